@@ -1,0 +1,70 @@
+// Converting a value between two unit expressions, and the flow and viscosity
+// bridges built on it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/context.h"
+#include "engine/unit_table.h"
+#include "engine/value.h"
+
+namespace velmora::engine {
+
+// How one (from token, to token) pair reads: the state shared by the
+// conversion and by its explanation.
+struct PairReading {
+    enum class Status {
+        Resolved,
+        EmptyFrom,        // the from token is empty
+        MissingTo,        // no to token for this position
+        BadPower,         // a power text that is not a number
+        UnknownFrom,      // the from name is in no group
+        UnknownTo,        // the to name is in no group
+        DifferentGroups,  // both names exist, never in one group
+        ZeroFactor,       // found, but a factor of 0
+        OutOfRange,       // the pair factor leaves the double range
+    };
+    Status status = Status::EmptyFrom;
+    std::string from_name;  // the names searched, after prefix and power
+    std::string to_name;
+    int power = 1;
+    PairPlace place;
+    double factor = 0;  // mb * (ma * ratio^power); 0 unless Resolved
+};
+
+// Reads one pair of upper-case tokens against the table.
+PairReading ReadPair(const UnitTable& table, std::string_view a, std::string_view b);
+
+// The engine's conversion entry points, bound to a table and a window context.
+class Converter {
+public:
+    Converter(const UnitTable& table, ConversionContext& context) : table_(table), ctx_(context) {}
+
+    // The value converted from one expression to another as number text
+    // (" 1000"), the single-precision text of a temperature, or a number
+    // format's digits. Failure is the text " 0" (empty for number formats).
+    std::string GetResult(Value value, std::string_view from, std::string_view to);
+
+    // The pair factor of two tokens (upper-cased here); 0 when unresolved.
+    double ResolvePair(std::string_view a, std::string_view b);
+
+    // A conversion bridged by 1 cA = cf cB; a from-unit containing cr goes
+    // through cB, any other through cA.
+    std::string GetResult2(Value t1, std::string_view c2, std::string_view cA, double cf,
+                           std::string_view cB, std::string_view c4, std::string_view cr);
+
+    std::string getM3PerS(Value value, std::string_view unit);  // a volume flow in m^3/s
+    std::string getmuKgMS(Value value, std::string_view unit);  // a dynamic viscosity in kg/m-s
+
+    const UnitTable& table() const { return table_; }
+    ConversionContext& context() { return ctx_; }
+
+private:
+    std::string number_format_pair(std::string_view a, std::string_view b);
+
+    const UnitTable& table_;
+    ConversionContext& ctx_;
+};
+
+}  // namespace velmora::engine

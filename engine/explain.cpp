@@ -1,0 +1,167 @@
+#include "engine/explain.h"
+
+#include "engine/grammar.h"
+#include "engine/number_text.h"
+#include "engine/temperature.h"
+
+namespace velmora::engine {
+namespace {
+
+constexpr std::string_view kGroupDescriptions[kGroupCount + 1] = {
+    "", "length", "mass", "time", "energy", "temperature interval", "plane angle", "force",
+    "magnetomotive force", "pressure", "volume", "power", "resistance", "capacitance",
+    "inductance", "electric charge", "electric current", "electric potential", "magnetic flux",
+    "magnetic flux density", "magnetomotive force", "illuminance", "luminance",
+    "luminous flux", "pure number", "area", "conductance", "solid angle", "amount",
+    "kinematic viscosity", "dynamic viscosity", "speed", "radioactivity", "luminous intensity",
+    "currency", "number format", "", "", "", "", ""};
+
+std::string trimmed_number(double x) {
+    std::string s = NumberText(x);
+    if (!s.empty() && s[0] == ' ') s.erase(0, 1);
+    return s;
+}
+
+std::string group_text(int g) {
+    std::string s = "group " + std::to_string(g);
+    const std::string_view d = GroupDescription(g);
+    if (!d.empty()) s += " (" + std::string(d) + ")";
+    return s;
+}
+
+std::string where(const UnitTable& table, const std::string& name) {
+    std::string s;
+    for (const auto& [g, slot] : table.places(name)) {
+        (void)slot;
+        if (!s.empty()) s += ", ";
+        s += group_text(g);
+    }
+    return s;
+}
+
+bool ends_with_power(std::string_view token) {
+    const std::size_t n = token.size();
+    return n >= 2 && token[n - 2] == '^' && token[n - 1] >= '2' && token[n - 1] <= '9';
+}
+
+std::string describe(const PairExplanation& p, const UnitTable& table) {
+    using S = PairReading::Status;
+    std::string s = p.denominator ? "denominator " : "numerator ";
+    s += std::to_string(p.position) + ": ";
+    s += (p.from_token.empty() ? "(empty)" : p.from_token) + " -> " +
+         (p.to_token.empty() ? "(none)" : p.to_token) + ": ";
+    const PairReading& r = p.reading;
+    switch (r.status) {
+        case S::Resolved:
+            s += r.from_name + " -> " + r.to_name + " in " + group_text(r.place.group);
+            if (r.power != 1) s += ", power " + std::to_string(r.power);
+            s += ", factor " + trimmed_number(r.factor);
+            return s;
+        case S::EmptyFrom:
+            s += "empty from-token";
+            break;
+        case S::MissingTo:
+            s += "no to-token at this position";
+            break;
+        case S::BadPower:
+            s += "the power after \"^\" is not a number";
+            break;
+        case S::UnknownFrom:
+            if (r.from_name.find('^') != std::string::npos)
+                s += "power outside 2..9 in \"" + p.from_token + "\"";
+            else
+                s += "unknown unit name \"" + r.from_name + "\"";
+            break;
+        case S::UnknownTo:
+            if (r.power != 1 && !ends_with_power(p.to_token))
+                s += "the to-token has no matching power ^" + std::to_string(r.power);
+            else if (r.to_name.find('^') != std::string::npos)
+                s += "power outside 2..9 in \"" + p.to_token + "\"";
+            else
+                s += "unknown unit name \"" + r.to_name + "\"";
+            break;
+        case S::DifferentGroups:
+            if (r.power != 1 && !ends_with_power(p.to_token)) {
+                s += "the to-token has no matching power ^" + std::to_string(r.power);
+            } else {
+                s += "\"" + r.from_name + "\" and \"" + r.to_name + "\" are in different unit groups (" +
+                     r.from_name + ": " + where(table, r.from_name) + "; " + r.to_name + ": " +
+                     where(table, r.to_name) + ")";
+            }
+            break;
+        case S::ZeroFactor:
+            s += "a factor of 0 in " + group_text(r.place.group);
+            break;
+        case S::OutOfRange:
+            s += "the factor leaves the number range";
+            break;
+    }
+    if (p.cancelled) s += "; skipped, the same text on both sides cancels";
+    return s;
+}
+
+}  // namespace
+
+std::string_view GroupDescription(int group) {
+    if (group < 0 || group > kGroupCount) return {};
+    return kGroupDescriptions[group];
+}
+
+Explanation ExplainConversion(const UnitTable& table, std::string_view category,
+                              std::string_view from, std::string_view to) {
+    Explanation e;
+    const std::string fu = ToUpper(from);
+    const std::string tu = ToUpper(to);
+    const SplitExpression f = SplitUnitExpression(fu);
+    const SplitExpression t = SplitUnitExpression(tu);
+    if (category == "Number formats") e.notes.push_back("number format: the last numerator pair gives the radices");
+    if (const char a = ScaleLetter(fu), b = ScaleLetter(tu); a && b && category != "Number formats")
+        e.notes.push_back(std::string("absolute temperature ") + a + " -> " + b + ", single precision");
+
+    auto surplus = [&](const TokenList& from_list, const TokenList& to_list, const char* part) {
+        int non_empty = 0;
+        for (int i = 0; i < to_list.count; ++i)
+            if (!to_list.tokens[i].empty()) ++non_empty;
+        if (non_empty > from_list.count) {
+            e.ok = false;
+            e.notes.push_back(std::string("the to-expression has more ") + part + " units (" +
+                              std::to_string(non_empty) + ") than the from-expression (" +
+                              std::to_string(from_list.count) + ")");
+        }
+    };
+    surplus(f.numerator, t.numerator, "numerator");
+    surplus(f.denominator, t.denominator, "denominator");
+
+    for (int i = 0; i < f.numerator.count; ++i) {
+        PairExplanation p;
+        p.position = i + 1;
+        p.from_token = f.numerator[i];
+        p.to_token = t.numerator[i];
+        p.reading = ReadPair(table, p.from_token, p.to_token);
+        if (p.reading.status != PairReading::Status::Resolved) e.ok = false;
+        e.pairs.push_back(std::move(p));
+    }
+    for (int i = 0; i < f.denominator.count; ++i) {
+        PairExplanation p;
+        p.denominator = true;
+        p.position = i + 1;
+        p.from_token = f.denominator[i];
+        p.to_token = t.denominator[i];
+        p.reading = ReadPair(table, p.from_token, p.to_token);
+        if (p.reading.status != PairReading::Status::Resolved) {
+            if (p.from_token == p.to_token) p.cancelled = true;
+            else e.ok = false;
+        }
+        e.pairs.push_back(std::move(p));
+    }
+    return e;
+}
+
+std::vector<std::string> ExplanationLines(const UnitTable& table, const Explanation& explanation) {
+    std::vector<std::string> lines;
+    for (const PairExplanation& p : explanation.pairs) lines.push_back(describe(p, table));
+    lines.insert(lines.end(), explanation.notes.begin(), explanation.notes.end());
+    return lines;
+}
+
+}  // namespace velmora::engine

@@ -1,0 +1,42 @@
+// Whole numbers between radices 2, 8, 10, 12, 16 and Roman numerals.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/context.h"
+
+namespace velmora::engine {
+
+inline constexpr std::string_view kRomanLimitMessage = "Number should be integer, and less than 9999";
+
+// Largest value converted exactly: beyond 2^53 a double no longer holds every
+// whole number, so such values convert to the empty text.
+inline constexpr double kMaxExactWhole = 9007199254740992.0;
+
+// Rewrites the value text v from radix p to radix q; "Roman" (exact case) in
+// the context's from/to texts selects the Roman paths. Empty text = nothing.
+std::string ConvertNumberFormat(std::string_view v, double p, double q, ConversionContext& ctx);
+
+// The digits of s in radix b, each character one position (a non-digit is 0).
+double BaseToDecimalValue(std::string_view s, double b);
+std::string BaseToDecimal(std::string_view s, double b);  // number text, " 255"
+
+// The digits of the whole part of x in radix b, without leading zeros; 0 gives
+// the empty text. A radix below 2, a negative, non-finite or inexact (> 2^53)
+// x gives the empty text too.
+std::string DecimalToBase(double x, double b);
+
+std::string DigitToChar(double d, double b);
+int CharToDigit(char ch, double b);
+
+// Roman numeral of |n| (thousands as repeated "M"); above 9999 the message is
+// shown, the focus goes to the value box and nullopt is returned.
+std::optional<std::string> ToRoman(double n, ConversionContext& ctx);
+// The canonical numeral's value, 1..9999, or nullopt.
+std::optional<int> FromRoman(std::string_view s);
+
+std::string StripBlanks(std::string_view text);
+
+}  // namespace velmora::engine

@@ -1,0 +1,42 @@
+#include "engine/result_format.h"
+
+#include <cmath>
+
+#include "engine/number_text.h"
+
+namespace velmora::engine {
+
+int DecimalMagnitude(double x) {
+    if (x == 0 || !std::isfinite(x)) return 0;
+    const double a = std::fabs(x);
+    int n = 0;
+    while (a * std::pow(10.0, n) < 1) ++n;  // ends by n = 324 for the smallest double
+    return n;
+}
+
+double TruncateDecimals(double x, int d) {
+    const double scale = std::pow(10.0, d);
+    const double scaled = x * scale;
+    if (!std::isfinite(scaled) || !std::isfinite(scale)) return x;
+    return std::floor(scaled) / scale;
+}
+
+std::string FormatFixed(double& x, int width, int d) {
+    if (!std::isfinite(x)) x = 0;  // never "inf" or "nan" in a result box
+    x = TruncateDecimals(x, d);
+    const double ip = std::floor(std::fabs(x));
+    const double fp = TruncateDecimals((std::fabs(x) - ip) + 1E-09, d);
+    int pad = width - static_cast<int>(NumberText(ip).size());
+    if (fp != 0 && ip == 0) ++pad;  // ".5" has no "0" before its point
+    std::string s;
+    if (pad > 0) s.assign(static_cast<std::size_t>(pad), ' ');
+    AppendNumberText(s, x);
+    if (fp == 0) s += '.';
+    const int k = static_cast<int>(NumberText(fp).size()) - 2;
+    if (s.find('E') == std::string::npos && d - k > 0) s.append(static_cast<std::size_t>(d - k), '0');
+    return s;
+}
+
+std::string FormatResult(double x) { return FormatFixed(x, 1, DecimalMagnitude(x) + 3); }
+
+}  // namespace velmora::engine

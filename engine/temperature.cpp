@@ -1,0 +1,47 @@
+#include "engine/temperature.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/number_text.h"
+
+namespace velmora::engine {
+
+char ScaleLetter(std::string_view e) {
+    if (e.size() == 1 && (e[0] == 'F' || e[0] == 'C' || e[0] == 'K' || e[0] == 'R')) return e[0];
+    return 0;
+}
+
+std::string ConvertTemperature(double x, char from, char to) {
+    double y = x;
+    // Each formula evaluated left to right as written.
+    switch (from) {
+        case 'F':
+            if (to == 'C') y = ((x - 32) * 5) / 9;
+            else if (to == 'K') y = ((x - 32) * 5) / 9 + 273.15;
+            else if (to == 'R') y = x + 459.67;
+            break;
+        case 'C':
+            if (to == 'F') y = (x * 9) / 5 + 32;
+            else if (to == 'K') y = x + 273.15;
+            else if (to == 'R') y = (x * 9) / 5 + 32 + 459.67;
+            break;
+        case 'K':
+            if (to == 'F') y = ((x - 273.15) * 9) / 5 + 32;
+            else if (to == 'C') y = x - 273.15;
+            else if (to == 'R') y = ((x - 273.15) * 9) / 5 + 32 + 459.67;
+            break;
+        case 'R':
+            if (to == 'F') y = x - 459.67;
+            else if (to == 'C') y = ((x - 459.67 - 32) * 5) / 9;
+            else if (to == 'K') y = ((x - 459.67 - 32) * 5) / 9 + 273.15;
+            break;
+        default:
+            break;
+    }
+    // Narrowing an out-of-range double to float is undefined: fail instead.
+    if (!std::isfinite(y) || std::fabs(y) > std::numeric_limits<float>::max()) return " 0";
+    return SingleText(static_cast<float>(y));
+}
+
+}  // namespace velmora::engine

@@ -1,0 +1,18 @@
+// Absolute temperature scales F, C, K and R.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora::engine {
+
+// The scale letter of a whole upper-case expression, or 0 when it is not one.
+char ScaleLetter(std::string_view expression_upper);
+
+// Converts x between two scale letters, computed in double and held in single
+// precision (7 significant digits). A result beyond the single range gives the
+// failure text " 0".
+std::string ConvertTemperature(double x, char from, char to);
+
+}  // namespace velmora::engine

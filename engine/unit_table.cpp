@@ -1,0 +1,250 @@
+#include "engine/unit_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "engine/grammar.h"
+
+namespace velmora::engine {
+namespace {
+
+struct Row {
+    const char* name;
+    double factor;
+};
+
+constexpr double kPi = 3.14159265358979;
+
+// Factors are written as their expressions, evaluated in double from left to
+// right, so 1 / 63360 / 1.15 is (1 / 63360) / 1.15.
+const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
+    {},
+    // Group 1: length, base IN
+    {{"IN", 1}, {"MIL", 1000}, {"PT", 72}, {"FT", 1.0 / 12}, {"MM", 25.4}, {"CM", 2.54},
+     {"M", 0.0254}, {"MILE", 1.0 / 63360}, {"KM", 1.609344 / 63360}, {"YARD", 1.0 / 36},
+     {"ANGSTROM", 0.0254 / 1E-10}, {"MICRON", 0.0254 / 1E-06},
+     {"ASTRONOMICALUNIT", 0.0254 / 1.495E+11}, {"LIGHTYEAR", 0.0254 / 9.46E+15},
+     {"NAUTICALMILE", 1.0 / 63360 / 1.15}, {"PLANCK", 0.0254 / 1E-10 / 1E-25},
+     {"CABLE(LONG)", 1.0 / 8640}, {"CABLE(SHORT)", 1.0 / 7296}, {"EM", 1.0 / 6},
+     {"FATHOM", 1.0 / 72}, {"FURLONG", 1.0 / 7920}, {"PERCH", 1.0 / 198}, {"POLE", 1.0 / 198},
+     {"ROD", 1.0 / 198}, {"LINK(ENGINEER'S)", 1.0 / 12}, {"LINK(SURVEYOR'S)", 1.0 / 8},
+     {"BARLEYCORN", 1.0 / 3}, {"HAND", 1.0 / 4}, {"CUBIT", 1.0 / 20}, {"ELL", 1.0 / 45},
+     {"FERMI", 0.0254 / 1E-15}, {"STEP", 1.0 / 30}, {"PACE", 1.0 / 60}, {"PICA", 6}},
+    // Group 2: mass, base LB. SLUG, OZ and DRAM carry corrected factors: the
+    // slug is 32.17404 lb, the pound 16 ounces and 256 avoirdupois drams.
+    {{"LB", 1}, {"KG", 0.4535924}, {"G", 453.5924}, {"MG", 453592.4}, {"TON", 0.4535924 / 1000},
+     {"SLUG", 1.0 / 32.17404}, {"OZ", 16}, {"AMU", 2.7324406176E+26}, {"STONE", 1.0 / 14},
+     {"CARAT", 453592.4 / 200}, {"DRAM", 256}, {"GRAIN", 453.5924 / 0.0648},
+     {"QUINTAL", 0.4535924 / 100}, {"SCRUPLE", 453.5924 / 1.296}},
+    // Group 3: time, base HR (slot 3)
+    {{"S", 3600}, {"MIN", 60}, {"HR", 1}, {"DAY", 1.0 / 24}, {"WEEK", 1.0 / 168},
+     {"MONTH", 1.0 / 720}, {"YEAR", 1.0 / 8766}, {"DECADE", 1.0 / 87660},
+     {"CENTURY", 1.0 / 876600}, {"MILLENIUM", 1.0 / 8766000}},
+    // Group 4: energy, base BTU
+    {{"BTU", 1}, {"THERM", 1.0 / 100000}, {"J", 1055}, {"QUAD", 1 / 1E+15},
+     {"KWH", 1055.0 / 3600000}, {"CAL", 1055 / 4.186}, {"TONTNT", 1055 / 4.186 / 1E+09},
+     {"ERG", 1.055E+10}, {"EV", 1055 / 1.6021E-19}, {"LITREATMOSPHERE", 1055 / 101.325},
+     {"WH", 1055.0 / 3600}},
+    // Group 5: temperature interval, base F (absolute scales convert elsewhere)
+    {{"F", 1}, {"C", 1 / 1.8}, {"R", 1}, {"K", 1 / 1.8}},
+    // Group 6: plane angle, base DEG
+    {{"DEG", 1}, {"RAD", kPi / 180}, {"MIN", 60}, {"S", 3600}, {"GRAD", 400.0 / 360},
+     {"REV", 1.0 / 360}, {"GON", 1 / 0.9}, {"MIL", 1 / 0.09}, {"PT", 1 / 11.25},
+     {"SEXTANT", 1.0 / 60}},
+    // Group 7: force, base N
+    {{"N", 1}, {"LBF", 1 / 4.448222}, {"KIP", 1 / 4.448222 / 1000}, {"DYNE", 100000},
+     {"KGF", 1 / 9.8066}, {"GF", 1 / 9.8066 * 1000}, {"POUNDAL", 1 / 0.13826}},
+    // Group 8: magnetomotive force, base GILBERT
+    {{"GILBERT", 1}, {"AMPTURNS", 0.7958}},
+    // Group 9: pressure, base ATM (slot 4)
+    {{"PA", 101325}, {"BAR", 1.01325}, {"PSI", 14.6959}, {"ATM", 1}, {"MMHG", 760},
+     {"MMWATER", 10332.3}, {"TORR", 760}, {"INCHHG", 760 / 25.4}, {"INCHWATER", 10332.3 / 25.4},
+     {"FTHG", 760 / 25.4 / 12}, {"FTWATER", 10332.3 / 25.4 / 12}, {"CMHG", 760.0 / 10},
+     {"CMWATER", 10332.3 / 10}, {"METREHG", 760.0 / 1000}, {"METREWATER", 10332.3 / 1000},
+     {"KSI", 0.0146959}},
+    // Group 10: volume, base LIT (slot 7)
+    {{"GAL", 1 / 3.785}, {"UKGAL", 1 / 4.546}, {"OZF", 1 / 3.785 * 128}, {"BARREL", 1 / 158.97},
+     {"PINT", 1 / 3.785 * 8}, {"QUART", 1 / 3.785 * 4}, {"LIT", 1}, {"ML", 1000},
+     {"TEASPOON", 1000.0 / 5}, {"TABLESPOON", 1000.0 / 15}, {"CC", 1000}, {"M3", 1.0 / 1000},
+     {"CFT", 1.0 / 1000 / std::pow(0.3048, 3)}, {"CUP", 1000 / 189.25}, {"STERE", 1.0 / 1000},
+     {"BUCKET", 1 / 4.546 / 4}},
+    // Group 11: power, base W
+    {{"W", 1}, {"HP", 1 / 745.7}, {"TR", 1 / 3516.85}},
+    // Group 12: resistance, base ABOHM
+    {{"ABOHM", 1}, {"OHM", 1E-09}, {"STATOHM", 1.113E-21}},
+    // Group 13: capacitance, base ABFARAD
+    {{"ABFARAD", 1}, {"FARAD", 1E+09}, {"STATFARAD", 8.987E+20}},
+    // Group 14: inductance, base ABHENRY
+    {{"ABHENRY", 1}, {"HENRY", 1E-09}, {"STATHENRY", 1.113E-21}},
+    // Group 15: electric charge, base ABCOUL. One faraday is 9649 abcoulombs
+    // (96490 C), so an abcoulomb is 1/9649 faraday.
+    {{"ABCOUL", 1}, {"AMPHR", 0.002778}, {"COUL", 10}, {"FRANKLIN", 10 / 3.33564E-10},
+     {"FARADAY", 1.0 / 9649}, {"STATCOUL", 2.998E+10}},
+    // Group 16: electric current, base ABAMP
+    {{"ABAMP", 1}, {"AMP", 10}, {"STATAMP", 2.998E+10}},
+    // Group 17: electric potential, base ABVOLT
+    {{"ABVOLT", 1}, {"VOLT", 1E-08}, {"STATVOLT", 3.336E-11}},
+    // Group 18: magnetic flux, base MAXWELL
+    {{"MAXWELL", 1}, {"KILOLINE", 0.001}, {"LINE", 1}, {"WEBER", 1E-08}},
+    // Group 19: magnetic flux density, base GAUSS
+    {{"GAUSS", 1}, {"GAMMA", 100000}},
+    // Group 20: magnetomotive force, base ABAMPTURN. One abampere-turn is
+    // 4 pi gilberts (10 ampere-turns at 0.7958 ampere-turn per gilbert).
+    {{"ABAMPTURN", 1}, {"AMPTURN", 10}, {"GILBERT", 4 * kPi}},
+    // Group 21: illuminance, base LUX
+    {{"LUX", 1}, {"PHOT", 0.0001}, {"FTCANDLE", 0.0929}, {"NOX", 1000}},
+    // Group 22: luminance, base NIT
+    {{"NIT", 1}, {"STILB", 0.0001}, {"APOSTILB", kPi}, {"LAMBERT", 0.000314159265358979}},
+    // Group 23: luminous flux and intensity, base LM
+    {{"LM", 1}, {"CD", 1 / kPi}},
+    // Group 24: the pure number, so "1" can stand as the numerator of 1/M
+    {{"1", 1}},
+    // Group 25: area, base M2. DARCY is 9.869233E-13 m^2.
+    {{"M2", 1}, {"SFT", 1 / std::pow(0.3048, 2)}, {"SQYARD", 1 / std::pow(0.3048, 2) / 9},
+     {"ACRE", 1.0 / 4047}, {"ARE", 0.01}, {"HECTARE", 1.0 / 10000},
+     {"TOWNSHIP", 1 / 9.324288E+07}, {"DARCY", 1 / 9.869233E-13}, {"BARN", 1 / 1E-28},
+     {"ROOD", 1 / 1011.72}, {"SULUNG", 1 / 809374.522}},
+    // Group 26: conductance, base ABMHO
+    {{"ABMHO", 1}, {"MHO", 1E+09}, {"STATMHO", 8.99E+20}, {"SIEMEN", 1E+09}},
+    // Group 27: solid angle, base SPHERE
+    {{"SPHERE", 1}, {"HEMISPHERE", 2}, {"RIGHTANGLE", 8}, {"STERADIAN", 12.56637061435916},
+     {"DEGREE", 41252.96125}, {"MINUTE", 148510660.5}, {"SECOND", 5.346383778E+11}},
+    // Group 28: amount and counts, base MOLE
+    {{"MOLE", 1}, {"DOZEN", 6.022E+23 / 12}, {"SCORE", 6.022E+23 / 20}, {"UNITS", 6.022E+23},
+     {"MILLION", 6.022E+23 / 1000000}, {"BILLION", 6.022E+23 / 1E+09},
+     {"TRILLION", 6.022E+23 / 1E+12}, {"QUADRILLION", 6.022E+23 / 1E+15},
+     {"CRORE", 6.022E+23 / 1E+07}, {"LAC", 6.022E+23 / 100000}, {"HUNDRED", 6.022E+23 / 100},
+     {"THOUSAND", 6.022E+23 / 1000}},
+    // Group 29: kinematic viscosity (other units come from prefixes and compounds)
+    {{"STOKE", 1}},
+    // Group 30: dynamic viscosity, base POISE
+    {{"POISE", 1}, {"POISUELLE", 0.1}, {"REYN", 1 / 68947.57}},
+    // Group 31: speed, base SPEED_OF_LIGHT
+    {{"SPEED_OF_LIGHT", 1}, {"KNOT", 582749918.46}, {"MACH", 904460.44},
+     {"SPEED_OF_SOUND", 903323.2}},
+    // Group 32: radioactivity, base CURIE
+    {{"CURIE", 1}, {"BECQUEREL", 3.7E+10}, {"RUTHERFORD", 37000},
+     {"DISINTEGRATIONS PER SECOND", 3.7E+10}},
+    // Group 33: luminous intensity
+    {{"CANDLE", 1}},
+    // Group 34: currencies, base SAUDI RIYAL (slot 49); factor 1 / value in riyal.
+    // Built-in defaults: the rates loader rewrites this group.
+    {{"AUSTRALIAN DOLLAR", 1 / 1.978}, {"AUSTRIAN SCHILLING", 1 / 0.2443},
+     {"BAHRAINI DINAR", 1 / 9.963}, {"BANGLADESH TAKA", 1 / 0.0656},
+     {"BELGIUM FRANC", 1 / 0.0834}, {"CANADIAN DOLLAR", 1 / 2.3519},
+     {"CYPRUS POUND", 1 / 5.8457}, {"DANISH KRONER", 1 / 0.4504},
+     {"DEUTSCHE MARK", 1 / 1.7184}, {"EGYPTIAN POUND", 1 / 0.8475}, {"EURO", 1 / 3.3607},
+     {"FINLAND MARKKA", 1 / 9.2393}, {"FRENCH FRANC", 1 / 0.5125},
+     {"GREEK DRACHMA", 1 / 0.01}, {"HOLLAND GUILDER", 1 / 3.4209},
+     {"HONG KONG DOLLAR", 1 / 0.4824}, {"INDIAN RUPEE", 1 / 0.0788},
+     {"INDONESIAN RUPIAH", 1 / 0.0004}, {"IRISH POUND", 1 / 4.2672},
+     {"ITALIAN LIRA", 1 / 0.0017}, {"JAPANESE YEN", 1 / 0.0282},
+     {"JORDANIAN DINAR", 1 / 5.32}, {"KENYAN SHILLING", 1 / 0.048},
+     {"KUWAITI DINAR", 1 / 12.2349}, {"LEBANESE POUND", 1 / 0.0025},
+     {"MAURITIUS RUPEE", 1 / 0.1286}, {"MOROCCO DIRHAM", 1 / 0.3283},
+     {"NEW ZEALAND", 1 / 1.6337}, {"NORWEGIAN KRONER", 1 / 0.4274},
+     {"OMANI RIYAL", 1 / 9.7531}, {"PAKISTANI RUPEE", 1 / 0.0623},
+     {"PHILIPPINES PESO", 1 / 0.073}, {"POUND STERLING", 1 / 5.414},
+     {"QATAR RIYAL", 1 / 1.0337}, {"SOUTH AFRICAN RAND", 1 / 0.3236},
+     {"SINGAPORE DOLLAR", 1 / 2.0561}, {"SPANISH PESETA", 1 / 0.0202},
+     {"SRI LANKA RUPEE", 1 / 0.0402}, {"SUDANESE POUND", 1 / 0.0016},
+     {"SWEDISH KRONA", 1 / 0.3609}, {"SWISS FRANC", 1 / 2.2944},
+     {"SYRIAN POUND", 1 / 0.0731}, {"THAILAND BAHT", 1 / 0.0883},
+     {"TUNISIAN DINAR", 1 / 2.5899}, {"TURKISH LYRE", 1 / 1E-05}, {"UAE DIRHAM", 1 / 1.0218},
+     {"US DOLLAR", 1 / 3.755}, {"YEMEN RIYAL", 1 / 0.0222}, {"SAUDI RIYAL", 1}},
+    // Group 35: number formats; the factor is the radix, 1 marks Roman numerals
+    {{"BINARY", 2}, {"DECIMAL", 10}, {"OCTAL", 8}, {"HEXADECIMAL", 16}, {"DUODECIMAL", 12},
+     {"ROMAN", 1}},
+    {}, {}, {}, {}, {},  // groups 36..40 stay empty
+};
+
+}  // namespace
+
+UnitTable::UnitTable() { InitUnitTable(); }
+
+void UnitTable::InitUnitTable() {
+    for (auto& group : names_) group.fill(std::string{});
+    for (auto& group : factors_) group.fill(0.0);
+    index_.clear();
+    for (int g = 1; g <= kGroupCount; ++g) {
+        int s = 1;
+        for (const Row& row : kGroups[g]) {
+            names_[g][s] = row.name;
+            factors_[g][s] = row.factor;
+            add_to_index(s, g);
+            ++s;
+        }
+    }
+}
+
+int UnitTable::group_size(int group) const {
+    if (group < 1 || group > kGroupCount) return 0;
+    int last = 0;
+    for (int s = 1; s <= kSlotCount; ++s)
+        if (!names_[group][s].empty()) last = s;
+    return last;
+}
+
+void UnitTable::set_unit(int slot, int group, std::string_view name, double factor) {
+    if (slot < 1 || slot > kSlotCount || group < 1 || group > kGroupCount) return;
+    remove_from_index(slot, group);
+    names_[group][slot] = ToUpper(name);
+    factors_[group][slot] = factor;
+    add_to_index(slot, group);
+}
+
+void UnitTable::add_to_index(int slot, int group) {
+    const std::string& name = names_[group][slot];
+    if (name.empty()) return;  // an empty name never resolves
+    auto& list = index_[name];
+    const Place place{static_cast<std::uint8_t>(group), static_cast<std::uint8_t>(slot)};
+    auto at = std::lower_bound(list.begin(), list.end(), place, [](Place a, Place b) {
+        return a.group != b.group ? a.group < b.group : a.slot < b.slot;
+    });
+    list.insert(at, place);
+}
+
+void UnitTable::remove_from_index(int slot, int group) {
+    const std::string& name = names_[group][slot];
+    if (name.empty()) return;
+    auto it = index_.find(name);
+    if (it == index_.end()) return;
+    auto& list = it->second;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](Place p) { return p.group == group && p.slot == slot; }),
+               list.end());
+    if (list.empty()) index_.erase(it);
+}
+
+bool UnitTable::find_pair(std::string_view from_upper, std::string_view to_upper,
+                          PairPlace& place) const {
+    if (from_upper.empty() || to_upper.empty()) return false;
+    const auto a = index_.find(from_upper);
+    if (a == index_.end()) return false;
+    const auto b = index_.find(to_upper);
+    if (b == index_.end()) return false;
+    // Both lists are in scan order; the first group holding both names wins,
+    // and within a group the first slot of each name (names are unique there,
+    // but a rewritten currency slot may repeat one).
+    auto bi = b->second.begin();
+    for (const Place pa : a->second) {
+        while (bi != b->second.end() && bi->group < pa.group) ++bi;
+        if (bi == b->second.end()) return false;
+        if (bi->group == pa.group) {
+            place = {pa.group, pa.slot, bi->slot};
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::pair<int, int>> UnitTable::places(std::string_view name_upper) const {
+    std::vector<std::pair<int, int>> out;
+    const auto it = index_.find(name_upper);
+    if (it == index_.end()) return out;
+    for (const Place p : it->second) out.emplace_back(p.group, p.slot);
+    return out;
+}
+
+}  // namespace velmora::engine

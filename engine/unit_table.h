@@ -1,0 +1,69 @@
+// The unit table: names and factors by unit group and slot, with a name index.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace velmora::engine {
+
+inline constexpr int kGroupCount = 40;  // groups 1..40; group 0 is never filled
+inline constexpr int kSlotCount = 100;  // slots 1..100; slot 0 is never filled
+inline constexpr int kCurrencyGroup = 34;
+inline constexpr int kNumberFormatGroup = 35;
+
+// Where a pair of names resolved: the group and the two slots.
+struct PairPlace {
+    int group = 0;
+    int from_slot = 0;
+    int to_slot = 0;
+};
+
+// UnitNames/UnitFactors as one object. A factor is how many of that unit make
+// one base unit of its group; an empty slot has the empty name and factor 0.
+class UnitTable {
+public:
+    UnitTable();  // filled: InitUnitTable has run
+
+    // Refills every group with the built-in content.
+    void InitUnitTable();
+
+    const std::string& name(int slot, int group) const { return names_[group][slot]; }
+    double factor(int slot, int group) const { return factors_[group][slot]; }
+    int group_size(int group) const;  // the last filled slot of the group
+
+    // Writes one slot of a group (the currency loader's door); the name is
+    // stored upper-cased and the index follows.
+    void set_unit(int slot, int group, std::string_view name, double factor);
+
+    // The pair search: the first group, in increasing number, holding both
+    // upper-case names. Returns false when no group holds both.
+    bool find_pair(std::string_view from_upper, std::string_view to_upper, PairPlace& place) const;
+
+    // Every (group, slot) a name stands in, in scan order.
+    std::vector<std::pair<int, int>> places(std::string_view name_upper) const;
+
+private:
+    struct Place {
+        std::uint8_t group;
+        std::uint8_t slot;
+    };
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    void add_to_index(int slot, int group);
+    void remove_from_index(int slot, int group);
+
+    std::array<std::array<std::string, kSlotCount + 1>, kGroupCount + 1> names_{};
+    std::array<std::array<double, kSlotCount + 1>, kGroupCount + 1> factors_{};
+    // Upper-case name -> its places, kept sorted by (group, slot): scan order.
+    std::unordered_map<std::string, std::vector<Place>, Hash, std::equal_to<>> index_;
+};
+
+}  // namespace velmora::engine

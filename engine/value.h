@@ -1,0 +1,30 @@
+// A loosely typed value: a number, or a text read by the leading-number rule.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/number_text.h"
+
+namespace velmora::engine {
+
+// Does not own its text: a Value built from a string must not outlive it.
+class Value {
+public:
+    Value(double number) : number_(number), is_number_(true) {}
+    Value(int number) : number_(number), is_number_(true) {}
+    Value(std::string_view text) : text_(text) {}
+    Value(const std::string& text) : text_(text) {}
+    Value(const char* text) : text_(text) {}
+
+    bool is_number() const { return is_number_; }
+    // The number, or the text's leading number (0 when it has none).
+    double number() const { return is_number_ ? number_ : LeadingNumber(text_); }
+
+private:
+    double number_ = 0;
+    std::string_view text_;
+    bool is_number_ = false;
+};
+
+}  // namespace velmora::engine

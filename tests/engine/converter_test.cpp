@@ -1,0 +1,224 @@
+#include "engine/converter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/context.h"
+#include "engine/explain.h"
+#include "engine/number_text.h"
+#include "engine/unit_table.h"
+
+namespace velmora::engine {
+namespace {
+
+struct Case {
+    const char* value;
+    const char* from;
+    const char* to;
+    const char* want;
+};
+
+class ConverterTest : public ::testing::Test {
+protected:
+    std::string convert(const char* value, const char* from, const char* to, const char* category = "Length") {
+        ctx.set_category(category);
+        ctx.set_texts(value, from, to);
+        return conv.GetResult(value, from, to);
+    }
+    void check(const Case* cases, std::size_t n, const char* category) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(std::string(c.value) + " " + c.from + " -> " + c.to);
+            EXPECT_EQ(convert(c.value, c.from, c.to, category), c.want);
+        }
+    }
+    UnitTable table;
+    FixedContext ctx;
+    Converter conv{table, ctx};
+};
+
+TEST_F(ConverterTest, FactorPath) {
+    const Case cases[] = {
+        {"1", "FT", "IN", " 12"},
+        {"1", "M", "FT", " 3.28083989501312"},
+        {"2", "KILO_M^2", "M^2", " 2000000"},
+        {"1", "M^2", "KILO_M^2", " 1E-06"},
+        {"1000", "kg/m^3", "lb/ft^3", " 62.4279564472421"},
+        {"1", "CENTI_STOKE", "STOKE", " .01"},
+        {"12.5 kg", "m", "cm", " 1250"},
+        {"", "M", "FT", " 0"},
+        {"-2", "ft", "in", "-24"},
+        // Group order decides which group a shared name resolves in.
+        {"1", "MIL", "PT", " .072"},
+        {"1", "MIN", "S", " 60"},
+        {"1", "DEG", "MIN", " 60"},
+        {"1", "MIL", "DEG", " .09"},
+        {"1", "GILBERT", "AMPTURNS", " .7958"},
+        {"1", "1/m", "1/ft", " .3048"},
+        // Corrected factors.
+        {"1", "SLUG", "LB", " 32.17404"},
+        {"1", "LB", "OZ", " 16"},
+        {"1", "LB", "DRAM", " 256"},
+        {"1", "FARADAY", "COUL", " 96490"},
+        {"1", "DARCY", "M2", " 9.869233E-13"},
+    };
+    check(cases, std::size(cases), "Length");
+    EXPECT_NEAR(LeadingNumber(convert("1", "GILBERT", "AMPTURN")), 10 / (4 * 3.14159265358979), 1e-12);
+}
+
+TEST_F(ConverterTest, PairingIsPositional) {
+    const double n_m = LeadingNumber(convert("1", "N-M", "LBF-FT"));
+    const double n = LeadingNumber(convert("1", "N", "LBF"));
+    const double m = LeadingNumber(convert("1", "M", "FT"));
+    EXPECT_NEAR(n_m, n * m, 1e-13);
+    EXPECT_EQ(convert("1", "M-N", "LBF-FT"), " 0");  // M with LBF never share a group
+    EXPECT_EQ(convert("1", "N-M", "LBF"), " 0");     // no to-token for M
+    EXPECT_EQ(convert("1", "M^2", "FT"), " 0");      // the to side loses two characters
+}
+
+TEST_F(ConverterTest, UnmatchedTokensFailInsteadOfAnsweringPartly) {
+    const Case cases[] = {
+        {"1", "kg/m^3", "lb/gal", " 0"},  // the mass ratio alone would be 260 times off
+        {"1", "m/s", "ft", " 0"},
+        {"1", "m", "ft-s", " 0"},
+        {"1", "m", "ft/s", " 0"},
+        {"1", "kg/XYZ/q", "lb/ABC", " 0"},
+    };
+    check(cases, std::size(cases), "Density");
+    // The same unresolved text on both sides cancels.
+    EXPECT_EQ(convert("3", "kg/XYZ", "lb/XYZ"), convert("3", "kg", "lb"));
+    EXPECT_EQ(convert("3", "kg/", "lb/"), convert("3", "kg", "lb"));
+    EXPECT_EQ(convert("1", "m-", "ft-"), " 0");  // an empty numerator pair never resolves
+}
+
+TEST_F(ConverterTest, AbsoluteTemperatures) {
+    const Case cases[] = {
+        {"100", "C", "F", " 212"},      {"100", "c", "f", " 212"},   {"-40", "C", "F", "-40"},
+        {"98.6", "F", "C", " 37"},      {"0", "C", "K", " 273.15"},  {"32", "F", "K", " 273.15"},
+        {"1.23456789", "C", "C", " 1.234568"}, {"0", "R", "F", "-459.67"}, {"671.67", "R", "F", " 212"},
+        {"1E+39", "C", "F", " 0"},      {"3E+38", "C", "F", " 0"},    {"1E+38", "C", "C", " 1E+38"},
+    };
+    check(cases, std::size(cases), "Temperature");
+    // Inside a compound unit the letters are intervals: 1 J/kg-C is 1/1.8 J/kg-F.
+    EXPECT_NEAR(LeadingNumber(convert("1", "J/kg-C", "J/kg-F")), 1 / 1.8, 1e-12);
+    EXPECT_EQ(convert("1.23456789", "C-S", "C-S"), " 1.23456789");
+}
+
+TEST_F(ConverterTest, BadInputNeverGivesGarbage) {
+    const Case cases[] = {
+        {"1e999", "M", "FT", " 0"},
+        {"nan", "M", "FT", " 0"},
+        {"--5", "M", "FT", " 0"},
+        {"1,5", "M", "M", " 1"},
+        {"-0", "M", "FT", " 0"},
+        {"1", "LIGHTYEAR^9", "PLANCK^9", " 0"},
+        {"1e308", "KM", "MM", " 0"},
+        {"1", "M^99", "FT^99", " 0"},
+        {"1", "M^", "FT^", " 0"},
+        {"1", "KILO_M^X", "M", " 0"},
+        {"1", "M_KILO_", "M", " 0"},
+        {"1", "", "", " 0"},
+        {"1", "   ", "   ", " 0"},
+        {"1", "\x01\x02", "\x7f", " 0"},
+        {"1", "m\xc3\xa8tre", "ft", " 0"},
+        {"1", "//////////////////////////////////////////////////", "m", " 0"},
+    };
+    check(cases, std::size(cases), "Length");
+    const std::string long_text(10000, 'M');
+    EXPECT_EQ(convert("1", long_text.c_str(), long_text.c_str()), " 0");
+    const std::string long_value(10000, '9');
+    EXPECT_EQ(convert(long_value.c_str(), "M", "FT"), " 0");
+}
+
+TEST_F(ConverterTest, NumberFormats) {
+    struct NfCase {
+        const char* value;
+        const char* from;
+        const char* to;
+        const char* want;
+    };
+    const NfCase cases[] = {
+        {"255", "Decimal", "Hexadecimal", "FF"},
+        {"FF", "Hexadecimal", "Decimal", "255"},
+        {"10", "Decimal", "Binary", "1010"},
+        {"144", "Decimal", "Duodecimal", "100"},
+        {"1010", "Binary", "Octal", "12"},
+        {"12", "Binary", "Decimal", "4"},         // digits are not checked against the radix
+        {"10.5", "Decimal", "Decimal", "1005"},   // every character takes a position
+        {"0", "Decimal", "Binary", ""},
+        {"ff", "Hexadecimal", "Decimal", ""},
+        {"1994", "Decimal", "Roman", "MCMXCIV"},
+        {"9999", "Decimal", "Roman", "MMMMMMMMMCMXCIX"},
+        {"MMMMM", "Roman", "Decimal", "5000"},
+        {"MMMMMI", "Roman", "Decimal", "5001"},
+        {"MMMMMM", "Roman", "Decimal", "6000"},
+        {"IIII", "Roman", "Decimal", ""},
+        {"XII", "Roman", "Binary", "12"},
+        {"1994", "Decimal", "ROMAN", ""},         // radix 1 has no digits
+        {"5", "Decimal", "Furlong", ""},          // no pair, no radices
+        // More than 25 positions: every digit is written.
+        {"100000000", "Decimal", "Binary", "101111101011110000100000000"},
+        {"9007199254740992", "Decimal", "Hexadecimal", "20000000000000"},
+        {"9007199254740994", "Decimal", "Hexadecimal", ""},  // beyond exact whole numbers
+    };
+    for (const NfCase& c : cases) {
+        SCOPED_TRACE(std::string(c.value) + " " + c.from + " -> " + c.to);
+        EXPECT_EQ(convert(c.value, c.from, c.to, "Number formats"), c.want);
+    }
+    EXPECT_EQ(ctx.message_count(), 0);
+    EXPECT_EQ(convert("10000", "Decimal", "Roman", "Number formats"), "");
+    EXPECT_EQ(ctx.message_count(), 1);
+    EXPECT_EQ(ctx.last_message(), "Number should be integer, and less than 9999");
+}
+
+TEST_F(ConverterTest, CurrencySlotsRewrite) {
+    EXPECT_EQ(convert("3.755", "Saudi Riyal", "US Dollar", "Currencies"), " 1");
+    table.set_unit(1, kCurrencyGroup, "Zloty", 2.0);
+    table.set_unit(2, kCurrencyGroup, "Euro", 4.0);
+    EXPECT_EQ(convert("1", "zloty", "EURO", "Currencies"), " 2");
+    EXPECT_EQ(convert("1", "Australian Dollar", "Saudi Riyal", "Currencies"), " 0");  // gone
+    EXPECT_EQ(convert("1", "ft", "in"), " 12");
+}
+
+TEST_F(ConverterTest, Bridges) {
+    ctx.set_category("Discharge");
+    EXPECT_EQ(conv.getM3PerS("5", "Lit/s"), " .005");
+    EXPECT_EQ(conv.getM3PerS("1", "ft^3/s"), NumberText(0.3048 * 0.3048 * 0.3048));
+    EXPECT_EQ(conv.getmuKgMS("1", "Poise"), " .1");
+    EXPECT_EQ(conv.getmuKgMS("0", "Poise"), " 0");
+    EXPECT_EQ(conv.getmuKgMS("1", "Pa-s"), " 1");
+    // A trailing blank of the second bridge unit is dropped.
+    ctx.set_category("Illumination");
+    EXPECT_EQ(conv.GetResult2("2", "lambert", "lambert", 1.0, "phot ", "phot", " "), " 2");
+    // No marker in "phot": to lux, times the factor, then lm/m^2 to lm/ft^2.
+    EXPECT_NEAR(LeadingNumber(conv.GetResult2("1", "phot", "lux", 1.0, "lm/m^2", "lm/ft^2", "^")),
+                10000 * 0.3048 * 0.3048, 1e-6);
+    // A marker in the source unit takes the second side: 3 g/cm-s is 3 Poise.
+    EXPECT_EQ(conv.GetResult2("3", "g/cm-s", "Poise", 1, "g/cm-s", "Poise", "/"), " 3");
+}
+
+TEST_F(ConverterTest, ExplanationNamesTheFailingPair) {
+    const auto lines = [&](const char* from, const char* to) {
+        return ExplanationLines(table, ExplainConversion(table, "Length", from, to));
+    };
+    auto joined = [&](const char* from, const char* to) {
+        std::string s;
+        for (const auto& l : lines(from, to)) s += l + "\n";
+        return s;
+    };
+    EXPECT_NE(joined("kg/m^3", "lb/ft^3").find("group 2 (mass)"), std::string::npos);
+    EXPECT_NE(joined("m", "furlongz").find("unknown unit name \"FURLONGZ\""), std::string::npos);
+    EXPECT_NE(joined("m", "kg").find("different unit groups"), std::string::npos);
+    EXPECT_NE(joined("m^2", "ft").find("no matching power ^2"), std::string::npos);
+    EXPECT_NE(joined("m^12", "ft^12").find("power outside 2..9"), std::string::npos);
+    EXPECT_NE(joined("m/s", "ft").find("no to-token"), std::string::npos);
+    EXPECT_NE(joined("m", "ft-s").find("more numerator units"), std::string::npos);
+    EXPECT_NE(joined("kg/XYZ", "lb/XYZ").find("cancels"), std::string::npos);
+    EXPECT_TRUE(ExplainConversion(table, "Length", "kg/XYZ", "lb/XYZ").ok);
+    EXPECT_FALSE(ExplainConversion(table, "Length", "kg/m^3", "lb/gal").ok);
+}
+
+}  // namespace
+}  // namespace velmora::engine

@@ -1,0 +1,54 @@
+#include "engine/number_formats.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/context.h"
+
+namespace velmora::engine {
+namespace {
+
+TEST(NumberFormats, DigitsBothWays) {
+    EXPECT_EQ(BaseToDecimal("FF", 16), " 255");
+    EXPECT_EQ(BaseToDecimal("1B", 12), " 23");
+    EXPECT_EQ(BaseToDecimal("-5", 10), " 5");  // the sign is just a zero digit
+    EXPECT_EQ(DecimalToBase(255, 16), "FF");
+    EXPECT_EQ(DecimalToBase(23, 12), "1B");
+    EXPECT_EQ(DecimalToBase(10.9, 2), "1010");  // the fraction is dropped
+    EXPECT_EQ(DigitToChar(11, 12), "B");
+    EXPECT_EQ(DigitToChar(11, 10), "11");
+    EXPECT_EQ(CharToDigit('b', 16), 0);
+    EXPECT_EQ(CharToDigit('C', 12), 0);
+}
+
+TEST(NumberFormats, DegenerateRadicesTerminate) {
+    for (double radix : {0.0, 1.0, -2.0, 2.5}) {
+        SCOPED_TRACE(radix);
+        EXPECT_EQ(DecimalToBase(1994, radix), "");
+    }
+    EXPECT_EQ(DecimalToBase(-5, 10), "");
+    EXPECT_EQ(DecimalToBase(1e300, 10), "");
+    EXPECT_EQ(BaseToDecimal(std::string(5000, '1'), 16), " 0");  // overflow never prints "inf"
+}
+
+TEST(NumberFormats, RomanRoundTripsEveryValue) {
+    FixedContext ctx;
+    for (int i = 1; i <= 9999; ++i) {
+        const auto roman = ToRoman(i, ctx);
+        ASSERT_TRUE(roman.has_value());
+        ASSERT_EQ(FromRoman(*roman), i) << *roman;
+    }
+    EXPECT_EQ(ToRoman(1994, ctx), "MCMXCIV");
+    EXPECT_EQ(ToRoman(-4, ctx), "IV");
+    EXPECT_EQ(ToRoman(0, ctx), "");
+    EXPECT_EQ(FromRoman("mcmxciv"), 1994);
+    EXPECT_EQ(FromRoman("IIII"), std::nullopt);
+    EXPECT_EQ(FromRoman(""), std::nullopt);
+    EXPECT_EQ(ctx.message_count(), 0);
+    EXPECT_EQ(ToRoman(10000, ctx), std::nullopt);
+    EXPECT_EQ(ctx.message_count(), 1);
+}
+
+}  // namespace
+}  // namespace velmora::engine

@@ -1,0 +1,83 @@
+#include "engine/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace velmora::engine {
+namespace {
+
+TEST(NumberText, Forms) {
+    struct Case {
+        double x;
+        const char* want;
+    };
+    const Case cases[] = {
+        {0, " 0"},          {-0.0, " 0"},         {12, " 12"},           {-12.5, "-12.5"},
+        {0.5, " .5"},       {-0.5, "-.5"},        {1.5e20, " 1.5E+20"},  {1e-7, " 1E-07"},
+        {0.0001, " .0001"}, {1e-5, " 1E-05"},     {0.1 + 0.2, " .3"},    {1.0 / 3, " .333333333333333"},
+        {123456789012345.0, " 123456789012345"},  {1234567890123456.0, " 1.23456789012346E+15"},
+        {62.42795644724207, " 62.4279564472421"}, {1e308, " 1E+308"},
+        {std::numeric_limits<double>::infinity(), " 0"}, {std::nan(""), " 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.want);
+        EXPECT_EQ(NumberText(c.x), c.want);
+    }
+    EXPECT_EQ(SingleText(1.23456789f), " 1.234568");
+    EXPECT_EQ(SingleText(-273.15f), "-273.15");
+    EXPECT_EQ(SingleText(3e38f), " 3E+38");
+}
+
+TEST(NumberText, LeadingNumberRule) {
+    struct Case {
+        const char* text;
+        double want;
+    };
+    const Case cases[] = {
+        {"12.5 kg", 12.5}, {"  -3e2x", -300}, {"1 000", 1000}, {"1D3", 1000},  {"2.5d-1", 0.25},
+        {"1e", 1},         {"1e+", 1},        {".5", 0.5},     {"5.", 5},      {".", 0},
+        {"", 0},           {"abc", 0},        {"--5", 0},      {"+-5", 0},     {"1,5", 1},
+        {"1.2.3", 1.2},    {"Error", 0},      {"1.235 x E+04", 1.235},        {" 1E-07", 1e-7},
+        {"1e-999", 0},     {"-0", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.want);
+    }
+    EXPECT_TRUE(std::isinf(LeadingNumber("1e999")));
+    EXPECT_DOUBLE_EQ(LeadingNumber(std::string(10000, '1') + "e-9990"), LeadingNumber("1.1111111111111111e9"));
+}
+
+TEST(NumberText, StrictValue) {
+    EXPECT_EQ(StrictValue(" 1000"), 1000);
+    EXPECT_EQ(StrictValue("-12.5 "), -12.5);
+    EXPECT_EQ(StrictValue("1E-07"), 1e-7);
+    EXPECT_EQ(StrictValue("12.5 kg"), std::nullopt);
+    EXPECT_EQ(StrictValue(""), std::nullopt);
+    EXPECT_EQ(StrictValue("   "), std::nullopt);
+    EXPECT_EQ(StrictValue("0.000 x E+00"), std::nullopt);
+    EXPECT_EQ(StrictValue("1e"), std::nullopt);
+}
+
+// A German or French locale must not turn the point into a comma.
+TEST(NumberText, LocaleIndependent) {
+    const char* chosen = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE.utf8", "fr_FR.utf8"}) {
+        if (std::setlocale(LC_ALL, name)) {
+            chosen = name;
+            break;
+        }
+    }
+    if (!chosen) GTEST_SKIP() << "no German or French locale installed";
+    EXPECT_EQ(NumberText(1234.5), " 1234.5");
+    EXPECT_DOUBLE_EQ(LeadingNumber("2.5"), 2.5);
+    EXPECT_EQ(StrictValue("2.5"), 2.5);
+    std::setlocale(LC_ALL, "C");
+}
+
+}  // namespace
+}  // namespace velmora::engine
