@@ -1,0 +1,19 @@
+// velmora-cli: the command-line face of the engine and the window model.
+#pragma once
+
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace velmora::cli {
+
+struct Environment {
+    std::string program_folder;  // where the executable lives; data is looked up from here
+};
+
+// Runs one command line (without the program name). Returns the exit status.
+int run(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err,
+        const Environment& env);
+
+}  // namespace velmora::cli
