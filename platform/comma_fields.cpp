@@ -1,0 +1,72 @@
+// Comma-field reader.
+#include "platform/comma_fields.h"
+
+#include <string_view>
+#include <utility>
+
+#include "engine/number_text.h"
+#include "platform/std_file_system.h"
+
+namespace velmora::platform {
+
+namespace {
+
+constexpr bool is_blank(char c) noexcept { return c == ' ' || c == '\t'; }
+constexpr bool is_line_end(char c) noexcept { return c == '\r' || c == '\n'; }
+constexpr bool is_separator(char c) noexcept { return c == ',' || is_line_end(c); }
+
+}  // namespace
+
+CommaFieldReader::CommaFieldReader(std::string text, bool ok)
+    : text_(std::move(text)), field_pending_(!text_.empty()), ok_(ok) {}
+
+CommaFieldReader CommaFieldReader::from_text(std::string text) {
+    return CommaFieldReader(std::move(text), true);
+}
+
+CommaFieldReader CommaFieldReader::from_file(const std::filesystem::path& path) {
+    std::optional<std::string> bytes = read_whole_file(path);
+    if (!bytes) return CommaFieldReader({}, false);
+    return CommaFieldReader(std::move(*bytes), true);
+}
+
+bool CommaFieldReader::next(Field& field) {
+    if (!field_pending_) return false;
+    const std::size_t size = text_.size();
+    std::size_t i = pos_;
+    while (i < size && is_blank(text_[i])) ++i;
+
+    Field read;
+    if (i < size && text_[i] == '"') {
+        read.quoted = true;
+        const std::size_t close = text_.find('"', i + 1);
+        const std::size_t stop = close == std::string::npos ? size : close;
+        read.text.assign(text_, i + 1, stop - (i + 1));
+        i = stop == size ? size : stop + 1;
+        while (i < size && !is_separator(text_[i])) ++i;
+    } else {
+        const std::size_t start = i;
+        while (i < size && !is_separator(text_[i])) ++i;
+        std::size_t end = i;
+        while (end > start && is_blank(text_[end - 1])) --end;
+        read.text.assign(text_, start, end - start);
+        if (!read.text.empty()) read.number = engine::StrictValue(read.text);
+    }
+
+    // Consume the separator that ends this field.
+    if (i >= size) {
+        field_pending_ = false;
+    } else if (text_[i] == ',') {
+        ++i;
+        field_pending_ = true;
+    } else {
+        if (text_[i] == '\r' && i + 1 < size && text_[i + 1] == '\n') ++i;
+        ++i;
+        field_pending_ = i < size;
+    }
+    pos_ = i;
+    field = std::move(read);
+    return true;
+}
+
+}  // namespace velmora::platform

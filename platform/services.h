@@ -1,0 +1,75 @@
+// What the window logic asks of the desktop: questions, programs, files, screen, process.
+// The Qt program supplies real ones; tests supply recording fakes.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::platform {
+
+enum class MessageIcon { None, Information };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // true when the user answers OK.
+    virtual bool ask_ok_cancel(const std::string& text, const std::string& title,
+                               MessageIcon icon) = 0;
+    // true when the user answers Yes.
+    virtual bool ask_yes_no(const std::string& text, const std::string& title) = 0;
+    // A message with an OK button only.
+    virtual void show_message(const std::string& text, const std::string& title) = 0;
+};
+
+enum class WindowStyle { Normal, Maximized };
+
+class Launcher {
+public:
+    virtual ~Launcher() = default;
+    // Starts program with these arguments, each passed as it is (no shell ever reads them),
+    // and returns without waiting. true when the program was started.
+    virtual bool start(const std::string& program, const std::vector<std::string>& arguments,
+                       WindowStyle style) = 0;
+    // The desktop's "open" action on a document or program path. true when it was handed on.
+    virtual bool open(const std::string& target) = 0;
+};
+
+class FileSystem {
+public:
+    using Clock = std::chrono::system_clock;
+
+    virtual ~FileSystem() = default;
+    // Whether path names a regular file (or a link to one).
+    virtual bool exists(const std::filesystem::path& path) const = 0;
+    // nullopt when the file is missing or its time cannot be read.
+    virtual std::optional<Clock::time_point> modification_time(
+        const std::filesystem::path& path) const = 0;
+    virtual Clock::time_point now() const = 0;
+    // The whole file as bytes; nullopt when it cannot be read.
+    virtual std::optional<std::string> read_file(const std::filesystem::path& path) const = 0;
+    // The file in folder whose name equals name without regard to letter case
+    // ("Currency.txt" finds "currency.txt"). An exact match wins; otherwise the first match
+    // in name order. nullopt when there is none.
+    virtual std::optional<std::filesystem::path> find_ignoring_case(
+        const std::filesystem::path& folder, std::string_view name) const = 0;
+};
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual int width_twips() const = 0;
+    virtual int height_twips() const = 0;
+};
+
+class ProcessControl {
+public:
+    virtual ~ProcessControl() = default;
+    // Ends the process at once, without closing other windows first.
+    virtual void end_process() = 0;
+};
+
+}  // namespace velmora::platform

@@ -1,0 +1,123 @@
+// Recording fakes of the platform services, with scripted answers, for model tests.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/control.h"
+#include "platform/services.h"
+
+namespace velmora::test {
+
+// Answers questions from a script (then the default answer) and records every call.
+class RecordingDialogs : public platform::Dialogs {
+public:
+    enum class Kind { OkCancel, YesNo, Message };
+    struct Call {
+        Kind kind;
+        std::string text;
+        std::string title;
+        platform::MessageIcon icon = platform::MessageIcon::None;
+    };
+
+    // Queues the answers of the next questions, OK/Yes being true.
+    void script(std::initializer_list<bool> answers) { answers_.insert(answers_.end(), answers); }
+    // The answer once the script is used up; Cancel/No unless changed.
+    bool default_answer = false;
+
+    bool ask_ok_cancel(const std::string& text, const std::string& title,
+                       platform::MessageIcon icon) override;
+    bool ask_yes_no(const std::string& text, const std::string& title) override;
+    void show_message(const std::string& text, const std::string& title) override;
+
+    std::vector<Call> calls;
+
+private:
+    bool next_answer();
+    std::deque<bool> answers_;
+};
+
+// Records what would be started or opened; succeeds unless told otherwise.
+class FakeLauncher : public platform::Launcher {
+public:
+    struct Start {
+        std::string program;
+        std::vector<std::string> arguments;
+        platform::WindowStyle style;
+    };
+
+    bool start(const std::string& program, const std::vector<std::string>& arguments,
+               platform::WindowStyle style) override;
+    bool open(const std::string& target) override;
+
+    bool succeed = true;
+    std::vector<Start> starts;
+    std::vector<std::string> opened;
+};
+
+// Files held in memory, each with its bytes and an optional modification time; a settable now.
+class FakeFileSystem : public platform::FileSystem {
+public:
+    void add_file(const std::filesystem::path& path, std::string content,
+                  std::optional<Clock::time_point> modified = std::nullopt);
+    void remove_file(const std::filesystem::path& path);
+    void set_now(Clock::time_point now) { now_ = now; }
+
+    bool exists(const std::filesystem::path& path) const override;
+    std::optional<Clock::time_point> modification_time(
+        const std::filesystem::path& path) const override;
+    Clock::time_point now() const override { return now_; }
+    std::optional<std::string> read_file(const std::filesystem::path& path) const override;
+    std::optional<std::filesystem::path> find_ignoring_case(
+        const std::filesystem::path& folder, std::string_view name) const override;
+
+    // Every path read through read_file, in order.
+    mutable std::vector<std::filesystem::path> reads;
+
+private:
+    struct File {
+        std::string content;
+        std::optional<Clock::time_point> modified;
+    };
+    std::map<std::filesystem::path, File> files_;
+    Clock::time_point now_{};
+};
+
+class FakeScreen : public platform::Screen {
+public:
+    FakeScreen(int width_twips, int height_twips) : width_(width_twips), height_(height_twips) {}
+    int width_twips() const override { return width_; }
+    int height_twips() const override { return height_; }
+
+private:
+    int width_;
+    int height_;
+};
+
+// Records that the process would end; the test goes on.
+class FakeProcessControl : public platform::ProcessControl {
+public:
+    void end_process() override { ++end_count; }
+    int end_count = 0;
+};
+
+// The properties a control reported, in order, while this log lives.
+class PropertyLog {
+public:
+    explicit PropertyLog(platform::Control& control);
+    PropertyLog(const PropertyLog&) = delete;
+    PropertyLog& operator=(const PropertyLog&) = delete;
+    std::vector<platform::Property> changes;
+    // How many times property was reported.
+    int count(platform::Property property) const;
+
+private:
+    platform::Subscription subscription_;
+};
+
+}  // namespace velmora::test
