@@ -117,8 +117,8 @@ TEST(DefinitionTable, SiPrefixTableIsExact) {
     EXPECT_EQ(FindDefinition("PREFIXES"), table);
 }
 
-// The texts quoted in the product description, with the wrong figures put right (each mend is
-// noted in the fixture).
+// Texts held word for word, among them the ones whose wrong figures were put right (each mend
+// is noted in the fixture).
 TEST(DefinitionTable, QuotedTextsAreHeldWordForWord) {
     const auto lines = fixture_lines("quoted_texts.txt");
     ASSERT_EQ(lines.size(), 46u);

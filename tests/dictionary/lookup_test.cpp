@@ -76,7 +76,7 @@ TEST(FindDefinition, BlanksAndStrayCharactersMiss) {
     }
 }
 
-// The lookup as the description gives it: visit every entry in order, the later match wins.
+// The plain lookup the index stands in for: visit every entry in order, the later match wins.
 const std::string_view* scan_whole_table(std::string_view term) {
     const std::string upper = ascii_upper(term);
     const std::string_view* found = nullptr;
