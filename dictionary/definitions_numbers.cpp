@@ -106,7 +106,8 @@ constexpr Definition kPhysicalConstants[] = {
      "Compton wavelength of electron : h / (Me * c) = 2.42631024E-12 m"},
     {{"COMPTON WAVELENGTH OF PROTON"}, kUpper,
      "Compton wavelength of proton : h / (Mp * c) = 1.32140986E-15 m"},
-    {{"ELECTRON CHARGE", "E"}, kUpper, "Electron charge (e): The elementary charge, 1.602176634E-19 C"},
+    {{"ELECTRON CHARGE", "E"}, kUpper,
+     "Electron charge (e): The elementary charge, 1.602176634E-19 C; the electron carries -e"},
     {{"ME (MASS OF ELECTRON)", "MASS OF ELECTRON", "ME"}, kUpper, "Mass of electron (Me) = 9.109E-31 kg"},
     {{"E.M.U.", "EMU", "ELECTRON MASS UNIT"}, kUpper,
      "Electron mass unit (e.m.u.): The rest mass of the electron used as a unit of mass. 1 e.m.u. = "

@@ -50,7 +50,8 @@ constexpr Definition kUnits[] = {
     {{"BUSHEL"}, kUpper,
      "Bushel (bu): A unit of dry volume. 1 US bushel = 35.2391 litre, 1.24446 cu ft; 1 imperial bushel = "
      "36.3687 litre"},
-    {{"BYTE"}, kUpper, "Byte (B): A unit of digital information, a group of 8 bits. 1 kilobyte = 1024 byte"},
+    {{"BYTE"}, kUpper,
+     "Byte (B): A unit of digital information, a group of 8 bits. 1 KiB = 1024 byte, 1 kB = 1000 byte"},
     {{"C"}, kUpper,
      "(1)Coulomb (C): The SI unit of electric charge. 1 C = 1 A-s, 0.1 abcoulomb\r\n"
      "(2)Celsius (C): The temperature scale with ice point at 0 C and steam point at 100 C. K = C + "
@@ -142,7 +143,7 @@ constexpr Definition kUnits[] = {
      "8.98755E+11 statfarad"},
     {{"FARADAY"}, kUpper,
      "Faraday : A unit of electric charge, the charge of one mole of electrons. 1 faraday = 96485.33 C"},
-    {{"FATHOM"}, kUpper, "Fathom (fath): A nautical unit of depth. 1 fathom = 6 ft, 1.8288 m"},
+    {{"FATHOM"}, kUpper, "Fathom (ftm): A nautical unit of depth. 1 fathom = 6 ft, 1.8288 m"},
     {{"FERMI"}, kUpper,
      "Fermi (fm): A unit of length used in nuclear physics, the same as the femtometre. 1 fermi = 1E-15 m"},
     {{"FOOT", "FT"}, kUpper, "Foot (ft): A unit of length. 1 ft = 12 in, 0.3048 m"},
