@@ -43,4 +43,6 @@ void TextBox::set_selection(int start, int length) {
     notify(Property::Selection);
 }
 
+void TextBox::click() { raise(on_click); }
+
 }  // namespace velmora::platform

@@ -35,6 +35,10 @@ public:
 
     std::function<void()> on_change;
 
+    // A user's click in the box, reported by the view.
+    void click();
+    std::function<void()> on_click;
+
 private:
     void set_selection(int start, int length);
 

@@ -1,0 +1,168 @@
+// The Calculate command driven as a user would: category, units, value, press.
+#include <gtest/gtest.h>
+
+#include "engine/number_text.h"
+#include "tests/window/window_fixture.h"
+
+namespace velmora::test {
+namespace {
+
+using engine::LeadingNumber;
+
+class CalculateTest : public WindowTest {
+protected:
+    void SetUp() override {
+        start();
+        normal_layout();
+    }
+};
+
+TEST_F(CalculateTest, DirectConversionFormatsAndMirrors) {
+    pick_category("Length");
+    pick_units("km", "m");
+    EXPECT_EQ(calculate("1"), " 1000.000");
+    EXPECT_EQ(form->Text6.text(), " 1000.000");
+    EXPECT_FALSE(form->Label1.visible());
+    EXPECT_FALSE(form->Label7.visible());
+    EXPECT_EQ(form->form.geometry().width, form->Picture2.width());  // normal layout
+}
+
+TEST_F(CalculateTest, ZeroResultShowsScientificZeroAndStatus) {
+    pick_category("Length");
+    pick_units("m", "ft");
+    EXPECT_EQ(calculate("0"), "0.000 x E+00");
+    EXPECT_TRUE(form->Label1.visible());
+    EXPECT_TRUE(form->Label7.visible());
+    EXPECT_EQ(form->Label7.caption(), form->Label1.caption());
+    EXPECT_EQ(form->Text6.text(), "0.000 x E+00");
+    // An unknown unit shows the same.
+    form->Text4.set_text("furlongz");
+    EXPECT_EQ(calculate("3"), "0.000 x E+00");
+}
+
+TEST_F(CalculateTest, ScientificSwitchAndTinyValues) {
+    pick_category("Length");
+    pick_units("m", "m");
+    form->Check1.set_value(platform::CheckBox::Checked);
+    EXPECT_EQ(calculate("12345.678"), "1.235 x E+04");
+    EXPECT_EQ(form->Check2.value(), platform::CheckBox::Checked);
+    form->Check1.set_value(platform::CheckBox::Unchecked);
+    EXPECT_EQ(calculate("0.0000005"), "5.000 x E-07");
+    EXPECT_EQ(calculate("-12.3456"), "-12.346");
+}
+
+TEST_F(CalculateTest, NumberFormatsAreNeverReformatted) {
+    pick_category("Number formats");
+    pick_units("Decimal", "Binary");
+    EXPECT_EQ(calculate("10"), "1010");
+    EXPECT_EQ(calculate("0"), "");
+    EXPECT_FALSE(form->Label1.visible());
+    pick_units("Decimal", "Roman");
+    EXPECT_EQ(calculate("14"), "XIV");
+    EXPECT_EQ(calculate("12000"), "");
+    ASSERT_FALSE(dialogs.calls.empty());
+    EXPECT_EQ(dialogs.calls.back().text, "Number should be integer, and less than 9999");
+    EXPECT_TRUE(form->Text1.has_focus());
+}
+
+TEST_F(CalculateTest, EquivalenceChainsBridgeNamedUnits) {
+    pick_category("Density");
+    pick_units("kg/m^3", "lb/cft");
+    EXPECT_EQ(calculate("1000"), " 62.427");  // not the bare mass ratio
+    pick_category("Velocity");
+    pick_units("knot", "m/s");
+    // The table's knot is 1 / 582749918.46 of the speed of light, 299000000 m/s here.
+    EXPECT_NEAR(LeadingNumber(calculate("1")), 0.513, 0.001);
+    pick_category("Illumination");
+    pick_units("phot", "lux");
+    EXPECT_EQ(calculate("1"), " 10000.000");
+}
+
+TEST_F(CalculateTest, WeightPathEndsTheCommandEarly) {
+    pick_category("Mass or Weight");
+    pick_units("kgf", "kg");
+    form->Text6.set_text("untouched");
+    // 1 kgf is 9.8066 N in the table; divided by 9.81 and cut to four decimals.
+    EXPECT_EQ(calculate("1"), " .9996");
+    EXPECT_EQ(form->Text6.text(), " .9996");  // mirrored by the result box's own change
+    EXPECT_EQ(form->form.mouse_pointer(), platform::MousePointer::Default);
+    pick_units("kg", "N");
+    EXPECT_EQ(calculate("1"), " 9.810");
+}
+
+TEST_F(CalculateTest, FlowPathUsesTheStoredDensity) {
+    pick_category("Flowrate (Mass or Volume)");
+    shared.gDensity = " 1000";
+    pick_units("Lit/s", "kg/s");
+    EXPECT_EQ(calculate("1"), " 1.000");
+    EXPECT_TRUE(form->Label1.visible());
+    pick_units("kg/s", "m^3/s");
+    EXPECT_EQ(calculate("1"), " .001000");
+    // Without a density the division fails and the result is zero.
+    shared.gDensity.clear();
+    EXPECT_EQ(calculate("1"), "0.000 x E+00");
+    EXPECT_TRUE(form->Label1.visible());
+}
+
+TEST_F(CalculateTest, ViscosityPathBothWays) {
+    pick_category("Viscosity");
+    shared.gDensity = " 1000";
+    pick_units("Pa-s", "m^2/s");
+    EXPECT_EQ(calculate("1"), " .001000");  // 1 Pa-s over 1000 kg/m^3
+    pick_units("m^2/s", "Pa-s");
+    EXPECT_EQ(calculate("0.001"), " 1.000");
+    shared.gDensity.clear();
+    EXPECT_EQ(calculate("0.001"), "0.000 x E+00");
+    EXPECT_TRUE(form->Label1.visible());
+}
+
+TEST_F(CalculateTest, RotationPathUsesTheStoredDiameter) {
+    pick_category("Velocity (Linear or Angular)");
+    shared.gDiameter = " .0508";
+    pick_units("m/s", "rad/s");
+    EXPECT_EQ(calculate("1"), " 39.370");  // 2 v / d
+    pick_units("rpm", "m/s");
+    EXPECT_EQ(form->Text2.text(), "rev/min");  // the synonym rule on the pick
+    EXPECT_EQ(calculate("1"), " .002659");
+    shared.gDiameter.clear();
+    pick_units("m/s", "rad/s");
+    EXPECT_EQ(calculate("1"), "0.000 x E+00");
+}
+
+TEST_F(CalculateTest, CorrosionConvertsHereWhenItsProgramCannotStart) {
+    dialogs.script({true});  // OK to the question; the program is not there
+    pick_category("Corrosion rate");
+    EXPECT_FALSE(form->Label1.tool_tip().empty());
+    shared.gDensity = " 7860";
+    pick_units("mil/year", "g/m^2-day");
+    // 1 mil/year of steel: 0.0254 mm a year times 7860 kg/m^3.
+    EXPECT_NEAR(LeadingNumber(calculate("1")), 0.0254e-3 * 7860 * 1000 / 365.25, 0.0002);
+}
+
+TEST_F(CalculateTest, CompactLayoutTakesItsOwnInputs) {
+    form->mnuCompact.click();
+    ASSERT_TRUE(form->compact_layout());
+    form->Combo7.set_text("gpm");
+    form->Combo8.set_text("lit/min");
+    form->Text5.set_text("2");
+    form->Command4.press();
+    EXPECT_EQ(form->Text2.text(), "gal/min");
+    EXPECT_EQ(form->Text4.text(), "lit/min");
+    EXPECT_EQ(form->Text1.text(), "2");
+    EXPECT_EQ(form->Text6.text(), " 7.570");
+}
+
+TEST_F(CalculateTest, DictionaryModeOnlyLooksUp) {
+    pick_category("Length");
+    pick_units("km", "m");
+    calculate("1");
+    ASSERT_FALSE(form->Label7.visible());
+    form->Option1[1].set_value(true);
+    form->Command1.press();
+    EXPECT_EQ(form->Text3.text(), "");
+    EXPECT_TRUE(form->Label1.visible());
+    EXPECT_FALSE(form->Label7.visible());  // no mirroring, no display format
+}
+
+}  // namespace
+}  // namespace velmora::test

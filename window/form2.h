@@ -1,0 +1,211 @@
+// The main window's model: every control under its design name, the start-up,
+// the Calculate command, the unit lists, the side list and the small commands.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/context.h"
+#include "engine/converter.h"
+#include "engine/unit_table.h"
+#include "platform/controls.h"
+#include "platform/services.h"
+#include "reference/shared_values.h"
+#include "window/ports.h"
+
+namespace velmora::window {
+
+// What the window needs from the process around it.
+struct Form2Services {
+    platform::Dialogs& dialogs;
+    platform::Screen& screen;
+    platform::ProcessControl& process;
+};
+
+// The pieces other parts build; unset ones are null ports that do nothing.
+struct Form2Ports {
+    DensityPromptPort* prompt = nullptr;
+    RatesPort* rates = nullptr;
+    SearchPort* search = nullptr;
+    TextFilesPort* text_files = nullptr;
+    DictionaryPort* dictionary = nullptr;
+};
+
+inline constexpr std::string_view kAppTitle = "Velmora";
+inline constexpr std::string_view kGeneralCategoryHeading = "   - General Category -";
+
+class Form2 : private engine::ConversionContext {
+public:
+    // data_folder holds units.txt and vmbg.jpg.
+    Form2(engine::UnitTable& table, reference::SharedValues& shared, Form2Services services,
+          std::string data_folder);
+    ~Form2() override;
+    Form2(const Form2&) = delete;
+    Form2& operator=(const Form2&) = delete;
+
+    void plug(Form2Ports ports);
+
+    engine::Converter& converter() { return converter_; }
+    const std::string& data_folder() const { return data_folder_; }
+    reference::SharedValues& shared() { return shared_; }
+
+    // The window itself.
+    platform::Form form{"Form2"};
+    // Outside both panels.
+    platform::CommandButton Command2{"Command2"};
+    platform::ComboBox Combo5{"Combo5", platform::ComboStyle::DropDownList, platform::Sorting::Sorted};
+    platform::ComboBox Combo1{"Combo1", platform::ComboStyle::Editable, platform::Sorting::Sorted};
+    platform::PictureBox Picture1{"Picture1"};
+    platform::PictureBox Picture2{"Picture2"};
+    // Normal layout (in Picture2).
+    platform::OptionArray Option1{"Option1", 2};
+    platform::ListBox List1{"List1", platform::Sorting::Sorted};
+    platform::TextBox Text1{"Text1"};
+    platform::TextBox Text2{"Text2"};
+    platform::TextBox Text4{"Text4"};
+    platform::ListBox List2{"List2"};
+    platform::ListBox List4{"List4"};
+    platform::TextBox Text3{"Text3", platform::Lines::Multi};
+    platform::CheckBox Check1{"Check1"};
+    platform::Label Label3{"Label3"};
+    platform::CommandButton Command5{"Command5"};
+    platform::CommandButton Command1{"Command1"};
+    platform::Label Label1{"Label1"};
+    platform::Label Label6{"Label6"};
+    platform::Label Label4{"Label4"};
+    // Compact layout (in Picture1).
+    platform::ComboBox Combo2{"Combo2", platform::ComboStyle::DropDownList, platform::Sorting::Sorted};
+    platform::TextBox Text5{"Text5"};
+    platform::ComboBox Combo7{"Combo7", platform::ComboStyle::Editable};
+    platform::ComboBox Combo8{"Combo8", platform::ComboStyle::Editable};
+    platform::TextBox Text6{"Text6", platform::Lines::Multi};
+    platform::CheckBox Check2{"Check2"};
+    platform::Label Label2{"Label2"};
+    platform::CommandButton Command4{"Command4"};
+    platform::CommandButton Command3{"Command3"};
+    platform::Label Label7{"Label7"};
+    platform::Label Label5{"Label5"};
+    // Lines: 0 and 1 in the compact panel, 2 and 3 in the normal one.
+    std::array<platform::Line, 4> Line1{platform::Line{"Line1", 0}, platform::Line{"Line1", 1},
+                                        platform::Line{"Line1", 2}, platform::Line{"Line1", 3}};
+    // Menus.
+    platform::MenuItem mnuFile{"mnuFile"};
+    platform::MenuItem mnuExit{"mnuExit"};
+    platform::MenuItem mnuHelp{"mnuHelp"};
+    platform::MenuItem mnuUC{"mnuUC"};
+    platform::MenuItem mnuAC{"mnuAC"};
+    platform::MenuItem mnuOptions{"mnuOptions"};
+    platform::MenuItem mnuCompact{"mnuCompact"};
+    platform::MenuItem line11{"line11"};
+    platform::MenuItem mnuSettings{"mnuSettings"};
+    platform::MenuItem mnuCurr{"mnuCurr"};
+    platform::MenuItem mnuUnitsList{"mnuUnitsList"};
+    platform::MenuItem mnuValidUnits{"mnuValidUnits"};
+
+    // Start-up and the window's own events.
+    void Form_Load();
+    void Form_Activate();
+    void Form_Unload();
+
+    // Engine operations of the window, with its state as context.
+    std::string GetResult(engine::Value value, std::string_view from, std::string_view to);
+    std::string GetResult2(engine::Value t1, std::string_view c2, std::string_view cA, double cf,
+                           std::string_view cB, std::string_view c4, std::string_view cr);
+
+    // Writes Text3 from the chain of the category; stops at the first non-zero result.
+    void RunEquivalenceChain(std::string_view category, engine::Value value, std::string_view from,
+                             std::string_view to);
+
+    bool converter_mode() const { return Option1[0].value(); }
+    bool dictionary_mode() const { return Option1[1].value(); }
+    bool compact_layout() const { return mnuCompact.checked(); }
+
+    // Reloads units of the category from the unit file; the count of units listed.
+    int calculate_count() const { return calculate_count_; }
+
+private:
+    // ConversionContext: what GetResult reads of the window.
+    std::string_view category() const override { return Combo5.text(); }
+    std::string_view value_text() const override { return Text1.text(); }
+    std::string_view from_text() const override { return Text2.text(); }
+    std::string_view to_text() const override { return Text4.text(); }
+    void hide_status() override { Label1.set_visible(false); }
+    void show_message(std::string_view text) override;
+    void focus_value() override { Text1.set_focus(); }
+
+    void wire();
+    void lay_out();
+    void design_states();
+
+    // Handlers.
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Combo5_Click();
+    void Combo1_Click();
+    void Combo2_Click();
+    void Combo7_Change();
+    void Combo7_Click();
+    void Combo8_Change();
+    void Combo8_Click();
+    void List1_Click();
+    void List2_Click();
+    void List4_Click();
+    void Check1_Click();
+    void Check2_Click();
+    void Label1_Click();
+    void Label2_Click();
+    void Label3_Click();
+    void Label4_Click();
+    void Label7_Click();
+    void Option1_Click(int Index);
+    void Text1_GotFocus();
+    void Text2_GotFocus();
+    void Text3_GotFocus();
+    void Text4_GotFocus();
+    void Text5_GotFocus();
+    void Text6_GotFocus();
+    void Text3_Change();
+    void Text5_Change();
+    void mnuExit_Click();
+    void mnuHelp_Click();
+    void mnuCompact_Click();
+    void mnuAC_Click();
+    void mnuCurr_Click();
+    void mnuUnitsList_Click();
+    void mnuValidUnits_Click();
+
+    // Calculate's derived-quantity paths.
+    void corrosion_path();
+    bool weight_path();
+    void flow_path();
+    void viscosity_path();
+    void rotation_path();
+    void apply_synonym_in_place(platform::TextBox& box);
+    void set_rates_caption();
+    void arrange_converter_mode();
+    void arrange_dictionary_mode();
+    void read_categories();
+    void load_units_from_file(const std::string& category);
+    double density() const;
+    double diameter() const;
+
+    engine::UnitTable& table_;
+    reference::SharedValues& shared_;
+    Form2Services services_;
+    std::string data_folder_;
+    engine::Converter converter_;
+
+    NullDensityPrompt null_prompt_;
+    NullRates null_rates_;
+    NullSearch null_search_;
+    NullTextFiles null_text_files_;
+    NullDictionary null_dictionary_;
+    Form2Ports ports_;
+    int calculate_count_ = 0;
+};
+
+}  // namespace velmora::window

@@ -1,0 +1,218 @@
+// The Calculate command: direct conversion, equivalence chains, the derived
+// quantity paths, display format, status label and mirroring.
+#include <cmath>
+#include <optional>
+
+#include "engine/number_text.h"
+#include "engine/result_format.h"
+#include "platform/display_format.h"
+#include "window/form2.h"
+#include "window/substitution.h"
+
+namespace velmora::window {
+namespace {
+
+using engine::LeadingNumber;
+using engine::StrictValue;
+
+constexpr double kStandardGravity = 9.81;
+constexpr double kSpeedOfLight = 299000000.0;
+constexpr double kSpeedOfSound = 331;
+
+// Once a derived path has begun, a test that cannot be evaluated (the strict
+// value of a text that is not a number) counts as true.
+bool strict_zero_or_unreadable(const std::string& text) {
+    const std::optional<double> v = StrictValue(text);
+    return !v || *v == 0;
+}
+
+// A division by a stored value of 0 is a failing step: nothing is assigned.
+std::optional<double> divide(double a, double b) {
+    if (b == 0) return std::nullopt;
+    return a / b;
+}
+
+}  // namespace
+
+double Form2::density() const { return LeadingNumber(shared_.gDensity); }
+double Form2::diameter() const { return LeadingNumber(shared_.gDiameter); }
+
+void Form2::RunEquivalenceChain(std::string_view category, engine::Value value, std::string_view from,
+                                std::string_view to) {
+    const auto chain = EquivalenceChain(category);
+    const std::string key(category);
+    bool first = true;
+    for (const EquivalenceRule& r : chain) {
+        if (!first && (LeadingNumber(Text3.text()) != 0 || Combo5.text() != key)) continue;
+        first = false;
+        Text3.set_text(GetResult2(value, from, r.named, r.factor, r.compound, to, r.marker));
+    }
+}
+
+void Form2::Command1_Click() {
+    ++calculate_count_;
+    Text1.set_sel_start(static_cast<int>(Text1.text().size()));
+
+    if (compact_layout()) {
+        Text2.set_text(ApplyUnitSynonym(Combo7.text()));
+        Text4.set_text(ApplyUnitSynonym(Combo8.text()));
+        Text1.set_text(Text5.text());
+    }
+    form.set_mouse_pointer(platform::MousePointer::Busy);
+
+    if (Option1[1].value()) {
+        ports_.dictionary->define_term(Combo1.text(), Text3, Label1);
+        form.set_mouse_pointer(platform::MousePointer::Default);
+        return;
+    }
+
+    Text3.set_text(GetResult(Text1.text(), Text2.text(), Text4.text()));
+
+    if (LeadingNumber(Text3.text()) == 0) {
+        const std::string category = Combo5.text();
+        const std::string value = Text1.text();
+        const std::string from = Text2.text();
+        const std::string to = Text4.text();
+        RunEquivalenceChain(category, value, from, to);
+        const bool to_picked = List4.list_index() != -1;
+        if (category == "Corrosion rate" && to_picked) corrosion_path();
+        if (category == "Mass or Weight" && to_picked) {
+            weight_path();
+            form.set_mouse_pointer(platform::MousePointer::Default);
+            return;
+        }
+        if (category == "Flowrate (Mass or Volume)" && to_picked && LeadingNumber(Text3.text()) == 0) flow_path();
+        if (category == "Viscosity" && to_picked && LeadingNumber(Text3.text()) == 0) viscosity_path();
+        if (category == "Velocity (Linear or Angular)" && to_picked) rotation_path();
+    }
+
+    // Display format.
+    const double v = LeadingNumber(Text3.text());
+    const std::string c = Combo5.text();
+    const bool number_formats = c == "Number formats";
+    if (!number_formats) {
+        if (Check1.value() == platform::CheckBox::Checked || std::fabs(v) < 0.000001)
+            Text3.set_text(platform::format_scientific(v));
+        else
+            Text3.set_text(engine::FormatResult(v));
+    }
+    if (LeadingNumber(Text3.text()) == 0 && !number_formats) Label1.set_visible(true);
+    if (c == "Currencies") Label1.set_visible(true);
+
+    Text6.set_text(Text3.text());
+    Label7.set_caption(Label1.caption());
+    Label7.set_visible(Label1.visible());
+    form.set_mouse_pointer(platform::MousePointer::Default);
+}
+
+// Thickness loss rate and mass loss rate, bridged by the solid's density.
+void Form2::corrosion_path() {
+    ports_.prompt->prepare("Corrosion rate", Label1);
+    const std::string value = Text1.text();
+    const std::string from = Text2.text();
+    const std::string to = Text4.text();
+    const double r = LeadingNumber(GetResult(value, from, "m/s"));
+    Text3.set_text(platform::format_four_decimals(LeadingNumber(GetResult(r * density(), "kg/m^2-s", to))));
+    if (strict_zero_or_unreadable(Text3.text())) {
+        const double m = LeadingNumber(GetResult(value, from, "kg/m^2-s"));
+        if (const auto thickness = divide(m, density()))
+            Text3.set_text(platform::format_four_decimals(LeadingNumber(GetResult(*thickness, "m/s", to))));
+    }
+    Label1.set_visible(true);
+}
+
+// Mass and weight with standard gravity; this path ends the command.
+bool Form2::weight_path() {
+    std::string u = Text2.text();
+    for (char& ch : u) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const std::string value = Text1.text();
+    const std::string to = Text4.text();
+    double w = 0;
+    if (u == "dyne" || u == "gf" || u == "kgf" || u == "kip" || u == "lbf" || u == "n" || u == "poundal") {
+        const double f = LeadingNumber(GetResult(value, Text2.text(), "N"));
+        w = LeadingNumber(GetResult(f / kStandardGravity, "kg", to));
+    } else {
+        const double m = LeadingNumber(GetResult(value, Text2.text(), "kg"));
+        w = LeadingNumber(GetResult(m * kStandardGravity, "N", to));
+    }
+    Text3.set_text(engine::FormatResult(w));
+    return true;
+}
+
+// Volume flow and mass flow, bridged by the fluid's density.
+void Form2::flow_path() {
+    ports_.prompt->prepare("Flowrate (Mass or Volume)", Label1);
+    const std::string value = Text1.text();
+    const std::string from = Text2.text();
+    const std::string to = Text4.text();
+    double q = LeadingNumber(converter_.getM3PerS(value, from));
+    Text3.set_text(GetResult(q * density(), "kg/s", to));
+    if (strict_zero_or_unreadable(Text3.text())) {
+        const double m = LeadingNumber(GetResult(value, from, "kg/s"));
+        if (const auto volume = divide(m, density())) q = *volume;
+        Text3.set_text(GetResult(q, "m^3/s", to));
+    }
+    if (strict_zero_or_unreadable(Text3.text()))
+        Text3.set_text(GetResult2(q, "m^3/s", "Lit/s", 0.001, "m^3/s", to, "^"));
+    Label1.set_visible(true);
+}
+
+// Dynamic and kinematic viscosity, bridged by the fluid's density.
+void Form2::viscosity_path() {
+    ports_.prompt->prepare("Viscosity", Label1);
+    const std::string value = Text1.text();
+    const std::string from = Text2.text();
+    const std::string to = Text4.text();
+    double mu = LeadingNumber(converter_.getmuKgMS(value, from));
+    double nu = 0;
+    if (const auto kinematic = divide(mu, density())) nu = *kinematic;
+    Text3.set_text(GetResult(nu, "m^2/s", to));
+    if (LeadingNumber(Text3.text()) == 0)
+        Text3.set_text(GetResult2(nu, "m^2/s", "stoke", 1, "cm^2/s", to, "^"));
+    if (strict_zero_or_unreadable(Text3.text())) {
+        // The value was a kinematic viscosity.
+        nu = LeadingNumber(GetResult(value, from, "m^2/s"));
+        if (nu == 0) nu = LeadingNumber(GetResult2(value, from, "stoke", 1, "cm^2/s", "m^2/s", "^"));
+        mu = density() * nu;
+        if (density() == 0) return;  // no density yet: the status label stays as the road leaves it
+        Text3.set_text(GetResult(mu, "kg/m-s", to));
+        if (strict_zero_or_unreadable(Text3.text())) {
+            const std::string key = Combo5.text();
+            bool first = true;
+            for (const EquivalenceRule& r : DynamicViscosityTargetChain()) {
+                if (!first && (LeadingNumber(Text3.text()) != 0 || Combo5.text() != key)) continue;
+                first = false;
+                Text3.set_text(GetResult2(mu, "kg/m-s", r.named, r.factor, r.compound, to, r.marker));
+            }
+        }
+    }
+    Label1.set_visible(true);
+}
+
+// Linear and angular velocity, bridged by the diameter: omega = 2 v / d.
+void Form2::rotation_path() {
+    const std::string value = Text1.text();
+    const std::string from = Text2.text();
+    const std::string to = Text4.text();
+    Text3.set_text(GetResult2(value, from, "SPEED_OF_LIGHT", kSpeedOfLight, "m/s", to, "/"));
+    if (LeadingNumber(Text3.text()) != 0) return;
+    Text3.set_text(GetResult2(value, from, "SPEED_OF_SOUND", kSpeedOfSound, "m/s", to, "/"));
+    if (LeadingNumber(Text3.text()) != 0) return;
+
+    ports_.prompt->prepare("Velocity (Linear or Angular)", Label1);
+    double v = LeadingNumber(GetResult(value, from, "m/s"));
+    if (v == 0) v = LeadingNumber(GetResult2(value, from, "SPEED_OF_LIGHT", kSpeedOfLight, "m/s", "m/s", "/"));
+    if (v == 0) v = LeadingNumber(GetResult2(value, from, "SPEED_OF_SOUND", kSpeedOfSound, "m/s", "m/s", "/"));
+    if (const auto ratio = divide(v, diameter())) Text3.set_text(GetResult(*ratio * 2, "rad/s", to));
+    if (strict_zero_or_unreadable(Text3.text())) {
+        // The value was an angular velocity.
+        const double w = LeadingNumber(GetResult(value, from, "rad/s"));
+        const double linear = diameter() * w / 2;
+        Text3.set_text(GetResult(linear, "m/s", to));
+        if (LeadingNumber(Text3.text()) == 0)
+            Text3.set_text(GetResult2(linear, "m/s", "SPEED_OF_LIGHT", kSpeedOfLight, "m/s", to, "/"));
+    }
+    Label1.set_visible(true);
+}
+
+}  // namespace velmora::window

@@ -1,0 +1,147 @@
+// The side list, swaps, the scientific switch, labels, focus and menus.
+#include "engine/grammar.h"
+#include "engine/number_text.h"
+#include "platform/display_format.h"
+#include "window/form2.h"
+#include "window/unit_file.h"
+
+namespace velmora::window {
+
+void Form2::List1_Click() {
+    const std::string s = List1.item(List1.list_index());
+    if (s == "Corrosion rate") {
+        const bool ok = services_.dialogs.ask_ok_cancel("Corrosion Rate units will be handled in a new window.",
+                                                        std::string(kAppTitle), platform::MessageIcon::None);
+        if (!ok) {
+            Combo7.clear();
+            Combo8.clear();
+            return;
+        }
+        if (ports_.text_files->open_corrosion_program()) return;
+        // Without the corrosion-rate program the category converts here instead.
+        Label1.set_tool_tip("The corrosion-rate program could not be started: corrosion rates convert here, "
+                            "with the density of the metal (click this label to enter it).");
+    }
+    if (converter_mode()) Combo5.set_list_index(List1.list_index());
+    if (!List2.visible()) Combo1.set_list_index(List1.list_index());
+    form.set_mouse_pointer(platform::MousePointer::Busy);
+    List2.clear();
+    List4.clear();
+    load_units_from_file(s);
+    if (s == "Currencies") {
+        ports_.rates->load(List2, List4);
+        set_rates_caption();
+    } else {
+        Label1.set_caption("Error !");
+    }
+    if (converter_mode()) {
+        List2.set_list_index(0);
+        List4.set_list_index(0);
+    }
+    if (s == "Currencies") Label1.set_visible(true);
+    form.set_mouse_pointer(platform::MousePointer::Default);
+}
+
+void Form2::load_units_from_file(const std::string& category) {
+    UnitFileReader reader(UnitFilePath(data_folder_));
+    const std::string wanted = engine::ToUpper(category);
+    std::string last_match;
+    UnitRecord r;
+    while (reader.next(r)) {
+        if (engine::ToUpper(r.category) == wanted) {
+            last_match = r.category;
+            if (r.listed) {
+                List2.add_item(r.unit);
+                List4.add_item(r.unit);
+            }
+        }
+        // The category's block has ended once units were listed and another category begins.
+        if (List4.list_count() > 0 && r.category != last_match) break;
+    }
+}
+
+void Form2::Command5_Click() {
+    const std::string result = Text3.text();
+    const std::string from = Text2.text();
+    const std::string to = Text4.text();
+    const int from_index = List2.list_index();
+    const int to_index = List4.list_index();
+    List2.set_list_index(to_index);
+    List4.set_list_index(from_index);
+    Text2.set_text(to);
+    Text4.set_text(from);
+    if (Combo5.text() == "Number formats") Text1.set_text(result);
+    Command1.set_value(true);
+}
+
+void Form2::Command3_Click() {
+    const std::string from = Combo7.text();
+    const std::string to = Combo8.text();
+    Combo7.set_text(to);
+    Combo8.set_text(from);
+    Command1.set_focus();
+    Command1.set_value(true);
+}
+
+void Form2::Command4_Click() { Command1.set_value(true); }
+
+void Form2::Check1_Click() {
+    Command1.set_value(true);
+    if (Check1.value() == platform::CheckBox::Checked) {
+        // A number-format result's digits read as a decimal number; other text stays.
+        if (const auto v = engine::StrictValue(Text3.text())) Text3.set_text(platform::format_scientific(*v));
+    }
+    Check2.set_value(Check1.value());
+}
+
+void Form2::Check2_Click() { Check1.set_value(Check2.value()); }
+
+void Form2::Label2_Click() {
+    Check1.set_value(Check1.value() == platform::CheckBox::Unchecked ? platform::CheckBox::Checked
+                                                                     : platform::CheckBox::Unchecked);
+}
+
+void Form2::Label3_Click() { Label2_Click(); }
+
+void Form2::Label1_Click() { ports_.prompt->open(Label1.caption(), List1.item(List1.list_index())); }
+
+void Form2::Label7_Click() { Label1_Click(); }
+
+void Form2::Label4_Click() { ports_.search->show(); }
+
+void Form2::Text1_GotFocus() {
+    Label1.set_visible(false);
+    Text1.set_sel_length(static_cast<int>(Text1.text().size()));
+}
+
+void Form2::Text2_GotFocus() {
+    Label1.set_visible(false);
+    Text2.set_sel_length(static_cast<int>(Text2.text().size()));
+}
+
+void Form2::Text3_GotFocus() { Label1.set_visible(false); }
+
+void Form2::Text4_GotFocus() {
+    Label1.set_visible(false);
+    Text4.set_sel_length(static_cast<int>(Text4.text().size()));
+}
+
+void Form2::Text5_GotFocus() { Text5.set_sel_length(static_cast<int>(Text5.text().size())); }
+
+void Form2::Text6_GotFocus() { Text6.set_sel_length(static_cast<int>(Text6.text().size())); }
+
+void Form2::Text3_Change() { Text6.set_text(Text3.text()); }
+
+void Form2::Text5_Change() { Text1.set_text(Text5.text()); }
+
+void Form2::mnuHelp_Click() { ports_.text_files->offer_help(); }
+
+void Form2::mnuAC_Click() {}
+
+void Form2::mnuCurr_Click() { ports_.text_files->open(TextFile::Currency); }
+
+void Form2::mnuUnitsList_Click() { ports_.text_files->open(TextFile::Units); }
+
+void Form2::mnuValidUnits_Click() { ports_.text_files->open(TextFile::ValidUnits); }
+
+}  // namespace velmora::window

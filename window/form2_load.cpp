@@ -1,0 +1,55 @@
+// Start-up and the window's own events.
+#include <filesystem>
+
+#include "window/form2.h"
+#include "window/unit_file.h"
+
+namespace velmora::window {
+void Form2::Form_Load() {
+    const std::filesystem::path picture = DataFilePath(data_folder_, "vmbg.jpg");
+    std::error_code ec;
+    const std::string picture_text = std::filesystem::exists(picture, ec) ? picture.string() : std::string{};
+    Picture1.set_picture(picture_text);
+    Picture2.set_picture(picture_text);
+
+    form.set_caption("Velmora for Engineers - unit converter and engineering dictionary");
+    form.set_left((services_.screen.width_twips() - form.width()) / 2);
+    form.set_top(static_cast<int>(services_.screen.height_twips() * 0.2));
+
+    Command1.set_value(true);
+
+    ports_.dictionary->fill_term_list(Combo1);
+    table_.InitUnitTable();
+
+    Combo5.clear();
+    read_categories();
+    for (int i = 0; i < Combo5.list_count(); ++i) {
+        List1.add_item(Combo5.item(i));
+        Combo2.add_item(Combo5.item(i));
+    }
+    List1.add_item("Currencies");
+    Combo5.add_item("Currencies");
+    Combo2.add_item("Currencies");
+    Combo2.add_item(std::string(kGeneralCategoryHeading));
+    Combo2.set_list_index(0);
+
+    Combo7.set_text("kg-m/s");
+    Combo8.set_text("lb-ft/hr");
+    Command1.set_value(true);
+    List1.set_list_index(0);
+    Label1.set_font_underline(true);
+    Command2.set_value(true);
+}
+
+void Form2::read_categories() {
+    UnitFileReader reader(UnitFilePath(data_folder_));
+    for (const std::string& c : ReadUnitFileCategories(reader)) Combo5.add_item(c);
+}
+
+void Form2::Form_Activate() { Command1.set_value(true); }
+
+void Form2::Form_Unload() { services_.process.end_process(); }
+
+void Form2::mnuExit_Click() { services_.process.end_process(); }
+
+}  // namespace velmora::window

@@ -1,0 +1,94 @@
+// The category combo's built-in lists, the unit list picks and the compact combos.
+#include "engine/grammar.h"
+#include "window/form2.h"
+#include "window/substitution.h"
+#include "window/unit_lists.h"
+
+namespace velmora::window {
+
+void Form2::apply_synonym_in_place(platform::TextBox& box) {
+    // Four independent tests, each on the box's current text.
+    for (const char* abbreviation : {"MDD", "MPY", "RPM", "GPM"})
+        if (engine::ToUpper(box.text()) == abbreviation) box.set_text(ApplyUnitSynonym(abbreviation));
+}
+
+void Form2::set_rates_caption() {
+    if (!shared_.gRatesCaption.empty()) {
+        Label1.set_caption(shared_.gRatesCaption);
+    } else {
+        const std::string fallback = ports_.rates->caption_fallback();
+        if (!fallback.empty()) Label1.set_caption(fallback);
+    }
+    Label1.set_visible(true);
+}
+
+void Form2::Combo5_Click() {
+    const std::string c = Combo5.text();
+    List2.clear();
+    const bool miscellaneous = c == "- Miscellaneous -";
+    for (const UnitBlock& block : BuiltInUnitBlocks()) {
+        const bool own_only = block.name == "Number formats" || block.name == "Currencies";
+        if (!block.named(c) && !(miscellaneous && !own_only)) continue;
+        if (block.name == "Velocity (Linear or Angular)") ports_.prompt->reset_if_asking_for("Densit");
+        if (block.name == "Corrosion rate") ports_.prompt->reset_if_asking_for("Diamet");
+        for (std::string_view unit : block.units) List2.add_item(std::string(unit));
+        if (block.name == "Currencies") ports_.rates->load(List2, List4);
+    }
+    List2.set_list_index(0);
+    List4.set_list_index(0);
+    if (Combo5.text() == "Currencies")
+        set_rates_caption();
+    else
+        Label1.set_caption("Error !");
+    List4.clear();
+    for (int i = 0; i < List2.list_count(); ++i) List4.add_item(List2.item(i));
+}
+
+void Form2::List2_Click() {
+    Text2.set_text(List2.item(List2.list_index()));
+    apply_synonym_in_place(Text2);
+    Command1.set_value(true);
+}
+
+void Form2::List4_Click() {
+    Text4.set_text(List4.item(List4.list_index()));
+    apply_synonym_in_place(Text4);
+    Command1.set_value(true);
+}
+
+void Form2::Combo7_Change() { Text2.set_text(Combo7.text()); }
+
+void Form2::Combo7_Click() {
+    for (const char* abbreviation : {"MDD", "MPY", "RPM", "GPM"})
+        if (engine::ToUpper(Combo7.text()) == abbreviation) Text2.set_text(ApplyUnitSynonym(abbreviation));
+    Command1.set_value(true);
+}
+
+void Form2::Combo8_Change() { Text4.set_text(Combo8.text()); }
+
+void Form2::Combo8_Click() { Command1.set_value(true); }
+
+void Form2::Combo2_Click() {
+    const std::string wanted = Combo2.text();
+    int found = -1;
+    for (int i = 0; i < List1.list_count(); ++i) {
+        if (List1.item(i) == wanted) {
+            found = i;
+            break;
+        }
+    }
+    if (found < 0) return;
+    List1.set_list_index(found);
+    Combo7.clear();
+    Combo8.clear();
+    shared_.gParamUnit.clear();
+    for (int i = 0; i < List2.list_count(); ++i) {
+        Combo7.add_item(List2.item(i));
+        Combo8.add_item(List2.item(i));
+    }
+    Combo7.set_list_index(0);
+    Combo8.set_list_index(0);
+    Command1.set_value(true);
+}
+
+}  // namespace velmora::window

@@ -1,0 +1,81 @@
+#include "window/substitution.h"
+
+#include "engine/grammar.h"
+
+namespace velmora::window {
+namespace {
+
+using R = EquivalenceRule;
+
+constexpr R kAcceleration[] = {{"^", "m/s^2", 9.8066, "g"}};
+constexpr R kArea[] = {{"^", "cm^2", 100.0 * 10000, "Are"}};
+constexpr R kDensity[] = {{"^", "lb/ft^3", 1.0, "lb/cft"}};
+constexpr R kDischarge[] = {{"^", "m^3/s", 0.001, "Lit/s"}};
+constexpr R kCharge[] = {{"-", "amp-s", 1, "coul"}};
+constexpr R kCurrent[] = {{"/", "coul/s", 1, "amp"}};
+constexpr R kPressure[] = {{"/", "N/m^2", 1, "Pa"}};
+// The speed of light is the table's own unit name, so knot, Mach and c reach m/s.
+constexpr R kVelocity[] = {{"/", "m/s", 299000000.0, "SPEED_OF_LIGHT"}};
+constexpr R kVolume[] = {{"^", "m^3", 0.001, "lit"}};
+constexpr R kIllumination[] = {
+    {"-", "m-candle", 0.001, "nox"}, {"/", "lm/cm^2", 1E-07, "nox"},     {"/", "lm/m^2", 1.0, "m-candle"},
+    {"/", "lm/m^2", 10000.0, "lambert"}, {"-", "m-candle", 10000.0, "lambert"}, {" ", "phot ", 1.0, "lambert"},
+    {" ", "lambert ", 1.0, "phot"},
+};
+constexpr R kPower[] = {{"/", "J/s", 1, "W"}};
+constexpr R kEnergy[] = {{"-", "N-m", 1, "J"}};
+constexpr R kViscosityDynamic[] = {
+    {"^", "N-s/m^2", 1, "kg-m/s"}, {"/", "g/cm-s", 1, "Poise"}, {"^", "N-s/m^2", 0.1, "Poise"},
+};
+constexpr R kViscosity[] = {
+    {"^", "N-s/m^2", 1, "kg-m/s"}, {"/", "g/cm-s", 1, "Poise"}, {"^", "N-s/m^2", 0.1, "Poise"},
+    {"-", "Pa-s", 0.1, "Poise"},   {"^", "N-s/m^2", 1, "kg/m-s"}, {"/", "kg/m-s", 1, "Pa-s"},
+    {"/", "N-s/m^2", 1, "Pa-s"},   {"^", "cm^2/s", 1, "stoke"},
+};
+
+struct Chain {
+    std::string_view category;
+    std::span<const R> rules;
+};
+
+constexpr Chain kChains[] = {
+    {"Acceleration", kAcceleration},
+    {"Area", kArea},
+    {"Density", kDensity},
+    {"Discharge", kDischarge},
+    {"Flowrate (Mass or Volume)", kDischarge},
+    {"Electric charge", kCharge},
+    {"Electric current", kCurrent},
+    {"Pressure", kPressure},
+    {"Stress", kPressure},
+    {"Velocity", kVelocity},
+    {"Volume", kVolume},
+    {"Illumination", kIllumination},
+    {"Power", kPower},
+    {"Energy", kEnergy},
+    {"Viscosity (dynamic)", kViscosityDynamic},
+    {"Viscosity", kViscosity},
+};
+
+}  // namespace
+
+std::string ApplyUnitSynonym(std::string_view text) {
+    const std::string upper = engine::ToUpper(text);
+    if (upper == "MDD") return "milli_g/deci_m^2-day";
+    if (upper == "MPY") return "mil/year";
+    if (upper == "RPM") return "rev/min";
+    if (upper == "GPM") return "gal/min";
+    return std::string(text);
+}
+
+std::span<const EquivalenceRule> EquivalenceChain(std::string_view category) {
+    for (const Chain& c : kChains)
+        if (c.category == category) return c.rules;
+    return {};
+}
+
+std::span<const EquivalenceRule> DynamicViscosityTargetChain() {
+    return std::span<const EquivalenceRule>(kViscosity).subspan(1);
+}
+
+}  // namespace velmora::window
