@@ -1,0 +1,109 @@
+// The rates file loader.
+#include "reference/currency_rates.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/number_text.h"
+#include "platform/calendar.h"
+#include "platform/comma_fields.h"
+#include "platform/display_format.h"
+#include "reference/text_files.h"
+
+namespace velmora::reference {
+namespace {
+
+constexpr int kHeaderFields = 5;
+constexpr long kOldRatesDays = 30;
+constexpr std::string_view kCaptionProgram = "pelliton.exe";
+
+struct RatePair {
+    std::string name;
+    double rate = 0;
+};
+
+// A rate the conversion can divide by: a finite positive number. Anything else becomes 0,
+// which the engine never resolves, so the currency shows as a failed conversion instead of
+// taking some other figure (or printing "inf").
+double usable_rate(const platform::Field& field) {
+    std::optional<double> value = field.number;
+    if (!value && field.quoted) value = engine::StrictValue(field.text);
+    if (!value || !std::isfinite(*value) || *value <= 0) return 0;
+    return *value;
+}
+
+std::string days_text(long days) {
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, days).ptr;
+    return std::string(buffer, end);
+}
+
+void warn_if_old(const std::filesystem::path& path, SharedValues& shared,
+                 platform::FileSystem& files, platform::Dialogs& dialogs,
+                 platform::Launcher& launcher, const std::string& data_folder) {
+    if (shared.gRatesAgeWarned) return;
+    const auto modified = files.modification_time(path);
+    if (!modified) return;
+    const long age = platform::days_between(*modified, files.now());
+    if (age <= kOldRatesDays) return;
+    shared.gRatesAgeWarned = true;
+    const std::string age_text = "Exchange rates in 'Currency.txt' file are " + days_text(age) +
+                                 " days old.";
+    const std::string advice = "Contact author for an update OR edit the 'Currency.txt' file.";
+    if (dialogs.ask_yes_no(age_text + "\n" + advice, std::string(kMessageTitle)))
+        open_in_editor(dialogs, launcher, files, data_folder, kRatesFileName,
+                       platform::WindowStyle::Normal);
+}
+
+}  // namespace
+
+void LoadCurrencyRates(engine::UnitTable& table, platform::ListBox& List2,
+                       platform::ListBox& List4, SharedValues& shared,
+                       platform::FileSystem& files, platform::Dialogs& dialogs,
+                       platform::Launcher& launcher, const std::string& data_folder) {
+    const auto path = files.find_ignoring_case(data_folder, kRatesFileName);
+    if (!path) return;
+    std::optional<std::string> bytes = files.read_file(*path);
+    if (!bytes) return;  // unreadable: the built-in rates and lists stay, as without a file
+    auto reader = platform::CommaFieldReader::from_text(std::move(*bytes));
+
+    platform::Field field;
+    for (int i = 0; i < kHeaderFields; ++i) reader.next(field);
+    if (reader.next(field)) shared.gRatesCaption = field.text;
+
+    // Pairs past the hundredth would be read only to be dropped, so reading stops there.
+    std::vector<RatePair> pairs;
+    while (static_cast<int>(pairs.size()) < kMaxRatePairs) {
+        platform::Field name;
+        if (!reader.next(name) || name.text.empty()) break;
+        platform::Field rate;
+        const bool has_rate = reader.next(rate);
+        pairs.push_back({std::move(name.text), has_rate ? usable_rate(rate) : 0});
+        if (reader.at_end()) break;
+    }
+
+    List2.clear();
+    int slot = 0;
+    for (const RatePair& pair : pairs) {
+        List2.add_item(pair.name);
+        List4.add_item(pair.name);
+        table.set_unit(++slot, engine::kCurrencyGroup, pair.name, pair.rate);
+    }
+
+    warn_if_old(*path, shared, files, dialogs, launcher, data_folder);
+}
+
+std::string RatesCaptionFallback(platform::FileSystem& files, const std::string& data_folder) {
+    const auto path = files.find_ignoring_case(data_folder, kCaptionProgram);
+    if (!path) return {};
+    const auto modified = files.modification_time(*path);
+    if (!modified) return {};
+    const std::string month_year = platform::format_month_year(platform::local_date(*modified));
+    if (month_year.empty()) return {};
+    return month_year + " Rates";
+}
+
+}  // namespace velmora::reference

@@ -1,0 +1,32 @@
+// The rates file: currency names and rates that rewrite the unit table's currency group.
+#pragma once
+
+#include <string>
+
+#include "engine/unit_table.h"
+#include "platform/list_box.h"
+#include "platform/services.h"
+#include "reference/shared_values.h"
+
+namespace velmora::reference {
+
+// At most this many pairs of the file take effect, in slots 1 to 100 of the currency group.
+inline constexpr int kMaxRatePairs = 100;
+
+// Reads "Currency.txt" from data_folder (any letter case). Its sixth field becomes
+// gRatesCaption; the name/rate pairs after it, up to the first empty name, rewrite the
+// currency group slot by slot and refill List2 (cleared first) and List4 (appended to) with
+// the names as written. Slots the file does not reach keep their contents. A rate that is not
+// a positive number, or missing, is stored as 0: that currency is listed but does not convert.
+// A missing or unreadable file changes nothing. Rates more than 30 days old are reported
+// once per run (gRatesAgeWarned) by a Yes/No question; Yes opens the file in the editor.
+void LoadCurrencyRates(engine::UnitTable& table, platform::ListBox& List2,
+                       platform::ListBox& List4, SharedValues& shared,
+                       platform::FileSystem& files, platform::Dialogs& dialogs,
+                       platform::Launcher& launcher, const std::string& data_folder);
+
+// "MMM YYYY Rates" from the modification date of "pelliton.exe" in data_folder (any letter
+// case); empty when that file or its date is missing.
+std::string RatesCaptionFallback(platform::FileSystem& files, const std::string& data_folder);
+
+}  // namespace velmora::reference

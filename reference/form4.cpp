@@ -1,0 +1,91 @@
+// The search window.
+#include "reference/form4.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "platform/text_case.h"
+
+namespace velmora::reference {
+namespace {
+
+bool contains_ignoring_case(std::string_view text, std::string_view fragment) {
+    const auto it = std::search(text.begin(), text.end(), fragment.begin(), fragment.end(),
+                                [](char a, char b) {
+                                    return platform::fold_case(a) == platform::fold_case(b);
+                                });
+    return it != text.end() || fragment.empty();
+}
+
+// Size in twips.
+constexpr int kFormWidth = 4560;
+constexpr int kFormHeight = 4065;
+
+}  // namespace
+
+Form4::Form4(platform::ListBox& side_list, const platform::Form& main_form)
+    : side_list_(side_list) {
+    form.set_caption("Search for category");
+    form.set_geometry({main_form.left() + (main_form.width() - kFormWidth) / 2,
+                       main_form.top() + (main_form.height() - kFormHeight) / 2, kFormWidth,
+                       kFormHeight});
+
+    Label1[0].set_caption("Enter partial name of category ");
+    Label1[0].set_geometry({120, 120, 4200, 255});
+    Text1.set_geometry({120, 420, 2895, 315});
+    Command2.set_caption("Find");
+    Command2.set_default(true);
+    Command2.set_geometry({3135, 390, 1185, 375});
+    Label1[1].set_caption("Double-click in list to open");
+    Label1[1].set_geometry({120, 870, 4200, 255});
+    List1.set_geometry({120, 1170, 4200, 2010});
+    Command1.set_caption("Close");
+    Command1.set_cancel(true);
+    Command1.set_geometry({3135, 3240, 1185, 375});
+
+    int tab = 0;
+    for (platform::Control* c :
+         std::initializer_list<platform::Control*>{&Text1, &Command2, &List1, &Command1}) {
+        c->set_tab_index(tab++);
+        form.focus_scope().add(*c);
+    }
+
+    Command2.on_click = [this] { Command2_Click(); };
+    Command1.on_click = [this] { Command1_Click(); };
+    form.on_unload = [this] { Command1_Click(); };
+}
+
+void Form4::Command2_Click() {
+    List1.clear();
+    const std::string fragment = Text1.text();
+    if (fragment.empty()) return;
+    for (const std::string& entry : side_list_.items()) {
+        if (contains_ignoring_case(entry, fragment)) List1.add_item(entry);
+    }
+}
+
+void Form4::List1_DblClick() {
+    if (List1.list_index() < 0) return;
+    const std::string chosen = List1.text();
+    const auto& entries = side_list_.items();
+    const auto it = std::find_if(entries.begin(), entries.end(), [&](const std::string& e) {
+        return platform::equal_ignoring_case(e, chosen);
+    });
+    const int index = it == entries.end() ? 0 : static_cast<int>(it - entries.begin());
+    side_list_.set_list_index(index);
+    close();
+}
+
+void Form4::Command1_Click() { close(); }
+
+void Form4::close() {
+    if (closed_) return;
+    closed_ = true;
+    form.set_visible(false);
+    // A copy: the owner may destroy this window, and with it on_closed, from the call.
+    const auto notify = on_closed;
+    if (notify) notify();
+}
+
+}  // namespace velmora::reference

@@ -1,0 +1,227 @@
+// The density and diameter prompt.
+#include "reference/frm_density.h"
+
+#include <algorithm>
+
+#include "engine/number_text.h"
+#include "engine/result_format.h"
+#include "reference/materials.h"
+
+namespace velmora::reference {
+namespace {
+
+constexpr std::string_view kDensity = "Density";
+constexpr std::string_view kDiameter = "Diameter";
+// What characters 16 to 21 of the prompt text read for each kind.
+constexpr std::string_view kDensityMark = "Densit";
+constexpr std::string_view kDiameterMark = "Diamet";
+
+constexpr std::string_view kDensityPrompt = "Please specify Density and its Units:";
+constexpr std::string_view kDiameterPrompt = "Please specify Diameter and its Units:";
+
+constexpr std::array<std::string_view, 10> kDensityUnits{
+    "kg/m^3", "g/m^3", "oz/in^3", "kg/cm^3", "lb/in^3",
+    "lb/ft^3", "g/cm^3", "g/mm^3", "slug/cm^3", "slug/mm^3"};
+constexpr std::array<std::string_view, 6> kDiameterUnits{"cm", "mm", "m", "in", "mil", "ft"};
+
+constexpr std::string_view kMetre = "m";
+
+enum class Materials { None, Solids, Fluids };
+
+struct Need {
+    std::string_view category;
+    std::string_view kind;
+    Materials materials;
+};
+
+// The categories whose conversions need a value from the prompt.
+constexpr std::array<Need, 4> kNeeds{{
+    {"Corrosion rate", kDensity, Materials::Solids},
+    {"Flowrate (Mass or Volume)", kDensity, Materials::Fluids},
+    {"Viscosity", kDensity, Materials::Fluids},
+    {"Velocity (Linear or Angular)", kDiameter, Materials::None},
+}};
+
+const Need* need_of(std::string_view category) {
+    const auto it = std::find_if(kNeeds.begin(), kNeeds.end(),
+                                 [&](const Need& n) { return n.category == category; });
+    return it == kNeeds.end() ? nullptr : &*it;
+}
+
+// Layout in twips.
+constexpr int kFormWidth = 4710;
+constexpr int kFormHeight = 2385;
+
+}  // namespace
+
+frmDensity::frmDensity(engine::Converter& converter, SharedValues& shared,
+                       platform::CommandButton& calculate, const platform::Form& main_form,
+                       platform::Screen& screen)
+    : converter_(converter.table(), own_context_),
+      shared_(shared),
+      calculate_(calculate),
+      main_form_(main_form),
+      screen_(screen) {
+    form.set_caption("Specify addtional parameter");
+    form.set_visible(false);
+    form.set_geometry({0, 0, kFormWidth, kFormHeight});
+
+    Label1.set_caption(std::string(kDensityPrompt));
+    Label1.set_geometry({120, 120, 4350, 255});
+    Text1.set_text("0");
+    Text1.set_geometry({120, 480, 1935, 315});
+    Combo1.set_text("<Unspecified>");
+    Combo1.set_geometry({2175, 480, 2295, 315});
+    Combo2[0].set_text("<Unspecified>");
+    Combo2[0].set_geometry({120, 960, 4350, 315});
+    Combo2[1].set_geometry({120, 960, 4350, 315});
+    Combo2[1].set_visible(false);
+    Command1.set_caption("OK");
+    Command1.set_default(true);
+    Command1.set_geometry({1080, 1440, 1215, 375});
+    Command2.set_caption("Cancel");
+    Command2.set_cancel(true);
+    Command2.set_geometry({2415, 1440, 1215, 375});
+
+    int tab = 0;
+    for (platform::Control* c : std::initializer_list<platform::Control*>{
+             &Text1, &Combo1, &Combo2[0], &Command1, &Command2}) {
+        c->set_tab_index(tab++);
+        form.focus_scope().add(*c);
+    }
+
+    Command1.on_click = [this] { Command1_Click(); };
+    Command2.on_click = [this] { Command2_Click(); };
+    Combo2[0].on_click = [this] { Combo2_Click(); };
+    Text1.on_got_focus = [this] { Text1_GotFocus(); };
+    form.on_got_focus = [this] { Form_GotFocus(); };
+    form.on_unload = [this] { Form_QueryUnload(); };
+}
+
+std::string frmDensity::prompt_kind() const {
+    const std::string& prompt = Label1.caption();
+    return prompt.size() > 15 ? prompt.substr(15, 6) : std::string();
+}
+
+void frmDensity::LoadParameterCombo(std::string_view kind) {
+    Combo1.clear();
+    if (kind == kDensity) {
+        Label1.set_caption(std::string(kDensityPrompt));
+        for (std::string_view unit : kDensityUnits) Combo1.add_item(std::string(unit));
+    } else if (kind == kDiameter) {
+        Label1.set_caption(std::string(kDiameterPrompt));
+        for (std::string_view unit : kDiameterUnits) Combo1.add_item(std::string(unit));
+    }
+    Combo1.set_text(shared_.gParamUnit);
+}
+
+void frmDensity::load_materials(bool solids) {
+    Combo2[0].clear();
+    Combo2[1].clear();
+    for (const MaterialDensity& row : solids ? SolidDensities() : FluidDensities()) {
+        Combo2[0].add_item(std::string(row.name));
+        Combo2[1].add_item(std::string(row.density));
+    }
+}
+
+void frmDensity::LoadSolidDensities() { load_materials(true); }
+
+void frmDensity::LoadFluidDensities() { load_materials(false); }
+
+bool frmDensity::Prepare(std::string_view category, platform::Label& main_status) {
+    const Need* need = need_of(category);
+    if (need == nullptr) return false;
+    const bool density = need->kind == kDensity;
+
+    // The amount typed for the other kind means nothing for this one.
+    if (prompt_kind() == (density ? kDiameterMark : kDensityMark)) Text1.set_text("0");
+    LoadParameterCombo(need->kind);
+    Combo2[0].set_visible(density);
+    if (need->materials == Materials::Solids) LoadSolidDensities();
+    if (need->materials == Materials::Fluids) LoadFluidDensities();
+
+    std::string caption(need->kind);
+    caption += ":  ";
+    caption += Text1.text();
+    caption += "  ";
+    caption += shared_.gParamUnit;
+    main_status.set_caption(std::move(caption));
+    return true;
+}
+
+void frmDensity::Open(std::string_view status_caption, std::string_view side_list_category) {
+    const std::string_view head = status_caption.substr(0, 6);
+    if (head != kDensityMark && head != kDiameterMark) return;
+    const Need* need = need_of(side_list_category);
+    LoadParameterCombo(need != nullptr ? need->kind : std::string_view{});
+    if (!placed_) {
+        place_beside_main_window();
+        placed_ = true;
+    }
+    form.set_visible(true);
+    Text1.set_focus();
+    select_amount();
+}
+
+void frmDensity::reset_if_asking_for(std::string_view kind6) {
+    if (prompt_kind() != kind6) return;
+    Text1.set_text("0");
+    Combo1.set_text("");
+}
+
+void frmDensity::accept(std::string_view kind, std::string_view amount, std::string_view unit) {
+    LoadParameterCombo(kind);
+    Text1.set_text(std::string(amount));
+    Combo1.set_text(std::string(unit));
+    Command1.press();
+}
+
+void frmDensity::place_beside_main_window() {
+    const int left = main_form_.left() + static_cast<int>(0.15 * main_form_.width());
+    // Kept on the screen: a very small screen would put the title bar above its top.
+    const int top = std::max(0, (screen_.height_twips() - form.height()) / 2 - 500);
+    form.set_geometry({left, top, form.width(), form.height()});
+}
+
+void frmDensity::Command1_Click() {
+    form.set_visible(false);
+    const std::string kind = prompt_kind();
+    if (kind == kDensityMark) {
+        const bool unchanged = !accepted_density_text_.empty() &&
+                               Text1.text() == accepted_density_text_ &&
+                               Combo1.text() == kDensityUnit;
+        if (!unchanged) shared_.gDensity = converter_.GetResult(Text1.text(), Combo1.text(), kDensityUnit);
+        // The field now shows the stored value in kg/m^3, so the unit goes with it; gDensity
+        // keeps every digit (hydrogen's 0.0851 must not become 0.08).
+        double shown = engine::LeadingNumber(shared_.gDensity);
+        accepted_density_text_ = engine::FormatFixed(shown, 1, 2);
+        Combo1.set_text(std::string(kDensityUnit));
+        Text1.set_text(accepted_density_text_);
+    } else if (kind == kDiameterMark) {
+        shared_.gDiameter = converter_.GetResult(Text1.text(), Combo1.text(), kMetre);
+    }
+    shared_.gParamUnit = Combo1.text();
+    calculate_.press();
+}
+
+void frmDensity::Command2_Click() { form.set_visible(false); }
+
+bool frmDensity::Form_QueryUnload() { return true; }
+
+void frmDensity::Combo2_Click() {
+    const int i = Combo2[0].list_index();
+    if (i < 0 || i >= Combo2[1].list_count()) return;
+    Text1.set_text(Combo2[1].item(i));
+    Combo1.set_text(std::string(kDensityUnit));
+}
+
+void frmDensity::Text1_GotFocus() { select_amount(); }
+
+void frmDensity::Form_GotFocus() { Text1.set_focus(); }
+
+void frmDensity::select_amount() {
+    Text1.set_sel_start(0);
+    Text1.set_sel_length(static_cast<int>(Text1.text().size()));
+}
+
+}  // namespace velmora::reference

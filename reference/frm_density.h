@@ -1,0 +1,93 @@
+// The density and diameter prompt: a small modeless window where the user enters the one
+// density and the one diameter the derived conversions of the main window use.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/context.h"
+#include "engine/converter.h"
+#include "platform/controls.h"
+#include "platform/services.h"
+#include "reference/shared_values.h"
+
+namespace velmora::reference {
+
+class frmDensity {
+public:
+    // calculate is the main window's Calculate button, pressed by OK; main_form and screen
+    // place the prompt when it is first shown. All of them must outlive the prompt.
+    frmDensity(engine::Converter& converter, SharedValues& shared,
+               platform::CommandButton& calculate, const platform::Form& main_form,
+               platform::Screen& screen);
+    frmDensity(const frmDensity&) = delete;
+    frmDensity& operator=(const frmDensity&) = delete;
+
+    platform::Form form{"frmDensity"};
+    platform::Label Label1{"Label1"};      // prompt text; characters 16 to 21 name the kind
+    platform::TextBox Text1{"Text1"};      // amount
+    platform::ComboBox Combo1{"Combo1", platform::ComboStyle::Editable};  // unit
+    // [0] material names (shown), [1] their densities in kg/m^3 (never shown), paired by index.
+    std::array<platform::ComboBox, 2> Combo2{{{"Combo2", platform::ComboStyle::Editable},
+                                              {"Combo2", platform::ComboStyle::DropDownList}}};
+    platform::CommandButton Command1{"Command1"};  // OK, default button
+    platform::CommandButton Command2{"Command2"};  // Cancel, cancel button
+
+    // Sets the prompt text for "Density" or "Diameter" (any other kind keeps it), offers that
+    // kind's units, and puts gParamUnit into the unit field. The amount is not touched.
+    void LoadParameterCombo(std::string_view kind);
+    // Replace the material names and their densities with the solids or the fluids table.
+    void LoadSolidDensities();
+    void LoadFluidDensities();
+
+    // Readies the prompt for the derived conversion of category without showing it, and sets
+    // main_status to "Density:  <amount>  <unit>" or "Diameter:  ...". Returns false, changing
+    // nothing, for a category that needs neither value.
+    bool Prepare(std::string_view category, platform::Label& main_status);
+
+    // The status label's click: when its caption starts with "Densit" or "Diamet", loads the
+    // units of the kind side_list_category needs (none for other categories) and shows the
+    // prompt, placed beside the main window the first time.
+    void Open(std::string_view status_caption, std::string_view side_list_category);
+
+    // When the prompt asks for kind6 ("Densit" or "Diamet"), empties it for another kind of
+    // category: amount "0", empty unit field.
+    void reset_if_asking_for(std::string_view kind6);
+    // Enters amount and unit for kind ("Density" or "Diameter") and presses OK, as a user
+    // would (the prompt need not be shown).
+    void accept(std::string_view kind, std::string_view amount, std::string_view unit);
+
+    // OK: stores the value in kg/m^3 or m, then presses Calculate.
+    void Command1_Click();
+    // Cancel and Esc: hides the prompt, storing nothing.
+    void Command2_Click();
+    // The window frame's close request. Always refused: returns true (cancel) and the prompt
+    // stays as it is.
+    bool Form_QueryUnload();
+    // A material pick: its density and "kg/m^3" go into the amount and unit fields.
+    void Combo2_Click();
+    void Text1_GotFocus();
+    void Form_GotFocus();
+
+private:
+    std::string prompt_kind() const;  // characters 16 to 21 of the prompt text
+    void load_materials(bool solids);
+    void place_beside_main_window();
+    void select_amount();
+
+    // The prompt converts on its own context, so the main window's category (number formats
+    // among them) never changes how a density or diameter is read.
+    engine::FixedContext own_context_;
+    engine::Converter converter_;
+    SharedValues& shared_;
+    platform::CommandButton& calculate_;
+    const platform::Form& main_form_;
+    platform::Screen& screen_;
+    bool placed_ = false;
+    // The amount text the last accepted density left in the field. OK on it again, unit
+    // unchanged, keeps gDensity: the field shows the value cut to two decimals.
+    std::string accepted_density_text_;
+};
+
+}  // namespace velmora::reference

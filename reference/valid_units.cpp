@@ -1,0 +1,105 @@
+// The valid-units text, built from the unit table so the shipped file cannot drift from it.
+#include "reference/valid_units.h"
+
+#include <array>
+#include <charconv>
+#include <string_view>
+
+#include "engine/grammar.h"
+
+namespace velmora::reference {
+namespace {
+
+// What each group measures, by group number; groups without a title are not written.
+constexpr std::array<std::string_view, engine::kGroupCount + 1> kGroupTitles{
+    "",
+    "Length",
+    "Mass",
+    "Time",
+    "Energy",
+    "Temperature",
+    "Plane angle",
+    "Force",
+    "Magnetomotive force (gilbert)",
+    "Pressure",
+    "Volume",
+    "Power",
+    "Electric resistance",
+    "Electric capacitance",
+    "Electric inductance",
+    "Electric charge",
+    "Electric current",
+    "Electric potential",
+    "Magnetic flux",
+    "Magnetic flux density",
+    "Magnetomotive force (ampere-turn)",
+    "Illumination",
+    "Luminance",
+    "Luminous flux and intensity",
+    "Pure number",
+    "Area",
+    "Electric conductance",
+    "Solid angle",
+    "Amount of substance and counts",
+    "Kinematic viscosity",
+    "Dynamic viscosity",
+    "Speed",
+    "Radioactivity",
+    "Luminous intensity",
+    "Currencies (built-in; Currency.txt may rewrite them)",
+    "Number formats",
+};
+
+constexpr std::string_view kPreamble =
+    "Valid unit names\n"
+    "\n"
+    "Every unit name the converter knows, group by group, followed by the\n"
+    "prefix words. Letter case does not matter: kg, KG and Kg are the same.\n"
+    "Two names convert into each other when they stand in the same group.\n"
+    "\n"
+    "A unit expression is built from these names:\n"
+    "  a prefix word before a name        milli_g, kilo_Pa\n"
+    "  a power 2 to 9 after a name        m^2, ft^3\n"
+    "  a product, joined with \"-\"         N-m, kg-m/s\n"
+    "  a quotient, after one \"/\"          kg/m^3, milli_g/deci_m^2-day\n"
+    "Every name after the \"/\" divides.\n"
+    "\n"
+    "This file is made from the program's own unit table; editing it changes\n"
+    "nothing.\n";
+
+void append_number(std::string& out, int n) {
+    char buffer[12];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
+    out.append(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+}
+
+}  // namespace
+
+std::string valid_units_text(const engine::UnitTable& table) {
+    std::string out(kPreamble);
+    for (int group = 1; group <= engine::kGroupCount; ++group) {
+        const int size = table.group_size(group);
+        if (size == 0) continue;
+        out += "\nGroup ";
+        append_number(out, group);
+        if (!kGroupTitles[static_cast<std::size_t>(group)].empty()) {
+            out += ": ";
+            out += kGroupTitles[static_cast<std::size_t>(group)];
+        }
+        out += '\n';
+        for (int slot = 1; slot <= size; ++slot) {
+            const std::string& name = table.name(slot, group);
+            if (name.empty()) continue;
+            out += name;
+            out += '\n';
+        }
+    }
+    out += "\nPrefix words\n";
+    for (const engine::PrefixWord& prefix : engine::kPrefixWords) {
+        out += prefix.word;
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace velmora::reference

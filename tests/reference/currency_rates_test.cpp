@@ -1,0 +1,325 @@
+// The rates file loader against small rates files held in a fake file system.
+#include "reference/currency_rates.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/context.h"
+#include "engine/converter.h"
+#include "engine/number_text.h"
+#include "platform/std_file_system.h"
+#include "tests/support/fake_services.h"
+
+namespace velmora::reference {
+namespace {
+
+using namespace std::chrono;
+using engine::kCurrencyGroup;
+
+const std::string kFolder = "/opt/velmora data";
+const auto kNow = sys_days{2024y / March / 20} + 12h;
+
+std::string fixture(const std::string& name) {
+    auto bytes = platform::read_whole_file(std::string(VELMORA_TEST_DATA_DIR) + "/reference/" + name);
+    EXPECT_TRUE(bytes.has_value()) << name;
+    return bytes.value_or("");
+}
+
+// A rates file of count pairs "Currency <i>" with rate i.
+std::string numbered_pairs(int count) {
+    std::string text = "h1,h2,h3,h4,h5\n\"Numbered\"\n";
+    for (int i = 1; i <= count; ++i) {
+        text += "Currency " + std::to_string(i) + "," + std::to_string(i) + "\n";
+    }
+    return text;
+}
+
+class CurrencyRatesTest : public ::testing::Test {
+protected:
+    CurrencyRatesTest() {
+        files.set_now(kNow);
+        List2.add_item("Built-in list");
+        List4.add_item("Built-in list");
+    }
+
+    void add_rates(std::string content, const std::string& name = "Currency.txt",
+                   sys_days modified = sys_days{2024y / March / 10}) {
+        files.add_file(kFolder + "/" + name, std::move(content), modified + 12h);
+    }
+
+    void load() {
+        LoadCurrencyRates(table, List2, List4, shared, files, dialogs, launcher, kFolder);
+    }
+
+    // What one unit of from is worth in to, by the loaded table.
+    double convert(const std::string& from, const std::string& to) {
+        engine::FixedContext context;
+        engine::Converter converter(table, context);
+        const std::string text = converter.GetResult(1.0, from, to);
+        EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+        return engine::LeadingNumber(text);
+    }
+
+    engine::UnitTable table;
+    const engine::UnitTable builtin;
+    platform::ListBox List2{"List2"};
+    platform::ListBox List4{"List4"};
+    SharedValues shared;
+    test::FakeFileSystem files;
+    test::RecordingDialogs dialogs;
+    test::FakeLauncher launcher;
+};
+
+TEST_F(CurrencyRatesTest, ThreePairsRewriteTheFirstSlots) {
+    add_rates(fixture("rates_three.txt"));
+    load();
+    EXPECT_EQ(shared.gRatesCaption, "Rates of the test fixture");
+    const std::vector<std::string> names{"US Dollar", "euro", "Pound, Sterling"};
+    EXPECT_EQ(List2.items(), names);
+    EXPECT_EQ(List4.items(), (std::vector<std::string>{"Built-in list", "US Dollar", "euro",
+                                                       "Pound, Sterling"}))
+        << "the to-list is appended to, not cleared";
+
+    struct Slot {
+        int slot;
+        const char* name;
+        double factor;
+    };
+    const Slot slots[] = {{1, "US DOLLAR", 0.25}, {2, "EURO", 0.2}, {3, "POUND, STERLING", 0.1}};
+    for (const auto& s : slots) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(table.name(s.slot, kCurrencyGroup), s.name);
+        EXPECT_EQ(table.factor(s.slot, kCurrencyGroup), s.factor);
+    }
+    // From slot 4 on the built-in currencies stay, and convert against the new ones.
+    for (int slot = 4; slot <= builtin.group_size(kCurrencyGroup); ++slot) {
+        EXPECT_EQ(table.name(slot, kCurrencyGroup), builtin.name(slot, kCurrencyGroup));
+        EXPECT_EQ(table.factor(slot, kCurrencyGroup), builtin.factor(slot, kCurrencyGroup));
+    }
+    EXPECT_EQ(table.name(4, kCurrencyGroup), "BANGLADESH TAKA");
+    EXPECT_DOUBLE_EQ(convert("US Dollar", "Euro"), 0.8);
+    EXPECT_DOUBLE_EQ(convert("us dollar", "Saudi Riyal"), 4);
+    // The names the file replaced no longer convert.
+    EXPECT_EQ(convert("Australian Dollar", "Saudi Riyal"), 0);
+}
+
+TEST_F(CurrencyRatesTest, FileNameIsFoundInAnyLetterCase) {
+    for (const char* name : {"Currency.txt", "currency.txt", "CURRENCY.TXT", "cUrReNcY.tXt"}) {
+        SCOPED_TRACE(name);
+        table.InitUnitTable();
+        List2.clear();
+        add_rates(fixture("rates_three.txt"), name);
+        load();
+        files.remove_file(kFolder + "/" + name);
+        EXPECT_EQ(List2.list_count(), 3);
+        EXPECT_EQ(table.name(2, kCurrencyGroup), "EURO");
+    }
+}
+
+TEST_F(CurrencyRatesTest, LineEndsDoNotMatter) {
+    std::string crlf;
+    for (const char c : fixture("rates_three.txt")) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    add_rates(crlf);
+    load();
+    EXPECT_EQ(shared.gRatesCaption, "Rates of the test fixture");
+    EXPECT_EQ(List2.items(), (std::vector<std::string>{"US Dollar", "euro", "Pound, Sterling"}));
+    EXPECT_EQ(table.factor(3, kCurrencyGroup), 0.1);
+}
+
+// Of 101 or 150 pairs, the first hundred take effect; the rest is neither listed nor stored.
+TEST_F(CurrencyRatesTest, AtMostAHundredPairs) {
+    for (int count : {100, 101, 150}) {
+        SCOPED_TRACE(count);
+        table.InitUnitTable();
+        List2.clear();
+        add_rates(numbered_pairs(count));
+        load();
+        ASSERT_EQ(List2.list_count(), 100);
+        EXPECT_EQ(List2.item(99), "Currency 100");
+        EXPECT_EQ(table.name(100, kCurrencyGroup), "CURRENCY 100");
+        EXPECT_EQ(table.factor(100, kCurrencyGroup), 100);
+        EXPECT_TRUE(table.places("CURRENCY 101").empty());
+        EXPECT_DOUBLE_EQ(convert("Currency 2", "Currency 100"), 50);
+    }
+}
+
+TEST_F(CurrencyRatesTest, LoadingTwiceListsEachNameOnce) {
+    add_rates(fixture("rates_three.txt"));
+    load();
+    load();
+    EXPECT_EQ(List2.items(), (std::vector<std::string>{"US Dollar", "euro", "Pound, Sterling"}));
+    EXPECT_EQ(table.places("POUND, STERLING").size(), 1u);
+}
+
+// A shorter file after a longer one rewrites only its own slots.
+TEST_F(CurrencyRatesTest, ShorterFileLeavesLaterSlots) {
+    add_rates(numbered_pairs(5));
+    load();
+    add_rates(numbered_pairs(2));
+    load();
+    EXPECT_EQ(List2.list_count(), 2);
+    EXPECT_EQ(table.name(5, kCurrencyGroup), "CURRENCY 5");
+    EXPECT_EQ(table.name(6, kCurrencyGroup), builtin.name(6, kCurrencyGroup));
+}
+
+// A file that is listed but cannot be read.
+class UnreadableFiles : public test::FakeFileSystem {
+public:
+    std::optional<std::string> read_file(const std::filesystem::path&) const override {
+        return std::nullopt;
+    }
+};
+
+TEST_F(CurrencyRatesTest, MissingOrUnreadableFileChangesNothing) {
+    shared.gRatesCaption = "Old caption";
+    load();
+    files.add_file(kFolder + "/Currency.txt.bak", numbered_pairs(3));
+    files.add_file("/elsewhere/Currency.txt", numbered_pairs(3));
+    load();
+    UnreadableFiles unreadable;
+    unreadable.add_file(kFolder + "/Currency.txt", numbered_pairs(3), kNow - days{100});
+    LoadCurrencyRates(table, List2, List4, shared, unreadable, dialogs, launcher, kFolder);
+    EXPECT_EQ(List2.items(), std::vector<std::string>{"Built-in list"});
+    EXPECT_EQ(List4.items(), std::vector<std::string>{"Built-in list"});
+    EXPECT_EQ(shared.gRatesCaption, "Old caption");
+    for (int slot = 1; slot <= builtin.group_size(kCurrencyGroup); ++slot)
+        EXPECT_EQ(table.name(slot, kCurrencyGroup), builtin.name(slot, kCurrencyGroup));
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+// Files that hold no pair empty the from-list and leave the table alone; the caption is
+// taken only when the file has a sixth field.
+TEST_F(CurrencyRatesTest, FilesWithoutPairs) {
+    struct Case {
+        const char* label;
+        std::string content;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"empty", "", "Old caption"},
+        {"five fields", "h1,h2,h3,h4,h5\n", "Old caption"},
+        {"three fields", fixture("rates_short.txt"), "Old caption"},
+        {"caption only", "h1,h2,h3,h4,h5,Only a caption\n", "Only a caption"},
+        {"empty seventh field", fixture("rates_empty_name.txt"), "Caption before nothing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        shared.gRatesCaption = "Old caption";
+        List2.add_item("Left over");
+        add_rates(c.content);
+        load();
+        EXPECT_EQ(List2.list_count(), 0);
+        EXPECT_EQ(shared.gRatesCaption, c.caption);
+        for (int slot = 1; slot <= builtin.group_size(kCurrencyGroup); ++slot) {
+            EXPECT_EQ(table.name(slot, kCurrencyGroup), builtin.name(slot, kCurrencyGroup));
+            EXPECT_EQ(table.factor(slot, kCurrencyGroup), builtin.factor(slot, kCurrencyGroup));
+        }
+    }
+}
+
+// Rates that are not positive numbers, or missing, leave their currency listed but
+// unconvertible; no rate is borrowed from a neighbour and nothing reads "inf".
+TEST_F(CurrencyRatesTest, BadRatesDoNotConvert) {
+    add_rates(fixture("rates_bad.txt"));
+    load();
+    EXPECT_EQ(List2.items(),
+              (std::vector<std::string>{"Good Dollar", "Word Rate", "Zero Rate", "Negative Rate",
+                                        "Quoted Rate", "Złoty Polski", "Lonely Name"}));
+    struct Case {
+        const char* name;
+        double in_good_dollars;
+    };
+    const Case cases[] = {
+        {"Word Rate", 0},     {"Zero Rate", 0},        {"Negative Rate", 0},
+        {"Lonely Name", 0},   {"Quoted Rate", 2},      {"Złoty Polski", 0.625},
+        {"ZłOTY POLSKI", 0.625}, {"złoty polski", 0.625},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(convert(c.name, "Good Dollar"), c.in_good_dollars);
+        if (c.in_good_dollars == 0) {
+            EXPECT_EQ(convert("Good Dollar", c.name), 0);
+        }
+    }
+    EXPECT_EQ(table.name(6, kCurrencyGroup), "ZłOTY POLSKI");
+    EXPECT_EQ(table.name(8, kCurrencyGroup), builtin.name(8, kCurrencyGroup));
+}
+
+TEST_F(CurrencyRatesTest, LargeFileLoadsTheFirstHundred) {
+    std::string text = numbered_pairs(100);
+    const std::string filler = "Filler currency with a long name,1.5\n";
+    while (text.size() < 5 * 1024 * 1024) text += filler;
+    add_rates(std::move(text));
+    load();
+    EXPECT_EQ(List2.list_count(), 100);
+    EXPECT_EQ(table.name(100, kCurrencyGroup), "CURRENCY 100");
+    EXPECT_TRUE(table.places("FILLER CURRENCY WITH A LONG NAME").empty());
+}
+
+TEST_F(CurrencyRatesTest, OldRatesAreReportedOncePerRun) {
+    add_rates(fixture("rates_three.txt"), "currency.txt", sys_days{2024y / February / 1});
+    dialogs.script({true});
+    load();
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].kind, test::RecordingDialogs::Kind::YesNo);
+    EXPECT_EQ(dialogs.calls[0].text,
+              "Exchange rates in 'Currency.txt' file are 48 days old.\n"
+              "Contact author for an update OR edit the 'Currency.txt' file.");
+    EXPECT_TRUE(shared.gRatesAgeWarned);
+    // Yes opens the file as it is spelled on disk.
+    ASSERT_EQ(launcher.opened.size(), 1u);
+    EXPECT_EQ(launcher.opened[0], kFolder + "/currency.txt");
+    EXPECT_EQ(List2.list_count(), 3) << "the rates load all the same";
+
+    load();
+    EXPECT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(launcher.opened.size(), 1u);
+}
+
+TEST_F(CurrencyRatesTest, RatesAgeQuestion) {
+    struct Case {
+        sys_days modified;
+        bool answer;
+        std::size_t questions;
+        std::size_t opened;
+    };
+    const Case cases[] = {
+        {sys_days{2024y / February / 19}, true, 0, 0},  // 30 days: not yet old
+        {sys_days{2024y / February / 18}, false, 1, 0},  // 31 days, answered No
+        {sys_days{2024y / April / 30}, true, 1, 1},      // in the future counts as well
+        {sys_days{2023y / March / 20}, true, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.modified.time_since_epoch().count()));
+        test::RecordingDialogs answers;
+        answers.script({c.answer});
+        launcher.opened.clear();
+        shared.gRatesAgeWarned = false;
+        add_rates(numbered_pairs(1), "Currency.txt", c.modified);
+        LoadCurrencyRates(table, List2, List4, shared, files, answers, launcher, kFolder);
+        EXPECT_EQ(answers.calls.size(), c.questions);
+        EXPECT_EQ(launcher.opened.size(), c.opened);
+        EXPECT_EQ(shared.gRatesAgeWarned, c.questions == 1);
+    }
+}
+
+TEST_F(CurrencyRatesTest, CaptionFallbackFromTheSiblingProgramsDate) {
+    EXPECT_EQ(RatesCaptionFallback(files, kFolder), "");
+    files.add_file(kFolder + "/Pelliton.EXE", "", sys_days{2004y / March / 15} + 12h);
+    EXPECT_EQ(RatesCaptionFallback(files, kFolder), "Mar 2004 Rates");
+    files.add_file(kFolder + "/pelliton.exe", "", sys_days{2011y / December / 15} + 12h);
+    EXPECT_EQ(RatesCaptionFallback(files, kFolder), "Dec 2011 Rates") << "the exact name wins";
+    files.remove_file(kFolder + "/pelliton.exe");
+    files.remove_file(kFolder + "/Pelliton.EXE");
+    files.add_file(kFolder + "/pelliton.exe", "");  // no readable date
+    EXPECT_EQ(RatesCaptionFallback(files, kFolder), "");
+}
+
+}  // namespace
+}  // namespace velmora::reference

@@ -1,0 +1,277 @@
+// Opening the text files: which program gets which path, and that a path with blanks and
+// shell characters reaches a real started program as one unchanged argument.
+#include "reference/text_files.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/spawn_launcher.h"
+#include "platform/std_file_system.h"
+#include "tests/support/fake_services.h"
+
+namespace velmora::reference {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::WindowStyle;
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value != nullptr) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// A desktop without an "open" action: only programs started by name work.
+class NoOpenLauncher : public test::FakeLauncher {
+public:
+    bool open(const std::string& target) override {
+        FakeLauncher::open(target);
+        return false;
+    }
+};
+
+const std::string kFolder = "/srv/velmora";
+
+class TextFilesTest : public ::testing::Test {
+protected:
+    ScopedEnv visual{"VISUAL", nullptr};
+    ScopedEnv editor{"EDITOR", nullptr};
+    test::RecordingDialogs dialogs;
+    test::FakeLauncher launcher;
+    test::FakeFileSystem files;
+};
+
+TEST_F(TextFilesTest, MenuCommandsOpenTheirFileInAnyLetterCase) {
+    files.add_file(kFolder + "/currency.txt", "");
+    files.add_file(kFolder + "/Units.TXT", "");
+    files.add_file(kFolder + "/validunits.txt", "");
+    open_rates_file(dialogs, launcher, files, kFolder);
+    open_units_file(dialogs, launcher, files, kFolder);
+    open_valid_units_file(dialogs, launcher, files, kFolder);
+    EXPECT_EQ(launcher.opened, (std::vector<std::string>{kFolder + "/currency.txt",
+                                                         kFolder + "/Units.TXT",
+                                                         kFolder + "/validunits.txt"}));
+    EXPECT_TRUE(launcher.starts.empty());
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+TEST_F(TextFilesTest, MissingFileIsHandedOnAsSpelled) {
+    open_valid_units_file(dialogs, launcher, files, kFolder);
+    EXPECT_EQ(launcher.opened, std::vector<std::string>{kFolder + "/validunits.txt"});
+}
+
+TEST_F(TextFilesTest, HelpQuestion) {
+    files.add_file(kFolder + "/help.txt", "");
+    dialogs.script({false});
+    ask_and_open_help(dialogs, launcher, files, kFolder);
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].kind, test::RecordingDialogs::Kind::OkCancel);
+    EXPECT_EQ(dialogs.calls[0].text, "Would you like to view the HELP.TXT file");
+    EXPECT_EQ(dialogs.calls[0].icon, platform::MessageIcon::None);
+    EXPECT_TRUE(launcher.opened.empty()) << "Cancel starts nothing";
+
+    dialogs.script({true});
+    ask_and_open_help(dialogs, launcher, files, kFolder);
+    EXPECT_EQ(launcher.opened, std::vector<std::string>{kFolder + "/help.txt"});
+}
+
+// Without the desktop's "open" action, $VISUAL is tried, then $EDITOR; a variable may carry
+// arguments before the path, and the window style goes with the start.
+TEST_F(TextFilesTest, FallsBackToTheEditorVariables) {
+    struct Case {
+        const char* visual;
+        const char* editor;
+        std::string program;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        {"gedit", "vi", "gedit", {kFolder + "/units.txt"}},
+        {nullptr, "emacsclient  -c", "emacsclient", {"-c", kFolder + "/units.txt"}},
+        {" ", "nano", "nano", {kFolder + "/units.txt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        ScopedEnv v("VISUAL", c.visual);
+        ScopedEnv e("EDITOR", c.editor);
+        NoOpenLauncher no_open;
+        EXPECT_TRUE(open_in_editor(dialogs, no_open, files, kFolder, "units.txt",
+                                   WindowStyle::Maximized));
+        ASSERT_EQ(no_open.starts.size(), 1u);
+        EXPECT_EQ(no_open.starts[0].program, c.program);
+        EXPECT_EQ(no_open.starts[0].arguments, c.arguments);
+        EXPECT_EQ(no_open.starts[0].style, WindowStyle::Maximized);
+    }
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+TEST_F(TextFilesTest, NothingStartedNamesTheFile) {
+    ScopedEnv v("VISUAL", "no-such-editor");
+    launcher.succeed = false;
+    files.add_file(kFolder + "/Help.txt", "");
+    dialogs.script({true});
+    ask_and_open_help(dialogs, launcher, files, kFolder);
+    ASSERT_EQ(dialogs.calls.size(), 2u);
+    EXPECT_EQ(dialogs.calls[1].kind, test::RecordingDialogs::Kind::Message);
+    EXPECT_NE(dialogs.calls[1].text.find(kFolder + "/Help.txt"), std::string::npos)
+        << dialogs.calls[1].text;
+    EXPECT_EQ(launcher.opened.size(), 1u);
+    EXPECT_EQ(launcher.starts.size(), 1u);
+}
+
+TEST_F(TextFilesTest, EditorCommandSplitsAtBlanks) {
+    struct Case {
+        const char* value;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {nullptr, {}},
+        {"", {}},
+        {" \t ", {}},
+        {"vi", {"vi"}},
+        {"  code   --wait\t-n ", {"code", "--wait", "-n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(unset)");
+        ScopedEnv e("EDITOR", c.value);
+        EXPECT_EQ(EditorCommand("EDITOR"), c.words);
+    }
+}
+
+TEST_F(TextFilesTest, LaunchDocument) {
+    EXPECT_TRUE(LaunchDocument(launcher, "https://example.org/rates"));
+    EXPECT_EQ(launcher.opened, std::vector<std::string>{"https://example.org/rates"});
+    EXPECT_TRUE(LaunchDocument(launcher, "/usr/bin/tool", "a b; c"));
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].arguments, std::vector<std::string>{"a b; c"});
+    launcher.succeed = false;
+    EXPECT_FALSE(LaunchDocument(launcher, "/nowhere/x.txt"));
+}
+
+// A data folder whose name holds blanks, quotes, ";" and "$(...)", on the real file system
+// with real started programs: the program sees the whole path as one argument, and no shell
+// ever runs the command hidden in the name.
+class RealLaunchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base_ = fs::temp_directory_path() /
+                ("velmora-launch-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = base_ / "my data; touch PWNED \"q\" 'x' $(touch PWNED) `touch PWNED` & |";
+        fs::create_directories(folder_);
+        std::FILE* f = std::fopen((folder_ / "Units.txt").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+        log_ = base_ / "argv.log";
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(base_, ignored);
+    }
+
+    // The arguments the recorder was started with, once it has written them.
+    std::vector<std::string> recorded() {
+        for (int i = 0; i < 500 && !fs::exists(log_); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::vector<std::string> args;
+        auto bytes = platform::read_whole_file(log_);
+        if (!bytes) return args;
+        std::string current;
+        for (const char c : *bytes) {
+            if (c == '\0') {
+                args.push_back(current);
+                current.clear();
+            } else {
+                current += c;
+            }
+        }
+        return args;
+    }
+
+    bool pwned() const {
+        return fs::exists(base_ / "PWNED") || fs::exists(folder_ / "PWNED") ||
+               fs::exists(fs::current_path() / "PWNED");
+    }
+
+    fs::path base_;
+    fs::path folder_;
+    fs::path log_;
+    ScopedEnv log_env_{"VELMORA_ARGV_LOG", nullptr};
+    ScopedEnv partial_env_{"VELMORA_ARGV_LOG_PARTIAL", nullptr};
+    ScopedEnv visual_{"VISUAL", nullptr};
+    ScopedEnv editor_{"EDITOR", nullptr};
+    test::RecordingDialogs dialogs_;
+    platform::StdFileSystem files_;
+};
+
+TEST_F(RealLaunchTest, OpenActionGetsThePathAsOneArgument) {
+    ::setenv("VELMORA_ARGV_LOG", log_.c_str(), 1);
+    ::setenv("VELMORA_ARGV_LOG_PARTIAL", (base_ / "argv.partial").c_str(), 1);
+    platform::SpawnLauncher launcher(VELMORA_ARGV_RECORDER);
+    ASSERT_TRUE(open_in_editor(dialogs_, launcher, files_, folder_.string(), "units.txt",
+                               WindowStyle::Maximized));
+    EXPECT_EQ(recorded(), std::vector<std::string>{(folder_ / "Units.txt").string()});
+    EXPECT_FALSE(pwned());
+    EXPECT_TRUE(dialogs_.calls.empty());
+}
+
+TEST_F(RealLaunchTest, EditorVariableGetsThePathAsOneArgument) {
+    ::setenv("VELMORA_ARGV_LOG", log_.c_str(), 1);
+    ::setenv("VELMORA_ARGV_LOG_PARTIAL", (base_ / "argv.partial").c_str(), 1);
+    ::setenv("EDITOR", (std::string(VELMORA_ARGV_RECORDER) + " --new-window").c_str(), 1);
+    platform::SpawnLauncher launcher((base_ / "no-such-opener").string());
+    ASSERT_TRUE(open_in_editor(dialogs_, launcher, files_, folder_.string(), "UNITS.TXT",
+                               WindowStyle::Normal));
+    EXPECT_EQ(recorded(),
+              (std::vector<std::string>{"--new-window", (folder_ / "Units.txt").string()}));
+    EXPECT_FALSE(pwned());
+}
+
+TEST_F(RealLaunchTest, NoProgramAtAllIsReported) {
+    ::setenv("VISUAL", (base_ / "no-such-editor").c_str(), 1);
+    platform::SpawnLauncher launcher((base_ / "no-such-opener").string());
+    EXPECT_FALSE(open_in_editor(dialogs_, launcher, files_, folder_.string(), "units.txt",
+                                WindowStyle::Normal));
+    ASSERT_EQ(dialogs_.calls.size(), 1u);
+    EXPECT_NE(dialogs_.calls[0].text.find((folder_ / "Units.txt").string()), std::string::npos);
+}
+
+// The corrosion-rate program is looked up in PATH; its absence is reported, not hidden.
+TEST_F(RealLaunchTest, CorrosionProgramFoundInPath) {
+    ScopedEnv path("PATH", base_.c_str());
+    platform::SpawnLauncher launcher;
+    EXPECT_FALSE(open_corrosion_program(launcher));
+    fs::create_symlink(VELMORA_ARGV_RECORDER, base_ / "tarnwick");
+    EXPECT_TRUE(open_corrosion_program(launcher));
+}
+
+}  // namespace
+}  // namespace velmora::reference
