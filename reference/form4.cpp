@@ -2,6 +2,7 @@
 #include "reference/form4.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 

@@ -2,6 +2,8 @@
 #include "reference/frm_density.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
 
 #include "engine/number_text.h"
 #include "engine/result_format.h"
