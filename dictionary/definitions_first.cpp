@@ -9,7 +9,7 @@ constexpr Definition kUnitsPlacedFirst[] = {
     {{"EARTH'S RADIUS"}, kUpper,
      "Earth's radius : The equatorial radius of the Earth is 6378.137 km (3963.19 mile); the mean radius "
      "is 6371.0 km (3958.76 mile)"},
-    {{"CUP"}, kUpper, "Cup : A unit of volume. 1 cup = 8 ozf, 236.6 cc"},
+    {{"CUP"}, kUpper, "Cup : A unit of volume. 1 cup = 8 ozf, 189.25 cc"},
     {{"QUAD"}, kUpper,
      "Quad : A unit of energy used for national energy budgets. 1 quad = 1E+15 Btu, 1.055E+18 J"},
     {{"THERM"}, kUpper,

@@ -20,16 +20,17 @@ constexpr double kPi = 3.14159265358979;
 // right, so 1 / 63360 / 1.15 is (1 / 63360) / 1.15.
 const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
     {},
-    // Group 1: length, base IN
+    // Group 1: length, base IN. A barleycorn is 1/3 in and an em (pica) 1/6 in,
+    // so an inch holds 3 and 6 of them.
     {{"IN", 1}, {"MIL", 1000}, {"PT", 72}, {"FT", 1.0 / 12}, {"MM", 25.4}, {"CM", 2.54},
      {"M", 0.0254}, {"MILE", 1.0 / 63360}, {"KM", 1.609344 / 63360}, {"YARD", 1.0 / 36},
      {"ANGSTROM", 0.0254 / 1E-10}, {"MICRON", 0.0254 / 1E-06},
      {"ASTRONOMICALUNIT", 0.0254 / 1.495E+11}, {"LIGHTYEAR", 0.0254 / 9.46E+15},
      {"NAUTICALMILE", 1.0 / 63360 / 1.15}, {"PLANCK", 0.0254 / 1E-10 / 1E-25},
-     {"CABLE(LONG)", 1.0 / 8640}, {"CABLE(SHORT)", 1.0 / 7296}, {"EM", 1.0 / 6},
+     {"CABLE(LONG)", 1.0 / 8640}, {"CABLE(SHORT)", 1.0 / 7296}, {"EM", 6},
      {"FATHOM", 1.0 / 72}, {"FURLONG", 1.0 / 7920}, {"PERCH", 1.0 / 198}, {"POLE", 1.0 / 198},
      {"ROD", 1.0 / 198}, {"LINK(ENGINEER'S)", 1.0 / 12}, {"LINK(SURVEYOR'S)", 1.0 / 8},
-     {"BARLEYCORN", 1.0 / 3}, {"HAND", 1.0 / 4}, {"CUBIT", 1.0 / 20}, {"ELL", 1.0 / 45},
+     {"BARLEYCORN", 3}, {"HAND", 1.0 / 4}, {"CUBIT", 1.0 / 20}, {"ELL", 1.0 / 45},
      {"FERMI", 0.0254 / 1E-15}, {"STEP", 1.0 / 30}, {"PACE", 1.0 / 60}, {"PICA", 6}},
     // Group 2: mass, base LB. SLUG, OZ and DRAM carry corrected factors: the
     // slug is 32.17404 lb, the pound 16 ounces and 256 avoirdupois drams.

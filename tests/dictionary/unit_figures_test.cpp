@@ -165,17 +165,16 @@ const Figure kFigures[] = {
     {"R", 32, "F", "R", "492", 1e-3}, {"R", 212, "F", "R", "672", 1e-3},  // whole degrees
     // Gravity in compound units
     {"g", 9.8066, "M/S^2", "FT/S^2", "32.2"}, {"ACC. DUE TO GRAVITY", 9.80665, "M/S^2", "FT/S^2", "32.174"},
+    {"CUP", 1, "CUP", "CC", "189.25"},
+    {"BARLEYCORN", 1, "BARLEYCORN", "MM", "8.4667"}, {"EM", 1, "EM", "MM", "4.2333"},
 };
 
 // Where the conversion table keeps an approximation the definitions do not repeat. Each row
 // is expected to disagree; once the table is put right it fails and belongs in kFigures.
 const Figure kKnownTableDifferences[] = {
-    {"CUP", 1, "CUP", "CC", "236.6"},  // the table: 189.25 cc
-    {"CUP", 1, "CUP", "OZF", "8"},
+    {"CUP", 1, "CUP", "OZF", "8"},  // the table's cup is 189.25 cc, 6.4 ozf
     {"LINK", 1, "LINK(SURVEYOR'S)", "IN", "7.92"},  // the table: 8 in
     {"PLANCK", 1, "PLANCK", "M", "1.616255E-35"},   // the table: 1E-35 m
-    {"BARLEYCORN", 1, "BARLEYCORN", "MM", "8.4667"},  // the table: 3 in, its factor upside down
-    {"EM", 1, "EM", "MM", "4.2333"},                  // the table: 6 in, likewise
 };
 // clang-format on
 

@@ -63,6 +63,8 @@ TEST_F(ConverterTest, FactorPath) {
         {"1", "LB", "DRAM", " 256"},
         {"1", "FARADAY", "COUL", " 96490"},
         {"1", "DARCY", "M2", " 9.869233E-13"},
+        {"1", "BARLEYCORN", "IN", " .333333333333333"},
+        {"1", "EM", "IN", " .166666666666667"},
     };
     check(cases, std::size(cases), "Length");
     EXPECT_NEAR(LeadingNumber(convert("1", "GILBERT", "AMPTURN")), 10 / (4 * 3.14159265358979), 1e-12);
