@@ -1,0 +1,159 @@
+// The window with its real prompt, rates loader, search window and dictionary.
+#include "window/application.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/number_text.h"
+#include "platform/std_file_system.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/temp_dir.h"
+#include "tests/window/window_fixture.h"
+
+namespace velmora::test {
+namespace {
+
+std::string shipped(const char* name) {
+    std::ifstream in(std::filesystem::path(VELMORA_SHIPPED_DATA_DIR) / name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class ApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.write("units.txt", kSmallUnitFile);
+        dir.write("Currency.txt", shipped("Currency.txt"));
+        launcher.succeed = false;  // no corrosion program, no editor
+        app = std::make_unique<window::Application>(
+            window::ApplicationServices{dialogs, launcher, files, screen, process}, dir.path().string());
+        app->start();
+        if (app->main().compact_layout()) app->main().mnuCompact.click();
+    }
+    window::Form2& form() { return app->main(); }
+    int index_of(const platform::ListControl& list, std::string_view text) {
+        for (int i = 0; i < list.list_count(); ++i)
+            if (list.item(i) == text) return i;
+        ADD_FAILURE() << "no item \"" << text << "\" in " << list.name();
+        return -1;
+    }
+    void pick(std::string_view category, std::string_view from, std::string_view to) {
+        form().List1.set_list_index(index_of(form().List1, category));
+        form().List2.set_list_index(index_of(form().List2, from));
+        form().List4.set_list_index(index_of(form().List4, to));
+    }
+    std::string calculate(std::string_view value) {
+        form().Text1.set_text(std::string(value));
+        form().Command1.press();
+        return form().Text3.text();
+    }
+
+    TempDir dir;
+    RecordingDialogs dialogs;
+    FakeLauncher launcher;
+    platform::StdFileSystem files;
+    FakeScreen screen{19200, 14400};
+    FakeProcessControl process;
+    std::unique_ptr<window::Application> app;
+};
+
+TEST_F(ApplicationTest, ViscosityWithoutDensityStopsAtThePrompt) {
+    pick("Viscosity", "m^2/s", "Pa-s");
+    EXPECT_EQ(calculate("1"), "0.000 x E+00");
+    EXPECT_TRUE(form().Label1.visible());
+    EXPECT_EQ(form().Label1.caption(), "Density:  0  ");
+    EXPECT_FALSE(app->prompt().form.visible()) << "prepared, never shown";
+}
+
+TEST_F(ApplicationTest, PromptOkStoresTheDensityAndRecalculates) {
+    pick("Flowrate (Mass or Volume)", "Lit/s", "kg/s");
+    calculate("1");
+    form().Label1.click();
+    ASSERT_TRUE(app->prompt().form.visible());
+    auto& materials = app->prompt().Combo2[0];
+    materials.set_list_index(index_of(materials, "Water"));
+    const int before = form().calculate_count();
+    app->prompt().Command1.press();
+    EXPECT_FALSE(app->prompt().form.visible());
+    EXPECT_EQ(engine::LeadingNumber(app->shared().gDensity), 1000);
+    EXPECT_EQ(app->shared().gParamUnit, "kg/m^3");
+    EXPECT_GT(form().calculate_count(), before);
+    EXPECT_EQ(form().Text3.text(), " 1.000");
+    EXPECT_EQ(form().Label1.caption(), "Density:   1000.00  kg/m^3");
+    // The compact mirror opens the prompt too.
+    form().Label7.click();
+    EXPECT_TRUE(app->prompt().form.visible());
+}
+
+TEST_F(ApplicationTest, DiameterForTheRotationPath) {
+    pick("Velocity (Linear or Angular)", "m/s", "rad/s");
+    calculate("1");
+    EXPECT_EQ(form().Label1.caption(), "Diameter:  0  ");
+    form().Label1.click();
+    app->prompt().Text1.set_text("2");
+    app->prompt().Combo1.set_text("in");
+    app->prompt().Command1.press();
+    EXPECT_EQ(app->shared().gDiameter, " .0508");
+    EXPECT_EQ(form().Text3.text(), " 39.370");
+    EXPECT_EQ(form().Label1.caption(), "Diameter:  2  in");
+}
+
+TEST_F(ApplicationTest, CurrenciesLoadTheRatesFile) {
+    pick("Currencies", "US Dollar", "Saudi Riyal");
+    EXPECT_EQ(form().List2.list_count(), 49);
+    EXPECT_EQ(calculate("1"), " 3.755");
+    EXPECT_TRUE(form().Label1.visible());
+    EXPECT_EQ(form().Label1.caption(), app->shared().gRatesCaption);
+    EXPECT_FALSE(form().Label1.caption().empty());
+    // Selecting it again lists the names once.
+    form().List1.set_list_index(index_of(form().List1, "Currencies"));
+    EXPECT_EQ(form().List2.list_count(), 49);
+}
+
+TEST_F(ApplicationTest, SearchWindowFindsAndOpens) {
+    form().Label4.click();
+    reference::Form4* search = app->search();
+    ASSERT_NE(search, nullptr);
+    search->Text1.set_text("VELO");
+    search->Command2.press();
+    EXPECT_EQ(search->List1.items(), (std::vector<std::string>{"Velocity", "Velocity (Linear or Angular)"}));
+    search->List1.set_list_index(0);
+    search->List1_DblClick();
+    EXPECT_EQ(app->search(), nullptr);
+    EXPECT_EQ(form().List1.item(form().List1.list_index()), "Velocity");
+    EXPECT_EQ(form().Combo5.text(), "Velocity");
+}
+
+TEST_F(ApplicationTest, DictionaryModeLooksTermsUp) {
+    form().Option1[1].set_value(true);
+    EXPECT_EQ(form().List1.list_count(), 359);
+    EXPECT_EQ(form().List1.item(0), "a");
+    form().List1.set_list_index(index_of(form().List1, "Cup"));
+    EXPECT_EQ(form().Text3.text(), "Cup : A unit of volume. 1 cup = 8 ozf, 189.25 cc");
+    form().Combo1.set_text("G");
+    form().Command1.press();
+    EXPECT_EQ(form().Text3.text(), "Gravitational constant (G): 6.673E-11 N-m^2/kg^2");
+    form().Combo1.set_text("no such term");
+    form().Command1.press();
+    EXPECT_EQ(form().Text3.text(), "");
+    EXPECT_TRUE(form().Label1.visible());
+}
+
+TEST_F(ApplicationTest, CorrosionRateConvertsHereWithTheSolidsDensity) {
+    dialogs.script({true});
+    form().List1.set_list_index(index_of(form().List1, "Corrosion rate"));
+    EXPECT_EQ(form().Combo5.text(), "Corrosion rate");
+    form().List2.set_list_index(index_of(form().List2, "mdd"));
+    EXPECT_EQ(form().Text2.text(), "milli_g/deci_m^2-day");
+    form().List4.set_list_index(index_of(form().List4, "mil/year"));
+    calculate("1");
+    EXPECT_EQ(form().Label1.caption().rfind("Density:", 0), 0u);
+    EXPECT_EQ(app->prompt().Combo2[0].item(0).empty(), false);  // the solids are listed
+}
+
+}  // namespace
+}  // namespace velmora::test

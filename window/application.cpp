@@ -1,0 +1,108 @@
+#include "window/application.h"
+
+#include <filesystem>
+
+#include "dictionary/define_term.h"
+#include "reference/currency_rates.h"
+#include "reference/text_files.h"
+#include "window/unit_file.h"
+
+namespace velmora::window {
+
+// The real pieces behind the main window's ports.
+class Application::Ports : public DensityPromptPort,
+                           public RatesPort,
+                           public SearchPort,
+                           public TextFilesPort,
+                           public DictionaryPort {
+public:
+    explicit Ports(Application& app) : app_(app) {}
+
+    void prepare(std::string_view category, platform::Label& status) override {
+        app_.prompt_->Prepare(category, status);
+    }
+    void open(std::string_view caption, std::string_view side_list_category) override {
+        app_.prompt_->Open(caption, side_list_category);
+    }
+    void reset_if_asking_for(std::string_view kind6) override { app_.prompt_->reset_if_asking_for(kind6); }
+    void accept(std::string_view kind, std::string_view amount, std::string_view unit) override {
+        app_.prompt_->accept(kind, amount, unit);
+    }
+
+    void load(platform::ListBox& List2, platform::ListBox& List4) override {
+        const ApplicationServices& s = app_.services_;
+        reference::LoadCurrencyRates(app_.table_, List2, List4, app_.shared_, s.files, s.dialogs, s.launcher,
+                                     app_.data_folder_);
+    }
+    std::string caption_fallback() override {
+        return reference::RatesCaptionFallback(app_.services_.files, app_.data_folder_);
+    }
+
+    void show() override { app_.show_search(); }
+
+    void open(TextFile file) override {
+        const ApplicationServices& s = app_.services_;
+        switch (file) {
+            case TextFile::Currency:
+                reference::open_rates_file(s.dialogs, s.launcher, s.files, app_.data_folder_);
+                break;
+            case TextFile::Units:
+                reference::open_units_file(s.dialogs, s.launcher, s.files, app_.data_folder_);
+                break;
+            case TextFile::ValidUnits:
+                reference::open_valid_units_file(s.dialogs, s.launcher, s.files, app_.data_folder_);
+                break;
+        }
+    }
+    void offer_help() override {
+        const ApplicationServices& s = app_.services_;
+        reference::ask_and_open_help(s.dialogs, s.launcher, s.files, app_.data_folder_);
+    }
+    bool open_corrosion_program() override { return reference::open_corrosion_program(app_.services_.launcher); }
+
+    void fill_term_list(platform::ComboBox& Combo1) override { dictionary::FillTermList(Combo1); }
+    void define_term(std::string_view term, platform::TextBox& Text3, platform::Label& Label1) override {
+        dictionary::DefineTerm(term, Text3, Label1);
+    }
+
+private:
+    Application& app_;
+};
+
+Application::Application(ApplicationServices services, std::string data_folder)
+    : services_(services), data_folder_(std::move(data_folder)) {
+    main_ = std::make_unique<Form2>(table_, shared_, Form2Services{services.dialogs, services.screen, services.process},
+                                    data_folder_);
+    prompt_ = std::make_unique<reference::frmDensity>(main_->converter(), shared_, main_->Command1, main_->form,
+                                                      services.screen);
+    ports_ = std::make_unique<Ports>(*this);
+    main_->plug({ports_.get(), ports_.get(), ports_.get(), ports_.get(), ports_.get()});
+}
+
+Application::~Application() {
+    if (search_) search_->on_closed = nullptr;
+}
+
+void Application::start() { main_->Form_Load(); }
+
+void Application::show_search() {
+    if (search_) return;  // one instance
+    search_.emplace(main_->List1, main_->form);
+    search_->on_closed = [this] {
+        if (on_search_closing) on_search_closing(*search_);
+        // Destroyed here, from its own handler: on_closed is its last act.
+        search_.reset();
+    };
+    if (on_search_opened) on_search_opened(*search_);
+}
+
+std::string FindDataFolder(const std::string& program_folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists(UnitFilePath(program_folder), ec)) return program_folder;
+    const fs::path installed = fs::path(program_folder).parent_path() / "share" / "velmora";
+    if (fs::exists(UnitFilePath(installed.string()), ec)) return installed.string();
+    return program_folder;
+}
+
+}  // namespace velmora::window

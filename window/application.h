@@ -1,0 +1,68 @@
+// The program's parts put together: the unit table, the shared values, the
+// main window and the pieces it reaches through its ports. The Qt program and
+// the command-line tool each build one over their own services.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/unit_table.h"
+#include "platform/services.h"
+#include "reference/form4.h"
+#include "reference/frm_density.h"
+#include "reference/shared_values.h"
+#include "window/form2.h"
+
+namespace velmora::window {
+
+struct ApplicationServices {
+    platform::Dialogs& dialogs;
+    platform::Launcher& launcher;
+    platform::FileSystem& files;
+    platform::Screen& screen;
+    platform::ProcessControl& process;
+};
+
+class Application {
+public:
+    Application(ApplicationServices services, std::string data_folder);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Runs start-up (Form_Load).
+    void start();
+
+    Form2& main() { return *main_; }
+    reference::frmDensity& prompt() { return *prompt_; }
+    // The search window while it is open, else nullptr.
+    reference::Form4* search() { return search_ ? &*search_ : nullptr; }
+    engine::UnitTable& table() { return table_; }
+    reference::SharedValues& shared() { return shared_; }
+    const std::string& data_folder() const { return data_folder_; }
+
+    // For a view: called after the search window is created and before it is destroyed.
+    std::function<void(reference::Form4&)> on_search_opened;
+    std::function<void(reference::Form4&)> on_search_closing;
+
+private:
+    class Ports;
+    void show_search();
+
+    ApplicationServices services_;
+    std::string data_folder_;
+    engine::UnitTable table_;
+    reference::SharedValues shared_;
+    std::unique_ptr<Form2> main_;
+    std::unique_ptr<reference::frmDensity> prompt_;
+    std::optional<reference::Form4> search_;
+    std::unique_ptr<Ports> ports_;
+};
+
+// The data folder: the program's own folder when it holds units.txt, else the
+// installed share folder beside it (<prefix>/share/velmora for <prefix>/bin).
+std::string FindDataFolder(const std::string& program_folder);
+
+}  // namespace velmora::window
