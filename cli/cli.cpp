@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -9,6 +10,10 @@
 #include "engine/converter.h"
 #include "engine/explain.h"
 #include "engine/unit_table.h"
+#include "dictionary/lookup.h"
+#include "dictionary/define_term.h"
+#include "platform/std_file_system.h"
+#include "window/application.h"
 
 namespace velmora::cli {
 namespace {
@@ -18,6 +23,12 @@ constexpr std::string_view kHelp = R"(velmora-cli - unit conversion from the com
 Usage:
   velmora-cli convert [--category C] [--explain] VALUE FROM TO
   velmora-cli batch   [--category C]
+  velmora-cli calc    [--category C] [--density N [--density-unit U]]
+                      [--diameter N [--diameter-unit U]] [--sci] VALUE FROM TO
+  velmora-cli categories
+  velmora-cli units CATEGORY
+  velmora-cli define TERM
+  velmora-cli terms
   velmora-cli --help
 
 Verbs:
@@ -30,6 +41,17 @@ Verbs:
   batch     Reads lines VALUE<TAB>FROM<TAB>TO from standard input and writes one
             result line for each, in order. A line with fewer than three fields
             gives an empty line and a warning naming its line number.
+  calc      Does what the window does when Calculate is pressed: picks the
+            category in the side list (without --category the first one stays),
+            types VALUE, FROM and TO, and prints the result box. The status
+            line, when the window would show it, goes to stderr. Categories
+            that need a density or a diameter take it from --density or
+            --diameter, entered as in the prompt window; their units default
+            to kg/m^3 and m. --sci shows the result in scientific format.
+  categories  The categories of the side list.
+  units     The units listed for CATEGORY.
+  define    The dictionary definition of TERM (exit status 1 when none).
+  terms     The dictionary's term list.
 
 Options:
   --category C   The category the conversion runs in. "Number formats" converts
@@ -62,6 +84,8 @@ Examples:
   velmora-cli convert -- -40 C F                   -> -40
   velmora-cli convert --category "Number formats" 255 Decimal Hexadecimal  -> FF
   velmora-cli convert --explain 1 kg/m^3 lb/gal    (shows why it gives 0)
+  velmora-cli calc --category Viscosity --density 1000 1 Pa-s m^2/s
+  velmora-cli define Reynolds number
   printf '1\tft\tin\n3\tkm\tmile\n' | velmora-cli batch
 )";
 
@@ -180,11 +204,187 @@ int batch(std::span<const std::string_view> args, std::istream& in, std::ostream
     return 0;
 }
 
+// Services for the window model without a desktop: messages go to stderr,
+// questions are answered as the safe choice, nothing is started.
+class CliDialogs : public platform::Dialogs {
+public:
+    explicit CliDialogs(std::ostream& err) : err_(err) {}
+    // OK lets the corrosion question fall back to converting here.
+    bool ask_ok_cancel(const std::string& text, const std::string&, platform::MessageIcon) override {
+        err_ << "message: " << text << '\n';
+        return true;
+    }
+    bool ask_yes_no(const std::string& text, const std::string&) override {
+        err_ << "message: " << text << '\n';
+        return false;
+    }
+    void show_message(const std::string& text, const std::string&) override { err_ << "message: " << text << '\n'; }
+
+private:
+    std::ostream& err_;
+};
+
+class NoLauncher : public platform::Launcher {
+public:
+    bool start(const std::string&, const std::vector<std::string>&, platform::WindowStyle) override { return false; }
+    bool open(const std::string&) override { return false; }
+};
+
+class FixedScreen : public platform::Screen {
+public:
+    int width_twips() const override { return 1920 * 15; }
+    int height_twips() const override { return 1080 * 15; }
+};
+
+class NoExit : public platform::ProcessControl {
+public:
+    void end_process() override {}
+};
+
+// The whole program over the data folder, started as the desktop program starts.
+struct Headless {
+    Headless(std::ostream& err, const Environment& env)
+        : dialogs(err),
+          app(window::ApplicationServices{dialogs, launcher, files, screen, process},
+              window::FindDataFolder(env.program_folder)) {
+        app.start();
+        // Start-up ends in the compact layout, whose Calculate reads the compact boxes.
+        if (app.main().compact_layout()) app.main().mnuCompact.click();
+    }
+    bool pick_category(std::string_view category) {
+        platform::ListBox& list = app.main().List1;
+        for (int i = 0; i < list.list_count(); ++i) {
+            if (list.item(i) == category) {
+                list.set_list_index(i);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    CliDialogs dialogs;
+    NoLauncher launcher;
+    platform::StdFileSystem files;
+    FixedScreen screen;
+    NoExit process;
+    window::Application app;
+};
+
+int calc(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, const Environment& env) {
+    std::optional<std::string_view> category, density, density_unit, diameter, diameter_unit;
+    bool sci = false;
+    std::vector<std::string_view> positional;
+    bool options_done = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view a = args[i];
+        auto value_of = [&](std::optional<std::string_view>& target) {
+            if (i + 1 >= args.size()) return false;
+            target = args[++i];
+            return true;
+        };
+        bool ok = true;
+        if (options_done || a.size() < 2 || a.substr(0, 2) != "--") positional.push_back(a);
+        else if (a == "--") options_done = true;
+        else if (a == "--category") ok = value_of(category);
+        else if (a == "--density") ok = value_of(density);
+        else if (a == "--density-unit") ok = value_of(density_unit);
+        else if (a == "--diameter") ok = value_of(diameter);
+        else if (a == "--diameter-unit") ok = value_of(diameter_unit);
+        else if (a == "--sci") sci = true;
+        else {
+            err << "velmora-cli: unknown option " << a << "\n";
+            return 2;
+        }
+        if (!ok) {
+            err << "velmora-cli: " << a << " needs a value\n";
+            return 2;
+        }
+    }
+    if (positional.size() != 3) {
+        err << "velmora-cli: calc needs VALUE FROM TO (see velmora-cli --help)\n";
+        return 2;
+    }
+    Headless h(err, env);
+    window::Form2& form = h.app.main();
+    if (category && !h.pick_category(*category)) {
+        err << "velmora-cli: no category \"" << *category << "\" (see velmora-cli categories)\n";
+        return 2;
+    }
+    form.Text1.set_text(std::string(positional[0]));
+    form.Text2.set_text(std::string(positional[1]));
+    form.Text4.set_text(std::string(positional[2]));
+    if (density) h.app.prompt().accept("Density", *density, density_unit.value_or("kg/m^3"));
+    if (diameter) h.app.prompt().accept("Diameter", *diameter, diameter_unit.value_or("m"));
+    if (sci) form.Check1.set_value(platform::CheckBox::Checked);
+    form.Command1.set_value(true);
+    out << form.Text3.text() << '\n';
+    if (form.Label1.visible()) err << form.Label1.caption() << '\n';
+    return 0;
+}
+
+int categories(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, const Environment& env) {
+    if (!args.empty()) {
+        err << "velmora-cli: categories takes no arguments\n";
+        return 2;
+    }
+    Headless h(err, env);
+    for (const std::string& item : h.app.main().List1.items()) out << item << '\n';
+    return 0;
+}
+
+int units(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, const Environment& env) {
+    if (args.size() != 1) {
+        err << "velmora-cli: units needs one CATEGORY\n";
+        return 2;
+    }
+    Headless h(err, env);
+    if (!h.pick_category(args[0])) {
+        err << "velmora-cli: no category \"" << args[0] << "\" (see velmora-cli categories)\n";
+        return 2;
+    }
+    for (const std::string& item : h.app.main().List2.items()) out << item << '\n';
+    return 0;
+}
+
+// "define Reynolds number" and "define 'Reynolds number'" both look up the whole term.
+int define(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        err << "velmora-cli: define needs a TERM\n";
+        return 2;
+    }
+    std::string term;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (i > 0) term += ' ';
+        term += args[i];
+    }
+    const std::string_view* text = dictionary::FindDefinition(term);
+    if (text == nullptr) {
+        err << "velmora-cli: no definition for \"" << term << "\"\n";
+        return 1;
+    }
+    // Definitions keep their CR LF line breaks inside; the terminal gets plain line ends.
+    std::string plain;
+    for (std::size_t i = 0; i < text->size(); ++i)
+        if (!((*text)[i] == '\r' && i + 1 < text->size() && (*text)[i + 1] == '\n')) plain += (*text)[i];
+    out << plain << '\n';
+    return 0;
+}
+
+int terms(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    if (!args.empty()) {
+        err << "velmora-cli: terms takes no arguments\n";
+        return 2;
+    }
+    platform::ComboBox box("Combo1", platform::ComboStyle::Editable, platform::Sorting::Sorted);
+    dictionary::FillTermList(box);
+    for (const std::string& item : box.items()) out << item << '\n';
+    return 0;
+}
+
 }  // namespace
 
 int run(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err,
         const Environment& env) {
-    (void)env;
     if (args.empty()) {
         err << "velmora-cli: missing verb (see velmora-cli --help)\n";
         return 2;
@@ -197,6 +397,11 @@ int run(std::span<const std::string_view> args, std::istream& in, std::ostream& 
     }
     if (verb == "convert") return convert(rest, out, err);
     if (verb == "batch") return batch(rest, in, out, err);
+    if (verb == "calc") return calc(rest, out, err, env);
+    if (verb == "categories") return categories(rest, out, err, env);
+    if (verb == "units") return units(rest, out, err, env);
+    if (verb == "define") return define(rest, out, err);
+    if (verb == "terms") return terms(rest, out, err);
     err << "velmora-cli: unknown verb \"" << verb << "\" (see velmora-cli --help)\n";
     return 2;
 }

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/temp_dir.h"
 
 namespace velmora::cli {
 namespace {
@@ -15,12 +18,83 @@ struct Outcome {
     std::string err;
 };
 
-Outcome run_cli(std::vector<std::string_view> args, const std::string& input = "") {
+Outcome run_cli(std::vector<std::string_view> args, const std::string& input = "",
+                const std::string& program_folder = "") {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = run(args, in, out, err, Environment{});
+    const int status = run(args, in, out, err, Environment{program_folder});
     return {status, out.str(), err.str()};
+}
+
+// A program folder with a small unit file.
+class CliWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.write("units.txt",
+                  "#,#\n"
+                  "\"Length\",\"m\",1\n\"Length\",\"km\",1\n"
+                  "\"Flowrate (Mass or Volume)\",\"kg/s\",1\n\"Flowrate (Mass or Volume)\",\"Lit/s\",1\n"
+                  "\"Velocity (Linear or Angular)\",\"m/s\",1\n\"Velocity (Linear or Angular)\",\"rad/s\",1\n"
+                  "\"Temperature\",\"C\",1\n\"Temperature\",\"F\",1\n");
+    }
+    Outcome cli(std::vector<std::string_view> args) { return run_cli(std::move(args), "", dir.path().string()); }
+    test::TempDir dir;
+};
+
+TEST_F(CliWindowTest, CalcShowsTheResultBoxAndTheStatusLine) {
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* out;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"calc", "--category", "Length", "1", "km", "m"}, " 1000.000\n", ""},
+        {{"calc", "--category", "Temperature", "--", "-40", "C", "F"}, "-40.000\n", ""},
+        {{"calc", "--category", "Length", "--sci", "12345.678", "m", "m"}, "1.235 x E+04\n", ""},
+        {{"calc", "--category", "Length", "1", "m", "kg"}, "0.000 x E+00\n", "Error !\n"},
+        {{"calc", "--category", "Flowrate (Mass or Volume)", "--density", "1000", "1", "Lit/s", "kg/s"}, " 1.000\n",
+         "Density:   1000.00  kg/m^3\n"},
+        {{"calc", "--category", "Flowrate (Mass or Volume)", "--density", "62.4279564472421", "--density-unit",
+          "lb/ft^3", "1", "Lit/s", "kg/s"},
+         " 1.000\n", "Density:   1000.00  kg/m^3\n"},
+        {{"calc", "--category", "Velocity (Linear or Angular)", "--diameter", "2", "--diameter-unit", "in", "1", "m/s",
+          "rad/s"},
+         " 39.370\n", "Diameter:  2  in\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.args.back()));
+        const Outcome o = cli(c.args);
+        EXPECT_EQ(o.status, 0);
+        EXPECT_EQ(o.out, c.out);
+        EXPECT_EQ(o.err, c.err);
+    }
+}
+
+TEST_F(CliWindowTest, ListsAndErrors) {
+    EXPECT_EQ(cli({"categories"}).out,
+              "Currencies\nFlowrate (Mass or Volume)\nLength\nTemperature\nVelocity (Linear or Angular)\n");
+    EXPECT_EQ(cli({"units", "Length"}).out, "m\nkm\n");
+    EXPECT_EQ(cli({"units", "Nowhere"}).status, 2);
+    EXPECT_EQ(cli({"calc", "--category", "Nowhere", "1", "m", "ft"}).status, 2);
+    EXPECT_EQ(cli({"calc", "--density"}).status, 2);
+    EXPECT_EQ(cli({"calc", "1", "m"}).status, 2);
+}
+
+TEST(Cli, DictionaryVerbs) {
+    const Outcome cup = run_cli({"define", "Cup"});
+    EXPECT_EQ(cup.status, 0);
+    EXPECT_EQ(cup.out, "Cup : A unit of volume. 1 cup = 8 ozf, 189.25 cc\n");
+    EXPECT_EQ(run_cli({"define", "Reynolds", "number"}).status, 0);
+    EXPECT_NE(run_cli({"define", "SI", "Prefixes"}).out.find("(10)yotta (Y) : 1E+24\n"), std::string::npos);
+    const Outcome none = run_cli({"define", "nosuch"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "");
+    EXPECT_FALSE(none.err.empty());
+    const Outcome terms = run_cli({"terms"});
+    EXPECT_EQ(terms.out.substr(0, 2), "a\n");
+    EXPECT_EQ(terms.out.substr(terms.out.size() - 6), "Zetta\n");
+    EXPECT_EQ(std::count(terms.out.begin(), terms.out.end(), '\n'), 359);
 }
 
 TEST(Cli, ConvertPrintsTheResultVerbatim) {
