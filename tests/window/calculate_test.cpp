@@ -76,6 +76,19 @@ TEST_F(CalculateTest, EquivalenceChainsBridgeNamedUnits) {
     pick_category("Illumination");
     pick_units("phot", "lux");
     EXPECT_EQ(calculate("1"), " 10000.000");
+    // Rule 1 gives nothing (m-candle is metre times candle); rule 2 answers and the chain stops.
+    form->Text4.set_text("lm/m^2");
+    EXPECT_EQ(calculate("1"), " 10000.000");
+    form->Text4.set_text("lm/cm^2");
+    EXPECT_EQ(calculate("1"), " 1.000");
+    // A category that differs only in case runs no chain.
+    pick_category("Density");
+    pick_units("kg/m^3", "lb/cft");
+    form->Combo5.add_item("density");
+    form->Combo5.set_list_index(index_of(form->Combo5, "density"));
+    form->Text2.set_text("kg/m^3");
+    form->Text4.set_text("lb/cft");
+    EXPECT_EQ(calculate("1000"), "0.000 x E+00");
 }
 
 TEST_F(CalculateTest, WeightPathEndsTheCommandEarly) {
