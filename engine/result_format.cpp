@@ -31,9 +31,16 @@ std::string FormatFixed(double& x, int width, int d) {
     std::string s;
     if (pad > 0) s.assign(static_cast<std::size_t>(pad), ' ');
     AppendNumberText(s, x);
-    if (fp == 0) s += '.';
-    const int k = static_cast<int>(NumberText(fp).size()) - 2;
-    if (s.find('E') == std::string::npos && d - k > 0) s.append(static_cast<std::size_t>(d - k), '0');
+    const bool exponent = s.find('E') != std::string::npos;
+    // Past about 1E+07 the 1E-09 nudge is below x's last place: fp can come out 0 while x's
+    // text shows decimals. That text then has its point and says how many decimals it shows
+    // (387500775.001 once became " 387500775.001.000").
+    const std::size_t point = exponent ? std::string::npos : s.find('.');
+    const bool lost_fraction = fp == 0 && point != std::string::npos;
+    if (fp == 0 && !lost_fraction) s += '.';
+    const int k = lost_fraction ? static_cast<int>(s.size() - point - 1)
+                                : static_cast<int>(NumberText(fp).size()) - 2;
+    if (!exponent && d - k > 0) s.append(static_cast<std::size_t>(d - k), '0');
     return s;
 }
 

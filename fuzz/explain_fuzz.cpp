@@ -1,0 +1,37 @@
+// The explanation of a conversion on arbitrary unit and category texts.
+// Input: from-unit, to-unit and category, one per line.
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/context.h"
+#include "engine/converter.h"
+#include "engine/explain.h"
+#include "engine/unit_table.h"
+#include "fuzz/fuzz_input.h"
+
+using namespace velmora;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const engine::UnitTable table;
+    const auto f = fuzz::split_fields(data, size, 3);
+    const std::string& from = f[0];
+    const std::string& to = f[1];
+    const std::string& category = f[2];
+
+    const engine::Explanation e = engine::ExplainConversion(table, category, from, to);
+    const std::vector<std::string> lines = engine::ExplanationLines(table, e);
+    fuzz::require(lines.size() == e.pairs.size() + e.notes.size());
+    for (const std::string& line : lines) fuzz::require(!line.empty());
+
+    // When the explanation says the factor path fails, the conversion must give nothing.
+    // Absolute temperatures and number formats take other roads.
+    const bool other_road = category == "Number formats" ||
+                            (!e.notes.empty() && e.notes.front().rfind("absolute temperature", 0) == 0);
+    if (!e.ok && !other_road) {
+        engine::FixedContext context(category);
+        context.set_texts("1", from, to);
+        engine::Converter converter(table, context);
+        fuzz::require(converter.GetResult(1.0, from, to) == " 0");
+    }
+    return 0;
+}

@@ -1,0 +1,42 @@
+// GetResult and the bridges over it on arbitrary value, unit and category texts.
+// Input: value, from-unit, to-unit and category, one per line.
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/context.h"
+#include "engine/converter.h"
+#include "engine/unit_table.h"
+#include "fuzz/fuzz_input.h"
+#include "fuzz/result_text.h"
+
+using namespace velmora;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const engine::UnitTable table;
+    const auto f = fuzz::split_fields(data, size, 4);
+    const std::string& value = f[0];
+    const std::string& from = f[1];
+    const std::string& to = f[2];
+    const std::string& category = f[3];
+
+    engine::FixedContext context(category);
+    context.set_texts(value, from, to);
+    engine::Converter converter(table, context);
+
+    const std::string direct = converter.GetResult(value, from, to);
+    if (category == "Number formats") {
+        fuzz::require(fuzz::is_digit_text(direct));
+        return 0;
+    }
+    fuzz::require(fuzz::is_number_text(direct));
+    // A number and the text of that number convert alike.
+    fuzz::require(converter.GetResult(engine::LeadingNumber(value), from, to) == direct);
+
+    fuzz::require(fuzz::is_number_text(converter.getM3PerS(value, from)));
+    fuzz::require(fuzz::is_number_text(converter.getmuKgMS(value, from)));
+    fuzz::require(fuzz::is_number_text(converter.GetResult2(value, from, "stoke", 1, "cm^2/s", to, "^")));
+    fuzz::require(fuzz::is_number_text(
+        converter.GetResult2(value, from, "SPEED_OF_LIGHT", 299000000.0, "m/s", to, "/")));
+    (void)converter.ResolvePair(from, to);
+    return 0;
+}

@@ -1,0 +1,45 @@
+// The leading-number and strict readings, and the texts numbers are written as.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/number_text.h"
+#include "engine/result_format.h"
+#include "fuzz/fuzz_input.h"
+#include "fuzz/result_text.h"
+#include "platform/display_format.h"
+
+using namespace velmora;
+
+namespace {
+
+bool shows_no_special_value(const std::string& s) {
+    return s.find("inf") == std::string::npos && s.find("nan") == std::string::npos &&
+           s.find("INF") == std::string::npos && s.find("NAN") == std::string::npos;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text = fuzz::as_text(data, size);
+    const double leading = engine::LeadingNumber(text);
+    fuzz::require(!std::isnan(leading));
+
+    // A text that is wholly a number reads the same both ways.
+    if (const auto strict = engine::StrictValue(text)) fuzz::require(*strict == leading);
+
+    if (std::isfinite(leading)) {
+        const std::string written = engine::NumberText(leading);
+        fuzz::require(leading == 0 ? written == " 0" : fuzz::is_number_text(written));
+        // 15 significant digits come back within rounding.
+        const double back = engine::LeadingNumber(written);
+        fuzz::require(std::fabs(back - leading) <= std::fabs(leading) * 1e-14);
+    }
+
+    fuzz::require(shows_no_special_value(engine::FormatResult(leading)));
+    fuzz::require(shows_no_special_value(platform::format_scientific(leading)));
+    fuzz::require(shows_no_special_value(platform::format_four_decimals(leading)));
+    fuzz::require(shows_no_special_value(engine::SingleText(static_cast<float>(leading))));
+    return 0;
+}
