@@ -1,0 +1,277 @@
+// The unit file we ship: every listed unit converts to the first unit of its
+// category, and conversions between listed units agree with known figures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/number_text.h"
+#include "tests/window/window_fixture.h"
+
+namespace velmora::test {
+namespace {
+
+using engine::LeadingNumber;
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Most factors of the unit table carry five to seven digits.
+constexpr double kTable = 2e-4;
+
+class ShippedUnitsTest : public WindowTest {
+protected:
+    void SetUp() override {
+        // What the prompt's OK leaves: 1000 kg/m^3 and a diameter of 0.1 m.
+        shared.gDensity = " 1000";
+        shared.gDiameter = " .1";
+        form = std::make_unique<window::Form2>(table, shared, window::Form2Services{dialogs, screen, process},
+                                               VELMORA_SHIPPED_DATA_DIR);
+        form->Form_Load();
+        normal_layout();
+    }
+
+    // "Corrosion rate" asks first; with OK and its own program absent it converts here.
+    void choose(std::string_view category) {
+        if (category == "Corrosion rate") dialogs.script({true});
+        pick_category(category);
+    }
+
+    std::vector<std::string> side_list() const {
+        std::vector<std::string> items;
+        for (int i = 0; i < form->List1.list_count(); ++i) items.push_back(form->List1.item(i));
+        return items;
+    }
+
+    struct Case {
+        const char* category;
+        const char* value;
+        const char* from;
+        const char* to;
+        double want;
+        double tolerance = kTable;  // relative
+    };
+
+    // Values are chosen so that the three decimals shown keep the result's precision.
+    void check(std::span<const Case> cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.category) + ": " + c.value + " " + c.from + " to " + c.to);
+            choose(c.category);
+            pick_units(c.from, c.to);
+            const double got = LeadingNumber(calculate(c.value));
+            EXPECT_NEAR(got, c.want, c.want * c.tolerance);
+        }
+    }
+};
+
+TEST_F(ShippedUnitsTest, ListsTheCategoriesTheCalculateCommandTreatsSpecially) {
+    const std::vector<std::string> items = side_list();
+    for (const char* category : {"Mass or Weight", "Viscosity", "Flowrate (Mass or Volume)",
+                                 "Velocity (Linear or Angular)", "Corrosion rate", "Number formats", "Temperature",
+                                 "- Miscellaneous -", "Currencies"}) {
+        SCOPED_TRACE(category);
+        EXPECT_EQ(std::count(items.begin(), items.end(), category), 1);
+    }
+}
+
+TEST_F(ShippedUnitsTest, EveryListedUnitConvertsToTheFirstUnitOfItsCategory) {
+    int categories = 0;
+    for (const std::string& category : side_list()) {
+        if (category == "Currencies") continue;  // its names come from the rates file
+        SCOPED_TRACE(category);
+        choose(category);
+        ++categories;
+        ASSERT_GE(form->List2.list_count(), 2);
+        ASSERT_EQ(form->List4.list_count(), form->List2.list_count());
+        const bool formats = category == "Number formats";
+        for (int i = 0; i < form->List2.list_count(); ++i) {
+            const std::string unit = form->List2.item(i);
+            SCOPED_TRACE(unit);
+            form->List2.set_list_index(i);
+            form->List4.set_list_index(0);
+            if (formats) {
+                EXPECT_NE(calculate(unit == "Roman" ? "XII" : "12"), "");
+            } else {
+                const std::string result = calculate("1");
+                EXPECT_NE(result, "0.000 x E+00");
+                EXPECT_NE(LeadingNumber(result), 0);
+            }
+        }
+    }
+    EXPECT_GE(categories, 50);
+}
+
+TEST_F(ShippedUnitsTest, LengthAreaVolumeAndDischargeAgreeWithKnownFigures) {
+    static constexpr Case kCases[] = {
+        {"Length", "1000", "ft", "m", 1000 * 0.3048},
+        {"Length", "1000", "in", "mm", 1000 * 25.4},
+        {"Length", "1000", "mile", "km", 1000 * 1.609344},
+        {"Length", "1000", "yard", "m", 1000 * 0.9144},
+        {"Length", "1000", "fathom", "m", 1000 * 1.8288},
+        {"Length", "1000", "furlong", "m", 1000 * 201.168},
+        {"Length", "1000", "mil", "micron", 1000 * 25.4},
+        {"Length", "1000", "angstrom", "nano_m", 1000 * 0.1},
+        {"Length", "1", "lightyear", "km", 9.4607304725808e12},
+        // The table's nautical mile is 1.15 statute miles (1850.75 m) and its
+        // astronomical unit 1.495E+11 m: both some 0.07 % short.
+        {"Length", "1000", "NauticalMile", "km", 1000 * 1.852, 1e-3},
+        {"Length", "1", "AstronomicalUnit", "km", 1.495978707e8, 1e-3},
+        {"Area", "1000", "ft^2", "m^2", 1000 * 0.09290304},
+        {"Area", "1000", "acre", "m^2", 1000 * 4046.8564224},
+        {"Area", "1", "hectare", "m^2", 10000},
+        {"Area", "1000", "mile^2", "km^2", 1000 * 2.589988110336},
+        {"Volume", "1000", "gal", "lit", 1000 * 3.785411784},
+        {"Volume", "1000", "UKgal", "lit", 1000 * 4.54609},
+        {"Volume", "1000", "ft^3", "lit", 1000 * 28.316846592},
+        {"Volume", "1000", "barrel", "lit", 1000 * 158.987294928},
+        {"Volume", "1000", "ozf", "ml", 1000 * 29.5735295625},
+        {"Volume", "1", "m^3", "lit", 1000},
+        {"Discharge", "1000", "gal/min", "lit/s", 1000 * 3.785411784 / 60},
+        {"Discharge", "1000", "ft^3/s", "m^3/hr", 1000 * 0.028316846592 * 3600},
+        {"Discharge", "1", "mega_gal/day", "m^3/hr", 3785.411784 / 24},
+    };
+    check(kCases);
+}
+
+TEST_F(ShippedUnitsTest, MassForcePressureAndMomentAgreeWithKnownFigures) {
+    static constexpr Case kCases[] = {
+        {"Mass", "1000", "lb", "kg", 1000 * 0.45359237},
+        {"Mass", "1000", "oz", "g", 1000 * 28.349523125},
+        {"Mass", "1000", "slug", "kg", 1000 * 14.593902937},
+        {"Mass", "1000", "grain", "mg", 1000 * 64.79891},
+        {"Mass", "1000", "stone", "kg", 1000 * 6.35029318},
+        {"Force", "1000", "lbf", "N", 1000 * 4.4482216152605},
+        {"Force", "1000", "kgf", "N", 1000 * 9.80665},
+        {"Force", "1000", "kip", "kilo_N", 1000 * 4.4482216152605},
+        {"Force", "1000000", "dyne", "N", 10},
+        {"Acceleration", "1000", "g", "m/s^2", 1000 * 9.80665},
+        {"Acceleration", "1000", "ft/s^2", "m/s^2", 1000 * 0.3048},
+        {"Pressure", "1000", "psi", "Pa", 1000 * 6894.757293168},
+        {"Pressure", "1", "atm", "Pa", 101325},
+        {"Pressure", "1000", "bar", "kilo_Pa", 1000 * 100},
+        {"Pressure", "1000", "mmHg", "Pa", 1000 * 133.322387415},
+        {"Pressure", "1000", "inchWater", "Pa", 1000 * 249.08891},
+        {"Pressure", "1000", "kgf/cm^2", "Pa", 1000 * 98066.5},
+        {"Pressure", "1000", "lbf/in^2", "psi", 1000},
+        {"Stress", "1000", "ksi", "mega_Pa", 1000 * 6.894757293168},
+        {"Stress", "1000", "kgf/mm^2", "mega_Pa", 1000 * 9.80665},
+        {"Moment", "1000", "lbf-ft", "N-m", 1000 * 1.3558179483314},
+        {"Moment", "1000", "lbf-in", "N-m", 1000 * 0.1129848290276},
+        // Weight takes standard gravity as 9.81 m/s^2, 0.035 % above 9.80665.
+        {"Mass or Weight", "1000", "kgf", "kg", 1000, 5e-4},
+        {"Mass or Weight", "1000", "kg", "N", 1000 * 9.80665, 5e-4},
+        {"Mass or Weight", "1000", "lbf", "lb", 1000, 5e-4},
+    };
+    check(kCases);
+}
+
+TEST_F(ShippedUnitsTest, EnergyPowerAndHeatAgreeWithKnownFigures) {
+    static constexpr Case kCases[] = {
+        {"Energy", "1000", "Btu", "J", 1000 * 1055.05585},
+        {"Energy", "1", "KWH", "kilo_J", 3600},
+        {"Energy", "1000", "lbf-ft", "J", 1000 * 1.3558179483314},
+        {"Energy", "1", "therm", "mega_J", 105.505585},
+        {"Energy", "1E+22", "eV", "J", 1602.176634},
+        {"Energy", "1000", "LitreAtmosphere", "J", 1000 * 101.325},
+        {"Power", "1000", "hp", "W", 1000 * 745.69987},
+        {"Power", "1000", "TR", "W", 1000 * 3516.8528},
+        {"Power", "1000", "Btu/hr", "W", 1000 * 0.29307107},
+        {"Heat transfer coefficient", "1000", "Btu/hr-ft^2-F", "J/s-m^2-K", 1000 * 5.678263},
+        {"Thermal conductivity", "1000", "Btu/hr-ft-F", "J/s-m-K", 1000 * 1.730735},
+        {"Specific heat", "1", "Btu/lb-F", "J/kg-K", 4186.8},
+        // The table's calorie is 4.186 J, between the thermochemical 4.184 J and
+        // the international 4.1868 J.
+        {"Energy", "1000", "cal", "J", 1000 * 4.1868, 5e-4},
+        {"Power", "1000", "kilo_cal/hr", "W", 1000 * 4.1868 / 3.6, 5e-4},
+        {"Temperature", "100", "C", "F", 212},
+        {"Temperature", "98.6", "F", "C", 37},
+        {"Temperature", "0", "C", "K", 273.15},
+        {"Temperature", "671.67", "R", "C", 100},
+    };
+    check(kCases);
+}
+
+TEST_F(ShippedUnitsTest, VelocityFlowViscosityAndCorrosionAgreeWithKnownFigures) {
+    // With 1000 kg/m^3 and 0.1 m stored, as the fixture does.
+    static constexpr Case kCases[] = {
+        {"Velocity", "1000", "mile/hr", "km/hr", 1000 * 1.609344},
+        {"Velocity", "1000", "km/hr", "m/s", 1000 / 3.6},
+        // Knots and the speed of light reach m/s through a speed of light taken
+        // as 299000000 m/s, 0.26 % short.
+        {"Velocity", "1000", "knot", "m/s", 1000 * 1852 / 3600.0, 3e-3},
+        {"Velocity", "1", "speed_of_light", "km/s", 299792.458, 3e-3},
+        {"Velocity (Linear or Angular)", "1000", "rpm", "rad/s", 1000 * 2 * kPi / 60},
+        {"Velocity (Linear or Angular)", "1000", "m/s", "rad/s", 1000 * 2 / 0.1},
+        {"Velocity (Linear or Angular)", "100000", "rev/min", "m/s", 100000 * 2 * kPi / 60 * 0.05},
+        {"Flowrate (Mass or Volume)", "1000", "lit/s", "kg/s", 1000},
+        {"Flowrate (Mass or Volume)", "1000", "gal/min", "kg/hr", 1000 * 3.785411784 * 60},
+        {"Flowrate (Mass or Volume)", "1000000", "kg/hr", "m^3/hr", 1000},
+        {"Flowrate (Mass or Volume)", "1000", "lb/s", "kg/s", 1000 * 0.45359237},
+        {"Viscosity", "1000000", "centi_poise", "Pa-s", 1000},
+        {"Viscosity", "1000", "reyn", "Pa-s", 1000 * 6894.757293168},
+        {"Viscosity", "1000", "lb/ft-s", "Pa-s", 1000 * 1.488163944},
+        {"Viscosity", "10000000", "stoke", "m^2/s", 1000},
+        {"Viscosity", "1000000", "centi_stoke", "Pa-s", 1000},
+        {"Viscosity", "100", "Pa-s", "cm^2/s", 1000},
+        {"Viscosity (dynamic)", "1000", "lbf-s/ft^2", "centi_poise", 1000 * 47880.26},
+        {"Viscosity (kinematic)", "1000", "ft^2/s", "m^2/hr", 1000 * 0.09290304 * 3600},
+        {"Corrosion rate", "1000", "mil/year", "mm/year", 1000 * 0.0254},
+        // 1 mdd is 1E-4 kg/m^2 a day: 1E-7 m a day at 1000 kg/m^3.
+        {"Corrosion rate", "1000", "mdd", "mil/year", 1000 * 1e-7 * 365.25 / 25.4e-6},
+        {"Corrosion rate", "1000", "mm/year", "g/m^2-day", 1000 * 1000 / 365.25},
+    };
+    check(kCases);
+}
+
+TEST_F(ShippedUnitsTest, ElectricityLightAndCountsAgreeWithKnownFigures) {
+    static constexpr Case kCases[] = {
+        {"Electric charge", "1", "amp-hr", "coul", 3600},
+        {"Electric charge", "1", "faraday", "coul", 96485.33212},
+        {"Electric current", "1000", "coul/min", "amp", 1000 / 60.0},
+        {"Electric current", "1000", "abamp", "amp", 1000 * 10},
+        {"Electric potential", "1000", "statvolt", "volt", 1000 * 299.792458},
+        {"Electric capacitance", "1000", "statfarad", "pico_farad", 1000 * 1.112650056},
+        {"Electric field", "1000", "volt/mil", "kilo_volt/m", 1000 * 39.37007874},
+        {"Magnetomotive force", "1000", "gilbert", "AmpTurn", 1000 * 10 / (4 * kPi)},
+        {"Magnetic flux", "1000", "weber", "kilo_line", 1000 * 1e5},
+        {"Illumination", "1000", "ftcandle", "lux", 1000 * 10.7639104},
+        {"Illumination", "1000", "lm/ft^2", "lux", 1000 * 10.7639104},
+        {"Illumination", "1", "phot", "lux", 10000},
+        {"Luminance", "1", "lambert", "nit", 10000 / kPi},
+        {"Radioactivity", "1", "Curie", "giga_Becquerel", 37},
+        {"Time", "1", "year", "day", 365.25},
+        {"Time", "1", "week", "hr", 168},
+        {"Angle", "1000", "rev", "rad", 1000 * 2 * kPi},
+        {"Angle", "1000", "grad", "deg", 900},
+        {"Solid angle", "1", "Sphere", "Degree", 4 * kPi * (180 / kPi) * (180 / kPi)},
+        {"Amount of substance", "1", "kilo_Mole", "Units", 6.02214076e26},
+        {"- Miscellaneous -", "1", "Crore", "Lac", 100},
+        {"- Miscellaneous -", "1200", "Score", "Dozen", 2000},
+    };
+    check(kCases);
+}
+
+TEST_F(ShippedUnitsTest, NumberFormatsRewriteWholeNumbers) {
+    struct Text {
+        const char* value;
+        const char* from;
+        const char* to;
+        const char* want;
+    };
+    static constexpr Text kCases[] = {
+        {"255", "Decimal", "Hexadecimal", "FF"}, {"FF", "Hexadecimal", "Decimal", "255"},
+        {"10", "Decimal", "Binary", "1010"},     {"144", "Decimal", "Duodecimal", "100"},
+        {"1010", "Binary", "Octal", "12"},       {"1994", "Decimal", "Roman", "MCMXCIV"},
+        {"XII", "Roman", "Decimal", "12"},
+    };
+    choose("Number formats");
+    for (const Text& c : kCases) {
+        SCOPED_TRACE(std::string(c.value) + " " + c.from + " to " + c.to);
+        pick_units(c.from, c.to);
+        EXPECT_EQ(calculate(c.value), c.want);
+    }
+}
+
+}  // namespace
+}  // namespace velmora::test
