@@ -106,17 +106,18 @@ void Form2::Command1_Click() {
 }
 
 // Thickness loss rate and mass loss rate, bridged by the solid's density.
+// The results stay as the engine wrote them: cutting them to four decimals
+// here, before the display step, turned small rates into a false zero.
 void Form2::corrosion_path() {
     ports_.prompt->prepare("Corrosion rate", Label1);
     const std::string value = Text1.text();
     const std::string from = Text2.text();
     const std::string to = Text4.text();
     const double r = LeadingNumber(GetResult(value, from, "m/s"));
-    Text3.set_text(platform::format_four_decimals(LeadingNumber(GetResult(r * density(), "kg/m^2-s", to))));
+    Text3.set_text(GetResult(r * density(), "kg/m^2-s", to));
     if (strict_zero_or_unreadable(Text3.text())) {
         const double m = LeadingNumber(GetResult(value, from, "kg/m^2-s"));
-        if (const auto thickness = divide(m, density()))
-            Text3.set_text(platform::format_four_decimals(LeadingNumber(GetResult(*thickness, "m/s", to))));
+        if (const auto thickness = divide(m, density())) Text3.set_text(GetResult(*thickness, "m/s", to));
     }
     Label1.set_visible(true);
 }

@@ -150,6 +150,15 @@ TEST_F(CalculateTest, CorrosionConvertsHereWhenItsProgramCannotStart) {
     pick_units("mil/year", "g/m^2-day");
     // 1 mil/year of steel: 0.0254 mm a year times 7860 kg/m^3.
     EXPECT_NEAR(LeadingNumber(calculate("1")), 0.0254e-3 * 7860 * 1000 / 365.25, 0.0002);
+    // Small rates keep their digits: 1 g/m^2-day of steel is about 0.0018 mil/year.
+    pick_units("g/m^2-day", "mil/year");
+    EXPECT_NEAR(LeadingNumber(calculate("1")), 1 / (0.0254e-3 * 7860 * 1000 / 365.25), 0.001);
+    form->Text1.set_text("1");
+    form->Text2.set_text("milli_g/m^2-day");
+    form->Text4.set_text("in/year");
+    form->Command1.press();
+    EXPECT_NE(form->Text3.text(), "0.000 x E+00");
+    EXPECT_FALSE(form->Label1.caption().empty());
 }
 
 TEST_F(CalculateTest, CompactLayoutTakesItsOwnInputs) {
