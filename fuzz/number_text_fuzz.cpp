@@ -1,4 +1,5 @@
 // The leading-number and strict readings, and the texts numbers are written as.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -37,7 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::require(std::fabs(back - leading) <= std::fabs(leading) * 1e-14);
     }
 
-    fuzz::require(shows_no_special_value(engine::FormatResult(leading)));
+    const std::string fixed = engine::FormatResult(leading);
+    fuzz::require(shows_no_special_value(fixed));
+    // One point, whatever the magnitude (exponent form may close with a second one).
+    const auto points = std::count(fixed.begin(), fixed.end(), '.');
+    fuzz::require(fixed.find('E') == std::string::npos ? points == 1 : points <= 2);
     fuzz::require(shows_no_special_value(platform::format_scientific(leading)));
     fuzz::require(shows_no_special_value(platform::format_four_decimals(leading)));
     fuzz::require(shows_no_special_value(engine::SingleText(static_cast<float>(leading))));

@@ -41,6 +41,10 @@ constexpr std::array<std::string_view, 30> kOddUnits = {
 constexpr std::array<std::string_view, 14> kOddDensities = {
     "1000", "0", "-5", "abc", "1e308", "1e-320", "", "7.85", "62.4", "1e999", " 2 ", "0.0851", "x1", "nan"};
 
+// The categories whose conversions may need the prompt's density or diameter.
+constexpr std::array<std::string_view, 5> kPromptCategories = {
+    "Flowrate (Mass or Volume)", "Viscosity", "Velocity (Linear or Angular)", "Corrosion rate", "Mass or Weight"};
+
 constexpr std::array<std::string_view, 10> kFragments = {"", "a", "VELO", "rate", "\xC2\xB5", "(", "-", "zz", "E", " "};
 
 class Walk {
@@ -55,6 +59,15 @@ public:
         }
         expect_sound("start-up", 0);
         for (std::uint64_t i = 1; i <= actions && !::testing::Test::HasFailure(); ++i) step(i);
+    }
+
+    // The actions never taken: a walk that never reaches the prompt or the search window
+    // would pass while testing little.
+    std::vector<std::string> untaken() const {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < table_.size(); ++i)
+            if (taken_[i] == 0) names.emplace_back(table_[i].name);
+        return names;
     }
 
 private:
@@ -110,6 +123,11 @@ private:
         }
         return pick(kOddValues);
     }
+    // Selects the item by name, as a user would find it in the list; nothing when it is absent.
+    void select(platform::ListControl& list, std::string_view item) {
+        for (int i = 0; i < list.list_count(); ++i)
+            if (list.item(i) == item) return list.set_list_index(i);
+    }
     bool normal() { return !f().compact_layout(); }
     bool compact() { return f().compact_layout(); }
     int toggled(int value) { return value == platform::CheckBox::Checked ? platform::CheckBox::Unchecked
@@ -119,6 +137,11 @@ private:
         auto& p = program_.app().prompt();
         return {
             {"side list pick", 8, [] { return true; }, [this] { f().List1.set_list_index(index_for(f().List1)); }},
+            {"derived category pick", 3, [this] { return f().converter_mode(); },
+             [this] {
+                 if (normal()) select(f().List1, pick(kPromptCategories));
+                 else select(f().Combo2, pick(kPromptCategories));
+             }},
             {"from-unit pick", 6, [this] { return normal() && f().List2.visible(); },
              [this] { f().List2.set_list_index(index_for(f().List2)); }},
             {"to-unit pick", 6, [this] { return normal() && f().List4.visible(); },
@@ -194,7 +217,10 @@ private:
     }
 
     void step(std::uint64_t i) {
-        if (table_.empty()) table_ = actions();
+        if (table_.empty()) {
+            table_ = actions();
+            taken_.assign(table_.size(), 0);
+        }
         int total = 0;
         std::vector<const Action*> open;
         for (const Action& a : table_)
@@ -211,6 +237,7 @@ private:
             }
             roll -= a->weight;
         }
+        ++taken_[static_cast<std::size_t>(chosen - table_.data())];
         remember(chosen->name);
         program_.reset_probes();
         try {
@@ -249,6 +276,7 @@ private:
     std::uint64_t seed_;
     SoakProgram program_;
     std::vector<Action> table_;
+    std::vector<long> taken_;
     std::deque<std::string> last_;
 };
 
@@ -258,6 +286,11 @@ TEST(Soak, RandomActionsKeepTheWindowSound) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Walk walk(seed);
     walk.run(actions);
+    if (actions >= 5000 && !HasFailure()) {
+        std::string names;
+        for (const std::string& name : walk.untaken()) names += " [" + name + "]";
+        EXPECT_TRUE(names.empty()) << "never taken:" << names;
+    }
 }
 
 }  // namespace
