@@ -1,0 +1,139 @@
+// Ties the control models of one window to real widgets. Model changes are written into the
+// widgets with their signals blocked, so nothing echoes back; what the user does reaches the
+// model through the setters code uses, so each handler runs once per action.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <QFont>
+#include <QPointer>
+#include <QString>
+
+#include "platform/controls.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QEvent;
+class QLineEdit;
+class QListWidget;
+class QMenuBar;
+class QObject;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace velmora::app {
+
+class ClickLabel;
+class LineWidget;
+class PicturePanel;
+
+// The part of a form's outer size, in twips, that is frame rather than client area. The main
+// window's menu bar is inside that part too; Qt's own menu bar height is added back.
+struct FormFrame {
+    int width = 120;
+    int height = 330;
+    QMenuBar* menu_bar = nullptr;
+    // Whether the model's Visible shows and hides the window (the main window shows itself).
+    bool follow_visibility = true;
+};
+
+class Binder {
+public:
+    Binder();
+    ~Binder();
+    Binder(const Binder&) = delete;
+    Binder& operator=(const Binder&) = delete;
+
+    void bind(platform::TextBox& m, QLineEdit* w);
+    void bind(platform::TextBox& m, QPlainTextEdit* w);
+    void bind(platform::ListBox& m, QListWidget* w);
+    void bind(platform::ComboBox& m, QComboBox* w);
+    void bind(platform::CheckBox& m, QCheckBox* w);
+    void bind(platform::OptionButton& m, QRadioButton* w);
+    void bind(platform::CommandButton& m, QPushButton* w);
+    void bind(platform::Label& m, ClickLabel* w);
+    void bind(platform::Line& m, LineWidget* w);
+    void bind(platform::PictureBox& m, PicturePanel* w);
+    void bind(platform::MenuItem& m, QAction* a);
+    void bind_form(platform::Form& m, QWidget* window, FormFrame frame);
+
+    // The form's close request: return true to let the window close.
+    std::function<bool()> on_close_request;
+
+    // A fixed accessible name; without one a control with a caption is named by its caption.
+    void set_accessible_name(const platform::Control& m, const QString& name);
+    // A hint of the view's own, shown after the model's tool tip.
+    void set_extra_tool_tip(const platform::Control& m, const QString& text);
+    // Where the control is shown when that is not where the model puts it, and where it then
+    // stands in the tab order (by another control's tab index).
+    void set_placement(const platform::Control& m, std::function<platform::Rect()> place,
+                       const platform::Control* tab_like = nullptr);
+    // Re-reads the placement of m.
+    void refresh_geometry(const platform::Control& m);
+    // Controls whose real focus the model does not move: those kept out of sight.
+    void keep_focus_away(const platform::Control& m);
+
+    // Chains the focusable widgets by the models' tab indexes.
+    void apply_tab_order();
+
+    // Enter and Escape: clicks the window's default or cancel button, when it can be clicked.
+    bool press_default();
+    bool press_cancel();
+
+    QWidget* widget(const platform::Control& m) const;
+    const platform::Control* control(const QWidget* w) const;
+
+    // The receiver of the view's own connections to bound widgets: they go with unbind().
+    QObject* context() const { return context_.get(); }
+
+    // Drops every subscription and connection; the models may be destroyed after this. The
+    // binder may be used again. Safe from inside one of its own connections.
+    void unbind();
+
+private:
+    struct Entry;
+    class Events;
+
+    void clear();
+    void connect_focus_tracking();
+    Entry& add(platform::Control& m, QWidget* w);
+    Entry* find(const platform::Control& m) const;
+    Entry* find_widget(const QWidget* w) const;
+    void watch(Entry& e, std::function<void(platform::Property)> sync);
+    void sync_common(Entry& e, platform::Property p);
+    void apply_geometry(Entry& e);
+    void apply_tool_tip(Entry& e);
+    void apply_palette(Entry& e);
+    void apply_font(Entry& e);
+    void apply_accessible_name(Entry& e);
+    void focus_changed(QWidget* old, QWidget* now);
+    bool handle_event(QObject* watched, QEvent* event);
+
+    std::unique_ptr<QObject> context_;  // receiver of every connection: deleting it drops them
+    std::unique_ptr<Events> events_;
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::unordered_map<const platform::Control*, Entry*> by_control_;
+    std::unordered_map<const QObject*, Entry*> by_widget_;
+    std::vector<platform::Subscription> subscriptions_;
+    platform::Form* form_ = nullptr;
+    QPointer<QWidget> window_;
+    FormFrame frame_;
+    bool busy_cursor_ = false;
+    bool placing_window_ = false;
+};
+
+// The model's font for a widget: unset parts are inherited; names of fixed-pitch faces map to
+// the system's fixed font and other unknown faces to the window's own.
+QFont to_qfont(const platform::Font& font);
+
+// Design captions mark their access key with "&"; "&&" is a plain "&".
+QString without_mnemonic(const std::string& caption);
+
+}  // namespace velmora::app

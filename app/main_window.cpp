@@ -1,0 +1,144 @@
+// The main window: the menu bar, the compact panel and the normal panel over one client area.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/twips.h"
+#include "app/widgets.h"
+#include "app/windows.h"
+
+namespace velmora::app {
+namespace {
+
+// The part of the main window's outer height that is caption, menu bar and borders. Its width
+// is all client area: the panels keep their own margins on both sides.
+constexpr FormFrame kMainFrame{0, 675, nullptr, false};
+
+QLabel* make_hint(QWidget* parent, const char* name, const QRect& twips_rect, Qt::Alignment align) {
+    auto* hint = new QLabel(parent);
+    hint->setObjectName(QLatin1String(name));
+    hint->setAccessibleName(QStringLiteral("Value as read"));
+    hint->setWordWrap(true);
+    hint->setAlignment(align);
+    hint->setGeometry(to_pixels(platform::Rect{twips_rect.x(), twips_rect.y(), twips_rect.width(), twips_rect.height()}));
+    QFont f = hint->font();
+    f.setItalic(true);
+    hint->setFont(f);
+    QPalette pal = hint->palette();
+    pal.setColor(QPalette::WindowText, QColor(0x2a, 0x4a, 0x6a));
+    hint->setPalette(pal);
+    hint->hide();
+    return hint;
+}
+
+}  // namespace
+
+MainWindowParts BuildMainWindow(window::Form2& f, Binder& b) {
+    MainWindowParts parts;
+    auto* win = new QMainWindow;
+    parts.window = win;
+
+    // Menus, in design order.
+    QMenuBar* bar = win->menuBar();
+    QMenu* file = bar->addMenu(QString());
+    file->setObjectName(QStringLiteral("mnuFileMenu"));
+    b.bind(f.mnuFile, file->menuAction());
+    for (platform::MenuItem* item : {&f.mnuExit, &f.mnuHelp, &f.mnuUC, &f.mnuAC}) b.bind(*item, file->addAction(QString()));
+    QMenu* edit = bar->addMenu(QString());
+    edit->setObjectName(QStringLiteral("mnuOptionsMenu"));
+    b.bind(f.mnuOptions, edit->menuAction());
+    for (platform::MenuItem* item :
+         {&f.mnuCompact, &f.line11, &f.mnuSettings, &f.mnuCurr, &f.mnuUnitsList, &f.mnuValidUnits})
+        b.bind(*item, edit->addAction(QString()));
+
+    auto* client = new QWidget;
+    client->setObjectName(QStringLiteral("client"));
+    win->setCentralWidget(client);
+
+    // Outside both panels, above the client area: never seen.
+    b.bind(f.Command2, new QPushButton(client));
+    b.keep_focus_away(f.Command2);
+    b.bind(f.Combo5, new QComboBox(client));
+    b.keep_focus_away(f.Combo5);
+
+    auto* compact = new PicturePanel(client);
+    auto* normal = new PicturePanel(client);
+    b.bind(f.Picture1, compact);
+    b.bind(f.Picture2, normal);
+
+    // Normal layout. Lines first, so they stay behind.
+    b.bind(f.Line1[2], new LineWidget(normal));
+    b.bind(f.Line1[3], new LineWidget(normal));
+    b.bind(f.Label6, new ClickLabel(normal));
+    b.bind(f.Option1[0], new QRadioButton(normal));
+    b.bind(f.Option1[1], new QRadioButton(normal));
+    b.bind(f.Label4, new ClickLabel(normal));
+    b.bind(f.List1, new QListWidget(normal));
+    b.bind(f.Text1, new QLineEdit(normal));
+    b.bind(f.Text2, new QLineEdit(normal));
+    b.bind(f.Text4, new QLineEdit(normal));
+    b.bind(f.Text3, new ResultBox(normal));
+    b.bind(f.List2, new QListWidget(normal));
+    b.bind(f.List4, new QListWidget(normal));
+    b.bind(f.Command5, new QPushButton(normal));
+    b.bind(f.Command1, new QPushButton(normal));
+    b.bind(f.Check1, new QCheckBox(normal));
+    b.bind(f.Label3, new ClickLabel(normal));
+    b.bind(f.Label1, new ClickLabel(normal));
+    parts.value_hint = make_hint(normal, "valueHint", QRect(2775, 3570, 1260, 885), Qt::AlignLeft | Qt::AlignTop);
+
+    // The term box lies above the client area in the design, so what the user types into it
+    // would be unseen; it is shown where the value box is, which Dictionary mode hides.
+    b.bind(f.Combo1, new QComboBox(normal));
+    b.set_placement(
+        f.Combo1, [&f] { return f.Combo1.top() < 0 ? f.Text1.geometry() : f.Combo1.geometry(); }, &f.Text1);
+
+    // Compact layout.
+    b.bind(f.Line1[0], new LineWidget(compact));
+    b.bind(f.Line1[1], new LineWidget(compact));
+    b.bind(f.Label5, new ClickLabel(compact));
+    b.bind(f.Combo2, new QComboBox(compact));
+    b.bind(f.Text5, new QLineEdit(compact));
+    b.bind(f.Combo7, new QComboBox(compact));
+    b.bind(f.Command3, new QPushButton(compact));
+    b.bind(f.Combo8, new QComboBox(compact));
+    b.bind(f.Text6, new ResultBox(compact));
+    b.bind(f.Command4, new QPushButton(compact));
+    b.bind(f.Check2, new QCheckBox(compact));
+    b.bind(f.Label2, new ClickLabel(compact));
+    b.bind(f.Label7, new ClickLabel(compact));
+    parts.compact_value_hint =
+        make_hint(compact, "compactValueHint", QRect(2760, 1890, 2595, 285), Qt::AlignRight | Qt::AlignVCenter);
+
+    FormFrame frame = kMainFrame;
+    frame.menu_bar = bar;
+    b.bind_form(f.form, win, frame);
+
+    // Names for assistive tools where the caption does not say it (or there is none).
+    const std::pair<const platform::Control*, const char*> names[] = {
+        {&f.Command2, "Switch layout"}, {&f.Combo5, "Category"}, {&f.Combo1, "Term"},
+        {&f.Picture1, "Compact layout"}, {&f.Picture2, "Normal layout"}, {&f.List1, "Categories or terms"},
+        {&f.Text1, "Value"}, {&f.Text2, "From unit"}, {&f.Text4, "To unit"}, {&f.List2, "From units"},
+        {&f.List4, "To units"}, {&f.Text3, "Result"}, {&f.Check1, "Scientific format"},
+        {&f.Label3, "Scientific format switch"}, {&f.Label1, "Status"}, {&f.Label4, "Find in the list"},
+        {&f.Combo2, "Category"}, {&f.Text5, "Value"}, {&f.Combo7, "From unit"}, {&f.Combo8, "To unit"},
+        {&f.Text6, "Result"}, {&f.Check2, "Scientific format"}, {&f.Label2, "Scientific format switch"},
+        {&f.Command4, "Calculate"}, {&f.Command3, "Swap units"}, {&f.Label7, "Status"},
+        {&f.Line1[0], "Separator"}, {&f.Line1[1], "Separator"}, {&f.Line1[2], "Separator"},
+        {&f.Line1[3], "Separator"}};
+    for (const auto& [control, name] : names) b.set_accessible_name(*control, QString::fromUtf8(name));
+    client->setAccessibleName(QStringLiteral("Converter"));
+    file->setAccessibleName(without_mnemonic(f.mnuFile.caption()));
+    edit->setAccessibleName(without_mnemonic(f.mnuOptions.caption()));
+    bar->setObjectName(QStringLiteral("menuBar"));
+    bar->setAccessibleName(QStringLiteral("Menu bar"));
+    b.apply_tab_order();
+    return parts;
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,69 @@
+#include "app/qt_services.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QUrl>
+
+#include "app/twips.h"
+
+namespace velmora::app {
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+QWidget* QtDialogs::parent() const { return parent_ ? parent_.data() : QApplication::activeWindow(); }
+
+bool QtDialogs::ask_ok_cancel(const std::string& text, const std::string& title, platform::MessageIcon icon) {
+    QMessageBox box(icon == platform::MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
+                    qs(title), qs(text), QMessageBox::Ok | QMessageBox::Cancel, parent());
+    box.setDefaultButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Ok;
+}
+
+bool QtDialogs::ask_yes_no(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::Question, qs(title), qs(text), QMessageBox::Yes | QMessageBox::No, parent());
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtDialogs::show_message(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::Ok, parent());
+    box.exec();
+}
+
+bool QtLauncher::start(const std::string& program, const std::vector<std::string>& arguments,
+                       platform::WindowStyle) {
+    if (program.empty()) return false;
+    QStringList args;
+    for (const std::string& a : arguments) args.push_back(qs(a));
+    return QProcess::startDetached(qs(program), args);
+}
+
+bool QtLauncher::open(const std::string& target) {
+    if (target.empty()) return false;
+    const QString t = qs(target);
+    const QUrl url = t.contains(QLatin1String("://")) ? QUrl(t) : QUrl::fromLocalFile(t);
+    return QDesktopServices::openUrl(url);
+}
+
+int QtScreen::width_twips() const {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s != nullptr ? to_twips(s->geometry().width()) : 0;
+}
+
+int QtScreen::height_twips() const {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s != nullptr ? to_twips(s->geometry().height()) : 0;
+}
+
+void QtProcessControl::end_process() {
+    ++end_count_;
+    QCoreApplication::exit(0);
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,74 @@
+// The two small windows over the main one: the density and diameter prompt, the search window.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "app/widgets.h"
+#include "app/windows.h"
+
+namespace velmora::app {
+namespace {
+
+// Caption and borders of a small window.
+constexpr FormFrame kDialogFrame{120, 330, nullptr, true};
+
+QWidget* make_window(QWidget* parent) {
+    auto* w = new QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    return w;
+}
+
+}  // namespace
+
+QWidget* BuildDensityWindow(reference::frmDensity& d, Binder& b, QWidget* parent) {
+    QWidget* w = make_window(parent);
+    b.bind(d.Label1, new ClickLabel(w));
+    b.bind(d.Text1, new QLineEdit(w));
+    b.bind(d.Combo1, new QComboBox(w));
+    auto* materials = new QComboBox(w);
+    b.bind(d.Combo2[0], materials);
+    materials->setObjectName(QStringLiteral("Combo2(0)"));
+    auto* densities = new QComboBox(w);
+    b.bind(d.Combo2[1], densities);
+    densities->setObjectName(QStringLiteral("Combo2(1)"));
+    b.bind(d.Command1, new QPushButton(w));
+    b.bind(d.Command2, new QPushButton(w));
+    b.bind_form(d.form, w, kDialogFrame);
+    // The frame's close button is refused, as the prompt asks; Cancel hides it.
+    b.on_close_request = [&d] { return !d.Form_QueryUnload(); };
+    b.set_accessible_name(d.Text1, QStringLiteral("Amount"));
+    b.set_accessible_name(d.Combo1, QStringLiteral("Unit"));
+    b.set_accessible_name(d.Combo2[0], QStringLiteral("Material"));
+    b.set_accessible_name(d.Combo2[1], QStringLiteral("Density of the material"));
+    b.apply_tab_order();
+    return w;
+}
+
+QWidget* BuildSearchWindow(reference::Form4& s, Binder& b, QWidget* parent) {
+    QWidget* w = make_window(parent);
+    auto* prompt = new ClickLabel(w);
+    b.bind(s.Label1[0], prompt);
+    prompt->setObjectName(QStringLiteral("Label1(0)"));
+    b.bind(s.Text1, new QLineEdit(w));
+    b.bind(s.Command2, new QPushButton(w));
+    auto* note = new ClickLabel(w);
+    b.bind(s.Label1[1], note);
+    note->setObjectName(QStringLiteral("Label1(1)"));
+    auto* matches = new QListWidget(w);
+    b.bind(s.List1, matches);
+    b.bind(s.Command1, new QPushButton(w));
+    // The list model has no double-click; the window's own handler opens the match.
+    QObject::connect(matches, &QListWidget::itemDoubleClicked, b.context(), [&s](QListWidgetItem*) { s.List1_DblClick(); });
+    b.bind_form(s.form, w, kDialogFrame);
+    b.on_close_request = [&s] {
+        s.form.unload();
+        return true;
+    };
+    b.set_accessible_name(s.Text1, QStringLiteral("Partial name"));
+    b.set_accessible_name(s.List1, QStringLiteral("Matches"));
+    b.apply_tab_order();
+    return w;
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,115 @@
+#include "app/view.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include "app/conversion_hints.h"
+#include "app/windows.h"
+
+namespace velmora::app {
+
+View::View(window::Application& app) : app_(app), context_(std::make_unique<QObject>()) {
+    window::Form2& f = app_.main();
+    MainWindowParts parts = BuildMainWindow(f, main_binder_);
+    main_.reset(parts.window);
+    value_hint_ = parts.value_hint;
+    compact_value_hint_ = parts.compact_value_hint;
+    main_binder_.on_close_request = [&f] {
+        f.form.unload();
+        return true;
+    };
+    density_ = BuildDensityWindow(app_.prompt(), density_binder_, main_.get());
+
+    app_.on_search_opened = [this](reference::Form4& s) { open_search(s); };
+    app_.on_search_closing = [this](reference::Form4&) { close_search(); };
+
+    using platform::Property;
+    const auto watch = [this](platform::Control& c, std::initializer_list<Property> props) {
+        const std::vector<Property> wanted(props);
+        hint_watch_.push_back(c.observe([this, wanted](Property p) {
+            if (std::find(wanted.begin(), wanted.end(), p) != wanted.end()) refresh_hints();
+        }));
+    };
+    watch(f.Text1, {Property::Text, Property::Visible});
+    watch(f.Text2, {Property::Text});
+    watch(f.Text4, {Property::Text});
+    watch(f.Text3, {Property::Text});
+    watch(f.Label1, {Property::Visible, Property::Caption});
+    watch(f.Combo5, {Property::Text, Property::ListIndex});
+    watch(f.Combo1, {Property::Text});
+    watch(f.Option1[1], {Property::Value});
+    hint_watch_.push_back(f.Text1.observe([this, &f](Property p) {
+        if (p == Property::Geometry) main_binder_.refresh_geometry(f.Combo1);
+    }));
+    refresh_hints();
+
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, context_.get(),
+                     [this](QWindow* now) { window_focused(now); });
+}
+
+View::~View() {
+    app_.on_search_opened = nullptr;
+    app_.on_search_closing = nullptr;
+    context_.reset();
+    hint_watch_.clear();
+    search_binder_.unbind();
+    density_binder_.unbind();
+    main_binder_.unbind();
+    main_.reset();
+}
+
+void View::show() {
+    main_->show();
+    main_->raise();
+    main_->activateWindow();
+}
+
+void View::refresh_hints() {
+    window::Form2& f = app_.main();
+    const ConversionHints h = ReadConversionHints(f, app_.table());
+    const QString status = QString::fromStdString(h.status);
+    const QString result = QString::fromStdString(h.result);
+    const QString value = QString::fromStdString(h.value);
+    main_binder_.set_extra_tool_tip(f.Label1, status);
+    main_binder_.set_extra_tool_tip(f.Label7, status);
+    main_binder_.set_extra_tool_tip(f.Text3, result);
+    main_binder_.set_extra_tool_tip(f.Text6, result);
+    main_binder_.set_extra_tool_tip(f.Text1, value);
+    main_binder_.set_extra_tool_tip(f.Text5, value);
+    // The normal panel's hint stands in a narrow column: what was read, then what was not.
+    QString narrow = value;
+    narrow.replace(QLatin1String(" (\""), QLatin1String("\n(\""));
+    for (auto [hint, text] : {std::pair{value_hint_, narrow}, std::pair{compact_value_hint_, value}}) {
+        if (hint->text() != text) hint->setText(text);
+        hint->setVisible(!text.isEmpty());
+    }
+}
+
+void View::open_search(reference::Form4& search) {
+    search_ = BuildSearchWindow(search, search_binder_, main_.get());
+}
+
+void View::close_search() {
+    // Called from the search window's own handlers: the bindings go now, the widgets once
+    // control is back in the event loop.
+    search_binder_.unbind();
+    if (search_) {
+        search_->hide();
+        search_->deleteLater();
+    }
+    search_ = nullptr;
+}
+
+// The main window's Activate: when the user comes back to it from the prompt or the search
+// window, and when it is first shown; not after a message box or another program.
+void View::window_focused(QWindow* now) {
+    QWindow* main = main_ ? main_->windowHandle() : nullptr;
+    if (now != nullptr && now == main && (!activated_once_ || came_from_own_window_)) {
+        activated_once_ = true;
+        app_.main().form.activate();
+    }
+    const auto handle = [](QWidget* w) { return w != nullptr ? w->windowHandle() : nullptr; };
+    came_from_own_window_ = now != nullptr && (now == handle(density_) || now == handle(search_));
+}
+
+}  // namespace velmora::app

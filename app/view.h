@@ -1,0 +1,55 @@
+// The Qt face of the program: the three windows bound to the application's models, the view's
+// own hints, and the main window's activation.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+
+#include "app/binder.h"
+#include "window/application.h"
+
+namespace velmora::app {
+
+class View {
+public:
+    // Binds before start-up runs, so the windows follow it. The application must outlive the view.
+    explicit View(window::Application& app);
+    ~View();
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    void show();
+
+    QMainWindow* main_window() const { return main_.get(); }
+    QWidget* density_window() const { return density_; }
+    // The search window while it is open, else nullptr.
+    QWidget* search_window() const { return search_; }
+
+    // Re-reads the hints of the conversion shown (called on every change that bears on them).
+    void refresh_hints();
+
+private:
+    void open_search(reference::Form4& search);
+    void close_search();
+    void window_focused(QWindow* now);
+
+    window::Application& app_;
+    std::unique_ptr<QMainWindow> main_;
+    QLabel* value_hint_ = nullptr;
+    QLabel* compact_value_hint_ = nullptr;
+    QPointer<QWidget> density_;
+    QPointer<QWidget> search_;
+    Binder main_binder_;
+    Binder density_binder_;
+    Binder search_binder_;
+    std::vector<platform::Subscription> hint_watch_;
+    std::unique_ptr<QObject> context_;
+    bool activated_once_ = false;
+    bool came_from_own_window_ = false;
+};
+
+}  // namespace velmora::app

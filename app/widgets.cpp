@@ -1,0 +1,155 @@
+#include "app/widgets.h"
+
+#include <functional>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextCursor>
+
+namespace velmora::app {
+
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
+
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click) emit clicked();
+}
+
+LineWidget::LineWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineWidget::set_endpoints(QPoint from, QPoint to) {
+    from_ = from;
+    to_ = to;
+    // One pixel beyond the far ends, so a horizontal or vertical line has room to be drawn.
+    const QRect box = QRect(from, to).normalized().adjusted(0, 0, 1, 1);
+    setGeometry(box);
+    update();
+}
+
+void LineWidget::set_color(QColor color) {
+    color_ = color;
+    update();
+}
+
+void LineWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(color_.isValid() ? color_ : palette().color(QPalette::Mid), 1));
+    painter.drawLine(from_ - pos(), to_ - pos());
+}
+
+PicturePanel::PicturePanel(QWidget* parent) : QWidget(parent) {}
+
+void PicturePanel::set_picture_file(const QString& path) {
+    if (path == path_) return;
+    path_ = path;
+    picture_ = path.isEmpty() ? QPixmap() : QPixmap(path);
+    update();
+}
+
+void PicturePanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (picture_.isNull()) {
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        return;
+    }
+    // Cover the panel, keeping the picture's proportions; the overflow is cut evenly.
+    const QSize covered = picture_.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+    const QRect target(QPoint((width() - covered.width()) / 2, (height() - covered.height()) / 2), covered);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(target, picture_);
+}
+
+void PicturePanel::mouseReleaseEvent(QMouseEvent* event) {
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+ResultBox::ResultBox(QWidget* parent) : QPlainTextEdit(parent) {
+    document()->setDocumentMargin(2);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+}
+
+void ResultBox::copy_result() {
+    const QTextCursor cursor = textCursor();
+    const QString all = toPlainText();
+    if (cursor.hasSelection() && cursor.selectedText().size() != all.size()) {
+        copy();
+        return;
+    }
+    qsizetype first = 0;
+    while (first < all.size() && all.at(first) == QLatin1Char(' ')) ++first;
+    QGuiApplication::clipboard()->setText(all.mid(first));
+}
+
+void ResultBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        copy_result();
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+namespace {
+
+// Draws at the device pixel ratio of the screen, so the picture stays sharp when scaled.
+QIcon draw_icon(const std::function<void(QPainter&)>& draw) {
+    QIcon icon;
+    for (const int scale : {1, 2}) {
+        QPixmap pixmap(16 * scale, 16 * scale);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+}  // namespace
+
+QIcon picture_icon(const QString& name) {
+    const QColor ink(0x33, 0x44, 0x55);
+    if (name == QLatin1String("calculate")) {
+        return draw_icon([&](QPainter& p) {
+            p.setPen(QPen(ink, 1.2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(2.5, 1.5, 11, 13), 1.5, 1.5);
+            p.fillRect(QRectF(4.5, 3.5, 7, 3), ink);
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink);
+            for (int row = 0; row < 2; ++row)
+                for (int col = 0; col < 3; ++col) p.drawEllipse(QPointF(5.2 + col * 2.8, 9.2 + row * 2.8), 0.9, 0.9);
+        });
+    }
+    if (name == QLatin1String("swap")) {
+        return draw_icon([&](QPainter& p) {
+            p.setPen(QPen(ink, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawLine(QPointF(2.5, 5), QPointF(13, 5));
+            p.drawPolyline(QPolygonF({QPointF(10, 2.5), QPointF(13, 5), QPointF(10, 7.5)}));
+            p.drawLine(QPointF(13.5, 11), QPointF(3, 11));
+            p.drawPolyline(QPolygonF({QPointF(6, 8.5), QPointF(3, 11), QPointF(6, 13.5)}));
+        });
+    }
+    return {};
+}
+
+}  // namespace velmora::app

@@ -1,0 +1,87 @@
+// Small widgets the control models need and Qt lacks: a clickable label, a line, a picture
+// panel, and the result box whose copy leaves out the leading blank of a number.
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QString>
+#include <QWidget>
+
+namespace velmora::app {
+
+// A label that reports a left click released over it.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// A straight line between two points given in the parent's coordinates.
+class LineWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit LineWidget(QWidget* parent = nullptr);
+
+    void set_endpoints(QPoint from, QPoint to);
+    // An invalid colour draws in the palette's mid tone.
+    void set_color(QColor color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPoint from_;
+    QPoint to_;
+    QColor color_;
+};
+
+// A panel showing a picture file, scaled to cover it; a missing file leaves the plain background.
+class PicturePanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit PicturePanel(QWidget* parent = nullptr);
+
+    void set_picture_file(const QString& path);
+    bool has_picture() const { return !picture_.isNull(); }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString path_;
+    QPixmap picture_;
+};
+
+// A several-line text box for results. Ctrl+C with nothing or everything selected copies the
+// text without its leading blanks: " 1000.000" pastes as "1000.000".
+class ResultBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit ResultBox(QWidget* parent = nullptr);
+
+    void copy_result();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The pictures command buttons name ("calculate", "swap"), drawn here; a null icon for others.
+QIcon picture_icon(const QString& name);
+
+}  // namespace velmora::app

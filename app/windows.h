@@ -1,0 +1,32 @@
+// The three windows, built over their models: the main window, the density and diameter
+// prompt, and the search window. Each widget's object name is its control's design name.
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QWidget>
+
+#include "app/binder.h"
+#include "reference/form4.h"
+#include "reference/frm_density.h"
+#include "window/form2.h"
+
+namespace velmora::app {
+
+struct MainWindowParts {
+    QMainWindow* window = nullptr;
+    // How the value box was read, when it holds more than a number (normal and compact panels).
+    QLabel* value_hint = nullptr;
+    QLabel* compact_value_hint = nullptr;
+};
+
+// The main window, not yet shown; binder holds its bindings.
+MainWindowParts BuildMainWindow(window::Form2& form, Binder& binder);
+
+// The prompt, over parent; shown and hidden by its model.
+QWidget* BuildDensityWindow(reference::frmDensity& prompt, Binder& binder, QWidget* parent);
+
+// The search window, over parent; shown at once. A double-click in its list opens the match.
+QWidget* BuildSearchWindow(reference::Form4& search, Binder& binder, QWidget* parent);
+
+}  // namespace velmora::app

@@ -1,0 +1,73 @@
+#include "tests/app/app_fixture.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace velmora::test {
+namespace {
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("missing " + path);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+}  // namespace
+
+AppFixture::AppFixture() {
+    dir.write("units.txt", read_file(std::string(VELMORA_TEST_DATA_DIR) + "/app/units.txt"));
+    dir.write("vmbg.jpg", read_file(std::string(VELMORA_SHIPPED_DATA_DIR) + "/vmbg.jpg"));
+    app_ = std::make_unique<window::Application>(window::ApplicationServices{dialogs, launcher, files, screen, process},
+                                                 dir.path().string());
+    view_ = std::make_unique<app::View>(*app_);
+    app_->start();
+    view_->show();
+}
+
+AppFixture::~AppFixture() {
+    view_.reset();
+    app_.reset();
+}
+
+bool ClickRow(QListWidget* list, const QString& text) {
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    if (found.isEmpty()) return false;
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    return true;
+}
+
+bool DoubleClickRow(QListWidget* list, const QString& text) {
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    if (found.isEmpty()) return false;
+    list->scrollToItem(found.first());
+    const QPoint at = list->visualItemRect(found.first()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    return true;
+}
+
+bool PickItem(QComboBox* combo, const QString& text) {
+    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) return false;
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    if (!QTest::qWaitForWindowExposed(view->window())) return false;
+    const QModelIndex item = view->model()->index(index, combo->modelColumn());
+    view->scrollTo(item);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+    return !view->window()->isVisible();
+}
+
+void TypeInto(QLineEdit* edit, const QString& text) {
+    edit->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+}
+
+QString Trimmed(const QString& text) { return text.trimmed(); }
+
+}  // namespace velmora::test

@@ -1,0 +1,62 @@
+// The whole program over a temporary data folder, with recording dialogs and launcher, shown on
+// the offscreen platform; and helpers that act on widgets as a user would.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QTest>
+
+#include "app/qt_services.h"
+#include "app/view.h"
+#include "platform/std_file_system.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/temp_dir.h"
+#include "window/application.h"
+
+namespace velmora::test {
+
+class AppFixture {
+public:
+    AppFixture();
+    ~AppFixture();
+
+    window::Application& app() { return *app_; }
+    window::Form2& form() { return app_->main(); }
+    app::View& view() { return *view_; }
+    QMainWindow* main() { return view_->main_window(); }
+
+    // A widget of the main window by its design name.
+    template <class T>
+    T* find(const char* name) const {
+        return view_->main_window()->findChild<T*>(QString::fromUtf8(name));
+    }
+
+    TempDir dir;
+    RecordingDialogs dialogs;
+    FakeLauncher launcher;
+    platform::StdFileSystem files;
+    app::QtScreen screen;
+    FakeProcessControl process;
+
+private:
+    std::unique_ptr<window::Application> app_;
+    std::unique_ptr<app::View> view_;
+};
+
+// A click on the row showing text; false when no row does.
+bool ClickRow(QListWidget* list, const QString& text);
+bool DoubleClickRow(QListWidget* list, const QString& text);
+// Opens the combo box's list and clicks the item showing text.
+bool PickItem(QComboBox* combo, const QString& text);
+// Replaces the text of a line edit by typing, as a user would (select all, then type).
+void TypeInto(QLineEdit* edit, const QString& text);
+// The widget's text without the leading blank results carry.
+QString Trimmed(const QString& text);
+
+}  // namespace velmora::test

@@ -1,0 +1,6 @@
+#include <QApplication>
+#include <QTest>
+
+#include "tests/app/app_test.h"
+
+QTEST_MAIN(velmora::test::AppTest)
