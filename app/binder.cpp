@@ -621,9 +621,12 @@ void Binder::bind(platform::ListBox& m, QListWidget* w) {
                 sync_common(*ep, p);
         }
     });
-    // QListWidget has no user-only signal; the model's own moves arrive here blocked.
-    QObject::connect(w, &QListWidget::currentRowChanged, context_.get(), [&m, apply_index](int row) {
-        if (row >= 0) m.set_list_index(row);
+    // QListWidget has no user-only signal; the model's own moves arrive here blocked. The
+    // selection, not the current row: the list makes its first row current when it takes the
+    // focus, which is no pick.
+    QObject::connect(w, &QListWidget::itemSelectionChanged, context_.get(), [&m, w, apply_index] {
+        const QList<QListWidgetItem*> selected = w->selectedItems();
+        if (!selected.isEmpty()) m.set_list_index(w->row(selected.first()));
         apply_index();
     });
     apply_accessible_name(e);

@@ -1,9 +1,12 @@
 #include "app/view.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QWindow>
 
 #include "app/conversion_hints.h"
+#include "app/widgets.h"
 #include "app/windows.h"
 
 namespace velmora::app {
@@ -45,6 +48,15 @@ View::View(window::Application& app) : app_(app), context_(std::make_unique<QObj
 
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, context_.get(),
                      [this](QWindow* now) { window_focused(now); });
+    // "Find" while the search window is open brings that window forward.
+    if (auto* find = qobject_cast<ClickLabel*>(main_binder_.widget(f.Label4))) {
+        QObject::connect(find, &ClickLabel::clicked, context_.get(), [this] {
+            if (search_) {
+                search_->raise();
+                search_->activateWindow();
+            }
+        });
+    }
 }
 
 View::~View() {
@@ -108,8 +120,10 @@ void View::window_focused(QWindow* now) {
         activated_once_ = true;
         app_.main().form.activate();
     }
+    // Between two windows the focus may rest on none for a moment: that keeps where it came from.
+    if (now == nullptr) return;
     const auto handle = [](QWidget* w) { return w != nullptr ? w->windowHandle() : nullptr; };
-    came_from_own_window_ = now != nullptr && (now == handle(density_) || now == handle(search_));
+    came_from_own_window_ = now == handle(density_) || now == handle(search_);
 }
 
 }  // namespace velmora::app

@@ -36,6 +36,7 @@ private slots:
     void the_status_label_opens_the_density_prompt_and_ok_recalculates();
     void the_density_prompt_refuses_the_frame_close_and_escape_cancels();
     void the_search_window_finds_and_a_double_click_selects();
+    void coming_back_from_a_small_window_recalculates();
 
     // hints_test.cpp
     void the_status_tip_says_why_a_conversion_failed();

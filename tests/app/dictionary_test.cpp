@@ -32,6 +32,12 @@ void AppTest::the_dictionary_option_lists_the_terms_and_defines_a_picked_one() {
     QVERIFY(result->width() > 2 * from_unit.width());
     QVERIFY(result->height() > 3 * converter_place.height());
 
+    // Taking the focus is not a pick: nothing is looked up until a term is chosen.
+    side->setFocus(Qt::TabFocusReason);
+    QVERIFY(side->hasFocus());
+    QCOMPARE(fx_->form().List1.list_index(), -1);
+    QVERIFY(result->toPlainText().isEmpty());
+
     QVERIFY(ClickRow(side, "Cup"));
     QCOMPARE(result->toPlainText(), QStringLiteral("Cup : A unit of volume. 1 cup = 8 ozf, 189.25 cc"));
 

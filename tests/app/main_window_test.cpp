@@ -60,6 +60,7 @@ void AppTest::start_up_shows_the_compact_layout_with_the_categories() {
     QCOMPARE(category->currentText(), QStringLiteral("   - General Category -"));
     QCOMPARE(category->count(), categories.size() + 1);
     QCOMPARE(fx_->main()->windowTitle(), QString::fromStdString(fx_->form().form.caption()));
+    QVERIFY(fx_->find<QLabel>("Label1")->font().underline());
 }
 
 void AppTest::f2_switches_to_the_normal_layout_and_back() {

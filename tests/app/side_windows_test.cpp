@@ -1,6 +1,8 @@
 // The density prompt and the search window, opened from the main window as a user would.
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWindow>
 
 #include "app/twips.h"
 #include "tests/app/app_test.h"
@@ -102,6 +104,30 @@ void AppTest::the_search_window_finds_and_a_double_click_selects() {
     QCOMPARE(search->findChild<QListWidget*>("List1")->count(), 0);
     QTest::keyClick(search->findChild<QLineEdit*>("Text1"), Qt::Key_Escape);  // Close
     QVERIFY(fx_->view().search_window() == nullptr);
+}
+
+void AppTest::coming_back_from_a_small_window_recalculates() {
+    QTest::keyClick(fx_->main(), Qt::Key_F2);
+    QTest::mouseClick(fx_->find<QLabel>("Label4"), Qt::LeftButton);
+    QWidget* search = fx_->view().search_window();
+    QVERIFY(search != nullptr);
+    search->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), search->windowHandle());
+    const int before = fx_->form().calculate_count();
+    QTest::keyClick(search->findChild<QLineEdit*>("Text1"), Qt::Key_Escape);
+    fx_->main()->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), fx_->main()->windowHandle());
+    QCOMPARE(fx_->form().calculate_count(), before + 1);
+
+    // A message box is not one of the program's windows: no Calculate after it.
+    QWidget box(fx_->main(), Qt::Dialog);
+    box.show();
+    box.activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), box.windowHandle());
+    box.close();
+    fx_->main()->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), fx_->main()->windowHandle());
+    QCOMPARE(fx_->form().calculate_count(), before + 1);
 }
 
 }  // namespace velmora::test
