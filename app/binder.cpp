@@ -656,6 +656,7 @@ void Binder::bind(platform::ComboBox& m, QComboBox* w) {
         if (w->currentText() != t) {
             const QSignalBlocker block(w);
             w->setEditText(t);
+            w->lineEdit()->setCursorPosition(0);  // a text set by code shows from its start
         }
     };
     const auto apply_index = [&m, w, ep, apply_text] {

@@ -70,6 +70,15 @@ void AppTest::a_typed_term_is_defined_by_enter_in_the_term_box() {
     QTest::keyClicks(term, "G");
     QTest::keyClick(term, Qt::Key_Return);
     QVERIFY2(result->toPlainText().contains(QLatin1String("ravitational")), qPrintable(result->toPlainText()));
+
+    // A term the dictionary lacks: the status label, and its tip says so.
+    QTest::keyClick(term->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(term, "zzq");
+    QTest::keyClick(term, Qt::Key_Return);
+    QVERIFY(result->toPlainText().isEmpty());
+    auto* status = fx_->find<QLabel>("Label1");
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->toolTip(), QStringLiteral("\"zzq\" is not in the dictionary."));
 }
 
 }  // namespace velmora::test
