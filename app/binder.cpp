@@ -1,3 +1,4 @@
+// Binding control models to widgets: one bind() per kind of control, and the window itself.
 #include "app/binder.h"
 
 #include <algorithm>
@@ -228,11 +229,6 @@ Binder::Entry* Binder::find_widget(const QWidget* w) const {
 QWidget* Binder::widget(const platform::Control& m) const {
     Entry* e = find(m);
     return e != nullptr ? e->widget.data() : nullptr;
-}
-
-const platform::Control* Binder::control(const QWidget* w) const {
-    const auto it = by_widget_.find(w);
-    return it == by_widget_.end() ? nullptr : it->second->control;
 }
 
 void Binder::watch(Entry& e, std::function<void(Property)> sync) {

@@ -88,7 +88,6 @@ public:
     bool press_cancel();
 
     QWidget* widget(const platform::Control& m) const;
-    const platform::Control* control(const QWidget* w) const;
 
     // The receiver of the view's own connections to bound widgets: they go with unbind().
     QObject* context() const { return context_.get(); }

@@ -1,3 +1,4 @@
+// Hints read from the main window's state through the engine, with a context of their own.
 #include "app/conversion_hints.h"
 
 #include <charconv>

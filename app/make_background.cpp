@@ -2,7 +2,6 @@
 // Usage: velmora_make_background OUTPUT.jpg
 #include <cstdio>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>

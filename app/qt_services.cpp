@@ -1,3 +1,4 @@
+// Desktop services through Qt.
 #include "app/qt_services.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// The view: windows, hints and the main window's Activate.
 #include "app/view.h"
 
 #include <algorithm>

@@ -29,10 +29,9 @@ public:
     // The search window while it is open, else nullptr.
     QWidget* search_window() const { return search_; }
 
-    // Re-reads the hints of the conversion shown (called on every change that bears on them).
-    void refresh_hints();
-
 private:
+    // Re-reads the hints of the conversion shown, on every change that bears on them.
+    void refresh_hints();
     void open_search(reference::Form4& search);
     void close_search();
     void window_focused(QWindow* now);

@@ -1,3 +1,4 @@
+// The small widgets of the view and the pictures its buttons show.
 #include "app/widgets.h"
 
 #include <functional>
