@@ -107,6 +107,11 @@ void SoakProgram::after_calculate() {
         weight_path = engine::LeadingNumber(converter.GetResult(f.Text1.text(), f.Text2.text(), f.Text4.text())) == 0;
     }
     if (weight_path) return;
+    // A zero result never looks like a success: the status label shows with it.
+    const std::string category = f.Combo5.text();
+    if (category != "Number formats" && engine::LeadingNumber(f.Text3.text()) == 0 && !f.Label1.visible())
+        pending_.push_back("zero result \"" + f.Text3.text() + "\" with the status label hidden");
+    if (category == "Currencies" && !f.Label1.visible()) pending_.push_back("Currencies without the rates caption");
     if (f.Label7.caption() != f.Label1.caption() || f.Label7.visible() != f.Label1.visible())
         pending_.push_back("Label7 \"" + f.Label7.caption() + "\" (" + (f.Label7.visible() ? "shown" : "hidden") +
                            ") after Calculate, Label1 \"" + f.Label1.caption() + "\" (" +
@@ -143,6 +148,8 @@ std::vector<std::string> SoakProgram::broken_invariants() {
 
     if (!known_status_caption(f.Label1.caption(), app_->shared()))
         broken.push_back("Label1 reads \"" + f.Label1.caption() + "\"");
+    // Every handler that shows the busy pointer puts the default one back on each way out.
+    if (f.form.mouse_pointer() != platform::MousePointer::Default) broken.push_back("the busy pointer stays");
     if (calculate.depth != 0 || check1.depth != 0 || check2.depth != 0)
         broken.push_back("a handler is still running between actions");
     return broken;
