@@ -16,6 +16,35 @@ std::string ListControl::item(int index) const {
     return items_[static_cast<std::size_t>(index)];
 }
 
+void ListControl::add_items(std::vector<std::string> texts) {
+    if (texts.empty()) return;
+    const int old_index = list_index_;
+    if (!sorted()) {
+        for (std::string& t : texts) items_.push_back(std::move(t));
+    } else {
+        // A stable sort keeps equal items in adding order, after the ones already there,
+        // as one upper_bound insertion after another would.
+        struct Entry {
+            std::string text;
+            bool selected;
+        };
+        std::vector<Entry> all;
+        all.reserve(items_.size() + texts.size());
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            all.push_back({std::move(items_[i]), static_cast<int>(i) == list_index_});
+        for (std::string& t : texts) all.push_back({std::move(t), false});
+        std::stable_sort(all.begin(), all.end(),
+                         [](const Entry& a, const Entry& b) { return less_ignoring_case(a.text, b.text); });
+        items_.clear();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (all[i].selected) list_index_ = static_cast<int>(i);
+            items_.push_back(std::move(all[i].text));
+        }
+    }
+    notify(Property::Items);
+    if (list_index_ != old_index) notify(Property::ListIndex);
+}
+
 int ListControl::add_item(std::string text) {
     auto where = items_.end();
     if (sorted()) {

@@ -27,6 +27,9 @@ public:
 
     // Returns the index where the item was placed.
     int add_item(std::string text);
+    // The same as adding each item in turn, in O(n log n) rather than O(n^2), with
+    // one report to observers: for lists thousands of items long.
+    void add_items(std::vector<std::string> texts);
     void remove_item(int index);
     virtual void clear();
 

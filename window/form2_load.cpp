@@ -23,10 +23,8 @@ void Form2::Form_Load() {
 
     Combo5.clear();
     read_categories();
-    for (int i = 0; i < Combo5.list_count(); ++i) {
-        List1.add_item(Combo5.item(i));
-        Combo2.add_item(Combo5.item(i));
-    }
+    List1.add_items(Combo5.items());
+    Combo2.add_items(Combo5.items());
     List1.add_item("Currencies");
     Combo5.add_item("Currencies");
     Combo2.add_item("Currencies");
@@ -43,7 +41,7 @@ void Form2::Form_Load() {
 
 void Form2::read_categories() {
     UnitFileReader reader(UnitFilePath(data_folder_));
-    for (const std::string& c : ReadUnitFileCategories(reader)) Combo5.add_item(c);
+    Combo5.add_items(ReadUnitFileCategories(reader));
 }
 
 void Form2::Form_Activate() { Command1.set_value(true); }

@@ -16,7 +16,7 @@ void Form2::Combo1_Click() {
 
 void Form2::arrange_converter_mode() {
     List1.clear();
-    for (int i = 0; i < Combo5.list_count(); ++i) List1.add_item(Combo5.item(i));
+    List1.add_items(Combo5.items());
     List1.set_list_index(0);
     Check1.set_visible(true);
     Label3.set_visible(true);
@@ -46,7 +46,7 @@ void Form2::arrange_converter_mode() {
 
 void Form2::arrange_dictionary_mode() {
     List1.clear();
-    for (int i = 0; i < Combo1.list_count(); ++i) List1.add_item(Combo1.item(i));
+    List1.add_items(Combo1.items());
     Check1.set_visible(false);
     Label3.set_visible(false);
     Label2.set_caption("Select term");

@@ -102,6 +102,28 @@ TEST(ListBoxTest, SortedListPlacesItemsAlphabeticallyIgnoringCase) {
     }
 }
 
+TEST(ListBoxTest, AddingManyAtOnceEqualsAddingEachInTurn) {
+    const std::vector<std::string> first = {"beta", "Alpha", "gamma"};
+    const std::vector<std::string> more = {"alpha", "Beta", "", "ALPHA", "delta", "beta"};
+    for (const Sorting sorting : {Sorting::Sorted, Sorting::Unsorted}) {
+        ListBox one_by_one("List1", sorting);
+        ListBox at_once("List1", sorting);
+        for (const auto& t : first) {
+            one_by_one.add_item(t);
+            at_once.add_item(t);
+        }
+        one_by_one.set_list_index(1);
+        at_once.set_list_index(1);
+        for (const auto& t : more) one_by_one.add_item(t);
+        PropertyLog log(at_once);
+        at_once.add_items(more);
+        EXPECT_EQ(at_once.items(), one_by_one.items());
+        EXPECT_EQ(at_once.list_index(), one_by_one.list_index());
+        EXPECT_EQ(at_once.text(), one_by_one.text());
+        EXPECT_EQ(log.count(Property::Items), 1);
+    }
+}
+
 TEST(ListBoxTest, UnsortedListKeepsAddingOrder) {
     ListBox list("List2");
     EXPECT_EQ(fill(list, {"mass", "Area", "length"}),
