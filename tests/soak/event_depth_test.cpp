@@ -60,6 +60,18 @@ TEST_F(EventDepthTest, EveryPressOfCalculateEndsBeforeTheNext) {
         {"compact category", [](EventDepthTest& t) { t.select(t.form().Combo2, "Viscosity"); }, 8},
         {"F2 back", [](EventDepthTest& t) { t.form().mnuCompact.click(); }, 0},
         {"activate", [](EventDepthTest& t) { t.form().form.activate(); }, 1},
+        {"search and open",
+         [](EventDepthTest& t) {
+             t.form().Label4.click();
+             reference::Form4* search = t.program.app().search();
+             ASSERT_NE(search, nullptr);
+             search->Text1.set_text("Mass");
+             search->Command2.press();
+             search->List1.set_list_index(0);
+             search->List1_DblClick();
+             EXPECT_EQ(t.program.app().search(), nullptr);
+         },
+         4},
         {"prompt OK",
          [](EventDepthTest& t) {
              // A volume flow asked as a mass flow needs the density: the status label asks for it.
