@@ -85,14 +85,19 @@ private:
     std::string pick(const std::array<std::string_view, N>& pool) {
         return std::string(pool[static_cast<std::size_t>(rng().below(static_cast<int>(N)))]);
     }
+    // Random draws are taken one per statement, so every compiler makes the same walk of a seed.
+
     // Mostly a valid index, sometimes -1 or past the end, which the list must ignore.
     int index_for(const platform::ListControl& list) {
-        if (list.list_count() == 0 || rng().chance(5)) return rng().below(3) - 1 + list.list_count() * rng().below(2);
+        if (list.list_count() == 0 || rng().chance(5)) {
+            const int near = rng().below(3) - 1;
+            return near + list.list_count() * rng().below(2);
+        }
         return rng().below(list.list_count());
     }
     std::string number_text() {
-        const double x = static_cast<double>(static_cast<std::int64_t>(rng().next() % 2000001) - 1000000) /
-                         static_cast<double>(1 + rng().below(10000));
+        const auto numerator = static_cast<std::int64_t>(rng().next() % 2000001) - 1000000;
+        const double x = static_cast<double>(numerator) / static_cast<double>(1 + rng().below(10000));
         std::array<char, 32> buffer{};
         const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x).ptr;
         return std::string(buffer.data(), end);
@@ -100,7 +105,10 @@ private:
     std::string value_text() {
         switch (rng().below(4)) {
             case 0: return pick(kOddValues);
-            case 1: return std::string(static_cast<std::size_t>(1 + rng().below(5000)), "9.e-"[rng().below(4)]);
+            case 1: {
+                const auto length = static_cast<std::size_t>(1 + rng().below(5000));
+                return std::string(length, "9.e-"[rng().below(4)]);
+            }
             default: return number_text();
         }
     }
