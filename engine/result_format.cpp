@@ -32,15 +32,20 @@ std::string FormatFixed(double& x, int width, int d) {
     if (pad > 0) s.assign(static_cast<std::size_t>(pad), ' ');
     AppendNumberText(s, x);
     const bool exponent = s.find('E') != std::string::npos;
-    // Past about 1E+07 the 1E-09 nudge is below x's last place: fp can come out 0 while x's
-    // text shows decimals. That text then has its point and says how many decimals it shows
-    // (387500775.001 once became " 387500775.001.000").
-    const std::size_t point = exponent ? std::string::npos : s.find('.');
-    const bool lost_fraction = fp == 0 && point != std::string::npos;
-    if (fp == 0 && !lost_fraction) s += '.';
-    const int k = lost_fraction ? static_cast<int>(s.size() - point - 1)
-                                : static_cast<int>(NumberText(fp).size()) - 2;
-    if (!exponent && d - k > 0) s.append(static_cast<std::size_t>(d - k), '0');
+    if (exponent) {
+        if (fp == 0) s += '.';
+        return s;  // exponent form gets no trailing zeros
+    }
+    // Count the decimals x's text really shows. Past about 1E+07 the 1E-09 nudge is below
+    // x's last place, and past 15 digits the fraction is rounded away, so fp alone can
+    // disagree with the text (387500775.001 once became " 387500775.001.000").
+    std::size_t point = s.find('.');
+    if (point == std::string::npos) {
+        point = s.size();
+        s += '.';
+    }
+    const int k = static_cast<int>(s.size() - point - 1);
+    if (d - k > 0) s.append(static_cast<std::size_t>(d - k), '0');
     return s;
 }
 

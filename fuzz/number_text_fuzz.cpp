@@ -40,15 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string fixed = engine::FormatResult(leading);
     fuzz::require(shows_no_special_value(fixed));
-    // One point, whatever the magnitude; exponent form may close with a second one. From 13
-    // whole digits on, the 15 significant digits can leave no decimal to show, and then no
-    // point either (" 100000100000401", "-55000005000041").
+    // One point, whatever the magnitude; exponent form may close with a second one. The
+    // inputs " 100000100000401" and "-55000005000041" once came out with none.
     const auto points = std::count(fixed.begin(), fixed.end(), '.');
-    const auto digits = std::count_if(fixed.begin(), fixed.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (fixed.find('E') != std::string::npos)
-        fuzz::require(points <= 2);
-    else
-        fuzz::require(points == 1 || (points == 0 && digits >= 13));
+    fuzz::require(fixed.find('E') == std::string::npos ? points == 1 : points <= 2);
     fuzz::require(shows_no_special_value(platform::format_scientific(leading)));
     fuzz::require(shows_no_special_value(platform::format_four_decimals(leading)));
     fuzz::require(shows_no_special_value(engine::SingleText(static_cast<float>(leading))));

@@ -27,6 +27,8 @@ TEST(ResultFormat, FormatFixedCutsAndPads) {
         {0.345, 3, 3, "   .345", 0.345},
         {1000, 1, 2, " 1000.00", 1000},
         {1e20, 1, 3, " 1E+20.", 1e20},  // exponent form gets no trailing zeros
+        {387500775.001, 1, 3, " 387500775.001", 387500775.001},
+        {123456789012345.6, 1, 3, " 123456789012346.000", 123456789012345.6},  // 15 digits at most
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.want);
