@@ -1,4 +1,7 @@
 // The two small windows over the main one: the density and diameter prompt, the search window.
+#include <array>
+#include <string>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +22,15 @@ QWidget* make_window(QWidget* parent) {
     return w;
 }
 
+// One member of a control array: its models share the array's name, the widget's name carries the
+// index ("Combo2(0)"), as the design names it.
+template <class Widget, class Model, std::size_t N>
+void bind_element(Binder& b, std::array<Model, N>& models, std::size_t index, QWidget* parent) {
+    auto* w = new Widget(parent);
+    b.bind(models[index], w);
+    w->setObjectName(QString::fromStdString(models[index].name() + "(" + std::to_string(index) + ")"));
+}
+
 }  // namespace
 
 QWidget* BuildDensityWindow(reference::frmDensity& d, Binder& b, QWidget* parent) {
@@ -26,12 +38,8 @@ QWidget* BuildDensityWindow(reference::frmDensity& d, Binder& b, QWidget* parent
     b.bind(d.Label1, new ClickLabel(w));
     b.bind(d.Text1, new QLineEdit(w));
     b.bind(d.Combo1, new QComboBox(w));
-    auto* materials = new QComboBox(w);
-    b.bind(d.Combo2[0], materials);
-    materials->setObjectName(QStringLiteral("Combo2(0)"));
-    auto* densities = new QComboBox(w);
-    b.bind(d.Combo2[1], densities);
-    densities->setObjectName(QStringLiteral("Combo2(1)"));
+    bind_element<QComboBox>(b, d.Combo2, 0, w);
+    bind_element<QComboBox>(b, d.Combo2, 1, w);
     b.bind(d.Command1, new QPushButton(w));
     b.bind(d.Command2, new QPushButton(w));
     b.bind_form(d.form, w, kDialogFrame);
@@ -47,14 +55,10 @@ QWidget* BuildDensityWindow(reference::frmDensity& d, Binder& b, QWidget* parent
 
 QWidget* BuildSearchWindow(reference::Form4& s, Binder& b, QWidget* parent) {
     QWidget* w = make_window(parent);
-    auto* prompt = new ClickLabel(w);
-    b.bind(s.Label1[0], prompt);
-    prompt->setObjectName(QStringLiteral("Label1(0)"));
+    bind_element<ClickLabel>(b, s.Label1, 0, w);
     b.bind(s.Text1, new QLineEdit(w));
     b.bind(s.Command2, new QPushButton(w));
-    auto* note = new ClickLabel(w);
-    b.bind(s.Label1[1], note);
-    note->setObjectName(QStringLiteral("Label1(1)"));
+    bind_element<ClickLabel>(b, s.Label1, 1, w);
     auto* matches = new QListWidget(w);
     b.bind(s.List1, matches);
     b.bind(s.Command1, new QPushButton(w));
