@@ -65,6 +65,33 @@ bool is_default_sans_face(const std::string& name) {
            name == "Tahoma" || name == "Arial";
 }
 
+// The one-line and the several-line text box show text and selection each in its own way.
+QString shown_text(const QLineEdit* w) { return w->text(); }
+QString shown_text(const QPlainTextEdit* w) { return w->toPlainText(); }
+void show_text(QLineEdit* w, const QString& t) { w->setText(t); }
+void show_text(QPlainTextEdit* w, const QString& t) { w->setPlainText(t); }
+
+// Selects from start to end (characters), or puts the caret at start when they are equal;
+// writes nothing when the widget already shows that.
+void show_selection(QLineEdit* w, int start, int end) {
+    const int length = end - start;
+    const QSignalBlocker block(w);
+    if (length == 0) {
+        if (w->hasSelectedText() || w->cursorPosition() != start) w->setCursorPosition(start);
+    } else if (w->selectionStart() != start || w->selectionLength() != length) {
+        w->setSelection(start, length);
+    }
+}
+
+void show_selection(QPlainTextEdit* w, int start, int end) {
+    QTextCursor c = w->textCursor();
+    if (c.anchor() == start && c.position() == end) return;
+    c.setPosition(start);
+    c.setPosition(end, QTextCursor::KeepAnchor);
+    const QSignalBlocker block(w);
+    w->setTextCursor(c);
+}
+
 // A panel moved wholly above or left of its window is out of sight: hidden, so the keyboard
 // cannot wander into it either.
 bool out_of_sight(const QRect& r) { return r.bottom() < 0 || r.right() < 0; }
@@ -147,6 +174,14 @@ struct Binder::Entry {
     bool model_focus = true;
     int user_edit = 0;  // a user's edit is being handed to the model: leave the widget alone
     std::vector<std::string> shown_items;
+
+    // Runs hand, which gives the model what the user did, with the widget left alone meanwhile.
+    template <class Hand>
+    void from_user(Hand hand) {
+        ++user_edit;
+        hand();
+        --user_edit;
+    }
 };
 
 class Binder::Events : public QObject {
@@ -471,39 +506,21 @@ bool Binder::handle_event(QObject* watched, QEvent* event) {
     return false;
 }
 
-void Binder::bind(platform::TextBox& m, QLineEdit* w) {
-    Entry& e = add(m, w);
-    e.kind = Kind::LineEdit;
-    w->setObjectName(qs(m.name()));
+template <class TextWidget>
+void Binder::watch_text(Entry& e, platform::TextBox& m, TextWidget* w) {
     Entry* ep = &e;
     const auto apply_selection = [&m, w, ep] {
         if (ep->user_edit > 0) return;
-        const int start = chars_before(m.text(), m.sel_start());
-        const int length = chars_before(m.text(), m.sel_start() + m.sel_length()) - start;
-        const QSignalBlocker block(w);
-        if (length == 0) {
-            if (w->hasSelectedText() || w->cursorPosition() != start) w->setCursorPosition(start);
-        } else if (w->selectionStart() != start || w->selectionLength() != length) {
-            w->setSelection(start, length);
-        }
-    };
-    // The widget's caret and selection as the model's, so a later "select all" is a change.
-    const auto feed_selection = [&m, w, ep] {
-        ++ep->user_edit;
-        const QString t = w->text();
-        const int start = w->hasSelectedText() ? w->selectionStart() : w->cursorPosition();
-        const int length = w->hasSelectedText() ? w->selectionLength() : 0;
-        m.set_sel_start(bytes_before(t, start));
-        m.set_sel_length(bytes_before(t, start + length) - bytes_before(t, start));
-        --ep->user_edit;
+        const std::string& text = m.text();
+        show_selection(w, chars_before(text, m.sel_start()), chars_before(text, m.sel_start() + m.sel_length()));
     };
     watch(e, [this, ep, &m, w, apply_selection](Property p) {
         switch (p) {
             case Property::Text: {
                 const QString t = display_text(m.text());
-                if (w->text() != t) {
+                if (shown_text(w) != t) {
                     const QSignalBlocker block(w);
-                    w->setText(t);
+                    show_text(w, t);
                 }
                 apply_selection();
                 break;
@@ -518,10 +535,26 @@ void Binder::bind(platform::TextBox& m, QLineEdit* w) {
                 sync_common(*ep, p);
         }
     });
-    QObject::connect(w, &QLineEdit::textEdited, context_.get(), [&m, w, ep, feed_selection](const QString& t) {
-        ++ep->user_edit;
-        m.set_text(t.toStdString());
-        --ep->user_edit;
+}
+
+void Binder::bind(platform::TextBox& m, QLineEdit* w) {
+    Entry& e = add(m, w);
+    e.kind = Kind::LineEdit;
+    w->setObjectName(qs(m.name()));
+    watch_text(e, m, w);
+    Entry* ep = &e;
+    // The widget's caret and selection as the model's, so a later "select all" is a change.
+    const auto feed_selection = [&m, w, ep] {
+        ep->from_user([&m, w] {
+            const QString t = w->text();
+            const int start = w->hasSelectedText() ? w->selectionStart() : w->cursorPosition();
+            const int length = w->hasSelectedText() ? w->selectionLength() : 0;
+            m.set_sel_start(bytes_before(t, start));
+            m.set_sel_length(bytes_before(t, start + length) - bytes_before(t, start));
+        });
+    };
+    QObject::connect(w, &QLineEdit::textEdited, context_.get(), [&m, ep, feed_selection](const QString& t) {
+        ep->from_user([&m, &t] { m.set_text(t.toStdString()); });
         feed_selection();
     });
     QObject::connect(w, &QLineEdit::selectionChanged, context_.get(), feed_selection);
@@ -536,44 +569,11 @@ void Binder::bind(platform::TextBox& m, QPlainTextEdit* w) {
     // Clicks land on the viewport.
     by_widget_[w->viewport()] = &e;
     w->viewport()->installEventFilter(events_.get());
+    watch_text(e, m, w);
     Entry* ep = &e;
-    const auto apply_selection = [&m, w, ep] {
-        if (ep->user_edit > 0) return;
-        const int start = chars_before(m.text(), m.sel_start());
-        const int end = chars_before(m.text(), m.sel_start() + m.sel_length());
-        QTextCursor c = w->textCursor();
-        if (c.anchor() == start && c.position() == end) return;
-        c.setPosition(start);
-        c.setPosition(end, QTextCursor::KeepAnchor);
-        const QSignalBlocker block(w);
-        w->setTextCursor(c);
-    };
-    watch(e, [this, ep, &m, w, apply_selection](Property p) {
-        switch (p) {
-            case Property::Text: {
-                const QString t = display_text(m.text());
-                if (w->toPlainText() != t) {
-                    const QSignalBlocker block(w);
-                    w->setPlainText(t);
-                }
-                apply_selection();
-                break;
-            }
-            case Property::Selection:
-                apply_selection();
-                break;
-            case Property::Locked:
-                w->setReadOnly(m.locked());
-                break;
-            default:
-                sync_common(*ep, p);
-        }
-    });
     // textChanged is blocked while the model writes, so what arrives here is the user's.
     QObject::connect(w, &QPlainTextEdit::textChanged, context_.get(), [&m, w, ep] {
-        ++ep->user_edit;
-        m.set_text(w->toPlainText().toStdString());
-        --ep->user_edit;
+        ep->from_user([&m, w] { m.set_text(w->toPlainText().toStdString()); });
     });
     apply_accessible_name(e);
 }
@@ -701,9 +701,7 @@ void Binder::bind(platform::ComboBox& m, QComboBox* w) {
     });
     if (QLineEdit* edit = w->lineEdit()) {
         QObject::connect(edit, &QLineEdit::textEdited, context_.get(), [&m, ep](const QString& t) {
-            ++ep->user_edit;
-            m.set_text(t.toStdString());
-            --ep->user_edit;
+            ep->from_user([&m, &t] { m.set_text(t.toStdString()); });
         });
     }
     apply_accessible_name(e);

@@ -106,6 +106,9 @@ private:
     Entry* find(const platform::Control& m) const;
     Entry* find_widget(const QWidget* w) const;
     void watch(Entry& e, std::function<void(platform::Property)> sync);
+    // Model to widget for a text box of either kind (QLineEdit, QPlainTextEdit).
+    template <class TextWidget>
+    void watch_text(Entry& e, platform::TextBox& m, TextWidget* w);
     void sync_common(Entry& e, platform::Property p);
     void apply_geometry(Entry& e);
     void apply_tool_tip(Entry& e);
