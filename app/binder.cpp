@@ -96,11 +96,13 @@ void show_selection(QPlainTextEdit* w, int start, int end) {
 // cannot wander into it either.
 bool out_of_sight(const QRect& r) { return r.bottom() < 0 || r.right() < 0; }
 
-// Brings the shown items to the wanted ones: one insert or one removal when that is the whole
-// difference (a sorted list filled item by item), else a reset.
-template <class Insert, class Remove, class Reset>
-void update_items(std::vector<std::string>& shown, const std::vector<std::string>& wanted, Insert insert,
-                  Remove remove, Reset reset) {
+void remove_item(QListWidget* w, int i) { delete w->takeItem(i); }
+void remove_item(QComboBox* w, int i) { w->removeItem(i); }
+
+// Brings the widget's items, last set to shown, to the wanted ones: one insert or one removal
+// when that is the whole difference (a sorted list filled item by item), else a reset.
+template <class ItemWidget>
+void update_items(ItemWidget* w, std::vector<std::string>& shown, const std::vector<std::string>& wanted) {
     if (shown == wanted) return;
     const auto mismatch = [](const std::vector<std::string>& a, const std::vector<std::string>& b) {
         return static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
@@ -109,7 +111,7 @@ void update_items(std::vector<std::string>& shown, const std::vector<std::string
         const std::size_t i = mismatch(shown, wanted);
         if (std::equal(shown.begin() + static_cast<std::ptrdiff_t>(i), shown.end(),
                        wanted.begin() + static_cast<std::ptrdiff_t>(i) + 1)) {
-            insert(static_cast<int>(i), qs(wanted[i]));
+            w->insertItem(static_cast<int>(i), qs(wanted[i]));
             shown.insert(shown.begin() + static_cast<std::ptrdiff_t>(i), wanted[i]);
             return;
         }
@@ -117,7 +119,7 @@ void update_items(std::vector<std::string>& shown, const std::vector<std::string
         const std::size_t i = mismatch(wanted, shown);
         if (std::equal(wanted.begin() + static_cast<std::ptrdiff_t>(i), wanted.end(),
                        shown.begin() + static_cast<std::ptrdiff_t>(i) + 1)) {
-            remove(static_cast<int>(i));
+            remove_item(w, static_cast<int>(i));
             shown.erase(shown.begin() + static_cast<std::ptrdiff_t>(i));
             return;
         }
@@ -125,7 +127,8 @@ void update_items(std::vector<std::string>& shown, const std::vector<std::string
     QStringList all;
     all.reserve(static_cast<qsizetype>(wanted.size()));
     for (const std::string& s : wanted) all.push_back(qs(s));
-    reset(all);
+    w->clear();
+    w->addItems(all);
     shown = wanted;
 }
 
@@ -578,6 +581,24 @@ void Binder::bind(platform::TextBox& m, QPlainTextEdit* w) {
     apply_accessible_name(e);
 }
 
+template <class ItemWidget, class ApplyIndex>
+void Binder::sync_list(Entry& e, const platform::ListControl& m, ItemWidget* w, const ApplyIndex& apply_index,
+                       Property p) {
+    switch (p) {
+        case Property::Items: {
+            const QSignalBlocker block(w);
+            update_items(w, e.shown_items, m.items());
+            apply_index();
+            break;
+        }
+        case Property::ListIndex:
+            apply_index();
+            break;
+        default:
+            sync_common(e, p);
+    }
+}
+
 void Binder::bind(platform::ListBox& m, QListWidget* w) {
     Entry& e = add(m, w);
     e.kind = Kind::List;
@@ -596,27 +617,7 @@ void Binder::bind(platform::ListBox& m, QListWidget* w) {
             w->scrollToItem(item);
         }
     };
-    watch(e, [this, ep, &m, w, apply_index](Property p) {
-        switch (p) {
-            case Property::Items: {
-                const QSignalBlocker block(w);
-                update_items(
-                    ep->shown_items, m.items(), [w](int i, const QString& t) { w->insertItem(i, t); },
-                    [w](int i) { delete w->takeItem(i); },
-                    [w](const QStringList& all) {
-                        w->clear();
-                        w->addItems(all);
-                    });
-                apply_index();
-                break;
-            }
-            case Property::ListIndex:
-                apply_index();
-                break;
-            default:
-                sync_common(*ep, p);
-        }
-    });
+    watch(e, [this, ep, &m, w, apply_index](Property p) { sync_list(*ep, m, w, apply_index, p); });
     // QListWidget has no user-only signal; the model's own moves arrive here blocked. The
     // selection, not the current row: the list makes its first row current when it takes the
     // focus, which is no pick.
@@ -671,28 +672,10 @@ void Binder::bind(platform::ComboBox& m, QComboBox* w) {
         apply_text();
     };
     watch(e, [this, ep, &m, w, apply_index, apply_text](Property p) {
-        switch (p) {
-            case Property::Items: {
-                const QSignalBlocker block(w);
-                update_items(
-                    ep->shown_items, m.items(), [w](int i, const QString& t) { w->insertItem(i, t); },
-                    [w](int i) { w->removeItem(i); },
-                    [w](const QStringList& all) {
-                        w->clear();
-                        w->addItems(all);
-                    });
-                apply_index();
-                break;
-            }
-            case Property::ListIndex:
-                apply_index();
-                break;
-            case Property::Text:
-                apply_text();
-                break;
-            default:
-                sync_common(*ep, p);
-        }
+        if (p == Property::Text)
+            apply_text();
+        else
+            sync_list(*ep, m, w, apply_index, p);
     });
     // activated is the user's pick only, also of the item already shown.
     QObject::connect(w, &QComboBox::activated, context_.get(), [&m, apply_index](int index) {

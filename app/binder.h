@@ -110,6 +110,10 @@ private:
     template <class TextWidget>
     void watch_text(Entry& e, platform::TextBox& m, TextWidget* w);
     void sync_common(Entry& e, platform::Property p);
+    // Items and index of a list or combo box (QListWidget, QComboBox); the rest as sync_common.
+    template <class ItemWidget, class ApplyIndex>
+    void sync_list(Entry& e, const platform::ListControl& m, ItemWidget* w, const ApplyIndex& apply_index,
+                   platform::Property p);
     void apply_geometry(Entry& e);
     void apply_tool_tip(Entry& e);
     void apply_palette(Entry& e);
