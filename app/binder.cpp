@@ -426,25 +426,16 @@ void Binder::apply_tab_order() {
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1]->widget, chain[i]->widget);
 }
 
-bool Binder::press_default() {
-    for (auto& e : entries_) {
-        if (e->kind != Kind::Button) continue;
-        auto* b = static_cast<platform::CommandButton*>(e->control);
-        auto* w = static_cast<QPushButton*>(e->widget.data());
-        if (b->is_default() && w != nullptr && w->isVisible() && w->isEnabled()) {
-            w->click();
-            return true;
-        }
-    }
-    return false;
-}
+bool Binder::press_default() { return press_first(&platform::CommandButton::is_default); }
 
-bool Binder::press_cancel() {
+bool Binder::press_cancel() { return press_first(&platform::CommandButton::is_cancel); }
+
+bool Binder::press_first(bool (platform::CommandButton::*role)() const noexcept) {
     for (auto& e : entries_) {
         if (e->kind != Kind::Button) continue;
         auto* b = static_cast<platform::CommandButton*>(e->control);
         auto* w = static_cast<QPushButton*>(e->widget.data());
-        if (b->is_cancel() && w != nullptr && w->isVisible() && w->isEnabled()) {
+        if ((b->*role)() && w != nullptr && w->isVisible() && w->isEnabled()) {
             w->click();
             return true;
         }

@@ -119,6 +119,8 @@ private:
     void apply_palette(Entry& e);
     void apply_font(Entry& e);
     void apply_accessible_name(Entry& e);
+    // Clicks the first button that has the role (default, cancel) and can be clicked.
+    bool press_first(bool (platform::CommandButton::*role)() const noexcept);
     void focus_changed(QWidget* old, QWidget* now);
     bool handle_event(QObject* watched, QEvent* event);
 
