@@ -34,6 +34,11 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
+// A member of a control array is named with its index, "Option1(1)"; a lone control (-1) by name.
+QString indexed_name(const std::string& name, int index) {
+    return index < 0 ? qs(name) : qs(name + "(" + std::to_string(index) + ")");
+}
+
 // Definitions end their lines with CR LF; a Qt text box wants LF alone.
 QString display_text(const std::string& s) {
     QString text = qs(s);
@@ -681,20 +686,9 @@ void Binder::bind(platform::ComboBox& m, QComboBox* w) {
     apply_accessible_name(e);
 }
 
-void Binder::bind(platform::CheckBox& m, QCheckBox* w) {
-    Entry& e = add(m, w);
-    e.kind = Kind::Check;
-    w->setObjectName(qs(m.name()));
+template <class Toggle, class ApplyValue>
+void Binder::watch_toggle(Entry& e, const Toggle& m, QAbstractButton* w, const ApplyValue& apply_value) {
     Entry* ep = &e;
-    const auto apply_value = [&m, w] {
-        const Qt::CheckState s = m.value() == platform::CheckBox::Checked   ? Qt::Checked
-                                 : m.value() == platform::CheckBox::Grayed ? Qt::PartiallyChecked
-                                                                           : Qt::Unchecked;
-        if (w->checkState() != s) {
-            const QSignalBlocker block(w);
-            w->setCheckState(s);
-        }
-    };
     watch(e, [this, ep, &m, w, apply_value](Property p) {
         switch (p) {
             case Property::Value:
@@ -708,6 +702,22 @@ void Binder::bind(platform::CheckBox& m, QCheckBox* w) {
                 sync_common(*ep, p);
         }
     });
+}
+
+void Binder::bind(platform::CheckBox& m, QCheckBox* w) {
+    Entry& e = add(m, w);
+    e.kind = Kind::Check;
+    w->setObjectName(qs(m.name()));
+    const auto apply_value = [&m, w] {
+        const Qt::CheckState s = m.value() == platform::CheckBox::Checked   ? Qt::Checked
+                                 : m.value() == platform::CheckBox::Grayed ? Qt::PartiallyChecked
+                                                                           : Qt::Unchecked;
+        if (w->checkState() != s) {
+            const QSignalBlocker block(w);
+            w->setCheckState(s);
+        }
+    };
+    watch_toggle(e, m, w, apply_value);
     QObject::connect(w, &QCheckBox::clicked, context_.get(), [&m, apply_value](bool checked) {
         m.set_value(checked ? platform::CheckBox::Checked : platform::CheckBox::Unchecked);
         apply_value();
@@ -719,27 +729,14 @@ void Binder::bind(platform::OptionButton& m, QRadioButton* w) {
     e.kind = Kind::Option;
     // The model keeps the group: Qt's own exclusivity would refuse to clear a checked option.
     w->setAutoExclusive(false);
-    w->setObjectName(m.index() < 0 ? qs(m.name()) : qs(m.name() + "(" + std::to_string(m.index()) + ")"));
-    Entry* ep = &e;
+    w->setObjectName(indexed_name(m.name(), m.index()));
     const auto apply_value = [&m, w] {
         if (w->isChecked() != m.value()) {
             const QSignalBlocker block(w);
             w->setChecked(m.value());
         }
     };
-    watch(e, [this, ep, &m, w, apply_value](Property p) {
-        switch (p) {
-            case Property::Value:
-                apply_value();
-                break;
-            case Property::Caption:
-                w->setText(qs(m.caption()));
-                apply_accessible_name(*ep);
-                break;
-            default:
-                sync_common(*ep, p);
-        }
-    });
+    watch_toggle(e, m, w, apply_value);
     // Clicking the option already chosen changes nothing, so it runs nothing either.
     QObject::connect(w, &QRadioButton::clicked, context_.get(), [&m, apply_value] {
         if (!m.value()) m.set_value(true);
@@ -800,7 +797,7 @@ void Binder::bind(platform::Label& m, ClickLabel* w) {
 void Binder::bind(platform::Line& m, LineWidget* w) {
     Entry& e = add(m, w);
     e.kind = Kind::Line;
-    w->setObjectName(m.index() < 0 ? qs(m.name()) : qs(m.name() + "(" + std::to_string(m.index()) + ")"));
+    w->setObjectName(indexed_name(m.name(), m.index()));
     Entry* ep = &e;
     watch(e, [this, ep, &m, w](Property p) {
         if (p == Property::Endpoints) {

@@ -15,6 +15,7 @@
 
 #include "platform/controls.h"
 
+class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -110,6 +111,9 @@ private:
     template <class TextWidget>
     void watch_text(Entry& e, platform::TextBox& m, TextWidget* w);
     void sync_common(Entry& e, platform::Property p);
+    // Value and caption of a check box or an option button; the rest as sync_common.
+    template <class Toggle, class ApplyValue>
+    void watch_toggle(Entry& e, const Toggle& m, QAbstractButton* w, const ApplyValue& apply_value);
     // Items and index of a list or combo box (QListWidget, QComboBox); the rest as sync_common.
     template <class ItemWidget, class ApplyIndex>
     void sync_list(Entry& e, const platform::ListControl& m, ItemWidget* w, const ApplyIndex& apply_index,
