@@ -168,7 +168,7 @@ QString without_mnemonic(const std::string& caption) {
     return out;
 }
 
-enum class Kind { LineEdit, TextEdit, List, Combo, Check, Option, Button, Label, Line, Picture, Menu };
+enum class Binder::Kind { LineEdit, TextEdit, List, Combo, Check, Option, Button, Label, Line, Picture, Menu };
 
 struct Binder::Entry {
     platform::Control* control = nullptr;
@@ -238,14 +238,16 @@ void Binder::clear() {
     form_ = nullptr;
 }
 
-Binder::Entry& Binder::add(platform::Control& m, QWidget* w) {
+Binder::Entry& Binder::add(platform::Control& m, QWidget* w, Kind kind, const QString& name) {
     auto entry = std::make_unique<Entry>();
     entry->control = &m;
     entry->widget = w;
+    entry->kind = kind;
     Entry& e = *entry;
     entries_.push_back(std::move(entry));
     by_control_[&m] = &e;
     if (w != nullptr) {
+        w->setObjectName(name.isNull() ? qs(m.name()) : name);
         by_widget_[w] = &e;
         w->installEventFilter(events_.get());
     }
@@ -537,9 +539,7 @@ void Binder::watch_text(Entry& e, platform::TextBox& m, TextWidget* w) {
 }
 
 void Binder::bind(platform::TextBox& m, QLineEdit* w) {
-    Entry& e = add(m, w);
-    e.kind = Kind::LineEdit;
-    w->setObjectName(qs(m.name()));
+    Entry& e = add(m, w, Kind::LineEdit);
     watch_text(e, m, w);
     Entry* ep = &e;
     // The widget's caret and selection as the model's, so a later "select all" is a change.
@@ -562,9 +562,7 @@ void Binder::bind(platform::TextBox& m, QLineEdit* w) {
 }
 
 void Binder::bind(platform::TextBox& m, QPlainTextEdit* w) {
-    Entry& e = add(m, w);
-    e.kind = Kind::TextEdit;
-    w->setObjectName(qs(m.name()));
+    Entry& e = add(m, w, Kind::TextEdit);
     // Clicks land on the viewport.
     by_widget_[w->viewport()] = &e;
     w->viewport()->installEventFilter(events_.get());
@@ -596,9 +594,7 @@ void Binder::sync_list(Entry& e, const platform::ListControl& m, ItemWidget* w, 
 }
 
 void Binder::bind(platform::ListBox& m, QListWidget* w) {
-    Entry& e = add(m, w);
-    e.kind = Kind::List;
-    w->setObjectName(qs(m.name()));
+    Entry& e = add(m, w, Kind::List);
     w->setSelectionMode(QAbstractItemView::SingleSelection);
     w->setUniformItemSizes(true);
     Entry* ep = &e;
@@ -626,9 +622,7 @@ void Binder::bind(platform::ListBox& m, QListWidget* w) {
 }
 
 void Binder::bind(platform::ComboBox& m, QComboBox* w) {
-    Entry& e = add(m, w);
-    e.kind = Kind::Combo;
-    w->setObjectName(qs(m.name()));
+    Entry& e = add(m, w, Kind::Combo);
     w->setEditable(m.editable());
     w->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     w->setMaxVisibleItems(16);
@@ -705,9 +699,7 @@ void Binder::watch_toggle(Entry& e, const Toggle& m, QAbstractButton* w, const A
 }
 
 void Binder::bind(platform::CheckBox& m, QCheckBox* w) {
-    Entry& e = add(m, w);
-    e.kind = Kind::Check;
-    w->setObjectName(qs(m.name()));
+    Entry& e = add(m, w, Kind::Check);
     const auto apply_value = [&m, w] {
         const Qt::CheckState s = m.value() == platform::CheckBox::Checked   ? Qt::Checked
                                  : m.value() == platform::CheckBox::Grayed ? Qt::PartiallyChecked
@@ -725,11 +717,9 @@ void Binder::bind(platform::CheckBox& m, QCheckBox* w) {
 }
 
 void Binder::bind(platform::OptionButton& m, QRadioButton* w) {
-    Entry& e = add(m, w);
-    e.kind = Kind::Option;
+    Entry& e = add(m, w, Kind::Option, indexed_name(m.name(), m.index()));
     // The model keeps the group: Qt's own exclusivity would refuse to clear a checked option.
     w->setAutoExclusive(false);
-    w->setObjectName(indexed_name(m.name(), m.index()));
     const auto apply_value = [&m, w] {
         if (w->isChecked() != m.value()) {
             const QSignalBlocker block(w);
@@ -745,9 +735,7 @@ void Binder::bind(platform::OptionButton& m, QRadioButton* w) {
 }
 
 void Binder::bind(platform::CommandButton& m, QPushButton* w) {
-    Entry& e = add(m, w);
-    e.kind = Kind::Button;
-    w->setObjectName(qs(m.name()));
+    Entry& e = add(m, w, Kind::Button);
     // Enter on a focused button presses it; elsewhere Enter goes to the default button.
     w->setAutoDefault(true);
     Entry* ep = &e;
@@ -775,9 +763,7 @@ void Binder::bind(platform::CommandButton& m, QPushButton* w) {
 }
 
 void Binder::bind(platform::Label& m, ClickLabel* w) {
-    Entry& e = add(m, w);
-    e.kind = Kind::Label;
-    w->setObjectName(qs(m.name()));
+    Entry& e = add(m, w, Kind::Label);
     w->setTextFormat(Qt::PlainText);
     w->setWordWrap(true);
     if (m.on_click) w->setCursor(Qt::PointingHandCursor);
@@ -795,9 +781,7 @@ void Binder::bind(platform::Label& m, ClickLabel* w) {
 }
 
 void Binder::bind(platform::Line& m, LineWidget* w) {
-    Entry& e = add(m, w);
-    e.kind = Kind::Line;
-    w->setObjectName(indexed_name(m.name(), m.index()));
+    Entry& e = add(m, w, Kind::Line, indexed_name(m.name(), m.index()));
     Entry* ep = &e;
     watch(e, [this, ep, &m, w](Property p) {
         if (p == Property::Endpoints) {
@@ -809,9 +793,7 @@ void Binder::bind(platform::Line& m, LineWidget* w) {
 }
 
 void Binder::bind(platform::PictureBox& m, PicturePanel* w) {
-    Entry& e = add(m, w);
-    e.kind = Kind::Picture;
-    w->setObjectName(qs(m.name()));
+    Entry& e = add(m, w, Kind::Picture);
     Entry* ep = &e;
     watch(e, [this, ep, &m, w](Property p) {
         if (p == Property::Picture) {
@@ -824,8 +806,7 @@ void Binder::bind(platform::PictureBox& m, PicturePanel* w) {
 }
 
 void Binder::bind(platform::MenuItem& m, QAction* a) {
-    Entry& e = add(m, nullptr);
-    e.kind = Kind::Menu;
+    Entry& e = add(m, nullptr, Kind::Menu);
     e.action = a;
     a->setObjectName(qs(m.name()));
     Entry* ep = &e;

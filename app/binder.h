@@ -98,12 +98,14 @@ public:
     void unbind();
 
 private:
+    enum class Kind;
     struct Entry;
     class Events;
 
     void clear();
     void connect_focus_tracking();
-    Entry& add(platform::Control& m, QWidget* w);
+    // Keeps m's widget, named by name or else by the model's name.
+    Entry& add(platform::Control& m, QWidget* w, Kind kind, const QString& name = QString());
     Entry* find(const platform::Control& m) const;
     Entry* find_widget(const QWidget* w) const;
     void watch(Entry& e, std::function<void(platform::Property)> sync);
