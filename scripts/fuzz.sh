@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a while, two at a time.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]   (default: 600 seconds, every target)
-# New corpus entries go to build-fuzz/work/<target> (the seeds in fuzz/corpus stay as they
+# New corpus entries go to build-fuzz/found/<target> (the seeds in fuzz/corpus stay as they
 # are), findings to build-fuzz/artifacts/, each run's log to build-fuzz/logs/<target>.log.
 # Exits non-zero when any target found something.
 set -euo pipefail
@@ -20,8 +20,8 @@ mkdir -p build-fuzz/artifacts build-fuzz/logs
 
 fuzz_one() {
   local t=$1
-  mkdir -p "build-fuzz/work/$t"
-  if nice -n 10 build-fuzz/bin/fuzz_"$t" "build-fuzz/work/$t" "fuzz/corpus/$t" \
+  mkdir -p "build-fuzz/found/$t"
+  if nice -n 10 build-fuzz/bin/fuzz_"$t" "build-fuzz/found/$t" "fuzz/corpus/$t" \
       -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="build-fuzz/artifacts/$t-" >"build-fuzz/logs/$t.log" 2>&1; then
     grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' "build-fuzz/logs/$t.log" | sed "s/^/$t /"

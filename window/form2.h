@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "platform/services.h"
 #include "reference/shared_values.h"
 #include "window/ports.h"
+#include "window/substitution.h"
 
 namespace velmora::window {
 
@@ -121,7 +123,7 @@ public:
     bool dictionary_mode() const { return Option1[1].value(); }
     bool compact_layout() const { return mnuCompact.checked(); }
 
-    // Reloads units of the category from the unit file; the count of units listed.
+    // How many times Calculate has run: lets tests prove an action ran it once.
     int calculate_count() const { return calculate_count_; }
 
 private:
@@ -180,10 +182,12 @@ private:
 
     // Calculate's derived-quantity paths.
     void corrosion_path();
-    bool weight_path();
+    void weight_path();
     void flow_path();
     void viscosity_path();
     void rotation_path();
+    void run_rules(std::span<const EquivalenceRule> rules, const std::string& key, engine::Value value,
+                   std::string_view from, std::string_view to);
     void apply_synonym_in_place(platform::TextBox& box);
     void set_rates_caption();
     void arrange_converter_mode();

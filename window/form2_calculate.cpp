@@ -37,16 +37,21 @@ std::optional<double> divide(double a, double b) {
 double Form2::density() const { return LeadingNumber(shared_.gDensity); }
 double Form2::diameter() const { return LeadingNumber(shared_.gDiameter); }
 
-void Form2::RunEquivalenceChain(std::string_view category, engine::Value value, std::string_view from,
-                                std::string_view to) {
-    const auto chain = EquivalenceChain(category);
-    const std::string key(category);
+// Rule 1 always runs; each further rule only while the result is still zero
+// and the category is still the chain's.
+void Form2::run_rules(std::span<const EquivalenceRule> rules, const std::string& key, engine::Value value,
+                      std::string_view from, std::string_view to) {
     bool first = true;
-    for (const EquivalenceRule& r : chain) {
+    for (const EquivalenceRule& r : rules) {
         if (!first && (LeadingNumber(Text3.text()) != 0 || Combo5.text() != key)) continue;
         first = false;
         Text3.set_text(GetResult2(value, from, r.named, r.factor, r.compound, to, r.marker));
     }
+}
+
+void Form2::RunEquivalenceChain(std::string_view category, engine::Value value, std::string_view from,
+                                std::string_view to) {
+    run_rules(EquivalenceChain(category), std::string(category), value, from, to);
 }
 
 void Form2::Command1_Click() {
@@ -123,7 +128,7 @@ void Form2::corrosion_path() {
 }
 
 // Mass and weight with standard gravity; this path ends the command.
-bool Form2::weight_path() {
+void Form2::weight_path() {
     std::string u = Text2.text();
     for (char& ch : u) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     const std::string value = Text1.text();
@@ -137,7 +142,6 @@ bool Form2::weight_path() {
         w = LeadingNumber(GetResult(m * kStandardGravity, "N", to));
     }
     Text3.set_text(engine::FormatResult(w));
-    return true;
 }
 
 // Volume flow and mass flow, bridged by the fluid's density.
@@ -177,15 +181,8 @@ void Form2::viscosity_path() {
         mu = density() * nu;
         if (density() == 0) return;  // no density yet: the status label stays as the road leaves it
         Text3.set_text(GetResult(mu, "kg/m-s", to));
-        if (strict_zero_or_unreadable(Text3.text())) {
-            const std::string key = Combo5.text();
-            bool first = true;
-            for (const EquivalenceRule& r : DynamicViscosityTargetChain()) {
-                if (!first && (LeadingNumber(Text3.text()) != 0 || Combo5.text() != key)) continue;
-                first = false;
-                Text3.set_text(GetResult2(mu, "kg/m-s", r.named, r.factor, r.compound, to, r.marker));
-            }
-        }
+        if (strict_zero_or_unreadable(Text3.text()))
+            run_rules(DynamicViscosityTargetChain(), "Viscosity", mu, "kg/m-s", to);
     }
     Label1.set_visible(true);
 }
