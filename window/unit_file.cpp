@@ -1,7 +1,8 @@
 #include "window/unit_file.h"
 
-#include <cctype>
 #include <utility>
+
+#include "platform/std_file_system.h"
 
 namespace velmora::window {
 
@@ -53,19 +54,8 @@ std::vector<std::string> ReadUnitFileCategories(UnitFileReader& reader) {
 }
 
 std::filesystem::path DataFilePath(const std::string& folder, std::string_view name) {
-    const std::filesystem::path exact = std::filesystem::path(folder) / name;
-    std::error_code ec;
-    if (std::filesystem::exists(exact, ec)) return exact;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        const std::string candidate = entry.path().filename().string();
-        if (candidate.size() != name.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; same && i < candidate.size(); ++i)
-            same = std::tolower(static_cast<unsigned char>(candidate[i])) ==
-                   std::tolower(static_cast<unsigned char>(name[i]));
-        if (same) return entry.path();
-    }
-    return exact;
+    if (auto found = platform::StdFileSystem{}.find_ignoring_case(folder, name)) return *found;
+    return std::filesystem::path(folder) / name;
 }
 
 std::filesystem::path UnitFilePath(const std::string& data_folder) { return DataFilePath(data_folder, "units.txt"); }
