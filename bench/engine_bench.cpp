@@ -22,33 +22,19 @@ void BM_DensityThousand(benchmark::State& state) {
 }
 BENCHMARK(BM_DensityThousand);
 
-void BM_CorrosionRate(benchmark::State& state) {
+// One conversion repeated; the category decides the engine's path.
+void convert_one(benchmark::State& state, const char* category, const char* value, const char* from,
+                 const char* to) {
     UnitTable table;
-    FixedContext ctx("Corrosion rate");
+    FixedContext ctx(category);
+    ctx.set_texts(value, from, to);
     Converter conv(table, ctx);
-    for (auto _ : state) benchmark::DoNotOptimize(conv.GetResult("1", "milli_g/deci_m^2-day", "mil/year"));
+    for (auto _ : state) benchmark::DoNotOptimize(conv.GetResult(value, from, to));
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_CorrosionRate);
-
-void BM_Temperature(benchmark::State& state) {
-    UnitTable table;
-    FixedContext ctx("Temperature");
-    Converter conv(table, ctx);
-    for (auto _ : state) benchmark::DoNotOptimize(conv.GetResult("98.6", "F", "C"));
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_Temperature);
-
-void BM_NumberFormat(benchmark::State& state) {
-    UnitTable table;
-    FixedContext ctx("Number formats");
-    ctx.set_texts("1994", "Decimal", "Hexadecimal");
-    Converter conv(table, ctx);
-    for (auto _ : state) benchmark::DoNotOptimize(conv.GetResult("1994", "Decimal", "Hexadecimal"));
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_NumberFormat);
+BENCHMARK_CAPTURE(convert_one, CorrosionRate, "Corrosion rate", "1", "milli_g/deci_m^2-day", "mil/year");
+BENCHMARK_CAPTURE(convert_one, Temperature, "Temperature", "98.6", "F", "C");
+BENCHMARK_CAPTURE(convert_one, NumberFormat, "Number formats", "1994", "Decimal", "Hexadecimal");
 
 }  // namespace
 

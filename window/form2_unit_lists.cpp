@@ -1,5 +1,4 @@
 // The category combo's built-in lists, the unit list picks and the compact combos.
-#include "engine/grammar.h"
 #include "window/form2.h"
 #include "window/substitution.h"
 #include "window/unit_lists.h"
@@ -7,9 +6,8 @@
 namespace velmora::window {
 
 void Form2::apply_synonym_in_place(platform::TextBox& box) {
-    // Four independent tests, each on the box's current text.
-    for (const char* abbreviation : {"MDD", "MPY", "RPM", "GPM"})
-        if (engine::ToUpper(box.text()) == abbreviation) box.set_text(ApplyUnitSynonym(abbreviation));
+    // No replacement is itself an abbreviation, so one pass equals the four tests in turn.
+    box.set_text(ApplyUnitSynonym(box.text()));
 }
 
 void Form2::set_rates_caption() {
@@ -59,8 +57,9 @@ void Form2::List4_Click() {
 void Form2::Combo7_Change() { Text2.set_text(Combo7.text()); }
 
 void Form2::Combo7_Click() {
-    for (const char* abbreviation : {"MDD", "MPY", "RPM", "GPM"})
-        if (engine::ToUpper(Combo7.text()) == abbreviation) Text2.set_text(ApplyUnitSynonym(abbreviation));
+    // The combo's text is tested; a synonym goes into Text2.
+    const std::string replaced = ApplyUnitSynonym(Combo7.text());
+    if (replaced != Combo7.text()) Text2.set_text(replaced);
     Command1.set_value(true);
 }
 
