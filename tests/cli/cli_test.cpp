@@ -84,7 +84,7 @@ TEST_F(CliWindowTest, ListsAndErrors) {
 TEST(Cli, DictionaryVerbs) {
     const Outcome cup = run_cli({"define", "Cup"});
     EXPECT_EQ(cup.status, 0);
-    EXPECT_EQ(cup.out, "Cup : A unit of volume. 1 cup = 8 ozf, 189.25 cc\n");
+    EXPECT_EQ(cup.out, "Cup : A unit of volume. 1 cup = 8 ozf, 236.6 cc\n");
     EXPECT_EQ(run_cli({"define", "Reynolds", "number"}).status, 0);
     EXPECT_NE(run_cli({"define", "SI", "Prefixes"}).out.find("(10)yotta (Y) : 1E+24\n"), std::string::npos);
     const Outcome none = run_cli({"define", "nosuch"});
