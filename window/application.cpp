@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "dictionary/define_term.h"
+#include "dictionary/forgiving_lookup.h"
 #include "reference/currency_rates.h"
 #include "reference/text_files.h"
 #include "window/unit_file.h"
@@ -62,7 +63,8 @@ public:
 
     void fill_term_list(platform::ComboBox& Combo1) override { dictionary::FillTermList(Combo1); }
     void define_term(std::string_view term, platform::TextBox& Text3, platform::Label& Label1) override {
-        dictionary::DefineTerm(term, Text3, Label1);
+        const dictionary::ForgivingResult found = dictionary::DefineTermForgiving(term, Text3, Label1);
+        if (app_.on_status_note) app_.on_status_note(dictionary::ForgivingNote(term, found));
     }
 
 private:

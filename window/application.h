@@ -47,6 +47,9 @@ public:
     // For a view: called after the search window is created and before it is destroyed.
     std::function<void(reference::Form4&)> on_search_opened;
     std::function<void(reference::Form4&)> on_search_closing;
+    // For a view's status line: what a lookup found besides the definition (the term shown for
+    // what was typed, the closest terms); the empty text when there is nothing to say.
+    std::function<void(const std::string&)> on_status_note;
 
 private:
     class Ports;
