@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/unit_table.h"
 #include "platform/services.h"
@@ -64,8 +65,14 @@ private:
     std::unique_ptr<Ports> ports_;
 };
 
-// The data folder: the program's own folder when it holds units.txt, else the
-// installed share folder beside it (<prefix>/share/velmora for <prefix>/bin).
+// The folders the data is looked for in, in order: the program's own folder,
+// then the installed share folder beside it (<prefix>/share/velmora for <prefix>/bin).
+std::vector<std::string> DataFolderCandidates(const std::string& program_folder);
+
+// The first candidate that holds units.txt; nullopt when none does.
+std::optional<std::string> LocateDataFolder(const std::string& program_folder);
+
+// The located data folder, else the program's own folder.
 std::string FindDataFolder(const std::string& program_folder);
 
 }  // namespace velmora::window
