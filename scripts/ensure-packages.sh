@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libgl-dev xvfb xauth locales-all)
+          qt6-base-dev libgl-dev xvfb xauth locales-all libcurl4-openssl-dev libpugixml-dev)
 packages+=("$@")
 
 missing=()
