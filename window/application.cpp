@@ -39,7 +39,12 @@ public:
         return reference::RatesCaptionFallback(app_.services_.files, app_.data_folder_);
     }
 
-    void show() override { app_.show_search(); }
+    void show() override {
+        if (app_.on_find_requested)
+            app_.on_find_requested();
+        else
+            app_.show_search();
+    }
 
     void open(TextFile file) override {
         const ApplicationServices& s = app_.services_;
@@ -56,6 +61,7 @@ public:
         }
     }
     void offer_help() override {
+        if (app_.on_help_requested) return app_.on_help_requested();
         const ApplicationServices& s = app_.services_;
         reference::ask_and_open_help(s.dialogs, s.launcher, s.files, app_.data_folder_);
     }

@@ -50,6 +50,10 @@ public:
     // For a view's status line: what a lookup found besides the definition (the term shown for
     // what was typed, the closest terms); the empty text when there is nothing to say.
     std::function<void(const std::string&)> on_status_note;
+    // For a view with windows of its own: when set, the Find label opens this instead of the
+    // search window, and Help (F1 included) this instead of the question about the help file.
+    std::function<void()> on_find_requested;
+    std::function<void()> on_help_requested;
 
 private:
     class Ports;
