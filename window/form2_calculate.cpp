@@ -16,8 +16,8 @@ namespace {
 using engine::LeadingNumber;
 using engine::StrictValue;
 
-constexpr double kStandardGravity = 9.81;
-constexpr double kSpeedOfLight = 299000000.0;
+constexpr double kStandardGravity = 9.80665;  // m/s^2, by definition
+constexpr double kSpeedOfLight = 299792458.0;  // m/s, by definition
 constexpr double kSpeedOfSound = 331;
 
 // Once a derived path has begun, a test that cannot be evaluated (the strict

@@ -152,8 +152,8 @@ TEST_F(CalculateTest, EquivalenceChainsBridgeNamedUnits) {
     EXPECT_EQ(calculate("1000"), " 62.427");  // not the bare mass ratio
     pick_category("Velocity");
     pick_units("knot", "m/s");
-    // The table's knot is 1 / 582749918.46 of the speed of light, 299000000 m/s here.
-    EXPECT_NEAR(LeadingNumber(calculate("1")), 0.513, 0.001);
+    // The table's knot is a fraction of the speed of light, 299792458 m/s: 1852 m an hour.
+    EXPECT_EQ(calculate("1"), " .5144");
     pick_category("Illumination");
     pick_units("phot", "lux");
     EXPECT_EQ(calculate("1"), " 10000.000");
@@ -176,12 +176,12 @@ TEST_F(CalculateTest, WeightPathEndsTheCommandEarly) {
     pick_category("Mass or Weight");
     pick_units("kgf", "kg");
     form->Text6.set_text("untouched");
-    // 1 kgf is 9.8066 N in the table; divided by 9.81 and cut to four decimals.
-    EXPECT_EQ(calculate("1"), " .9996");
-    EXPECT_EQ(form->Text6.text(), " .9996");  // mirrored by the result box's own change
+    // 1 kgf is 9.80665 N, divided by standard gravity: 1 kg.
+    EXPECT_EQ(calculate("1"), " 1.000");
+    EXPECT_EQ(form->Text6.text(), " 1.000");  // mirrored by the result box's own change
     EXPECT_EQ(form->form.mouse_pointer(), platform::MousePointer::Default);
     pick_units("kg", "N");
-    EXPECT_EQ(calculate("1"), " 9.810");
+    EXPECT_EQ(calculate("1"), " 9.806");
 }
 
 TEST_F(CalculateTest, FlowPathUsesTheStoredDensity) {
