@@ -16,7 +16,7 @@ constexpr std::string_view kGroupDescriptions[kGroupCount + 1] = {
     "kinematic viscosity", "dynamic viscosity", "speed", "radioactivity", "luminous intensity",
     "currency", "number format", "magnetic field strength", "frequency", "absorbed dose",
     "dose equivalent", "exposure", "electric dipole moment", "acceleration", "fluidity",
-    "digital information", "lens power"};
+    "digital information", "lens power", "volume flow"};
 
 std::string trimmed_number(double x) {
     std::string s = NumberText(x);

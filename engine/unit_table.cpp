@@ -63,7 +63,8 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"LEAGUE", 1.0 / (3 * 63360)}, {"CHAIN", 1.0 / 792}, {"SPAN", 1.0 / 9}, {"BOLT", 1.0 / 1440},
      {"SKEIN", 1.0 / 4320}, {"POINT", 72}, {"FT(US)", 0.0254 * 3937 / 1200},
      {"SURVEYFOOT", 0.0254 * 3937 / 1200}, {"MILE(US)", 0.0254 * 3937 / 6336000},
-     {"SURVEYMILE", 0.0254 * 3937 / 6336000}},
+     {"SURVEYMILE", 0.0254 * 3937 / 6336000}, {"MILE (NAUTICAL)", 0.0254 / 1852},
+     {"A.U.", 0.0254 / 149597870700}},
     // Group 2: mass, base LB. The kilogram is 1 / 0.4535924 pound (the pound to seven
     // digits, 6.6E-08 light); units defined in kilograms go through that kilogram, so they
     // convert to kg exactly. The slug is 32.17404 lb, the pound 16 ounces, 256 avoirdupois
@@ -80,7 +81,9 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"LONGTON", 1.0 / 2240}, {"CWT(SHORT)", 1.0 / 100}, {"CWT(LONG)", 1.0 / 112}, {"OZT", 7000.0 / 480},
      {"OZ(TROY)", 7000.0 / 480}, {"LB(TROY)", 7000.0 / 5760}, {"DALTON", 0.4535924 / 1.66053906660E-27},
      {"DA", 0.4535924 / 1.66053906660E-27}, {"ATOMIC MASS UNIT", 0.4535924 / 1.66053906660E-27},
-     {"EMU", 0.4535924 / 9.1093837015E-31}, {"CT", 453592.4 / 200}, {"SCRUPLES", 7000.0 / 20}},
+     {"EMU", 0.4535924 / 9.1093837015E-31}, {"CT", 453592.4 / 200}, {"SCRUPLES", 7000.0 / 20},
+     {"A.M.U.", 0.4535924 / 1.66053906660E-27}, {"E.M.U.", 0.4535924 / 9.1093837015E-31},
+     {"ELECTRON MASS UNIT", 0.4535924 / 9.1093837015E-31}},
     // Group 3: time, base HR (slot 3)
     {{"S", 3600}, {"MIN", 60}, {"HR", 1}, {"DAY", 1.0 / 24}, {"WEEK", 1.0 / 168},
      {"MONTH", 1.0 / 720}, {"YEAR", 1.0 / 8766}, {"DECADE", 1.0 / 87660},
@@ -142,7 +145,8 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"BUSHEL", 1 / kBushel}, {"BU", 1 / kBushel}, {"PECK", 4 / kBushel}, {"PK", 4 / kBushel},
      {"HOGSHEAD", 1 / (63 * kGallon)}, {"HHD", 1 / (63 * kGallon)}, {"ACREFOOT", 1 / (43560 * kCubicFoot)},
      {"CORD", 1 / (128 * kCubicFoot)}, {"TSP", 1000.0 / 5}, {"TBSP", 1000.0 / 15}, {"QT", 1 / kGallon * 4},
-     {"QRT", 1 / kGallon * 4}},
+     {"QRT", 1 / kGallon * 4}, {"TEA SPOON", 1000.0 / 5},
+     {"TABLE SPOON", 1000.0 / 15}},
     // Group 11: power, base W
     {{"W", 1}, {"HP", 1 / 745.7}, {"TR", 1 / 3516.85},
      // further names
@@ -167,7 +171,7 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
     {{"ABCOUL", 1}, {"AMPHR", 10.0 / 3600}, {"COUL", 10}, {"FRANKLIN", 10 / 3.33564E-10},
      {"FARADAY", 10 / 96485.33212}, {"STATCOUL", 100 * kC},
      // further names
-     {"COULOMB", 10}, {"AH", 10.0 / 3600}, {"MAH", 10.0 / 3.6}},
+     {"COULOMB", 10}, {"COULOUMB", 10}, {"AH", 10.0 / 3600}, {"MAH", 10.0 / 3.6}},
     // Group 16: electric current, base ABAMP
     {{"ABAMP", 1}, {"AMP", 10}, {"STATAMP", 100 * kC},
      // further names
@@ -243,7 +247,8 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
     {{"SPEED_OF_LIGHT", 1}, {"KNOT", 582749918.46}, {"MACH", 904460.44},
      {"SPEED_OF_SOUND", kC / 331},
      // further names
-     {"KN", 582749918.46}, {"KNOTS", 582749918.46}, {"MPH", kC / 0.44704}},
+     {"KN", 582749918.46}, {"KNOTS", 582749918.46}, {"MPH", kC / 0.44704},
+     {"SPEED OF LIGHT", 1}, {"ACOUSTIC VELOCITY", kC / 331}},
     // Group 32: radioactivity, base CURIE
     {{"CURIE", 1}, {"BECQUEREL", 3.7E+10}, {"RUTHERFORD", 37000},
      {"DISINTEGRATIONS PER SECOND", 3.7E+10},
@@ -294,13 +299,15 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
     // Group 41: electric dipole moment, base DEBYE (the window bridges C-m)
     {{"DEBYE", 1}},
     // Group 42: acceleration, base GALILEO (cm/s^2; the window bridges the compounds)
-    {{"GALILEO", 1}},
+    {{"GALILEO", 1}, {"ACC. DUE TO GRAVITY", 1 / (100 * kGravity)}},
     // Group 43: fluidity, base RHE (1/poise)
     {{"RHE", 1}},
     // Group 44: digital information, base BYTE
     {{"BYTE", 1}, {"BIT", 8}},
     // Group 45: lens power, base DIOPTRE (1/m)
     {{"DIOPTRE", 1}, {"DIOPTER", 1}},
+    // Group 46: volume flow, base CUMEC (m^3/s; the window bridges the compounds)
+    {{"CUMEC", 1}, {"CUSEC", 1 / (kCubicFoot / 1000)}},
 };
 
 }  // namespace

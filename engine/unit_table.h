@@ -10,7 +10,7 @@
 
 namespace velmora::engine {
 
-inline constexpr int kGroupCount = 45;  // groups 1..45; group 0 is never filled
+inline constexpr int kGroupCount = 46;  // groups 1..46; group 0 is never filled
 inline constexpr int kSlotCount = 100;  // slots 1..100; slot 0 is never filled
 inline constexpr int kCurrencyGroup = 34;
 inline constexpr int kNumberFormatGroup = 35;

@@ -58,6 +58,7 @@ constexpr std::array<std::string_view, engine::kGroupCount + 1> kGroupTitles{
     "Fluidity",
     "Digital information",
     "Lens power",
+    "Volume flow",
 };
 
 constexpr std::string_view kPreamble =

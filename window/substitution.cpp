@@ -10,7 +10,9 @@ using R = EquivalenceRule;
 constexpr R kAcceleration[] = {{"^", "m/s^2", 9.80665, "g"}, {"^", "cm/s^2", 1, "galileo"}};
 constexpr R kArea[] = {{"^", "cm^2", 100.0 * 10000, "Are"}};
 constexpr R kDensity[] = {{"^", "lb/ft^3", 1.0, "lb/cft"}};
-constexpr R kDischarge[] = {{"^", "m^3/s", 0.001, "Lit/s"}};
+// Neither m^3/s nor a named flow reaches lit/s directly, so cumec meets both.
+constexpr R kDischarge[] = {
+    {"^", "m^3/s", 0.001, "Lit/s"}, {"^", "m^3/s", 1, "cumec"}, {"/", "lit/s", 1000, "cumec"}};
 constexpr R kCharge[] = {{"-", "amp-s", 1, "coul"}};
 constexpr R kCurrent[] = {{"/", "coul/s", 1, "amp"}};
 constexpr R kPressure[] = {{"/", "N/m^2", 1, "Pa"}};

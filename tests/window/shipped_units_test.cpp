@@ -307,6 +307,10 @@ TEST_F(ShippedUnitsTest, LoneUnitsMeetTheirCompounds) {
         {"Dose equivalent", "1", "Sv", "rem", 100},
         {"Dose equivalent", "1", "milli_Sv", "J/kg", 0.001},
         {"Digital information", "1", "kilo_byte", "bit", 8000},
+        {"Discharge", "1", "cusec", "lit/s", 28.316846592},
+        {"Discharge", "1", "m^3/s", "cumec", 1},
+        {"Discharge", "1000", "gal/min", "cusec", 1000 * 3.785411784 / 60 / 28.316846592},
+        {"Discharge", "1000", "lit/s", "cusec", 1000 / 28.316846592},
     };
     check(kCases);
 }
