@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     }
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmora"));
+    // Ties the windows to the installed desktop entry (its name and icon) on Wayland.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
 
     velmora::app::Desktop desktop;
     const std::string program_folder = QCoreApplication::applicationDirPath().toStdString();

@@ -102,7 +102,9 @@ Options:
                 above), "number" (null on failure), "ok", "explanation" (the
                 lines --explain prints) and "warnings".
 
-Exit status: 0 converted, 1 the conversion failed, 2 bad usage.
+Exit status: 0 converted (a true zero too: 0 m is 0 ft), 1 the conversion
+failed, 2 bad usage, an unknown category, or no data folder to look a
+category up in.
 
 Examples:
   velmora-cli convert 1000 kg/m^3 lb/ft^3
@@ -151,8 +153,8 @@ Options:
                      "status" (the status line or null), "messages" and
                      "warnings".
 
-Exit status: 0 converted, 1 the result is zero (the conversion failed),
-2 bad usage, an unknown category or no data folder.
+Exit status: 0 converted (a true zero too), 1 the conversion failed, 2 bad
+usage, an unknown category or no data folder.
 
 Examples:
   velmora-cli calc --category Length 1 km m

@@ -128,8 +128,7 @@ int Calc(Args args, Io& io) {
     form.Command1.set_value(true);
 
     const std::string& result = form.Text3.text();
-    // A zero result shows as "0.000 x E+00"; a true zero cannot yet be told from a failure.
-    const bool ok = !result.empty() && result != "0.000 x E+00";
+    const bool ok = form.last_result_ok();
     const bool status_shown = form.Label1.visible();
     if (p->has("--json")) {
         nlohmann::ordered_json j;

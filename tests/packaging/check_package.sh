@@ -43,6 +43,7 @@ echo "Depends: $depends"
 for lib in libc6 libstdc++6 libqt6widgets6; do
   [[ $depends == *"$lib "* || $depends == *"$lib" || $depends == *"$lib,"* ]] || fail "Depends lacks $lib"
 done
+[ "$(dpkg-deb -f "$deb" Recommends)" = libcurl4 ] || fail "Recommends: libcurl4, which the rates download opens"
 
 # The extracted programs, run from an unrelated folder, read the extracted data.
 root="$tmp/root"
