@@ -17,12 +17,13 @@ namespace velmora::test {
 // Answers questions from a script (then the default answer) and records every call.
 class RecordingDialogs : public platform::Dialogs {
 public:
-    enum class Kind { OkCancel, YesNo, Message };
+    enum class Kind { OkCancel, YesNo, Message, Choice };
     struct Call {
         Kind kind;
         std::string text;
         std::string title;
         platform::MessageIcon icon = platform::MessageIcon::None;
+        std::vector<std::string> buttons;  // of a choice
     };
 
     // Queues the answers of the next questions, OK/Yes being true.
@@ -34,6 +35,10 @@ public:
                        platform::MessageIcon icon) override;
     bool ask_yes_no(const std::string& text, const std::string& title) override;
     void show_message(const std::string& text, const std::string& title) override;
+    // Answers from choices (then -1, closed without a button).
+    int ask_choice(const std::string& text, const std::string& title,
+                   const std::vector<std::string>& buttons) override;
+    std::deque<int> choices;
 
     std::vector<Call> calls;
 
