@@ -13,6 +13,7 @@
 #include "dictionary/lookup.h"
 #include "dictionary/define_term.h"
 #include "platform/std_file_system.h"
+#include "cli/rates_verb.h"
 #include "window/application.h"
 
 namespace velmora::cli {
@@ -29,6 +30,7 @@ Usage:
   velmora-cli units CATEGORY
   velmora-cli define TERM
   velmora-cli terms
+  velmora-cli rates update [--source URL] | rates import FILE
   velmora-cli --help
 
 Verbs:
@@ -52,6 +54,7 @@ Verbs:
   units     The units listed for CATEGORY.
   define    The dictionary definition of TERM (exit status 1 when none).
   terms     The dictionary's term list.
+  rates     Updates the currency rates (see velmora-cli rates --help).
 
 Options:
   --category C   The category the conversion runs in. "Number formats" converts
@@ -246,7 +249,7 @@ struct Headless {
     Headless(std::ostream& err, const Environment& env)
         : dialogs(err),
           app(window::ApplicationServices{dialogs, launcher, files, screen, process},
-              window::FindDataFolder(env.program_folder)) {
+              window::FindDataFolder(env.program_folder), env.user_data_folder) {
         app.start();
         // Start-up ends in the compact layout, whose Calculate reads the compact boxes.
         if (app.main().compact_layout()) app.main().mnuCompact.click();
@@ -402,6 +405,7 @@ int run(std::span<const std::string_view> args, std::istream& in, std::ostream& 
     if (verb == "units") return units(rest, out, err, env);
     if (verb == "define") return define(rest, out, err);
     if (verb == "terms") return terms(rest, out, err);
+    if (verb == "rates") return rates(rest, out, err, env);
     err << "velmora-cli: unknown verb \"" << verb << "\" (see velmora-cli --help)\n";
     return 2;
 }
