@@ -1,7 +1,10 @@
 // Desktop services through Qt.
 #include "app/qt_services.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QPushButton>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QProcess>
@@ -35,6 +38,25 @@ bool QtDialogs::ask_yes_no(const std::string& text, const std::string& title) {
 void QtDialogs::show_message(const std::string& text, const std::string& title) {
     QMessageBox box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::Ok, parent());
     box.exec();
+}
+
+int QtDialogs::ask_choice(const std::string& text, const std::string& title,
+                          const std::vector<std::string>& buttons) {
+    QMessageBox box(QMessageBox::Question, qs(title), qs(text), QMessageBox::NoButton, parent());
+    std::vector<QAbstractButton*> added;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const auto role = i == 0 ? QMessageBox::AcceptRole
+                          : i + 1 == buttons.size() ? QMessageBox::RejectRole
+                                                    : QMessageBox::ActionRole;
+        added.push_back(box.addButton(qs(buttons[i]), role));
+    }
+    if (!added.empty()) {
+        box.setDefaultButton(static_cast<QPushButton*>(added.front()));
+        box.setEscapeButton(added.back());
+    }
+    box.exec();
+    const auto pressed = std::find(added.begin(), added.end(), box.clickedButton());
+    return pressed == added.end() ? -1 : static_cast<int>(pressed - added.begin());
 }
 
 bool QtLauncher::start(const std::string& program, const std::vector<std::string>& arguments,
