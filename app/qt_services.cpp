@@ -1,13 +1,13 @@
 // Desktop services through Qt.
 #include "app/qt_services.h"
 
-#include <algorithm>
-
+#include <QAbstractButton>
 #include <QApplication>
-#include <QPushButton>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QUrl>
 
@@ -42,21 +42,21 @@ void QtDialogs::show_message(const std::string& text, const std::string& title) 
 
 int QtDialogs::ask_choice(const std::string& text, const std::string& title,
                           const std::vector<std::string>& buttons) {
-    QMessageBox box(QMessageBox::Question, qs(title), qs(text), QMessageBox::NoButton, parent());
-    std::vector<QAbstractButton*> added;
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const auto role = i == 0 ? QMessageBox::AcceptRole
-                          : i + 1 == buttons.size() ? QMessageBox::RejectRole
-                                                    : QMessageBox::ActionRole;
-        added.push_back(box.addButton(qs(buttons[i]), role));
-    }
-    if (!added.empty()) {
-        box.setDefaultButton(static_cast<QPushButton*>(added.front()));
-        box.setEscapeButton(added.back());
-    }
+    QMessageBox box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::NoButton, parent());
+    std::vector<QAbstractButton*> offered;
+    for (const std::string& b : buttons) offered.push_back(box.addButton(qs(b), QMessageBox::ActionRole));
+    if (!offered.empty()) box.setEscapeButton(offered.back());
     box.exec();
-    const auto pressed = std::find(added.begin(), added.end(), box.clickedButton());
-    return pressed == added.end() ? -1 : static_cast<int>(pressed - added.begin());
+    for (std::size_t i = 0; i < offered.size(); ++i)
+        if (box.clickedButton() == offered[i]) return static_cast<int>(i);
+    return -1;
+}
+
+bool QtDialogs::copy_text(const std::string& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) return false;
+    clipboard->setText(qs(text));
+    return true;
 }
 
 bool QtLauncher::start(const std::string& program, const std::vector<std::string>& arguments,

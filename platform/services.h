@@ -23,14 +23,18 @@ public:
     virtual bool ask_yes_no(const std::string& text, const std::string& title) = 0;
     // A message with an OK button only.
     virtual void show_message(const std::string& text, const std::string& title) = 0;
-    // A question answered by one of buttons (captions, the first the default). Returns the
-    // index pressed, or -1 when the question was closed without one. Where buttons cannot be
-    // offered, the text is shown as a message and the answer is -1.
+    // A message offering these buttons; the index of the one pressed, or -1 when the box was
+    // closed otherwise. Where there are no such boxes, the message alone is shown.
     virtual int ask_choice(const std::string& text, const std::string& title,
                            const std::vector<std::string>& buttons) {
         (void)buttons;
         show_message(text, title);
         return -1;
+    }
+    // Puts text on the desktop's clipboard; false where there is none.
+    virtual bool copy_text(const std::string& text) {
+        (void)text;
+        return false;
     }
 };
 

@@ -136,7 +136,7 @@ private slots:
     void update_now_from_the_old_rates_question() {
         fs::last_write_time(data_->path() / "Currency.txt", fs::file_time_type::clock::now() - std::chrono::hours(24 * 60));
         updater_->source = server_->url("/daily.xml");
-        dialogs_.choices.push_back(0);
+        dialogs_.script_choices({0});
         auto* categories = view_->main_window()->findChild<QComboBox*>(QStringLiteral("Combo2"));
         QVERIFY(categories != nullptr);
         categories->setCurrentIndex(categories->findText(QStringLiteral("Currencies")));

@@ -1,6 +1,6 @@
 // velmora-cli rates: update from a server on 127.0.0.1 inside the test, import from a file,
 // and the exit statuses.
-#include "cli/rates_verb.h"
+#include "cli/cli.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,8 @@ std::string fixture(const std::string& name) { return read(std::string(VELMORA_T
 
 // The report as one line: wrapped lines joined, the program's prefix dropped.
 std::string flat(std::string text) {
-    for (std::size_t at; (at = text.find("velmora-cli: ")) != std::string::npos;) text.erase(at, 13);
+    const std::string prefix = "velmora-cli rates: ";
+    for (std::size_t at; (at = text.find(prefix)) != std::string::npos;) text.erase(at, prefix.size());
     for (char& c : text)
         if (c == '\n') c = ' ';
     return text;
@@ -45,9 +46,11 @@ protected:
         program.write("Currency.txt", read(std::string(VELMORA_SHIPPED_DATA_DIR) + "/Currency.txt"));
     }
     Outcome cli(std::vector<std::string_view> args) {
+        args.insert(args.begin(), "rates");
+        std::istringstream in;
         std::ostringstream out, err;
         const int status =
-            rates(args, out, err, Environment{program.path().string(), (user.path() / "velmora").string()});
+            run(args, in, out, err, Environment{program.path().string(), (user.path() / "velmora").string()});
         return {status, out.str(), err.str()};
     }
     std::string users_rates() const { return read(user.path() / "velmora" / "Currency.txt"); }
@@ -122,11 +125,23 @@ TEST_F(RatesVerbTest, UsageErrorsExitTwo) {
     }
 }
 
+// Without a data folder there is no rates file to start from, unless the user has one.
+TEST_F(RatesVerbTest, NoDataFolderIsAUsageError) {
+    std::filesystem::remove(program.path() / "units.txt");
+    const auto file = program.write("rates.xml", fixture("ecb_daily.xml"));
+    const Outcome o = cli({"import", file.string()});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find("no data folder"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find(program.path().string()), std::string::npos) << "names the folders searched: " << o.err;
+    EXPECT_EQ(users_rates(), "<missing>");
+}
+
 TEST_F(RatesVerbTest, HelpFitsAndTellsTheExitStatuses) {
-    for (const auto& args : {std::vector<std::string_view>{"--help"}, {"update", "--help"}, {"import", "-h"}}) {
+    for (const auto& args : {std::vector<std::string_view>{"--help"}, {"update", "--help"}, {"import", "--help"}}) {
         const Outcome o = cli(args);
         EXPECT_EQ(o.status, 0);
-        EXPECT_NE(o.out.find("Exit status: 0 rates updated, 1 the update failed, 2 usage error."),
+        EXPECT_NE(flat(o.out).find("Exit status: 0 rates updated, 1 the update failed, 2 bad usage or no data "
+                                   "folder."),
                   std::string::npos);
         std::istringstream lines(o.out);
         for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;

@@ -293,7 +293,7 @@ TEST_F(CurrencyRatesTest, OldRatesOfferUpdateNow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         test::RecordingDialogs answers;
-        answers.choices.push_back(c.answer);
+        answers.script_choices({c.answer});
         launcher.opened.clear();
         shared.gRatesAgeWarned = false;
         add_rates(numbered_pairs(2), "Currency.txt", sys_days{2024y / January / 20});
@@ -305,7 +305,7 @@ TEST_F(CurrencyRatesTest, OldRatesOfferUpdateNow) {
                   "Exchange rates in 'Currency.txt' file are 60 days old.\n"
                   "Update them now from the European Central Bank's reference rates, or edit the "
                   "'Currency.txt' file?");
-        EXPECT_EQ(answers.calls[0].buttons, (std::vector<std::string>{"Update now", "Edit file", "Later"}));
+        EXPECT_EQ(answers.offered.at(0), (std::vector<std::string>{"Update now", "Edit file", "Later"}));
         EXPECT_EQ(updates, c.updates);
         EXPECT_EQ(launcher.opened.size(), c.opened);
         EXPECT_EQ(List2.list_count(), 2) << "the rates load before the question";

@@ -16,26 +16,32 @@ bool RecordingDialogs::next_answer() {
 
 bool RecordingDialogs::ask_ok_cancel(const std::string& text, const std::string& title,
                                      platform::MessageIcon icon) {
-    calls.push_back({Kind::OkCancel, text, title, icon, {}});
+    calls.push_back({Kind::OkCancel, text, title, icon});
     return next_answer();
 }
 
 bool RecordingDialogs::ask_yes_no(const std::string& text, const std::string& title) {
-    calls.push_back({Kind::YesNo, text, title, platform::MessageIcon::None, {}});
+    calls.push_back({Kind::YesNo, text, title, platform::MessageIcon::None});
     return next_answer();
 }
 
 void RecordingDialogs::show_message(const std::string& text, const std::string& title) {
-    calls.push_back({Kind::Message, text, title, platform::MessageIcon::None, {}});
+    calls.push_back({Kind::Message, text, title, platform::MessageIcon::None});
 }
 
 int RecordingDialogs::ask_choice(const std::string& text, const std::string& title,
                                  const std::vector<std::string>& buttons) {
-    calls.push_back({Kind::Choice, text, title, platform::MessageIcon::None, buttons});
-    if (choices.empty()) return -1;
-    const int answer = choices.front();
-    choices.pop_front();
-    return answer;
+    calls.push_back({Kind::Choice, text, title, platform::MessageIcon::None});
+    offered.push_back(buttons);
+    if (choices_.empty()) return -1;
+    const int choice = choices_.front();
+    choices_.pop_front();
+    return choice;
+}
+
+bool RecordingDialogs::copy_text(const std::string& text) {
+    copied.push_back(text);
+    return true;
 }
 
 bool FakeLauncher::start(const std::string& program, const std::vector<std::string>& arguments,

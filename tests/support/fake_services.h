@@ -23,7 +23,6 @@ public:
         std::string text;
         std::string title;
         platform::MessageIcon icon = platform::MessageIcon::None;
-        std::vector<std::string> buttons;  // of a choice
     };
 
     // Queues the answers of the next questions, OK/Yes being true.
@@ -35,16 +34,21 @@ public:
                        platform::MessageIcon icon) override;
     bool ask_yes_no(const std::string& text, const std::string& title) override;
     void show_message(const std::string& text, const std::string& title) override;
-    // Answers from choices (then -1, closed without a button).
+    // Answers with the scripted button index (then -1, the box closed); the buttons offered
+    // are kept with the call.
     int ask_choice(const std::string& text, const std::string& title,
                    const std::vector<std::string>& buttons) override;
-    std::deque<int> choices;
+    bool copy_text(const std::string& text) override;
+    void script_choices(std::initializer_list<int> choices) { choices_.insert(choices_.end(), choices); }
 
     std::vector<Call> calls;
+    std::vector<std::vector<std::string>> offered;  // the buttons of each choice, in order
+    std::vector<std::string> copied;
 
 private:
     bool next_answer();
     std::deque<bool> answers_;
+    std::deque<int> choices_;
 };
 
 // Records what would be started or opened; succeeds unless told otherwise.
