@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QUrl>
 
 #include "reference/text_files.h"
@@ -71,19 +72,20 @@ void RatesUpdater::start() {
 }
 
 void RatesUpdater::poll() {
-    // A window-modal progress dialog handles events inside setValue(), timer ticks included.
+    // A window-modal progress dialog handles events inside setValue(), timer ticks included:
+    // those find polling_ set and wait for the next tick.
     if (!download_ || polling_) return;
-    polling_ = true;
-    const bool ended = download_->step(0);
-    polling_ = false;
-    if (!ended) {
-        if (const auto expected = download_->expected(); expected && *expected > 0 && progress_) {
+    bool ended = false;
+    {
+        const QScopedValueRollback<bool> busy(polling_, true);
+        ended = download_->step(0);
+        const auto expected = download_->expected();
+        if (!ended && expected && *expected > 0 && *expected <= limits.max_bytes && progress_) {
             progress_->setMaximum(static_cast<int>(*expected));
             progress_->setValue(static_cast<int>(std::min(download_->received(), *expected)));
         }
-        return;
     }
-    finish();
+    if (ended) finish();
 }
 
 void RatesUpdater::finish() {
