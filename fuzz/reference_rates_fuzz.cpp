@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (want.rate.number) {
             fuzz::require(back.entries[i].rate.number == want.rate.number);
         } else {
-            fuzz::require(back.entries[i].rate.text == as_written(want.rate.text));
+            // A kept rate is written as it was read: quoted only when it was.
+            fuzz::require(back.entries[i].rate.text == (want.rate.quoted ? as_written(want.rate.text) : want.rate.text));
         }
     }
     return 0;
