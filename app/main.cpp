@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "app/qt_services.h"
+#include "app/rates_update_dialog.h"
 #include "app/view.h"
 #include "window/application.h"
 
@@ -34,9 +35,11 @@ int main(int argc, char** argv) {
 
     velmora::app::Desktop desktop;
     const std::string program_folder = QCoreApplication::applicationDirPath().toStdString();
-    velmora::window::Application app(desktop.services(), velmora::window::FindDataFolder(program_folder));
+    velmora::window::Application app(desktop.services(), velmora::window::FindDataFolder(program_folder),
+                                     velmora::reference::UserDataFolder().string());
     velmora::app::View view(app);
     desktop.dialogs.set_parent(view.main_window());
+    velmora::app::RatesUpdater rates(app, desktop.dialogs, view.main_window());
     app.start();
     view.show();
     return QApplication::exec();

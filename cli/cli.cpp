@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "cli/rates_verb.h"
 #include "cli/verbs.h"
 #include "engine/version.h"
 
@@ -23,6 +24,7 @@ Usage:
   velmora-cli units CATEGORY
   velmora-cli define [--json] TERM
   velmora-cli terms
+  velmora-cli rates update [--source URL] | rates import FILE
   velmora-cli VERB --help
   velmora-cli --help | --version
 
@@ -35,6 +37,7 @@ Verbs:
   units       The units listed for CATEGORY.
   define      The dictionary definition of TERM.
   terms       The dictionary's term list.
+  rates       Updates the currency rates from the European Central Bank.
 "velmora-cli VERB --help" tells more about each verb and its options.
 
 Options every verb knows:
@@ -43,8 +46,8 @@ Options every verb knows:
 
 Exit status:
   0  success
-  1  the conversion failed (convert, calc; batch with --strict), or
-     define found no definition
+  1  the conversion failed (convert, calc; batch with --strict),
+     define found no definition, or the rates could not be updated
   2  bad usage, unreadable input, an unknown category, or no data folder
 
 Unit expressions:
@@ -215,6 +218,7 @@ constexpr Verb kVerbs[] = {
     {"units", kUnitsHelp, Units},
     {"define", kDefineHelp, Define},
     {"terms", kTermsHelp, Terms},
+    {"rates", kRatesHelp, Rates},
 };
 
 // "--help" among a verb's options, before any "--".
