@@ -97,6 +97,11 @@ public:
     void show_message(const std::string& text, const std::string& title) override {
         if (dice_.chance(50)) real_.show_message(text, title);
     }
+    int ask_choice(const std::string& text, const std::string& title, const std::vector<std::string>& buttons) override {
+        if (dice_.chance(50)) return real_.ask_choice(text, title, buttons);
+        return dice_.below(static_cast<int>(buttons.size()) + 1) - 1;
+    }
+    bool copy_text(const std::string& text) override { return real_.copy_text(text); }
 
 private:
     Dice& dice_;
