@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include <charconv>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -24,7 +25,8 @@ Usage:
   velmora-cli convert [--category C] [--explain] VALUE FROM TO
   velmora-cli batch   [--category C]
   velmora-cli calc    [--category C] [--density N [--density-unit U]]
-                      [--diameter N [--diameter-unit U]] [--sci] VALUE FROM TO
+                      [--diameter N [--diameter-unit U]] [--sci] [--digits N]
+                      VALUE FROM TO
   velmora-cli categories
   velmora-cli units CATEGORY
   velmora-cli define TERM
@@ -48,6 +50,8 @@ Verbs:
             that need a density or a diameter take it from --density or
             --diameter, entered as in the prompt window; their units default
             to kg/m^3 and m. --sci shows the result in scientific format.
+            --digits N (1 to 15) rounds the result to N significant digits
+            ("3.28084" for 1 m in ft at 6) instead of the designed display.
   categories  The categories of the side list.
   units     The units listed for CATEGORY.
   define    The dictionary definition of TERM (exit status 1 when none).
@@ -271,7 +275,7 @@ struct Headless {
 };
 
 int calc(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, const Environment& env) {
-    std::optional<std::string_view> category, density, density_unit, diameter, diameter_unit;
+    std::optional<std::string_view> category, density, density_unit, diameter, diameter_unit, digits;
     bool sci = false;
     std::vector<std::string_view> positional;
     bool options_done = false;
@@ -291,6 +295,7 @@ int calc(std::span<const std::string_view> args, std::ostream& out, std::ostream
         else if (a == "--diameter") ok = value_of(diameter);
         else if (a == "--diameter-unit") ok = value_of(diameter_unit);
         else if (a == "--sci") sci = true;
+        else if (a == "--digits") ok = value_of(digits);
         else {
             err << "velmora-cli: unknown option " << a << "\n";
             return 2;
@@ -304,6 +309,15 @@ int calc(std::span<const std::string_view> args, std::ostream& out, std::ostream
         err << "velmora-cli: calc needs VALUE FROM TO (see velmora-cli --help)\n";
         return 2;
     }
+    int precision = 0;
+    if (digits) {
+        const char* end = digits->data() + digits->size();
+        const auto r = std::from_chars(digits->data(), end, precision);
+        if (r.ec != std::errc{} || r.ptr != end || precision < 1 || precision > 15) {
+            err << "velmora-cli: --digits needs a whole number from 1 to 15\n";
+            return 2;
+        }
+    }
     Headless h(err, env);
     window::Form2& form = h.app.main();
     if (category && !h.pick_category(*category)) {
@@ -315,6 +329,7 @@ int calc(std::span<const std::string_view> args, std::ostream& out, std::ostream
     form.Text4.set_text(std::string(positional[2]));
     if (density) h.app.prompt().accept("Density", *density, density_unit.value_or("kg/m^3"));
     if (diameter) h.app.prompt().accept("Diameter", *diameter, diameter_unit.value_or("m"));
+    form.set_digits(precision);
     if (sci) form.Check1.set_value(platform::CheckBox::Checked);
     form.Command1.set_value(true);
     out << form.Text3.text() << '\n';
