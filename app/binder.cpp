@@ -23,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 
+#include "app/plain_text_paste.h"
 #include "app/twips.h"
 #include "app/widgets.h"
 
@@ -75,6 +76,11 @@ QString shown_text(const QLineEdit* w) { return w->text(); }
 QString shown_text(const QPlainTextEdit* w) { return w->toPlainText(); }
 void show_text(QLineEdit* w, const QString& t) { w->setText(t); }
 void show_text(QPlainTextEdit* w, const QString& t) { w->setPlainText(t); }
+void show_locked(QLineEdit* w, bool locked) { w->setReadOnly(locked); }
+// A result box is never typed into, whatever the model says.
+void show_locked(QPlainTextEdit* w, bool locked) {
+    if (qobject_cast<ResultBox*>(w) == nullptr) w->setReadOnly(locked);
+}
 
 // Selects from start to end (characters), or puts the caret at start when they are equal;
 // writes nothing when the widget already shows that.
@@ -182,6 +188,11 @@ struct Binder::Entry {
     bool model_focus = true;
     int user_edit = 0;  // a user's edit is being handed to the model: leave the widget alone
     std::vector<std::string> shown_items;
+    // Lists whose highlighted row picks again when clicked: the user's picks so far, and that
+    // count when the mouse went down, so a click that picked a new row does not pick twice.
+    bool repick = false;
+    int picks = 0;
+    int picks_at_press = -1;
 
     // Runs hand, which gives the model what the user did, with the widget left alone meanwhile.
     template <class Hand>
@@ -274,6 +285,13 @@ Binder::Entry* Binder::find_widget(const QWidget* w) const {
 QWidget* Binder::widget(const platform::Control& m) const {
     Entry* e = find(m);
     return e != nullptr ? e->widget.data() : nullptr;
+}
+
+std::vector<Binder::Bound> Binder::bound() const {
+    std::vector<Bound> out;
+    out.reserve(entries_.size());
+    for (const auto& e : entries_) out.push_back({e->control, e->widget.data(), e->action.data()});
+    return out;
 }
 
 void Binder::watch(Entry& e, std::function<void(Property)> sync) {
@@ -497,6 +515,10 @@ bool Binder::handle_event(QObject* watched, QEvent* event) {
                 return false;
         }
     }
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const auto it = by_widget_.find(watched);
+        if (it != by_widget_.end() && it->second->repick) it->second->picks_at_press = it->second->picks;
+    }
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         const auto it = by_widget_.find(watched);
@@ -530,7 +552,7 @@ void Binder::watch_text(Entry& e, platform::TextBox& m, TextWidget* w) {
                 apply_selection();
                 break;
             case Property::Locked:
-                w->setReadOnly(m.locked());
+                show_locked(w, m.locked());
                 break;
             default:
                 sync_common(*ep, p);
@@ -540,6 +562,7 @@ void Binder::watch_text(Entry& e, platform::TextBox& m, TextWidget* w) {
 
 void Binder::bind(platform::TextBox& m, QLineEdit* w) {
     Entry& e = add(m, w, Kind::LineEdit);
+    take_plain_text_only(w);
     watch_text(e, m, w);
     Entry* ep = &e;
     // The widget's caret and selection as the model's, so a later "select all" is a change.
@@ -613,12 +636,26 @@ void Binder::bind(platform::ListBox& m, QListWidget* w) {
     // QListWidget has no user-only signal; the model's own moves arrive here blocked. The
     // selection, not the current row: the list makes its first row current when it takes the
     // focus, which is no pick.
-    QObject::connect(w, &QListWidget::itemSelectionChanged, context_.get(), [&m, w, apply_index] {
+    QObject::connect(w, &QListWidget::itemSelectionChanged, context_.get(), [&m, w, ep, apply_index] {
         const QList<QListWidgetItem*> selected = w->selectedItems();
+        ++ep->picks;
         if (!selected.isEmpty()) m.set_list_index(w->row(selected.first()));
         apply_index();
     });
+    QObject::connect(w, &QListWidget::itemClicked, context_.get(), [&m, w, ep](QListWidgetItem* item) {
+        const int row = w->row(item);
+        if (ep->repick && ep->picks == ep->picks_at_press && row == m.list_index()) m.set_list_index(row);
+    });
     apply_accessible_name(e);
+}
+
+void Binder::repeat_pick_on_click(const platform::ListBox& m) {
+    Entry* e = find(m);
+    auto* list = e != nullptr ? qobject_cast<QListWidget*>(e->widget.data()) : nullptr;
+    if (list == nullptr) return;
+    e->repick = true;
+    by_widget_[list->viewport()] = e;
+    list->viewport()->installEventFilter(events_.get());
 }
 
 void Binder::bind(platform::ComboBox& m, QComboBox* w) {
@@ -635,6 +672,8 @@ void Binder::bind(platform::ComboBox& m, QComboBox* w) {
         QObject::disconnect(edit, &QLineEdit::returnPressed, w, nullptr);
         by_widget_[edit] = &e;
         edit->installEventFilter(events_.get());
+        take_plain_text_only(w);
+        take_plain_text_only(edit);
     }
     Entry* ep = &e;
     const auto apply_text = [&m, w, ep] {
@@ -860,6 +899,7 @@ void Binder::bind_form(platform::Form& m, QWidget* window, FormFrame frame) {
         const platform::Rect r = form_->geometry();
         QSize client(to_pixels(r.width - frame_.width), to_pixels(r.height - frame_.height));
         if (frame_.menu_bar != nullptr) client.rheight() += frame_.menu_bar->sizeHint().height();
+        if (frame_.status_bar != nullptr) client.rheight() += frame_.status_bar->sizeHint().height();
         if (window_->size() != client || window_->minimumSize() != client) window_->setFixedSize(client);
         const QPoint pos(to_pixels(r.left), to_pixels(r.top));
         if (window_->pos() != pos) window_->move(pos);

@@ -43,6 +43,8 @@ struct FormFrame {
     QMenuBar* menu_bar = nullptr;
     // Whether the model's Visible shows and hides the window (the main window shows itself).
     bool follow_visibility = true;
+    // A status bar under the client area adds its own height, as the menu bar does.
+    QWidget* status_bar = nullptr;
 };
 
 class Binder {
@@ -81,6 +83,10 @@ public:
     // Controls whose real focus the model does not move: those kept out of sight.
     void keep_focus_away(const platform::Control& m);
 
+    // A click on the list's highlighted row picks that row again, as a click on another row
+    // picks it (the unit lists re-apply their unit after the box was typed over).
+    void repeat_pick_on_click(const platform::ListBox& m);
+
     // Chains the focusable widgets by the models' tab indexes.
     void apply_tab_order();
 
@@ -89,6 +95,14 @@ public:
     bool press_cancel();
 
     QWidget* widget(const platform::Control& m) const;
+
+    // Every bound control with its widget, or with its action for a menu item, in binding order.
+    struct Bound {
+        platform::Control* control = nullptr;
+        QWidget* widget = nullptr;
+        QAction* action = nullptr;
+    };
+    std::vector<Bound> bound() const;
 
     // The receiver of the view's own connections to bound widgets: they go with unbind().
     QObject* context() const { return context_.get(); }

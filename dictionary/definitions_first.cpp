@@ -9,14 +9,14 @@ constexpr Definition kUnitsPlacedFirst[] = {
     {{"EARTH'S RADIUS"}, kUpper,
      "Earth's radius : The equatorial radius of the Earth is 6378.137 km (3963.19 mile); the mean radius "
      "is 6371.0 km (3958.76 mile)"},
-    {{"CUP"}, kUpper, "Cup : A unit of volume. 1 cup = 8 ozf, 189.25 cc"},
+    {{"CUP"}, kUpper, "Cup : A unit of volume. 1 cup = 8 ozf, 236.6 cc"},
     {{"QUAD"}, kUpper,
      "Quad : A unit of energy used for national energy budgets. 1 quad = 1E+15 Btu, 1.055E+18 J"},
     {{"THERM"}, kUpper,
      "Therm : A unit of heat energy used for natural gas. 1 therm = 100000 Btu, 1.055E+08 J, 29.31 kWh"},
     {{"TONTNT"}, kUpper,
-     "Tons of TNT : A unit of energy equal to the energy content of 1 ton TNT, equal to 1E+09 cal, "
-     "4.2E+09 J"},
+     "Tons of TNT : A unit of energy equal to the energy content of 1 ton TNT, equal to 1E+09 "
+     "thermochemical cal, 4.184E+09 J"},
     {{"RADIATION CONSTANT (FIRST)"}, kUpper,
      "First radiation constant (c1): The constant 2*Pi*h*c^2 of Planck's radiation law, 3.741771852E-16 "
      "W-m^2"},

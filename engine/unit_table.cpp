@@ -15,6 +15,16 @@ struct Row {
 };
 
 constexpr double kPi = 3.14159265358979;
+// Constants the factors are built from, exact by definition: the speed of light (SI), the
+// international table Btu in joules, the US gallon in litres (231 in^3), standard gravity,
+// the avoirdupois pound-force in newtons and the Avogadro constant.
+constexpr double kC = 299792458;
+constexpr double kBtu = 1055.05585262;
+constexpr double kGallon = 3.785411784;
+constexpr double kUkGallon = 4.54609;
+constexpr double kGravity = 9.80665;
+constexpr double kPsi = 0.45359237 * 9.80665 / (0.0254 * 0.0254);  // pascals
+constexpr double kAvogadro = 6.02214076E+23;
 
 // Factors are written as their expressions, evaluated in double from left to
 // right, so 1 / 63360 / 1.15 is (1 / 63360) / 1.15.
@@ -25,67 +35,70 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
     {{"IN", 1}, {"MIL", 1000}, {"PT", 72}, {"FT", 1.0 / 12}, {"MM", 25.4}, {"CM", 2.54},
      {"M", 0.0254}, {"MILE", 1.0 / 63360}, {"KM", 1.609344 / 63360}, {"YARD", 1.0 / 36},
      {"ANGSTROM", 0.0254 / 1E-10}, {"MICRON", 0.0254 / 1E-06},
-     {"ASTRONOMICALUNIT", 0.0254 / 1.495E+11}, {"LIGHTYEAR", 0.0254 / 9.46E+15},
-     {"NAUTICALMILE", 1.0 / 63360 / 1.15}, {"PLANCK", 0.0254 / 1E-10 / 1E-25},
+     {"ASTRONOMICALUNIT", 0.0254 / 149597870700}, {"LIGHTYEAR", 0.0254 / (365.25 * 86400 * kC)},
+     {"NAUTICALMILE", 0.0254 / 1852}, {"PLANCK", 0.0254 / 1.616255E-35},
      {"CABLE(LONG)", 1.0 / 8640}, {"CABLE(SHORT)", 1.0 / 7296}, {"EM", 6},
      {"FATHOM", 1.0 / 72}, {"FURLONG", 1.0 / 7920}, {"PERCH", 1.0 / 198}, {"POLE", 1.0 / 198},
-     {"ROD", 1.0 / 198}, {"LINK(ENGINEER'S)", 1.0 / 12}, {"LINK(SURVEYOR'S)", 1.0 / 8},
+     {"ROD", 1.0 / 198}, {"LINK(ENGINEER'S)", 1.0 / 12}, {"LINK(SURVEYOR'S)", 1 / 7.92},
      {"BARLEYCORN", 3}, {"HAND", 1.0 / 4}, {"CUBIT", 1.0 / 20}, {"ELL", 1.0 / 45},
      {"FERMI", 0.0254 / 1E-15}, {"STEP", 1.0 / 30}, {"PACE", 1.0 / 60}, {"PICA", 6}},
-    // Group 2: mass, base LB. SLUG, OZ and DRAM carry corrected factors: the
-    // slug is 32.17404 lb, the pound 16 ounces and 256 avoirdupois drams.
+    // Group 2: mass, base LB. The kilogram is 1 / 0.4535924 pound (the pound to seven
+    // digits, 6.6E-08 light); units defined in kilograms go through that kilogram, so they
+    // convert to kg exactly. The slug is 32.17404 lb, the pound 16 ounces, 256 avoirdupois
+    // drams and 7000 grains.
     {{"LB", 1}, {"KG", 0.4535924}, {"G", 453.5924}, {"MG", 453592.4}, {"TON", 0.4535924 / 1000},
-     {"SLUG", 1.0 / 32.17404}, {"OZ", 16}, {"AMU", 2.7324406176E+26}, {"STONE", 1.0 / 14},
-     {"CARAT", 453592.4 / 200}, {"DRAM", 256}, {"GRAIN", 453.5924 / 0.0648},
-     {"QUINTAL", 0.4535924 / 100}, {"SCRUPLE", 453.5924 / 1.296}},
+     {"SLUG", 1.0 / 32.17404}, {"OZ", 16}, {"AMU", 0.4535924 / 1.66053906660E-27}, {"STONE", 1.0 / 14},
+     {"CARAT", 453592.4 / 200}, {"DRAM", 256}, {"GRAIN", 7000},
+     {"QUINTAL", 0.4535924 / 100}, {"SCRUPLE", 7000.0 / 20}},
     // Group 3: time, base HR (slot 3)
     {{"S", 3600}, {"MIN", 60}, {"HR", 1}, {"DAY", 1.0 / 24}, {"WEEK", 1.0 / 168},
      {"MONTH", 1.0 / 720}, {"YEAR", 1.0 / 8766}, {"DECADE", 1.0 / 87660},
      {"CENTURY", 1.0 / 876600}, {"MILLENIUM", 1.0 / 8766000}},
     // Group 4: energy, base BTU
-    {{"BTU", 1}, {"THERM", 1.0 / 100000}, {"J", 1055}, {"QUAD", 1 / 1E+15},
-     {"KWH", 1055.0 / 3600000}, {"CAL", 1055 / 4.186}, {"TONTNT", 1055 / 4.186 / 1E+09},
-     {"ERG", 1.055E+10}, {"EV", 1055 / 1.6021E-19}, {"LITREATMOSPHERE", 1055 / 101.325},
-     {"WH", 1055.0 / 3600}},
+    {{"BTU", 1}, {"THERM", 1.0 / 100000}, {"J", kBtu}, {"QUAD", 1 / 1E+15},
+     {"KWH", kBtu / 3600000}, {"CAL", kBtu / 4.1868}, {"TONTNT", kBtu / 4.184E+09},
+     {"ERG", kBtu * 1E+07}, {"EV", kBtu / 1.602176634E-19}, {"LITREATMOSPHERE", kBtu / 101.325},
+     {"WH", kBtu / 3600}},
     // Group 5: temperature interval, base F (absolute scales convert elsewhere)
     {{"F", 1}, {"C", 1 / 1.8}, {"R", 1}, {"K", 1 / 1.8}},
     // Group 6: plane angle, base DEG
     {{"DEG", 1}, {"RAD", kPi / 180}, {"MIN", 60}, {"S", 3600}, {"GRAD", 400.0 / 360},
-     {"REV", 1.0 / 360}, {"GON", 1 / 0.9}, {"MIL", 1 / 0.09}, {"PT", 1 / 11.25},
+     {"REV", 1.0 / 360}, {"GON", 1 / 0.9}, {"MIL", 6400.0 / 360}, {"PT", 1 / 11.25},
      {"SEXTANT", 1.0 / 60}},
     // Group 7: force, base N
     {{"N", 1}, {"LBF", 1 / 4.448222}, {"KIP", 1 / 4.448222 / 1000}, {"DYNE", 100000},
-     {"KGF", 1 / 9.8066}, {"GF", 1 / 9.8066 * 1000}, {"POUNDAL", 1 / 0.13826}},
+     {"KGF", 1 / kGravity}, {"GF", 1 / kGravity * 1000}, {"POUNDAL", 1 / (0.45359237 * 0.3048)}},
     // Group 8: magnetomotive force, base GILBERT
-    {{"GILBERT", 1}, {"AMPTURNS", 0.7958}},
+    {{"GILBERT", 1}, {"AMPTURNS", 10 / (4 * kPi)}},
     // Group 9: pressure, base ATM (slot 4)
-    {{"PA", 101325}, {"BAR", 1.01325}, {"PSI", 14.6959}, {"ATM", 1}, {"MMHG", 760},
-     {"MMWATER", 10332.3}, {"TORR", 760}, {"INCHHG", 760 / 25.4}, {"INCHWATER", 10332.3 / 25.4},
-     {"FTHG", 760 / 25.4 / 12}, {"FTWATER", 10332.3 / 25.4 / 12}, {"CMHG", 760.0 / 10},
-     {"CMWATER", 10332.3 / 10}, {"METREHG", 760.0 / 1000}, {"METREWATER", 10332.3 / 1000},
-     {"KSI", 0.0146959}},
+    {{"PA", 101325}, {"BAR", 1.01325}, {"PSI", 101325 / kPsi}, {"ATM", 1}, {"MMHG", 760},
+     {"MMWATER", 101325 / kGravity}, {"TORR", 760}, {"INCHHG", 760 / 25.4},
+     {"INCHWATER", 101325 / kGravity / 25.4}, {"FTHG", 760 / 25.4 / 12},
+     {"FTWATER", 101325 / kGravity / 304.8}, {"CMHG", 760.0 / 10}, {"CMWATER", 101325 / kGravity / 10},
+     {"METREHG", 760.0 / 1000}, {"METREWATER", 101325 / kGravity / 1000}, {"KSI", 101325 / kPsi / 1000}},
     // Group 10: volume, base LIT (slot 7)
-    {{"GAL", 1 / 3.785}, {"UKGAL", 1 / 4.546}, {"OZF", 1 / 3.785 * 128}, {"BARREL", 1 / 158.97},
-     {"PINT", 1 / 3.785 * 8}, {"QUART", 1 / 3.785 * 4}, {"LIT", 1}, {"ML", 1000},
+    {{"GAL", 1 / kGallon}, {"UKGAL", 1 / kUkGallon}, {"OZF", 1 / kGallon * 128},
+     {"BARREL", 1 / (42 * kGallon)}, {"PINT", 1 / kGallon * 8}, {"QUART", 1 / kGallon * 4}, {"LIT", 1},
+     {"ML", 1000},
      {"TEASPOON", 1000.0 / 5}, {"TABLESPOON", 1000.0 / 15}, {"CC", 1000}, {"M3", 1.0 / 1000},
-     {"CFT", 1.0 / 1000 / std::pow(0.3048, 3)}, {"CUP", 1000 / 189.25}, {"STERE", 1.0 / 1000},
-     {"BUCKET", 1 / 4.546 / 4}},
+     {"CFT", 1.0 / 1000 / std::pow(0.3048, 3)}, {"CUP", 1 / kGallon * 16}, {"STERE", 1.0 / 1000},
+     {"BUCKET", 1 / kUkGallon / 4}},
     // Group 11: power, base W
     {{"W", 1}, {"HP", 1 / 745.7}, {"TR", 1 / 3516.85}},
     // Group 12: resistance, base ABOHM
-    {{"ABOHM", 1}, {"OHM", 1E-09}, {"STATOHM", 1.113E-21}},
+    {{"ABOHM", 1}, {"OHM", 1E-09}, {"STATOHM", 1E-09 / (kC * kC * 1E-05)}},
     // Group 13: capacitance, base ABFARAD
-    {{"ABFARAD", 1}, {"FARAD", 1E+09}, {"STATFARAD", 8.987E+20}},
+    {{"ABFARAD", 1}, {"FARAD", 1E+09}, {"STATFARAD", 1E+09 * kC * kC * 1E-05}},
     // Group 14: inductance, base ABHENRY
-    {{"ABHENRY", 1}, {"HENRY", 1E-09}, {"STATHENRY", 1.113E-21}},
-    // Group 15: electric charge, base ABCOUL. One faraday is 9649 abcoulombs
-    // (96490 C), so an abcoulomb is 1/9649 faraday.
-    {{"ABCOUL", 1}, {"AMPHR", 0.002778}, {"COUL", 10}, {"FRANKLIN", 10 / 3.33564E-10},
-     {"FARADAY", 1.0 / 9649}, {"STATCOUL", 2.998E+10}},
+    {{"ABHENRY", 1}, {"HENRY", 1E-09}, {"STATHENRY", 1E-09 / (kC * kC * 1E-05)}},
+    // Group 15: electric charge, base ABCOUL (10 C). A statcoulomb is 1/(10 c) C, with c in m/s;
+    // a faraday is the charge of a mole of electrons, 96485.33212 C.
+    {{"ABCOUL", 1}, {"AMPHR", 10.0 / 3600}, {"COUL", 10}, {"FRANKLIN", 10 / 3.33564E-10},
+     {"FARADAY", 10 / 96485.33212}, {"STATCOUL", 100 * kC}},
     // Group 16: electric current, base ABAMP
-    {{"ABAMP", 1}, {"AMP", 10}, {"STATAMP", 2.998E+10}},
+    {{"ABAMP", 1}, {"AMP", 10}, {"STATAMP", 100 * kC}},
     // Group 17: electric potential, base ABVOLT
-    {{"ABVOLT", 1}, {"VOLT", 1E-08}, {"STATVOLT", 3.336E-11}},
+    {{"ABVOLT", 1}, {"VOLT", 1E-08}, {"STATVOLT", 1E-08 / (kC * 1E-06)}},
     // Group 18: magnetic flux, base MAXWELL
     {{"MAXWELL", 1}, {"KILOLINE", 0.001}, {"LINE", 1}, {"WEBER", 1E-08}},
     // Group 19: magnetic flux density, base GAUSS
@@ -94,7 +107,7 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
     // 4 pi gilberts (10 ampere-turns at 0.7958 ampere-turn per gilbert).
     {{"ABAMPTURN", 1}, {"AMPTURN", 10}, {"GILBERT", 4 * kPi}},
     // Group 21: illuminance, base LUX
-    {{"LUX", 1}, {"PHOT", 0.0001}, {"FTCANDLE", 0.0929}, {"NOX", 1000}},
+    {{"LUX", 1}, {"PHOT", 0.0001}, {"FTCANDLE", 0.3048 * 0.3048}, {"NOX", 1000}},
     // Group 22: luminance, base NIT
     {{"NIT", 1}, {"STILB", 0.0001}, {"APOSTILB", kPi}, {"LAMBERT", 0.000314159265358979}},
     // Group 23: luminous flux and intensity, base LM
@@ -103,44 +116,46 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
     {{"1", 1}},
     // Group 25: area, base M2. DARCY is 9.869233E-13 m^2.
     {{"M2", 1}, {"SFT", 1 / std::pow(0.3048, 2)}, {"SQYARD", 1 / std::pow(0.3048, 2) / 9},
-     {"ACRE", 1.0 / 4047}, {"ARE", 0.01}, {"HECTARE", 1.0 / 10000},
-     {"TOWNSHIP", 1 / 9.324288E+07}, {"DARCY", 1 / 9.869233E-13}, {"BARN", 1 / 1E-28},
-     {"ROOD", 1 / 1011.72}, {"SULUNG", 1 / 809374.522}},
+     {"ACRE", 1 / (43560 * 0.3048 * 0.3048)}, {"ARE", 0.01}, {"HECTARE", 1.0 / 10000},
+     {"TOWNSHIP", 1 / (36 * 1609.344 * 1609.344)}, {"DARCY", 1 / 9.869233E-13}, {"BARN", 1 / 1E-28},
+     {"ROOD", 1 / (10890 * 0.3048 * 0.3048)},
+     {"SULUNG", 1 / (200 * 43560 * 0.3048 * 0.3048)}},
     // Group 26: conductance, base ABMHO
-    {{"ABMHO", 1}, {"MHO", 1E+09}, {"STATMHO", 8.99E+20}, {"SIEMEN", 1E+09}},
+    {{"ABMHO", 1}, {"MHO", 1E+09}, {"STATMHO", 1E+09 * kC * kC * 1E-05}, {"SIEMEN", 1E+09}},
     // Group 27: solid angle, base SPHERE
     {{"SPHERE", 1}, {"HEMISPHERE", 2}, {"RIGHTANGLE", 8}, {"STERADIAN", 12.56637061435916},
      {"DEGREE", 41252.96125}, {"MINUTE", 148510660.5}, {"SECOND", 5.346383778E+11}},
     // Group 28: amount and counts, base MOLE
-    {{"MOLE", 1}, {"DOZEN", 6.022E+23 / 12}, {"SCORE", 6.022E+23 / 20}, {"UNITS", 6.022E+23},
-     {"MILLION", 6.022E+23 / 1000000}, {"BILLION", 6.022E+23 / 1E+09},
-     {"TRILLION", 6.022E+23 / 1E+12}, {"QUADRILLION", 6.022E+23 / 1E+15},
-     {"CRORE", 6.022E+23 / 1E+07}, {"LAC", 6.022E+23 / 100000}, {"HUNDRED", 6.022E+23 / 100},
-     {"THOUSAND", 6.022E+23 / 1000}},
+    {{"MOLE", 1}, {"DOZEN", kAvogadro / 12}, {"SCORE", kAvogadro / 20}, {"UNITS", kAvogadro},
+     {"MILLION", kAvogadro / 1000000}, {"BILLION", kAvogadro / 1E+09},
+     {"TRILLION", kAvogadro / 1E+12}, {"QUADRILLION", kAvogadro / 1E+15},
+     {"CRORE", kAvogadro / 1E+07}, {"LAC", kAvogadro / 100000}, {"HUNDRED", kAvogadro / 100},
+     {"THOUSAND", kAvogadro / 1000}},
     // Group 29: kinematic viscosity (other units come from prefixes and compounds)
     {{"STOKE", 1}},
     // Group 30: dynamic viscosity, base POISE
     {{"POISE", 1}, {"POISUELLE", 0.1}, {"REYN", 1 / 68947.57}},
     // Group 31: speed, base SPEED_OF_LIGHT
     {{"SPEED_OF_LIGHT", 1}, {"KNOT", 582749918.46}, {"MACH", 904460.44},
-     {"SPEED_OF_SOUND", 903323.2}},
+     {"SPEED_OF_SOUND", kC / 331}},
     // Group 32: radioactivity, base CURIE
     {{"CURIE", 1}, {"BECQUEREL", 3.7E+10}, {"RUTHERFORD", 37000},
      {"DISINTEGRATIONS PER SECOND", 3.7E+10}},
     // Group 33: luminous intensity
     {{"CANDLE", 1}},
     // Group 34: currencies, base SAUDI RIYAL (slot 49); factor 1 / value in riyal.
-    // Built-in defaults: the rates loader rewrites this group.
-    {{"AUSTRALIAN DOLLAR", 1 / 1.978}, {"AUSTRIAN SCHILLING", 1 / 0.2443},
+    // Built-in defaults: the rates loader rewrites this group. The currencies the euro replaced
+    // stand to the EURO row (3.3607 riyal) at their irrevocable conversion rates.
+    {{"AUSTRALIAN DOLLAR", 1 / 1.978}, {"AUSTRIAN SCHILLING", 13.7603 / 3.3607},
      {"BAHRAINI DINAR", 1 / 9.963}, {"BANGLADESH TAKA", 1 / 0.0656},
-     {"BELGIUM FRANC", 1 / 0.0834}, {"CANADIAN DOLLAR", 1 / 2.3519},
-     {"CYPRUS POUND", 1 / 5.8457}, {"DANISH KRONER", 1 / 0.4504},
-     {"DEUTSCHE MARK", 1 / 1.7184}, {"EGYPTIAN POUND", 1 / 0.8475}, {"EURO", 1 / 3.3607},
-     {"FINLAND MARKKA", 1 / 9.2393}, {"FRENCH FRANC", 1 / 0.5125},
-     {"GREEK DRACHMA", 1 / 0.01}, {"HOLLAND GUILDER", 1 / 3.4209},
+     {"BELGIUM FRANC", 40.3399 / 3.3607}, {"CANADIAN DOLLAR", 1 / 2.3519},
+     {"CYPRUS POUND", 0.585274 / 3.3607}, {"DANISH KRONER", 1 / 0.4504},
+     {"DEUTSCHE MARK", 1.95583 / 3.3607}, {"EGYPTIAN POUND", 1 / 0.8475}, {"EURO", 1 / 3.3607},
+     {"FINLAND MARKKA", 5.94573 / 3.3607}, {"FRENCH FRANC", 6.55957 / 3.3607},
+     {"GREEK DRACHMA", 340.750 / 3.3607}, {"HOLLAND GUILDER", 2.20371 / 3.3607},
      {"HONG KONG DOLLAR", 1 / 0.4824}, {"INDIAN RUPEE", 1 / 0.0788},
-     {"INDONESIAN RUPIAH", 1 / 0.0004}, {"IRISH POUND", 1 / 4.2672},
-     {"ITALIAN LIRA", 1 / 0.0017}, {"JAPANESE YEN", 1 / 0.0282},
+     {"INDONESIAN RUPIAH", 1 / 0.0004}, {"IRISH POUND", 0.787564 / 3.3607},
+     {"ITALIAN LIRA", 1936.27 / 3.3607}, {"JAPANESE YEN", 1 / 0.0282},
      {"JORDANIAN DINAR", 1 / 5.32}, {"KENYAN SHILLING", 1 / 0.048},
      {"KUWAITI DINAR", 1 / 12.2349}, {"LEBANESE POUND", 1 / 0.0025},
      {"MAURITIUS RUPEE", 1 / 0.1286}, {"MOROCCO DIRHAM", 1 / 0.3283},
@@ -148,7 +163,7 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"OMANI RIYAL", 1 / 9.7531}, {"PAKISTANI RUPEE", 1 / 0.0623},
      {"PHILIPPINES PESO", 1 / 0.073}, {"POUND STERLING", 1 / 5.414},
      {"QATAR RIYAL", 1 / 1.0337}, {"SOUTH AFRICAN RAND", 1 / 0.3236},
-     {"SINGAPORE DOLLAR", 1 / 2.0561}, {"SPANISH PESETA", 1 / 0.0202},
+     {"SINGAPORE DOLLAR", 1 / 2.0561}, {"SPANISH PESETA", 166.386 / 3.3607},
      {"SRI LANKA RUPEE", 1 / 0.0402}, {"SUDANESE POUND", 1 / 0.0016},
      {"SWEDISH KRONA", 1 / 0.3609}, {"SWISS FRANC", 1 / 2.2944},
      {"SYRIAN POUND", 1 / 0.0731}, {"THAILAND BAHT", 1 / 0.0883},

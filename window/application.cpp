@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "dictionary/define_term.h"
+#include "dictionary/forgiving_lookup.h"
 #include "reference/currency_rates.h"
 #include "reference/text_files.h"
 #include "window/unit_file.h"
@@ -38,7 +39,12 @@ public:
         return reference::RatesCaptionFallback(app_.services_.files, app_.data_folder_);
     }
 
-    void show() override { app_.show_search(); }
+    void show() override {
+        if (app_.on_find_requested)
+            app_.on_find_requested();
+        else
+            app_.show_search();
+    }
 
     void open(TextFile file) override {
         const ApplicationServices& s = app_.services_;
@@ -55,6 +61,7 @@ public:
         }
     }
     void offer_help() override {
+        if (app_.on_help_requested) return app_.on_help_requested();
         const ApplicationServices& s = app_.services_;
         reference::ask_and_open_help(s.dialogs, s.launcher, s.files, app_.data_folder_);
     }
@@ -62,7 +69,8 @@ public:
 
     void fill_term_list(platform::ComboBox& Combo1) override { dictionary::FillTermList(Combo1); }
     void define_term(std::string_view term, platform::TextBox& Text3, platform::Label& Label1) override {
-        dictionary::DefineTerm(term, Text3, Label1);
+        const dictionary::ForgivingResult found = dictionary::DefineTermForgiving(term, Text3, Label1);
+        if (app_.on_status_note) app_.on_status_note(dictionary::ForgivingNote(term, found));
     }
 
 private:
@@ -96,13 +104,20 @@ void Application::show_search() {
     if (on_search_opened) on_search_opened(*search_);
 }
 
-std::string FindDataFolder(const std::string& program_folder) {
-    namespace fs = std::filesystem;
+std::vector<std::string> DataFolderCandidates(const std::string& program_folder) {
+    const std::filesystem::path installed = std::filesystem::path(program_folder).parent_path() / "share" / "velmora";
+    return {program_folder, installed.string()};
+}
+
+std::optional<std::string> LocateDataFolder(const std::string& program_folder) {
     std::error_code ec;
-    if (fs::exists(UnitFilePath(program_folder), ec)) return program_folder;
-    const fs::path installed = fs::path(program_folder).parent_path() / "share" / "velmora";
-    if (fs::exists(UnitFilePath(installed.string()), ec)) return installed.string();
-    return program_folder;
+    for (std::string& folder : DataFolderCandidates(program_folder))
+        if (std::filesystem::exists(UnitFilePath(folder), ec)) return std::move(folder);
+    return std::nullopt;
+}
+
+std::string FindDataFolder(const std::string& program_folder) {
+    return LocateDataFolder(program_folder).value_or(program_folder);
 }
 
 }  // namespace velmora::window

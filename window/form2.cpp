@@ -31,7 +31,7 @@ void Form2::plug(Form2Ports ports) {
 
 void Form2::show_message(std::string_view text) {
     record_.message = text;
-    services_.dialogs.show_message(std::string(text), std::string(kAppTitle));
+    if (!quiet_messages_) services_.dialogs.show_message(std::string(text), std::string(kAppTitle));
 }
 
 void Form2::set_digits(int digits) { digits_ = digits < engine::kMinDigits || digits > engine::kMaxDigits ? 0 : digits; }

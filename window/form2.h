@@ -138,10 +138,18 @@ public:
     // List4 without a selection and still counts.
     bool to_unit_chosen() const { return List4.list_index() != -1 || to_unit_in_place_; }
 
+    // While set, a message a conversion shows (the Roman-numeral limit) reaches the record
+    // only, for the status line: a Calculate the user did not ask for opens no box.
+    void set_quiet_messages(bool quiet) { quiet_messages_ = quiet; }
+
     // What the last Calculate read, found and showed, for the status line and the copies.
     const CalculationRecord& last_calculation() const { return record_; }
     // Runs at the end of every Calculate, after the result and the status label are shown.
     std::function<void()> on_calculated;
+    // Whether the last Calculate in Converter mode left a result in Text3:
+    // its direct conversion succeeded (a true 0 included), or after a failed
+    // one a chain or derived path wrote a non-zero result. False before any.
+    bool last_result_ok() const { return last_result_ok_; }
 
 private:
     // ConversionContext: what GetResult reads of the window.
@@ -237,11 +245,13 @@ private:
     Form2Ports ports_;
     int calculate_count_ = 0;
     int digits_ = 0;
+    bool quiet_messages_ = false;
     CalculationRecord record_;
     // A to-unit stands in Text4 since List4 was last filled: typed, swapped or picked. The
     // derived paths wait for one, as they wait for a pick in List4.
     bool to_unit_in_place_ = false;
     platform::Subscription to_list_watch_;
+    bool last_result_ok_ = false;
 };
 
 }  // namespace velmora::window

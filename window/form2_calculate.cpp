@@ -2,6 +2,7 @@
 // quantity paths, display format, status label and mirroring.
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/number_text.h"
 #include "engine/result_format.h"
@@ -15,8 +16,8 @@ namespace {
 using engine::LeadingNumber;
 using engine::StrictValue;
 
-constexpr double kStandardGravity = 9.81;
-constexpr double kSpeedOfLight = 299000000.0;
+constexpr double kStandardGravity = 9.80665;  // m/s^2, by definition
+constexpr double kSpeedOfLight = 299792458.0;  // m/s, by definition
 constexpr double kSpeedOfSound = 331;
 
 // Once a derived path has begun, a test that cannot be evaluated (the strict
@@ -78,9 +79,14 @@ void Form2::Command1_Click() {
     record_.value = Text1.text();
     record_.from = Text2.text();
     record_.to = Text4.text();
-    Text3.set_text(GetResult(Text1.text(), Text2.text(), Text4.text()));
+    engine::ConversionResult direct = converter_.Convert(Text1.text(), Text2.text(), Text4.text());
+    const bool direct_ok = direct.ok;
+    Text3.set_text(std::move(direct.text));
+    last_result_ok_ = direct_ok;
 
-    if (LeadingNumber(Text3.text()) == 0) {
+    // A true zero of the direct conversion is a result; only a failure, which
+    // also writes zero, goes on to the chains and the derived paths.
+    if (!direct_ok && LeadingNumber(Text3.text()) == 0) {
         const std::string category = Combo5.text();
         const std::string value = Text1.text();
         const std::string from = Text2.text();
@@ -90,6 +96,8 @@ void Form2::Command1_Click() {
         if (category == "Corrosion rate" && to_picked) corrosion_path();
         if (category == "Mass or Weight" && to_picked) {
             weight_path();
+            last_result_ok_ = LeadingNumber(Text3.text()) != 0;
+            record_.ok = last_result_ok_;
             form.set_mouse_pointer(platform::MousePointer::Default);
             finish_calculation();
             return;
@@ -97,6 +105,9 @@ void Form2::Command1_Click() {
         if (category == "Flowrate (Mass or Volume)" && to_picked && LeadingNumber(Text3.text()) == 0) flow_path();
         if (category == "Viscosity" && to_picked && LeadingNumber(Text3.text()) == 0) viscosity_path();
         if (category == "Velocity (Linear or Angular)" && to_picked) rotation_path();
+        // After a failed direct conversion zero stays the failure signal: a
+        // bridge over a density not yet entered gives 0 too.
+        last_result_ok_ = LeadingNumber(Text3.text()) != 0;
     }
 
     // Display format.
@@ -104,9 +115,9 @@ void Form2::Command1_Click() {
     const std::string c = Combo5.text();
     const bool number_formats = c == "Number formats";
     record_.raw = Text3.text();
-    record_.ok = number_formats ? record_.raw.find_first_not_of(' ') != std::string::npos : v != 0;
+    record_.ok = last_result_ok_;
     if (!number_formats) Text3.set_text(display(v, Check1.value() == platform::CheckBox::Checked));
-    if (LeadingNumber(Text3.text()) == 0 && !number_formats) Label1.set_visible(true);
+    if (!last_result_ok_ && LeadingNumber(Text3.text()) == 0 && !number_formats) Label1.set_visible(true);
     if (c == "Currencies") Label1.set_visible(true);
     keep_caption_to_category(c);
 
@@ -182,7 +193,6 @@ void Form2::weight_path() {
         w = LeadingNumber(GetResult(m * kStandardGravity, "N", to));
     }
     record_.raw = engine::NumberText(w);
-    record_.ok = w != 0;
     Text3.set_text(digits_ == 0 ? engine::FormatResult(w) : engine::FormatSignificant(w, digits_));
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 using R = EquivalenceRule;
 
-constexpr R kAcceleration[] = {{"^", "m/s^2", 9.8066, "g"}};
+constexpr R kAcceleration[] = {{"^", "m/s^2", 9.80665, "g"}};
 constexpr R kArea[] = {{"^", "cm^2", 100.0 * 10000, "Are"}};
 constexpr R kDensity[] = {{"^", "lb/ft^3", 1.0, "lb/cft"}};
 constexpr R kDischarge[] = {{"^", "m^3/s", 0.001, "Lit/s"}};
@@ -15,7 +15,7 @@ constexpr R kCharge[] = {{"-", "amp-s", 1, "coul"}};
 constexpr R kCurrent[] = {{"/", "coul/s", 1, "amp"}};
 constexpr R kPressure[] = {{"/", "N/m^2", 1, "Pa"}};
 // The speed of light is the table's own unit name, so knot, Mach and c reach m/s.
-constexpr R kVelocity[] = {{"/", "m/s", 299000000.0, "SPEED_OF_LIGHT"}};
+constexpr R kVelocity[] = {{"/", "m/s", 299792458.0, "SPEED_OF_LIGHT"}};
 constexpr R kVolume[] = {{"^", "m^3", 0.001, "lit"}};
 constexpr R kIllumination[] = {
     {"-", "m-candle", 0.001, "nox"}, {"/", "lm/cm^2", 1E-07, "nox"},     {"/", "lm/m^2", 1.0, "m-candle"},

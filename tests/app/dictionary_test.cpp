@@ -39,7 +39,7 @@ void AppTest::the_dictionary_option_lists_the_terms_and_defines_a_picked_one() {
     QVERIFY(result->toPlainText().isEmpty());
 
     QVERIFY(ClickRow(side, "Cup"));
-    QCOMPARE(result->toPlainText(), QStringLiteral("Cup : A unit of volume. 1 cup = 8 ozf, 189.25 cc"));
+    QCOMPARE(result->toPlainText(), QStringLiteral("Cup : A unit of volume. 1 cup = 8 ozf, 236.6 cc"));
 
     // Back to Converter mode: categories again, the first picked, the result box as before.
     QTest::mouseClick(fx_->find<QRadioButton>("Option1(0)"), Qt::LeftButton);

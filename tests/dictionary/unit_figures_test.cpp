@@ -27,9 +27,10 @@ struct Figure {
     double tolerance = 0;  // relative; 0 means the rounding of `stated`
 };
 
-// The table's factors carry four to five significant digits (3.785 litre per gallon, 1055 J
-// per Btu), so no check is finer than this.
-constexpr double kTableDigits = 2e-4;
+// The table's factors agree with their definitions to 1e-9, but for a few approximations
+// it keeps on purpose (the pound as 0.4535924 kg, the pound-force as 4.448222 N), all within
+// 1e-6; so no check is finer than this.
+constexpr double kTableDigits = 1e-6;
 
 // clang-format off
 const Figure kFigures[] = {
@@ -44,15 +45,16 @@ const Figure kFigures[] = {
     {"MIL", 1, "MIL", "IN", "0.001"}, {"MIL", 1, "MIL", "MM", "0.0254"},
     {"MICRON", 1, "MICRON", "IN", "3.937E-05"}, {"ANGSTROM", 1, "ANGSTROM", "M", "1E-10"},
     {"FERMI", 1, "FERMI", "M", "1E-15"},
-    {"ASTRONOMICAL UNIT", 1, "ASTRONOMICALUNIT", "M", "1.496E+11", 1e-3},  // the table: 1.495E+11 m
+    {"ASTRONOMICAL UNIT", 1, "ASTRONOMICALUNIT", "M", "1.496E+11"},
     {"LIGHT YEAR", 1, "LIGHTYEAR", "M", "9.4607E+15"},
-    {"NAUTICAL MILE", 1, "NAUTICALMILE", "M", "1852", 1e-3},  // the table: 1.15 statute miles
-    {"NAUTICAL MILE", 1, "NAUTICALMILE", "MILE", "1.15078", 1e-3},
+    {"NAUTICAL MILE", 1, "NAUTICALMILE", "M", "1852"}, {"NAUTICAL MILE", 1, "NAUTICALMILE", "FT", "6076.12"},
+    {"NAUTICAL MILE", 1, "NAUTICALMILE", "MILE", "1.15078"}, {"LIGHT YEAR", 1, "LIGHTYEAR", "ASTRONOMICALUNIT", "63241", 0.5 / 63241},
     {"CABLE", 1, "CABLE(LONG)", "FT", "720"}, {"CABLE", 1, "CABLE(SHORT)", "FT", "608"},
     {"FATHOM", 1, "FATHOM", "FT", "6"}, {"FURLONG", 1, "FURLONG", "FT", "660"},
     {"FURLONG", 1, "FURLONG", "M", "201.168"}, {"PERCH", 1, "PERCH", "FT", "16.5"},
     {"POLE", 1, "POLE", "FT", "16.5"}, {"ROD", 1, "ROD", "M", "5.0292"},
-    {"LINK", 1, "LINK(ENGINEER'S)", "M", "0.3048"},
+    {"LINK", 1, "LINK(ENGINEER'S)", "M", "0.3048"}, {"LINK", 1, "LINK(SURVEYOR'S)", "IN", "7.92"},
+    {"LINK", 1, "LINK(SURVEYOR'S)", "M", "0.201168"}, {"PLANCK", 1, "PLANCK", "M", "1.616255E-35"},
     {"HAND", 1, "HAND", "CM", "10.16"}, {"CUBIT", 1, "CUBIT", "M", "0.508"}, {"ELL", 1, "ELL", "M", "1.143"},
     {"PACE", 1, "PACE", "M", "1.524"},
     {"POINT", 1, "PT", "MM", "0.352778"}, {"POINT", 1, "PT", "DEG", "11.25"},
@@ -79,11 +81,11 @@ const Figure kFigures[] = {
     {"GRADE", 1, "GRAD", "DEG", "0.9"}, {"REV", 1, "REV", "DEG", "360"},
     {"SEXTANT", 1, "SEXTANT", "DEG", "60"}, {"SEXTANT", 1, "SEXTANT", "RAD", "1.047198"},
     // Energy
-    {"BTU", 1, "BTU", "J", "1055.06"}, {"BTU", 1, "BTU", "CAL", "252"},
+    {"BTU", 1, "BTU", "J", "1055.06"}, {"BTU", 1, "BTU", "CAL", "252", 0.5 / 252},  // whole calories
     {"THERM", 1, "THERM", "BTU", "100000"}, {"THERM", 1, "THERM", "J", "1.055E+08"},
     {"THERM", 1, "THERM", "KWH", "29.31"}, {"QUAD", 1, "QUAD", "BTU", "1E+15"}, {"QUAD", 1, "QUAD", "J", "1.055E+18"},
-    {"TONTNT", 1, "TONTNT", "CAL", "1E+09"}, {"TONTNT", 1, "TONTNT", "J", "4.2E+09"},
-    {"CALORIE", 1, "CAL", "J", "4.1868", 5e-4},  // the table: 4.186 J, between the two calories
+    {"TONTNT", 1, "TONTNT", "J", "4.184E+09"},
+    {"CALORIE", 1, "CAL", "J", "4.1868"},
     {"KWH", 1, "KWH", "J", "3.6E+06"}, {"KWH", 1, "KWH", "BTU", "3412.14"},
     {"KILOWATT HOUR", 1, "KWH", "J", "3.6E+06"}, {"ERG", 1, "ERG", "J", "1E-07"},
     {"ELECTRON VOLT", 1, "EV", "J", "1.602176634E-19"}, {"MEV", 1, "MEGA_EV", "J", "1.602177E-13"},
@@ -129,7 +131,7 @@ const Figure kFigures[] = {
     {"FRANKLIN", 1, "FRANKLIN", "COUL", "3.33564E-10"}, {"AMPHR", 1, "AMPHR", "COUL", "3600"},
     {"FARADAY", 1, "FARADAY", "COUL", "96485.33"}, {"AMPERE", 1, "AMP", "ABAMP", "0.1"},
     {"VOLT", 1, "VOLT", "ABVOLT", "1E+08"}, {"ABMHO", 1, "ABMHO", "SIEMEN", "1E+09"},
-    {"STATMHO", 1, "STATMHO", "SIEMEN", "1.11265E-12", 5e-4},  // the table: 8.99E+20 statmho per abmho
+    {"STATMHO", 1, "STATMHO", "SIEMEN", "1.11265E-12"},
     {"WEBER", 1, "WEBER", "MAXWELL", "1E+08"}, {"MAXWELL", 1, "MAXWELL", "WEBER", "1E-08"},
     {"KILOLINE", 1, "KILOLINE", "MAXWELL", "1000"}, {"KILOLINE", 1, "KILOLINE", "WEBER", "1E-05"},
     {"LINE", 1, "LINE", "WEBER", "1E-08"}, {"GAMMA", 1, "GAMMA", "GAUSS", "1E-05"},
@@ -164,18 +166,11 @@ const Figure kFigures[] = {
     {"CELSIUS", 0, "C", "K", "273.15"}, {"RANKINE", 0, "F", "R", "459.67"},
     {"R", 32, "F", "R", "492", 1e-3}, {"R", 212, "F", "R", "672", 1e-3},  // whole degrees
     // Gravity in compound units
-    {"g", 9.8066, "M/S^2", "FT/S^2", "32.2"}, {"ACC. DUE TO GRAVITY", 9.80665, "M/S^2", "FT/S^2", "32.174"},
-    {"CUP", 1, "CUP", "CC", "189.25"},
+    {"g", 9.80665, "M/S^2", "FT/S^2", "32.174"}, {"ACC. DUE TO GRAVITY", 9.80665, "M/S^2", "FT/S^2", "32.174"},
+    {"CUP", 1, "CUP", "CC", "236.6"}, {"CUP", 1, "CUP", "OZF", "8"},
     {"BARLEYCORN", 1, "BARLEYCORN", "MM", "8.4667"}, {"EM", 1, "EM", "MM", "4.2333"},
 };
 
-// Where the conversion table keeps an approximation the definitions do not repeat. Each row
-// is expected to disagree; once the table is put right it fails and belongs in kFigures.
-const Figure kKnownTableDifferences[] = {
-    {"CUP", 1, "CUP", "OZF", "8"},  // the table's cup is 189.25 cc, 6.4 ozf
-    {"LINK", 1, "LINK(SURVEYOR'S)", "IN", "7.92"},  // the table: 8 in
-    {"PLANCK", 1, "PLANCK", "M", "1.616255E-35"},   // the table: 1E-35 m
-};
 // clang-format on
 
 double parse(std::string_view text) {
@@ -234,17 +229,6 @@ TEST_F(UnitFigures, AgreeWithTheConversionTable) {
         const double want = stated_number(figure.stated);
         const double got = convert(figure);
         EXPECT_LE(std::abs(got - want), tolerance(figure) * std::abs(want)) << "converter gives " << got;
-    }
-}
-
-TEST_F(UnitFigures, KnownTableDifferencesPersist) {
-    for (const Figure& figure : kKnownTableDifferences) {
-        SCOPED_TRACE(describe(figure));
-        ASSERT_TRUE(text_states(figure));
-        const double want = stated_number(figure.stated);
-        const double got = convert(figure);
-        EXPECT_GT(std::abs(got - want), tolerance(figure) * std::abs(want))
-            << "the converter now agrees (" << got << "): move the row into kFigures";
     }
 }
 

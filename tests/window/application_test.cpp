@@ -134,7 +134,7 @@ TEST_F(ApplicationTest, DictionaryModeLooksTermsUp) {
     EXPECT_EQ(form().List1.list_count(), 359);
     EXPECT_EQ(form().List1.item(0), "a");
     form().List1.set_list_index(index_of(form().List1, "Cup"));
-    EXPECT_EQ(form().Text3.text(), "Cup : A unit of volume. 1 cup = 8 ozf, 189.25 cc");
+    EXPECT_EQ(form().Text3.text(), "Cup : A unit of volume. 1 cup = 8 ozf, 236.6 cc");
     form().Combo1.set_text("G");
     form().Command1.press();
     EXPECT_EQ(form().Text3.text(), "Gravitational constant (G): 6.673E-11 N-m^2/kg^2");

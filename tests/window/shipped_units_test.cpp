@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/number_text.h"
+#include "engine/result_format.h"
 #include "tests/window/window_fixture.h"
 
 namespace velmora::test {
@@ -17,8 +19,14 @@ using engine::LeadingNumber;
 
 constexpr double kPi = 3.14159265358979323846;
 
-// Most factors of the unit table carry five to seven digits.
-constexpr double kTable = 2e-4;
+// The unit table's factors hold to 1e-9 of their definitions, a few kept approximations
+// (the pound as 0.4535924 kg, the horsepower as 745.7 W) to 1e-6.
+constexpr double kTable = 1e-6;
+
+// What the result box can show of x: it is cut, not rounded, after the decimals it keeps.
+double display_step(double x) {
+    return 1.01 * std::pow(10.0, -(engine::DecimalMagnitude(x) + 3));
+}
 
 class ShippedUnitsTest : public WindowTest {
 protected:
@@ -60,7 +68,7 @@ protected:
             choose(c.category);
             pick_units(c.from, c.to);
             const double got = LeadingNumber(calculate(c.value));
-            EXPECT_NEAR(got, c.want, c.want * c.tolerance);
+            EXPECT_NEAR(got, c.want, std::max(c.want * c.tolerance, display_step(c.want)));
         }
     }
 };
@@ -91,7 +99,7 @@ TEST_F(ShippedUnitsTest, EveryListedUnitConvertsToTheFirstUnitOfItsCategory) {
             form->List2.set_list_index(i);
             form->List4.set_list_index(0);
             if (formats) {
-                EXPECT_NE(calculate(unit == "Roman" ? "XII" : "12"), "");
+                EXPECT_NE(calculate(unit == "Roman" ? "XII" : "11"), "");  // digits of every radix
             } else {
                 const std::string result = calculate("1");
                 EXPECT_NE(result, "0.000 x E+00");
@@ -113,10 +121,8 @@ TEST_F(ShippedUnitsTest, LengthAreaVolumeAndDischargeAgreeWithKnownFigures) {
         {"Length", "1000", "mil", "micron", 1000 * 25.4},
         {"Length", "1000", "angstrom", "nano_m", 1000 * 0.1},
         {"Length", "1", "lightyear", "km", 9.4607304725808e12},
-        // The table's nautical mile is 1.15 statute miles (1850.75 m) and its
-        // astronomical unit 1.495E+11 m: both some 0.07 % short.
-        {"Length", "1000", "NauticalMile", "km", 1000 * 1.852, 1e-3},
-        {"Length", "1", "AstronomicalUnit", "km", 1.495978707e8, 1e-3},
+        {"Length", "1000", "NauticalMile", "km", 1000 * 1.852},
+        {"Length", "1", "AstronomicalUnit", "km", 1.495978707e8},
         {"Area", "1000", "ft^2", "m^2", 1000 * 0.09290304},
         {"Area", "1000", "acre", "m^2", 1000 * 4046.8564224},
         {"Area", "1", "hectare", "m^2", 10000},
@@ -158,10 +164,9 @@ TEST_F(ShippedUnitsTest, MassForcePressureAndMomentAgreeWithKnownFigures) {
         {"Stress", "1000", "kgf/mm^2", "mega_Pa", 1000 * 9.80665},
         {"Moment", "1000", "lbf-ft", "N-m", 1000 * 1.3558179483314},
         {"Moment", "1000", "lbf-in", "N-m", 1000 * 0.1129848290276},
-        // Weight takes standard gravity as 9.81 m/s^2, 0.035 % above 9.80665.
-        {"Mass or Weight", "1000", "kgf", "kg", 1000, 5e-4},
-        {"Mass or Weight", "1000", "kg", "N", 1000 * 9.80665, 5e-4},
-        {"Mass or Weight", "1000", "lbf", "lb", 1000, 5e-4},
+        {"Mass or Weight", "1000", "kgf", "kg", 1000},
+        {"Mass or Weight", "1000", "kg", "N", 1000 * 9.80665},
+        {"Mass or Weight", "1000", "lbf", "lb", 1000},
     };
     check(kCases);
 }
@@ -180,10 +185,8 @@ TEST_F(ShippedUnitsTest, EnergyPowerAndHeatAgreeWithKnownFigures) {
         {"Heat transfer coefficient", "1000", "Btu/hr-ft^2-F", "J/s-m^2-K", 1000 * 5.678263},
         {"Thermal conductivity", "1000", "Btu/hr-ft-F", "J/s-m-K", 1000 * 1.730735},
         {"Specific heat", "1", "Btu/lb-F", "J/kg-K", 4186.8},
-        // The table's calorie is 4.186 J, between the thermochemical 4.184 J and
-        // the international 4.1868 J.
-        {"Energy", "1000", "cal", "J", 1000 * 4.1868, 5e-4},
-        {"Power", "1000", "kilo_cal/hr", "W", 1000 * 4.1868 / 3.6, 5e-4},
+        {"Energy", "1000", "cal", "J", 1000 * 4.1868},
+        {"Power", "1000", "kilo_cal/hr", "W", 1000 * 4.1868 / 3.6},
         {"Temperature", "100", "C", "F", 212},
         {"Temperature", "98.6", "F", "C", 37},
         {"Temperature", "0", "C", "K", 273.15},
@@ -197,10 +200,8 @@ TEST_F(ShippedUnitsTest, VelocityFlowViscosityAndCorrosionAgreeWithKnownFigures)
     static constexpr Case kCases[] = {
         {"Velocity", "1000", "mile/hr", "km/hr", 1000 * 1.609344},
         {"Velocity", "1000", "km/hr", "m/s", 1000 / 3.6},
-        // Knots and the speed of light reach m/s through a speed of light taken
-        // as 299000000 m/s, 0.26 % short.
-        {"Velocity", "1000", "knot", "m/s", 1000 * 1852 / 3600.0, 3e-3},
-        {"Velocity", "1", "speed_of_light", "km/s", 299792.458, 3e-3},
+        {"Velocity", "1000", "knot", "m/s", 1000 * 1852 / 3600.0},
+        {"Velocity", "1", "speed_of_light", "km/s", 299792.458},
         {"Velocity (Linear or Angular)", "1000", "rpm", "rad/s", 1000 * 2 * kPi / 60},
         {"Velocity (Linear or Angular)", "1000", "m/s", "rad/s", 1000 * 2 / 0.1},
         {"Velocity (Linear or Angular)", "100000", "rev/min", "m/s", 100000 * 2 * kPi / 60 * 0.05},
@@ -248,6 +249,31 @@ TEST_F(ShippedUnitsTest, ElectricityLightAndCountsAgreeWithKnownFigures) {
         {"Amount of substance", "1", "kilo_Mole", "Units", 6.02214076e26},
         {"- Miscellaneous -", "1", "Crore", "Lac", 100},
         {"- Miscellaneous -", "1200", "Score", "Dozen", 2000},
+    };
+    check(kCases);
+}
+
+// The bridges that once carried a speed of light of 299000000 m/s, a gravity of 9.81 m/s^2
+// and a nautical mile of 1.15 statute miles.
+TEST_F(ShippedUnitsTest, MendedBridgesGiveTheDefinedValues) {
+    static constexpr Case kCases[] = {
+        {"Velocity", "1", "knot", "m/s", 1852 / 3600.0},
+        {"Velocity", "1", "knot", "km/hr", 1.852},
+        {"Velocity", "1", "m/s", "knot", 3600 / 1852.0},
+        {"Velocity", "1", "Mach", "m/s", 331.46},
+        {"Velocity", "1", "NauticalMile/hr", "knot", 1},
+        {"Velocity", "1", "speed_of_light", "m/s", 299792458},
+        {"Velocity", "299792458", "m/s", "speed_of_light", 1},
+        {"Velocity (Linear or Angular)", "1", "knot", "m/s", 1852 / 3600.0},
+        {"Mass or Weight", "10.5", "kgf", "kg", 10.5},
+        {"Mass or Weight", "1", "kg", "N", 9.80665},
+        {"Mass or Weight", "1", "lb", "lbf", 1},
+        {"Mass or Weight", "1", "kgf", "lb", 1 / 0.45359237},
+        {"Acceleration", "1", "g", "m/s^2", 9.80665},
+        {"Acceleration", "1", "m/s^2", "g", 1 / 9.80665},
+        {"Length", "1", "NauticalMile", "km", 1.852},
+        {"Length", "1", "NauticalMile", "mile", 1852 / 1609.344},
+        {"Length", "1", "lightyear", "AstronomicalUnit", 9460730472580800 / 149597870700.0},
     };
     check(kCases);
 }

@@ -1,0 +1,142 @@
+#include "dictionary/forgiving_lookup.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "dictionary/lookup.h"
+#include "dictionary/term_list.h"
+#include "platform/text_case.h"
+
+namespace velmora::dictionary {
+namespace {
+
+constexpr std::size_t kClosestCount = 5;
+
+std::string folded(std::string_view s) {
+    std::string out(s.size(), ' ');
+    std::transform(s.begin(), s.end(), out.begin(), [](char c) { return static_cast<char>(platform::fold_case(c)); });
+    return out;
+}
+
+std::string_view trimmed(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+bool starts_with_folded(std::string_view text, std::string_view folded_prefix) {
+    return text.size() >= folded_prefix.size() && folded(text.substr(0, folded_prefix.size())) == folded_prefix;
+}
+
+// Edits (insert, delete, replace, swap of two neighbours) from a to b.
+std::size_t slips(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size(), m = b.size();
+    std::vector<std::vector<std::size_t>> d(n + 1, std::vector<std::size_t>(m + 1));
+    for (std::size_t i = 0; i <= n; ++i) d[i][0] = i;
+    for (std::size_t j = 0; j <= m; ++j) d[0][j] = j;
+    for (std::size_t i = 1; i <= n; ++i) {
+        for (std::size_t j = 1; j <= m; ++j) {
+            const std::size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    }
+    return d[n][m];
+}
+
+ForgivingResult found(std::string_view term) {
+    ForgivingResult r;
+    r.definition = FindDefinition(term);
+    r.shown_term = std::string(term);
+    return r;
+}
+
+std::vector<std::string> closest_terms(const std::string& key) {
+    struct Candidate {
+        std::size_t score;  // begins < contains < slips; lower is closer
+        std::size_t length;
+        std::string_view term;
+    };
+    std::vector<Candidate> candidates;
+    const std::size_t allowed = std::max<std::size_t>(2, key.size() / 3);
+    for (std::string_view term : DictionaryTerms()) {
+        const std::string t = folded(term);
+        const auto at = t.find(key);
+        if (at == 0) {
+            candidates.push_back({0, t.size(), term});
+        } else if (at != std::string::npos) {
+            candidates.push_back({1, t.size(), term});
+        } else {
+            // Compared with the term's beginnings of about the text's length too, so "reynlods"
+            // is near "Reynolds number".
+            std::size_t s = slips(key, t);
+            for (std::size_t n = key.size() > 1 ? key.size() - 1 : 1; n <= key.size() + 1 && n < t.size(); ++n)
+                s = std::min(s, slips(key, std::string_view(t).substr(0, n)));
+            if (s <= allowed) candidates.push_back({2 + s, t.size(), term});
+        }
+    }
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.score != b.score ? a.score < b.score : a.length < b.length;
+    });
+    std::vector<std::string> out;
+    for (const Candidate& c : candidates) {
+        if (out.size() == kClosestCount) break;
+        out.emplace_back(c.term);
+    }
+    return out;
+}
+
+}  // namespace
+
+ForgivingResult ForgivingLookup(std::string_view text) {
+    if (const std::string_view* exact = FindDefinition(text)) return ForgivingResult{exact, {}, {}};
+    const std::string_view t = trimmed(text);
+    if (t.empty()) return {};
+    const std::string key = folded(t);
+
+    const auto terms = DictionaryTerms();
+    for (std::string_view term : terms)
+        if (platform::equal_ignoring_case(term, t)) return found(term);
+
+    std::vector<std::string_view> begun;
+    for (std::string_view term : terms)
+        if (starts_with_folded(term, key)) begun.push_back(term);
+    if (!begun.empty()) {
+        const auto shortest = *std::min_element(begun.begin(), begun.end(),
+                                                [](std::string_view a, std::string_view b) { return a.size() < b.size(); });
+        const std::string head = folded(shortest);
+        if (std::all_of(begun.begin(), begun.end(), [&](std::string_view term) { return starts_with_folded(term, head); }))
+            return found(shortest);
+    }
+
+    ForgivingResult miss;
+    miss.closest = closest_terms(key);
+    return miss;
+}
+
+std::string ForgivingNote(std::string_view text, const ForgivingResult& result) {
+    if (result.definition != nullptr) {
+        if (result.shown_term.empty() || result.shown_term == text) return {};
+        return "Showing \"" + result.shown_term + "\" for \"" + std::string(trimmed(text)) + "\"";
+    }
+    if (trimmed(text).empty()) return {};
+    std::string note = "No term \"" + std::string(trimmed(text)) + "\"";
+    if (result.closest.empty()) return note + "; Find (Ctrl+F) searches parts of words";
+    note += ". Closest: ";
+    for (std::size_t i = 0; i < result.closest.size(); ++i) {
+        if (i > 0) note += ", ";
+        note += result.closest[i];
+    }
+    return note;
+}
+
+ForgivingResult DefineTermForgiving(std::string_view term, platform::TextBox& Text3, platform::Label& Label1) {
+    Label1.set_visible(false);
+    ForgivingResult r = ForgivingLookup(term);
+    Text3.set_text(r.definition != nullptr ? std::string(*r.definition) : std::string());
+    if (r.definition == nullptr) Label1.set_visible(true);
+    return r;
+}
+
+}  // namespace velmora::dictionary

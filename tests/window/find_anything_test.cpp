@@ -1,0 +1,196 @@
+// Find anything: the grouped, ranked search over the shipped data, and opening its hits.
+#include "window/find_anything.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/std_file_system.h"
+#include "tests/support/fake_services.h"
+#include "tests/support/temp_dir.h"
+#include "window/application.h"
+
+namespace velmora::test {
+namespace {
+
+using window::FindGroup;
+using window::FindHit;
+using window::FindKind;
+using window::MatchRank;
+
+std::string shipped(const char* name) {
+    std::ifstream in(std::filesystem::path(VELMORA_SHIPPED_DATA_DIR) / name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class FindAnythingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.write("units.txt", shipped("units.txt"));
+        dir.write("Currency.txt", shipped("Currency.txt"));
+        launcher.succeed = false;
+        app = std::make_unique<window::Application>(
+            window::ApplicationServices{dialogs, launcher, files, screen, process}, dir.path().string());
+        app->start();
+        if (form().compact_layout()) form().mnuCompact.click();
+        index = window::FindIndex::Build(form(), app->table());
+    }
+    window::Form2& form() { return app->main(); }
+    const FindGroup* group(const std::vector<FindGroup>& groups, FindKind kind) {
+        for (const FindGroup& g : groups)
+            if (g.kind == kind) return &g;
+        return nullptr;
+    }
+    FindHit first_hit(std::string_view query, FindKind kind) {
+        const auto groups = index.Search(query);
+        const FindGroup* g = group(groups, kind);
+        if (g == nullptr) {
+            ADD_FAILURE() << "no " << window::FindGroupTitle(kind) << " for " << query;
+            return {};
+        }
+        return g->hits.front();
+    }
+
+    TempDir dir;
+    RecordingDialogs dialogs;
+    FakeLauncher launcher;
+    platform::StdFileSystem files;
+    FakeScreen screen{19200, 14400};
+    FakeProcessControl process;
+    std::unique_ptr<window::Application> app;
+    window::FindIndex index;
+};
+
+// Which groups a query finds and what leads each: "-" for a group without hits.
+struct QueryCase {
+    const char* query;
+    const char* category;
+    const char* unit;
+    const char* unit_category;
+    const char* term;
+};
+
+constexpr QueryCase kQueries[] = {
+    {"psi", "-", "psi", "Pressure", "psi"},
+    {"PSI", "-", "psi", "Pressure", "psi"},
+    {" psi ", "-", "psi", "Pressure", "psi"},
+    {"reyn", "-", "reyn", "Viscosity", "Reyn"},
+    {"tesla", "-", "-", "", "Tesla"},
+    {"reynolds", "-", "-", "", "Reynolds number"},
+    {"length", "Length", "-", "", "Compton wavelength of electron"},
+    {"ang", "Angle", "angstrom", "Length", "ang"},
+    {"xyz", "-", "-", "", "-"},
+};
+
+TEST_F(FindAnythingTest, QueriesFindTheirGroupsAndFirstHits) {
+    for (const QueryCase& c : kQueries) {
+        SCOPED_TRACE(c.query);
+        const auto groups = index.Search(c.query);
+        const FindGroup* categories = group(groups, FindKind::Category);
+        const FindGroup* units = group(groups, FindKind::Unit);
+        const FindGroup* terms = group(groups, FindKind::Term);
+        EXPECT_EQ(categories ? categories->hits.front().text : "-", c.category);
+        EXPECT_EQ(units ? units->hits.front().text : "-", c.unit);
+        if (units) {
+            EXPECT_EQ(units->hits.front().category, c.unit_category);
+        }
+        EXPECT_EQ(terms ? terms->hits.front().text : "-", c.term);
+        for (const FindGroup& g : groups) EXPECT_FALSE(g.hits.empty());
+    }
+}
+
+TEST_F(FindAnythingTest, HitsAreRankedExactThenPrefixThenContains) {
+    const auto groups = index.Search("reyn");
+    const FindGroup* terms = group(groups, FindKind::Term);
+    ASSERT_NE(terms, nullptr);
+    std::vector<std::string> texts;
+    for (const FindHit& h : terms->hits) texts.push_back(h.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Reyn", "Reynolds number", "Reynolds number (magnetic)"}));
+    EXPECT_EQ(terms->hits[0].rank, MatchRank::Exact);
+    EXPECT_EQ(terms->hits[1].rank, MatchRank::Prefix);
+
+    // "Angle" starts with "ang"; "Velocity (Linear or Angular)" only contains it.
+    const auto ang = index.Search("ang");
+    const FindGroup* categories = group(ang, FindKind::Category);
+    ASSERT_NE(categories, nullptr);
+    ASSERT_GE(categories->hits.size(), 2u);
+    for (std::size_t i = 1; i < categories->hits.size(); ++i)
+        EXPECT_LE(categories->hits[i - 1].rank, categories->hits[i].rank);
+    bool angular = false;
+    for (const FindHit& h : categories->hits) angular |= h.text == "Velocity (Linear or Angular)";
+    EXPECT_TRUE(angular);
+}
+
+TEST_F(FindAnythingTest, EmptyQueryFindsNothingAndTheLeadingGroupComesFirst) {
+    EXPECT_TRUE(index.Search("").empty());
+    EXPECT_TRUE(index.Search("   ").empty());
+    const auto groups = index.Search("psi", FindKind::Term);
+    ASSERT_FALSE(groups.empty());
+    EXPECT_EQ(groups.front().kind, FindKind::Term);
+}
+
+TEST_F(FindAnythingTest, TableNamesStandInTheCategoryOfTheirGroup) {
+    // Every unit hit carries a category the side list holds.
+    const auto groups = index.Search("e");
+    const FindGroup* units = group(groups, FindKind::Unit);
+    ASSERT_NE(units, nullptr);
+    for (const FindHit& h : units->hits) {
+        SCOPED_TRACE(h.text);
+        const auto& items = form().List1.items();
+        EXPECT_NE(std::find(items.begin(), items.end(), h.category), items.end());
+    }
+}
+
+TEST_F(FindAnythingTest, OpeningACategoryPicksItInTheSideList) {
+    ASSERT_TRUE(window::OpenFindHit(form(), first_hit("length", FindKind::Category)));
+    EXPECT_EQ(form().Combo5.text(), "Length");
+    EXPECT_EQ(form().List1.item(form().List1.list_index()), "Length");
+}
+
+TEST_F(FindAnythingTest, OpeningAUnitPicksItsCategoryAndFillsFromThenTo) {
+    const int before = form().calculate_count();
+    ASSERT_TRUE(window::OpenFindHit(form(), first_hit("psi", FindKind::Unit)));
+    EXPECT_EQ(form().Combo5.text(), "Pressure");
+    EXPECT_EQ(form().Text2.text(), "psi");
+    EXPECT_GT(form().calculate_count(), before);
+
+    // The category is picked already: the next unit of it goes into the to box.
+    const FindHit bar = first_hit("bar", FindKind::Unit);
+    ASSERT_EQ(bar.category, "Pressure");
+    ASSERT_TRUE(window::OpenFindHit(form(), bar));
+    EXPECT_EQ(form().Text2.text(), "psi");
+    EXPECT_EQ(form().Text4.text(), bar.text);
+    EXPECT_EQ(form().Text1.text(), "1");
+    EXPECT_NE(form().Text3.text(), "");
+}
+
+TEST_F(FindAnythingTest, OpeningATermSwitchesToDictionaryModeAndShowsIt) {
+    ASSERT_TRUE(window::OpenFindHit(form(), first_hit("reynolds", FindKind::Term)));
+    EXPECT_TRUE(form().dictionary_mode());
+    EXPECT_EQ(form().Combo1.text(), "Reynolds number");
+    EXPECT_NE(form().Text3.text().find("Reynolds"), std::string::npos);
+
+    // And a category brings Converter mode back.
+    ASSERT_TRUE(window::OpenFindHit(form(), first_hit("length", FindKind::Category)));
+    EXPECT_TRUE(form().converter_mode());
+    EXPECT_EQ(form().Combo5.text(), "Length");
+}
+
+TEST_F(FindAnythingTest, OpeningATermFromTheCompactLayoutShowsTheNormalOne) {
+    form().mnuCompact.click();
+    ASSERT_TRUE(form().compact_layout());
+    ASSERT_TRUE(window::OpenFindHit(form(), first_hit("tesla", FindKind::Term)));
+    EXPECT_FALSE(form().compact_layout());
+    EXPECT_EQ(form().Combo1.text(), "Tesla");
+}
+
+TEST_F(FindAnythingTest, AHitNoLongerListedIsRefused) {
+    EXPECT_FALSE(window::OpenFindHit(form(), FindHit{FindKind::Category, MatchRank::Exact, "No such category", {}}));
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,156 @@
+#include "window/find_anything.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "dictionary/term_list.h"
+#include "platform/text_case.h"
+#include "window/form2.h"
+#include "window/unit_file.h"
+
+namespace velmora::window {
+namespace {
+
+std::string folded(std::string_view s) {
+    std::string out(s.size(), ' ');
+    std::transform(s.begin(), s.end(), out.begin(), [](char c) { return static_cast<char>(platform::fold_case(c)); });
+    return out;
+}
+
+std::string upper(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+std::string_view trimmed(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(" \t");
+    return s.substr(first, last - first + 1);
+}
+
+// The rank of text for a folded query, or nothing when it does not contain it.
+std::optional<MatchRank> rank_of(std::string_view text, const std::string& query) {
+    const std::string t = folded(text);
+    const auto at = t.find(query);
+    if (at == std::string::npos) return std::nullopt;
+    if (t.size() == query.size()) return MatchRank::Exact;
+    return at == 0 ? MatchRank::Prefix : MatchRank::Contains;
+}
+
+void rank_hits(std::vector<FindHit>& hits) {
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const FindHit& a, const FindHit& b) { return a.rank < b.rank; });
+}
+
+// Selects the side-list entry spelled text: as written first, then in any letter case.
+bool select_in_side_list(Form2& f, std::string_view text) {
+    const std::vector<std::string>& items = f.List1.items();
+    auto it = std::find(items.begin(), items.end(), text);
+    if (it == items.end())
+        it = std::find_if(items.begin(), items.end(),
+                          [text](const std::string& s) { return platform::equal_ignoring_case(s, text); });
+    if (it == items.end()) return false;
+    f.List1.set_list_index(static_cast<int>(it - items.begin()));
+    return true;
+}
+
+}  // namespace
+
+FindIndex::FindIndex(std::vector<std::string> categories, std::vector<UnitEntry> units, std::vector<std::string> terms)
+    : categories_(std::move(categories)), units_(std::move(units)), terms_(std::move(terms)) {}
+
+FindIndex FindIndex::Build(const Form2& form, const engine::UnitTable& table) {
+    std::vector<std::string> categories = form.Combo5.items();
+
+    std::vector<UnitEntry> units;
+    std::set<std::pair<std::string, std::string>> seen;  // (upper-case unit, category)
+    std::map<int, std::string> group_category;           // a table group -> the first category listing a name of it
+    UnitFileReader reader(UnitFilePath(form.data_folder()));
+    for (UnitRecord r; reader.next(r);) {
+        const std::string key = upper(r.unit);
+        if (!seen.insert({key, r.category}).second) continue;
+        units.push_back({r.unit, r.category});
+        if (!r.listed) continue;
+        for (const auto& [group, slot] : table.places(key)) group_category.try_emplace(group, r.category);
+    }
+    // Table names no unit text spells, in the category of their group.
+    for (const auto& [group, category] : group_category) {
+        for (int slot = 1; slot <= table.group_size(group); ++slot) {
+            const std::string& name = table.name(slot, group);
+            if (name.empty() || !seen.insert({name, category}).second) continue;
+            units.push_back({folded(name), category});
+        }
+    }
+
+    std::vector<std::string> terms;
+    for (std::string_view t : dictionary::DictionaryTerms()) terms.emplace_back(t);
+    return FindIndex(std::move(categories), std::move(units), std::move(terms));
+}
+
+std::vector<FindGroup> FindIndex::Search(std::string_view query, FindKind first) const {
+    const std::string q = folded(trimmed(query));
+    std::vector<FindGroup> groups;
+    if (q.empty()) return groups;
+
+    FindGroup categories{FindKind::Category, {}};
+    for (const std::string& c : categories_)
+        if (auto r = rank_of(c, q)) categories.hits.push_back({FindKind::Category, *r, c, {}});
+    FindGroup units{FindKind::Unit, {}};
+    for (const UnitEntry& u : units_)
+        if (auto r = rank_of(u.unit, q)) units.hits.push_back({FindKind::Unit, *r, u.unit, u.category});
+    FindGroup terms{FindKind::Term, {}};
+    for (const std::string& t : terms_)
+        if (auto r = rank_of(t, q)) terms.hits.push_back({FindKind::Term, *r, t, {}});
+
+    for (FindGroup* g : {&categories, &units, &terms}) {
+        rank_hits(g->hits);
+        if (!g->hits.empty()) groups.push_back(std::move(*g));
+    }
+    std::stable_partition(groups.begin(), groups.end(), [first](const FindGroup& g) { return g.kind == first; });
+    return groups;
+}
+
+std::string_view FindGroupTitle(FindKind kind) {
+    switch (kind) {
+        case FindKind::Category:
+            return "Categories";
+        case FindKind::Unit:
+            return "Units";
+        case FindKind::Term:
+            return "Dictionary terms";
+    }
+    return {};
+}
+
+bool OpenFindHit(Form2& f, const FindHit& hit) {
+    switch (hit.kind) {
+        case FindKind::Category:
+            if (!f.converter_mode()) f.Option1[0].set_value(true);
+            return select_in_side_list(f, hit.text);
+        case FindKind::Unit: {
+            if (!f.converter_mode()) f.Option1[0].set_value(true);
+            const bool picked_before = f.Combo5.text() == hit.category;
+            if (!picked_before && !select_in_side_list(f, hit.category)) return false;
+            if (f.compact_layout())
+                (picked_before ? f.Combo8 : f.Combo7).set_text(hit.text);
+            else
+                (picked_before ? f.Text4 : f.Text2).set_text(hit.text);
+            f.Command1.press();
+            return true;
+        }
+        case FindKind::Term:
+            // A definition runs to several lines: the normal layout's result box shows them.
+            if (f.compact_layout()) f.Command2.press();
+            if (!f.dictionary_mode()) f.Option1[1].set_value(true);
+            return select_in_side_list(f, hit.text);
+    }
+    return false;
+}
+
+}  // namespace velmora::window
