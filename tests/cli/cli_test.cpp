@@ -292,7 +292,7 @@ TEST(Cli, JsonIsOneObjectPerCommand) {
 
     const auto d = nlohmann::json::parse(run_cli({"define", "--json", "Cup"}).out);
     EXPECT_EQ(d["ok"], true);
-    EXPECT_EQ(d["definition"], "Cup : A unit of volume. 1 cup = 8 ozf, 189.25 cc");
+    EXPECT_EQ(d["definition"], "Cup : A unit of volume. 1 cup = 8 ozf, 236.6 cc");
     const Outcome none = run_cli({"define", "--json", "no", "such"});
     EXPECT_EQ(none.status, 1);
     const auto n = nlohmann::json::parse(none.out);
