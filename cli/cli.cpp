@@ -18,7 +18,8 @@ Usage:
   velmora-cli convert [--category C] [--explain] [--json] VALUE FROM TO
   velmora-cli batch   [--category C] [--strict]
   velmora-cli calc    [--category C] [--density N [--density-unit U]]
-                      [--diameter N [--diameter-unit U]] [--sci] [--json]
+                      [--diameter N [--diameter-unit U]] [--sci] [--digits N]
+                      [--json]
                       VALUE FROM TO
   velmora-cli categories
   velmora-cli units CATEGORY
@@ -151,6 +152,10 @@ Options:
   --diameter N       A diameter, for angular velocities.
   --diameter-unit U  Its unit (default m).
   --sci              Shows the result in scientific format.
+  --digits N         Rounds the result to N significant digits, 1 to 15
+                     ("3.28084" for 1 m in ft at 6), plain from 1E-4 to
+                     1E+12 and in exponent form outside, instead of the
+                     designed display.
   --json             Prints one JSON object instead: "input", "result" (the
                      result box), "number" (null on failure), "ok",
                      "status" (the status line or null), "messages" and

@@ -1,5 +1,6 @@
 // calc, categories and units: the window model started over the data folder,
 // driven as a user would drive the window.
+#include <charconv>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -103,10 +104,17 @@ double shown_number(const std::string& text) {
 int Calc(Args args, Io& io) {
     static constexpr OptionSpec kSpecs[] = {{"--category", true}, {"--density", true}, {"--density-unit", true},
                                             {"--diameter", true}, {"--diameter-unit", true}, {"--sci"},
-                                            {"--json"}};
+                                            {"--digits", true}, {"--json"}};
     const auto p = ParseArgs("calc", args, kSpecs, io.err);
     if (!p) return kUsage;
     if (p->positional.size() != 3) return UsageError("calc", "needs VALUE FROM TO", io.err);
+    int digits = 0;
+    if (const auto d = p->value("--digits")) {
+        const char* end = d->data() + d->size();
+        const auto r = std::from_chars(d->data(), end, digits);
+        if (r.ec != std::errc{} || r.ptr != end || digits < 1 || digits > 15)
+            return UsageError("calc", "--digits needs a whole number from 1 to 15", io.err);
+    }
     auto folder = RequireDataFolder(io.env, io.err);
     if (!folder) return kUsage;
     Headless h(io.err, std::move(*folder), io.env.user_data_folder);
@@ -126,10 +134,12 @@ int Calc(Args args, Io& io) {
         h.app.prompt().accept("Density", *density, p->value("--density-unit").value_or("kg/m^3"));
     if (const auto diameter = p->value("--diameter"))
         h.app.prompt().accept("Diameter", *diameter, p->value("--diameter-unit").value_or("m"));
+    form.set_digits(digits);
     if (p->has("--sci")) form.Check1.set_value(platform::CheckBox::Checked);
     form.Command1.set_value(true);
 
     const std::string& result = form.Text3.text();
+    // A true zero is a result; a failure shows a zero too ("0" with --digits).
     const bool ok = form.last_result_ok();
     const bool status_shown = form.Label1.visible();
     if (p->has("--json")) {

@@ -76,6 +76,45 @@ TEST_F(CliWindowTest, CalcShowsTheResultBoxAndTheStatusLine) {
     }
 }
 
+TEST_F(CliWindowTest, CalcDigitsRoundsToSignificantDigits) {
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* out;
+    };
+    // 1 ft = 0.3048 m and 1 in = 2.54 cm exactly; 1 mile = 1609.344 m.
+    const Case cases[] = {
+        {{"calc", "--category", "Length", "--digits", "6", "1", "m", "ft"}, "3.28084\n"},
+        {{"calc", "--category", "Length", "--digits", "15", "1", "m", "ft"}, "3.28083989501312\n"},
+        {{"calc", "--category", "Length", "--digits", "4", "1", "m", "ft"}, "3.281\n"},
+        {{"calc", "--category", "Length", "--digits", "6", "--", "-2.5", "in", "cm"}, "-6.35\n"},
+        {{"calc", "--category", "Length", "--digits", "6", "1", "mm", "mile"}, "6.21371E-07\n"},
+        {{"calc", "--category", "Length", "--digits", "8", "1E-7", "m", "m"}, "1E-07\n"},
+        {{"calc", "--category", "Length", "--digits", "15", "123456789012345", "m", "m"}, "1.23456789012345E+14\n"},
+        {{"calc", "--category", "Length", "--digits", "10", "123456789012345", "m", "m"}, "1.23456789E+14\n"},
+        {{"calc", "--category", "Length", "--digits", "1", "1", "km", "m"}, "1000\n"},
+        {{"calc", "--category", "Length", "--digits", "6", "--sci", "2", "mm", "in"}, "7.87402 x E-02\n"},
+        {{"calc", "--category", "Flowrate (Mass or Volume)", "--digits", "10", "--density", "998.2", "1", "kg/s",
+          "Lit/s"},
+         "1.001803246\n"},
+    };
+    for (const Case& c : cases) {
+        std::string trace;
+        for (std::string_view a : c.args) trace += std::string(a) + " ";
+        SCOPED_TRACE(trace);
+        const Outcome o = cli(c.args);
+        EXPECT_EQ(o.status, 0);
+        EXPECT_EQ(o.out, c.out);
+    }
+    // Outside 1 to 15, or not a whole number: a usage error.
+    for (std::string_view bad : {"0", "16", "six", "6.5", ""}) {
+        const Outcome o = cli({"calc", "--digits", bad, "1", "m", "ft"});
+        EXPECT_EQ(o.status, 2) << bad;
+        EXPECT_EQ(o.out, "");
+        EXPECT_NE(o.err.find("--digits"), std::string::npos);
+    }
+    EXPECT_EQ(cli({"calc", "1", "m", "--digits"}).status, 2);
+}
+
 TEST_F(CliWindowTest, ListsAndErrors) {
     EXPECT_EQ(cli({"categories"}).out,
               "Currencies\nFlowrate (Mass or Volume)\nLength\nTemperature\nVelocity (Linear or Angular)\n");

@@ -66,7 +66,8 @@ TEST_F(ApplicationTest, ViscosityWithoutDensityStopsAtThePrompt) {
     pick("Viscosity", "m^2/s", "Pa-s");
     EXPECT_EQ(calculate("1"), "0.000 x E+00");
     EXPECT_TRUE(form().Label1.visible());
-    EXPECT_EQ(form().Label1.caption(), "Density:  0  ");
+    // No density entered: the caption names the 0 in kg/m^3 the conversion used.
+    EXPECT_EQ(form().Label1.caption(), "Density:  0  kg/m^3");
     EXPECT_FALSE(app->prompt().form.visible()) << "prepared, never shown";
 }
 
@@ -93,7 +94,7 @@ TEST_F(ApplicationTest, PromptOkStoresTheDensityAndRecalculates) {
 TEST_F(ApplicationTest, DiameterForTheRotationPath) {
     pick("Velocity (Linear or Angular)", "m/s", "rad/s");
     calculate("1");
-    EXPECT_EQ(form().Label1.caption(), "Diameter:  0  ");
+    EXPECT_EQ(form().Label1.caption(), "Diameter:  0  m");
     form().Label1.click();
     app->prompt().Text1.set_text("2");
     app->prompt().Combo1.set_text("in");
