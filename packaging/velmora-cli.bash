@@ -16,6 +16,11 @@ _velmora_cli_verbs() {
     _velmora_cli_ask --help | sed -n 's/^  velmora-cli \([a-z][a-z-]*\).*/\1/p' | sort -u
 }
 
+# Words a verb's usage lines put right after it: "rates update", "rates import".
+_velmora_cli_subverbs() {
+    _velmora_cli_ask "$1" --help | sed -n "s/.*velmora-cli $1 \([a-z][a-z-]*\).*/\1/p" | sort -u
+}
+
 _velmora_cli_options() {
     _velmora_cli_ask "$1" --help | grep -o -- '--[a-z][a-z-]*' | sort -u
     echo --help

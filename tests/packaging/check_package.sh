@@ -73,6 +73,7 @@ complete_words "un" | grep -qx units || fail "completion of verbs"
 complete_words calc "--js" | grep -qx -- --json || fail "completion of options"
 complete_words units "Flow" | grep -qxF 'Flowrate\ \(Mass\ or\ Volume\)' || fail "completion of categories"
 complete_words convert --category Length 1 "f" | grep -qx ft || fail "completion of units"
+complete_words rates "" | grep -qx update || fail "completion of a verb's own words"
 
 # Checked like a distribution checks a package.
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop"
