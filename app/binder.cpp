@@ -23,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 
+#include "app/plain_text_paste.h"
 #include "app/twips.h"
 #include "app/widgets.h"
 
@@ -75,6 +76,11 @@ QString shown_text(const QLineEdit* w) { return w->text(); }
 QString shown_text(const QPlainTextEdit* w) { return w->toPlainText(); }
 void show_text(QLineEdit* w, const QString& t) { w->setText(t); }
 void show_text(QPlainTextEdit* w, const QString& t) { w->setPlainText(t); }
+void show_locked(QLineEdit* w, bool locked) { w->setReadOnly(locked); }
+// A result box is never typed into, whatever the model says.
+void show_locked(QPlainTextEdit* w, bool locked) {
+    if (qobject_cast<ResultBox*>(w) == nullptr) w->setReadOnly(locked);
+}
 
 // Selects from start to end (characters), or puts the caret at start when they are equal;
 // writes nothing when the widget already shows that.
@@ -274,6 +280,13 @@ Binder::Entry* Binder::find_widget(const QWidget* w) const {
 QWidget* Binder::widget(const platform::Control& m) const {
     Entry* e = find(m);
     return e != nullptr ? e->widget.data() : nullptr;
+}
+
+std::vector<Binder::Bound> Binder::bound() const {
+    std::vector<Bound> out;
+    out.reserve(entries_.size());
+    for (const auto& e : entries_) out.push_back({e->control, e->widget.data(), e->action.data()});
+    return out;
 }
 
 void Binder::watch(Entry& e, std::function<void(Property)> sync) {
@@ -530,7 +543,7 @@ void Binder::watch_text(Entry& e, platform::TextBox& m, TextWidget* w) {
                 apply_selection();
                 break;
             case Property::Locked:
-                w->setReadOnly(m.locked());
+                show_locked(w, m.locked());
                 break;
             default:
                 sync_common(*ep, p);
@@ -540,6 +553,7 @@ void Binder::watch_text(Entry& e, platform::TextBox& m, TextWidget* w) {
 
 void Binder::bind(platform::TextBox& m, QLineEdit* w) {
     Entry& e = add(m, w, Kind::LineEdit);
+    take_plain_text_only(w);
     watch_text(e, m, w);
     Entry* ep = &e;
     // The widget's caret and selection as the model's, so a later "select all" is a change.
@@ -635,6 +649,8 @@ void Binder::bind(platform::ComboBox& m, QComboBox* w) {
         QObject::disconnect(edit, &QLineEdit::returnPressed, w, nullptr);
         by_widget_[edit] = &e;
         edit->installEventFilter(events_.get());
+        take_plain_text_only(w);
+        take_plain_text_only(edit);
     }
     Entry* ep = &e;
     const auto apply_text = [&m, w, ep] {

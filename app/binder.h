@@ -90,6 +90,14 @@ public:
 
     QWidget* widget(const platform::Control& m) const;
 
+    // Every bound control with its widget, or with its action for a menu item, in binding order.
+    struct Bound {
+        platform::Control* control = nullptr;
+        QWidget* widget = nullptr;
+        QAction* action = nullptr;
+    };
+    std::vector<Bound> bound() const;
+
     // The receiver of the view's own connections to bound widgets: they go with unbind().
     QObject* context() const { return context_.get(); }
 

@@ -1,7 +1,6 @@
 // Hints read from the main window's state through the engine, with a context of their own.
 #include "app/conversion_hints.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -13,6 +12,7 @@
 #include "engine/grammar.h"
 #include "engine/number_text.h"
 #include "engine/temperature.h"
+#include "engine/value_reading.h"
 
 namespace velmora::app {
 namespace {
@@ -74,24 +74,12 @@ std::string result_hint(const window::Form2& f, const engine::UnitTable& table) 
 
 std::string value_hint(const window::Form2& f) {
     if (!f.converter_mode() || !f.Text1.visible() || f.Combo5.text() == kNumberFormats) return {};
-    const std::string& text = f.Text1.text();
-    if (trim(text).empty() || engine::StrictValue(text)) return {};
-    // The longest start that is a number on its own is what the leading-number rule read.
-    std::size_t used = 0;
-    for (std::size_t n = std::min<std::size_t>(text.size(), 100); n > 0 && used == 0; --n)
-        if (engine::StrictValue(std::string_view(text).substr(0, n))) used = n;
-    if (used == 0) return "No number at the start: read as 0";
-    const std::string_view rest = trim(std::string_view(text).substr(used));
-    return "Read as " + PlainNumber(engine::LeadingNumber(text)) + " (\"" + std::string(rest) + "\" ignored)";
+    return engine::PartialReadingNote(f.Text1.text());
 }
 
 }  // namespace
 
-std::string PlainNumber(double x) {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
-    return std::string(buf, r.ptr);
-}
+std::string PlainNumber(double x) { return engine::PlainNumber(x); }
 
 ConversionHints ReadConversionHints(const window::Form2& form, const engine::UnitTable& table) {
     return {status_hint(form, table), result_hint(form, table), value_hint(form)};

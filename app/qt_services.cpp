@@ -1,10 +1,13 @@
 // Desktop services through Qt.
 #include "app/qt_services.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QUrl>
 
@@ -35,6 +38,25 @@ bool QtDialogs::ask_yes_no(const std::string& text, const std::string& title) {
 void QtDialogs::show_message(const std::string& text, const std::string& title) {
     QMessageBox box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::Ok, parent());
     box.exec();
+}
+
+int QtDialogs::ask_choice(const std::string& text, const std::string& title,
+                          const std::vector<std::string>& buttons) {
+    QMessageBox box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::NoButton, parent());
+    std::vector<QAbstractButton*> offered;
+    for (const std::string& b : buttons) offered.push_back(box.addButton(qs(b), QMessageBox::ActionRole));
+    if (!offered.empty()) box.setEscapeButton(offered.back());
+    box.exec();
+    for (std::size_t i = 0; i < offered.size(); ++i)
+        if (box.clickedButton() == offered[i]) return static_cast<int>(i);
+    return -1;
+}
+
+bool QtDialogs::copy_text(const std::string& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) return false;
+    clipboard->setText(qs(text));
+    return true;
 }
 
 bool QtLauncher::start(const std::string& program, const std::vector<std::string>& arguments,

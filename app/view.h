@@ -28,6 +28,8 @@ public:
     QWidget* density_window() const { return density_; }
     // The search window while it is open, else nullptr.
     QWidget* search_window() const { return search_; }
+    // The bindings of the main window, the prompt and the search window (none while it is closed).
+    std::vector<const Binder*> binders() const { return {&main_binder_, &density_binder_, &search_binder_}; }
 
 private:
     // Re-reads the hints of the conversion shown, on every change that bears on them.

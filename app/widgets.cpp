@@ -79,7 +79,8 @@ void PicturePanel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }
 
-ResultBox::ResultBox(QWidget* parent) : QPlainTextEdit(parent) {
+ResultBox::ResultBox(QWidget* parent) : PlainTextEdit(parent) {
+    make_read_only();
     document()->setDocumentMargin(2);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/plain_text_paste.h"
+
 namespace velmora::app {
 
 // A label that reports a left click released over it.
@@ -68,9 +70,9 @@ private:
     QPixmap picture_;
 };
 
-// A several-line text box for results. Ctrl+C with nothing or everything selected copies the
-// text without its leading blanks: " 1000.000" pastes as "1000.000".
-class ResultBox : public QPlainTextEdit {
+// A several-line text box for results, read-only but selectable. Ctrl+C with nothing or
+// everything selected copies the text without its leading blanks: " 1000.000" pastes as "1000.000".
+class ResultBox : public PlainTextEdit {
     Q_OBJECT
 public:
     explicit ResultBox(QWidget* parent = nullptr);

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora::cli {
 
@@ -12,8 +13,12 @@ struct Environment {
     std::string program_folder;  // where the executable lives; data is looked up from here
 };
 
-// Runs one command line (without the program name). Returns the exit status.
+// Runs one command line (without the program name). Returns the exit status:
+// 0 success, 1 a failed conversion or a missing definition, 2 usage errors.
 int run(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err,
         const Environment& env);
+
+// The overall help and each verb's help, as --help prints them.
+std::vector<std::string_view> HelpTexts();
 
 }  // namespace velmora::cli

@@ -1,6 +1,8 @@
 #include "engine/converter.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "engine/grammar.h"
 #include "engine/number_formats.h"
@@ -115,16 +117,18 @@ double Converter::ResolvePair(std::string_view a, std::string_view b) {
     return ReadPair(table_, ToUpper(a), ToUpper(b)).factor;
 }
 
-std::string Converter::number_format_pair(std::string_view a, std::string_view b) {
+ConversionResult Converter::number_format_pair(std::string_view a, std::string_view b) {
     const PairReading r = ReadPair(table_, a, b);
     if (r.status != PairReading::Status::Resolved && r.status != PairReading::Status::ZeroFactor)
         return {};  // no radices to convert between
     const double p = table_.factor(r.place.from_slot, r.place.group);
     const double q = table_.factor(r.place.to_slot, r.place.group);
-    return ConvertNumberFormat(ctx_.value_text(), p, q, ctx_);
+    std::optional<std::string> digits = ConvertNumberFormat(ctx_.value_text(), p, q, ctx_);
+    if (!digits) return {};
+    return {std::move(*digits), true};
 }
 
-std::string Converter::GetResult(Value value, std::string_view from, std::string_view to) {
+ConversionResult Converter::Convert(Value value, std::string_view from, std::string_view to) {
     ctx_.hide_status();
     const std::string from_upper = ToUpper(from);
     const std::string to_upper = ToUpper(to);
@@ -132,26 +136,32 @@ std::string Converter::GetResult(Value value, std::string_view from, std::string
     const SplitExpression t = SplitUnitExpression(to_upper);
 
     if (ctx_.category() == kNumberFormats) {
-        std::string last;
+        ConversionResult last;
         for (int i = 0; i < f.numerator.count; ++i) last = number_format_pair(f.numerator[i], t.numerator[i]);
         return last;
     }
 
-    const double x = value.number();
-    if (const char a = ScaleLetter(from_upper), b = ScaleLetter(to_upper); a && b)
-        return ConvertTemperature(x, a, b);
+    const std::optional<double> read = value.read();
+    const double x = read.value_or(0);
+    const bool has_value = read && std::isfinite(x);
+    if (const char a = ScaleLetter(from_upper), b = ScaleLetter(to_upper); a && b) {
+        std::optional<std::string> text = ConvertTemperature(x, a, b);
+        if (!text) return {" 0", false};
+        return {std::move(*text), has_value};
+    }
 
+    const ConversionResult failed{" 0", false};
     // More named units on the to side than the from side can pair with is no
     // conversion: answering with the paired part alone would be a wrong figure.
     // A from expression whose first token ran past the scan limit has none.
     if (f.numerator.count == 0 || count_non_empty(t.numerator) > f.numerator.count ||
         count_non_empty(t.denominator) > f.denominator.count)
-        return " 0";
+        return failed;
 
     double product = 1;
     for (int i = 0; i < f.numerator.count; ++i) {
         const double factor = ReadPair(table_, f.numerator[i], t.numerator[i]).factor;
-        if (factor == 0) return " 0";
+        if (factor == 0) return failed;
         product *= factor;
     }
     for (int i = 0; i < f.denominator.count; ++i) {
@@ -163,10 +173,14 @@ std::string Converter::GetResult(Value value, std::string_view from, std::string
         } else if (a != b) {
             // Only the same text on both sides cancels; any other unresolved
             // denominator would leave a quotient unconverted.
-            return " 0";
+            return failed;
         }
     }
-    return NumberText(x * product);  // a non-finite product or result writes " 0"
+    const double y = x * product;
+    // Overflow, and a non-zero value whose result underflows to 0, are out of
+    // range: no result, though the text is the " 0" of any failure.
+    if (!has_value || !std::isfinite(y) || (y == 0 && x != 0)) return failed;
+    return {NumberText(y), true};
 }
 
 std::string Converter::GetResult2(Value t1, std::string_view c2, std::string_view cA, double cf,

@@ -36,6 +36,13 @@ struct PairReading {
 // Reads one pair of upper-case tokens against the table.
 PairReading ReadPair(const UnitTable& table, std::string_view a, std::string_view b);
 
+// A conversion's text and whether it is a result at all: a failed conversion
+// and a true zero share the text " 0", only ok tells them apart.
+struct ConversionResult {
+    std::string text;
+    bool ok = false;
+};
+
 // The engine's conversion entry points, bound to a table and a window context.
 class Converter {
 public:
@@ -43,8 +50,18 @@ public:
 
     // The value converted from one expression to another as number text
     // (" 1000"), the single-precision text of a temperature, or a number
-    // format's digits. Failure is the text " 0" (empty for number formats).
-    std::string GetResult(Value value, std::string_view from, std::string_view to);
+    // format's digits. Failure is the text " 0" (empty for number formats),
+    // with ok false: a pair that does not resolve, a denominator that does not
+    // cancel, to-tokens left without a from-token, no from-token, a result out
+    // of range, a value text with no number at all, a number-format input
+    // refused. A value text with no number still converts as 0 for the text
+    // (an empty value from C to F writes " 32") but is no result.
+    ConversionResult Convert(Value value, std::string_view from, std::string_view to);
+
+    // Convert's text alone.
+    std::string GetResult(Value value, std::string_view from, std::string_view to) {
+        return Convert(value, from, to).text;
+    }
 
     // The pair factor of two tokens (upper-cased here); 0 when unresolved.
     double ResolvePair(std::string_view a, std::string_view b);
@@ -61,7 +78,7 @@ public:
     ConversionContext& context() { return ctx_; }
 
 private:
-    std::string number_format_pair(std::string_view a, std::string_view b);
+    ConversionResult number_format_pair(std::string_view a, std::string_view b);
 
     const UnitTable& table_;
     ConversionContext& ctx_;

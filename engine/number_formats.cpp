@@ -45,11 +45,51 @@ std::string StripBlanks(std::string_view text) {
     return out;
 }
 
+std::optional<int> DigitValue(char ch, double b) {
+    int d = -1;
+    if (ch >= '0' && ch <= '9') d = ch - '0';
+    else if (ch >= 'A' && ch <= 'Z') d = ch - 'A' + 10;
+    else if (ch >= 'a' && ch <= 'z') d = ch - 'a' + 10;
+    if (d < 0 || d >= b) return std::nullopt;
+    return d;
+}
+
 int CharToDigit(char ch, double b) {
     if (ch >= '0' && ch <= '9') return ch - '0';
-    if (b == 16 && ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-    if (b == 12 && (ch == 'A' || ch == 'B')) return ch - 'A' + 10;
+    if (b == 16 || b == 12) return DigitValue(ch, b).value_or(0);
     return 0;
+}
+
+std::string_view FormatName(double b) {
+    if (b == 2) return "Binary";
+    if (b == 8) return "Octal";
+    if (b == 10) return "Decimal";
+    if (b == 12) return "Duodecimal";
+    if (b == 16) return "Hexadecimal";
+    return "number format";
+}
+
+std::optional<double> ReadWholeNumber(std::string_view s, double b, ConversionContext& ctx) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    if (s.empty()) return std::nullopt;  // nothing typed: no message
+    for (const char ch : s) {
+        if (!DigitValue(ch, b)) {
+            // A point, an exponent or a sign is as foreign to a whole number
+            // in this radix as a digit beyond it: reading it as 0 gave a
+            // plausible but wrong number.
+            const std::string_view name = FormatName(b);
+            std::string message = "'";
+            message += ch;
+            message += name.front() == 'O' ? "' is not an " : "' is not a ";
+            message += name;
+            message += " digit";
+            ctx.show_message(message);
+            ctx.focus_value();
+            return std::nullopt;
+        }
+    }
+    return BaseToDecimalValue(s, b);
 }
 
 std::string DigitToChar(double d, double b) {
@@ -109,18 +149,20 @@ std::optional<int> FromRoman(std::string_view s) {
     return it->second;
 }
 
-std::string ConvertNumberFormat(std::string_view v, double p, double q, ConversionContext& ctx) {
-    const double t = BaseToDecimalValue(v, p);
-    std::string r = DecimalToBase(t, q);
-    if (ctx.to_text() == "Roman") {
-        auto roman = ToRoman(t, ctx);
-        r = roman ? *roman : std::string{};
-    }
+std::optional<std::string> ConvertNumberFormat(std::string_view v, double p, double q, ConversionContext& ctx) {
     if (ctx.from_text() == "Roman") {
+        // Roman input always yields the decimal value, whatever the to format.
         const auto value = FromRoman(v);
-        r = value ? std::to_string(*value) : std::string{};
+        if (!value) return std::nullopt;
+        return std::to_string(*value);
     }
-    return r;
+    // Radix 1 ("ROMAN" in capitals) has no digits to check: read as before.
+    const std::optional<double> t = is_radix(p) ? ReadWholeNumber(v, p, ctx)
+                                                : std::optional<double>(BaseToDecimalValue(v, p));
+    if (!t) return std::nullopt;
+    if (ctx.to_text() == "Roman") return ToRoman(*t, ctx);
+    if (!is_radix(q) || !(*t <= kMaxExactWhole)) return std::nullopt;
+    return DecimalToBase(*t, q);
 }
 
 }  // namespace velmora::engine

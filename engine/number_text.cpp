@@ -75,11 +75,18 @@ std::size_t collect_number(std::string_view text, std::size_t pos, std::string& 
         while (p < n && is_blank(text[p])) ++p;
         if (p < n && (text[p] == '+' || text[p] == '-')) exp += text[p++];
         bool exp_digit = false;
+        int significant = 0;  // exponent digits after its leading zeros
         for (;;) {
             while (p < n && is_blank(text[p])) ++p;
             if (p < n && is_digit(text[p])) {
-                // Long exponents saturate; the value is then out of range anyway.
-                if (exp.size() < 8) exp += text[p];
+                // Leading zeros carry no value ("e0000000000000000002" is e2);
+                // past seven significant digits the exponent saturates, the
+                // value being out of range anyway.
+                if (significant > 0 || text[p] != '0') {
+                    if (significant < 7) exp += text[p];
+                    else exp.back() = '9';
+                    ++significant;
+                }
                 exp_digit = true;
                 ++p;
             } else {
@@ -87,6 +94,7 @@ std::size_t collect_number(std::string_view text, std::size_t pos, std::string& 
             }
         }
         if (exp_digit) {
+            if (significant == 0) exp += '0';
             buf += exp;
             last_good = p;
         }
@@ -130,9 +138,11 @@ std::string SingleText(float x) {
     return s;
 }
 
-double LeadingNumber(std::string_view text) {
+double LeadingNumber(std::string_view text) { return ReadLeadingNumber(text).value_or(0); }
+
+std::optional<double> ReadLeadingNumber(std::string_view text) {
     std::string buf;
-    if (collect_number(text, 0, buf) == 0) return 0;
+    if (collect_number(text, 0, buf) == 0) return std::nullopt;
     return parse_collected(buf);
 }
 

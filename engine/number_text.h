@@ -22,6 +22,10 @@ std::string SingleText(float x);
 // A magnitude beyond the double range reads as infinity with its sign.
 double LeadingNumber(std::string_view text);
 
+// The leading number, or nullopt when the text does not start with one (the
+// empty text, "abc", "."): what tells a true 0 from no number at all.
+std::optional<double> ReadLeadingNumber(std::string_view text);
+
 // The whole text as a number, surrounding blanks allowed; nullopt when any
 // other character is left over or the text holds no number at all.
 std::optional<double> StrictValue(std::string_view text);

@@ -12,7 +12,7 @@ char ScaleLetter(std::string_view e) {
     return 0;
 }
 
-std::string ConvertTemperature(double x, char from, char to) {
+std::optional<std::string> ConvertTemperature(double x, char from, char to) {
     double y = x;
     // Each formula evaluated left to right as written.
     switch (from) {
@@ -40,7 +40,7 @@ std::string ConvertTemperature(double x, char from, char to) {
             break;
     }
     // Narrowing an out-of-range double to float is undefined: fail instead.
-    if (!std::isfinite(y) || std::fabs(y) > std::numeric_limits<float>::max()) return " 0";
+    if (!std::isfinite(y) || std::fabs(y) > std::numeric_limits<float>::max()) return std::nullopt;
     return SingleText(static_cast<float>(y));
 }
 

@@ -11,8 +11,8 @@ namespace velmora::engine {
 char ScaleLetter(std::string_view expression_upper);
 
 // Converts x between two scale letters, computed in double and held in single
-// precision (7 significant digits). A result beyond the single range gives the
-// failure text " 0".
-std::string ConvertTemperature(double x, char from, char to);
+// precision (7 significant digits). A result beyond the single range is a
+// failure: nullopt.
+std::optional<std::string> ConvertTemperature(double x, char from, char to);
 
 }  // namespace velmora::engine

@@ -259,17 +259,18 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      // further names
      {"CANDELA", 1}},
     // Group 34: currencies, base SAUDI RIYAL (slot 49); factor 1 / value in riyal.
-    // Built-in defaults: the rates loader rewrites this group.
-    {{"AUSTRALIAN DOLLAR", 1 / 1.978}, {"AUSTRIAN SCHILLING", 1 / 0.2443},
+    // Built-in defaults: the rates loader rewrites this group. The currencies the euro replaced
+    // stand to the EURO row (3.3607 riyal) at their irrevocable conversion rates.
+    {{"AUSTRALIAN DOLLAR", 1 / 1.978}, {"AUSTRIAN SCHILLING", 13.7603 / 3.3607},
      {"BAHRAINI DINAR", 1 / 9.963}, {"BANGLADESH TAKA", 1 / 0.0656},
-     {"BELGIUM FRANC", 1 / 0.0834}, {"CANADIAN DOLLAR", 1 / 2.3519},
-     {"CYPRUS POUND", 1 / 5.8457}, {"DANISH KRONER", 1 / 0.4504},
-     {"DEUTSCHE MARK", 1 / 1.7184}, {"EGYPTIAN POUND", 1 / 0.8475}, {"EURO", 1 / 3.3607},
-     {"FINLAND MARKKA", 1 / 9.2393}, {"FRENCH FRANC", 1 / 0.5125},
-     {"GREEK DRACHMA", 1 / 0.01}, {"HOLLAND GUILDER", 1 / 3.4209},
+     {"BELGIUM FRANC", 40.3399 / 3.3607}, {"CANADIAN DOLLAR", 1 / 2.3519},
+     {"CYPRUS POUND", 0.585274 / 3.3607}, {"DANISH KRONER", 1 / 0.4504},
+     {"DEUTSCHE MARK", 1.95583 / 3.3607}, {"EGYPTIAN POUND", 1 / 0.8475}, {"EURO", 1 / 3.3607},
+     {"FINLAND MARKKA", 5.94573 / 3.3607}, {"FRENCH FRANC", 6.55957 / 3.3607},
+     {"GREEK DRACHMA", 340.750 / 3.3607}, {"HOLLAND GUILDER", 2.20371 / 3.3607},
      {"HONG KONG DOLLAR", 1 / 0.4824}, {"INDIAN RUPEE", 1 / 0.0788},
-     {"INDONESIAN RUPIAH", 1 / 0.0004}, {"IRISH POUND", 1 / 4.2672},
-     {"ITALIAN LIRA", 1 / 0.0017}, {"JAPANESE YEN", 1 / 0.0282},
+     {"INDONESIAN RUPIAH", 1 / 0.0004}, {"IRISH POUND", 0.787564 / 3.3607},
+     {"ITALIAN LIRA", 1936.27 / 3.3607}, {"JAPANESE YEN", 1 / 0.0282},
      {"JORDANIAN DINAR", 1 / 5.32}, {"KENYAN SHILLING", 1 / 0.048},
      {"KUWAITI DINAR", 1 / 12.2349}, {"LEBANESE POUND", 1 / 0.0025},
      {"MAURITIUS RUPEE", 1 / 0.1286}, {"MOROCCO DIRHAM", 1 / 0.3283},
@@ -277,7 +278,7 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"OMANI RIYAL", 1 / 9.7531}, {"PAKISTANI RUPEE", 1 / 0.0623},
      {"PHILIPPINES PESO", 1 / 0.073}, {"POUND STERLING", 1 / 5.414},
      {"QATAR RIYAL", 1 / 1.0337}, {"SOUTH AFRICAN RAND", 1 / 0.3236},
-     {"SINGAPORE DOLLAR", 1 / 2.0561}, {"SPANISH PESETA", 1 / 0.0202},
+     {"SINGAPORE DOLLAR", 1 / 2.0561}, {"SPANISH PESETA", 166.386 / 3.3607},
      {"SRI LANKA RUPEE", 1 / 0.0402}, {"SUDANESE POUND", 1 / 0.0016},
      {"SWEDISH KRONA", 1 / 0.3609}, {"SWISS FRANC", 1 / 2.2944},
      {"SYRIAN POUND", 1 / 0.0731}, {"THAILAND BAHT", 1 / 0.0883},

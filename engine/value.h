@@ -1,6 +1,7 @@
 // A loosely typed value: a number, or a text read by the leading-number rule.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,11 @@ public:
     bool is_number() const { return is_number_; }
     // The number, or the text's leading number (0 when it has none).
     double number() const { return is_number_ ? number_ : LeadingNumber(text_); }
+    // The same, but nullopt for a text without a leading number: no value at all.
+    std::optional<double> read() const {
+        if (is_number_) return number_;
+        return ReadLeadingNumber(text_);
+    }
 
 private:
     double number_ = 0;

@@ -5,6 +5,8 @@
 
 #include "engine/context.h"
 #include "engine/converter.h"
+#include "engine/grammar.h"
+#include "engine/temperature.h"
 #include "engine/unit_table.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/result_text.h"
@@ -29,6 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     fuzz::require(fuzz::is_number_text(direct));
+    // Only a temperature writes a non-zero text without a result (the empty
+    // value from C to F is " 32"); anything else that failed writes " 0".
+    const engine::ConversionResult checked = converter.Convert(value, from, to);
+    fuzz::require(checked.text == direct);
+    const bool scales = engine::ScaleLetter(engine::ToUpper(from)) && engine::ScaleLetter(engine::ToUpper(to));
+    if (!checked.ok && !scales) fuzz::require(direct == " 0");
     // A number and the text of that number convert alike.
     fuzz::require(converter.GetResult(engine::LeadingNumber(value), from, to) == direct);
 

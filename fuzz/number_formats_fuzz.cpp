@@ -21,7 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     engine::FixedContext context("Number formats");
     context.set_texts(value, f[3], f[4]);
-    fuzz::require(fuzz::is_digit_text(engine::ConvertNumberFormat(value, p, q, context)));
+    const auto converted = engine::ConvertNumberFormat(value, p, q, context);
+    if (converted) fuzz::require(fuzz::is_digit_text(*converted));
+    // A refusal is the only way to a message outside the Roman paths, and it
+    // always gives no result.
+    if (context.message_count() > 0 && f[3] != "Roman" && f[4] != "Roman") fuzz::require(!converted);
 
     const double from_digits = engine::BaseToDecimalValue(value, p);
     (void)engine::BaseToDecimal(value, p);

@@ -26,6 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text = fuzz::as_text(data, size);
     const double leading = engine::LeadingNumber(text);
     fuzz::require(!std::isnan(leading));
+    // No number at all and a written zero read alike; only ReadLeadingNumber tells them apart.
+    const auto read = engine::ReadLeadingNumber(text);
+    fuzz::require(read ? *read == leading : leading == 0);
 
     // A text that is wholly a number reads the same both ways.
     if (const auto strict = engine::StrictValue(text)) fuzz::require(*strict == leading);

@@ -23,6 +23,19 @@ public:
     virtual bool ask_yes_no(const std::string& text, const std::string& title) = 0;
     // A message with an OK button only.
     virtual void show_message(const std::string& text, const std::string& title) = 0;
+    // A message offering these buttons; the index of the one pressed, or -1 when the box was
+    // closed otherwise. Where there are no such boxes, the message alone is shown.
+    virtual int ask_choice(const std::string& text, const std::string& title,
+                           const std::vector<std::string>& buttons) {
+        (void)buttons;
+        show_message(text, title);
+        return -1;
+    }
+    // Puts text on the desktop's clipboard; false where there is none.
+    virtual bool copy_text(const std::string& text) {
+        (void)text;
+        return false;
+    }
 };
 
 enum class WindowStyle { Normal, Maximized };

@@ -1,29 +1,23 @@
 // The rates file loader.
 #include "reference/currency_rates.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "engine/number_text.h"
 #include "platform/calendar.h"
-#include "platform/comma_fields.h"
 #include "platform/display_format.h"
+#include "reference/rates_file.h"
 #include "reference/text_files.h"
 
 namespace velmora::reference {
 namespace {
 
-constexpr int kHeaderFields = 5;
 constexpr long kOldRatesDays = 30;
 constexpr std::string_view kCaptionProgram = "pelliton.exe";
-
-struct RatePair {
-    std::string name;
-    double rate = 0;
-};
 
 // A rate the conversion can divide by: a finite positive number. Anything else becomes 0,
 // which the engine never resolves, so the currency shows as a failed conversion instead of
@@ -68,29 +62,16 @@ void LoadCurrencyRates(engine::UnitTable& table, platform::ListBox& List2,
     if (!path) return;
     std::optional<std::string> bytes = files.read_file(*path);
     if (!bytes) return;  // unreadable: the built-in rates and lists stay, as without a file
-    auto reader = platform::CommaFieldReader::from_text(std::move(*bytes));
-
-    platform::Field field;
-    for (int i = 0; i < kHeaderFields; ++i) reader.next(field);
-    if (reader.next(field)) shared.gRatesCaption = field.text;
-
-    // Pairs past the hundredth would be read only to be dropped, so reading stops there.
-    std::vector<RatePair> pairs;
-    while (static_cast<int>(pairs.size()) < kMaxRatePairs) {
-        platform::Field name;
-        if (!reader.next(name) || name.text.empty()) break;
-        platform::Field rate;
-        const bool has_rate = reader.next(rate);
-        pairs.push_back({std::move(name.text), has_rate ? usable_rate(rate) : 0});
-        if (reader.at_end()) break;
-    }
+    const RatesFileContent content = ReadRatesText(std::move(*bytes));
+    if (content.caption) shared.gRatesCaption = *content.caption;
+    const std::size_t taken = std::min(content.entries.size(), static_cast<std::size_t>(kMaxRatePairs));
 
     List2.clear();
-    int slot = 0;
-    for (const RatePair& pair : pairs) {
-        List2.add_item(pair.name);
-        List4.add_item(pair.name);
-        table.set_unit(++slot, engine::kCurrencyGroup, pair.name, pair.rate);
+    for (std::size_t i = 0; i < taken; ++i) {
+        const RatesEntry& entry = content.entries[i];
+        List2.add_item(entry.name);
+        List4.add_item(entry.name);
+        table.set_unit(static_cast<int>(i) + 1, engine::kCurrencyGroup, entry.name, usable_rate(entry.rate));
     }
 
     warn_if_old(*path, shared, files, dialogs, launcher, data_folder);

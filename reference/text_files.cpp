@@ -47,8 +47,20 @@ bool open_in_editor(platform::Dialogs& dialogs, platform::Launcher& launcher,
     if (launcher.open(path) || start_editor(launcher, "VISUAL", path, style) ||
         start_editor(launcher, "EDITOR", path, style))
         return true;
-    dialogs.show_message("No text editor could be started to open the file\n" + path,
-                         std::string(kMessageTitle));
+    // Without an editor the user still gets at the file: its path to paste elsewhere, or the
+    // folder in the desktop's file manager.
+    const std::string text = "No text editor could be started to open the file\n" + path +
+                             "\n\nCopy the file's path, or open the folder that holds it?";
+    switch (dialogs.ask_choice(text, std::string(kMessageTitle), {"Copy path", "Open folder", "Close"})) {
+        case 0:
+            dialogs.copy_text(path);
+            break;
+        case 1:
+            launcher.open(std::filesystem::path(path).parent_path().string());
+            break;
+        default:
+            break;
+    }
     return false;
 }
 

@@ -25,8 +25,8 @@ std::vector<std::string> EditorCommand(const char* variable);
 // Opens the file name in data_folder (its name matched without regard to letter case; a
 // missing file is handed on as it is spelled) with the desktop's "open" action, else with
 // $VISUAL, else with $EDITOR. Programs are started directly, never through a shell, with the
-// path as one argument. When nothing can be started, a message box names the file. Returns
-// whether something was started.
+// path as one argument. When nothing can be started, a message box names the file and offers
+// to copy its path or to open its folder. Returns whether something was started.
 bool open_in_editor(platform::Dialogs& dialogs, platform::Launcher& launcher,
                     platform::FileSystem& files, const std::string& data_folder,
                     std::string_view name, platform::WindowStyle style);

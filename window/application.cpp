@@ -39,7 +39,12 @@ public:
         return reference::RatesCaptionFallback(app_.services_.files, app_.data_folder_);
     }
 
-    void show() override { app_.show_search(); }
+    void show() override {
+        if (app_.on_find_requested)
+            app_.on_find_requested();
+        else
+            app_.show_search();
+    }
 
     void open(TextFile file) override {
         const ApplicationServices& s = app_.services_;
@@ -56,6 +61,7 @@ public:
         }
     }
     void offer_help() override {
+        if (app_.on_help_requested) return app_.on_help_requested();
         const ApplicationServices& s = app_.services_;
         reference::ask_and_open_help(s.dialogs, s.launcher, s.files, app_.data_folder_);
     }
@@ -98,13 +104,20 @@ void Application::show_search() {
     if (on_search_opened) on_search_opened(*search_);
 }
 
-std::string FindDataFolder(const std::string& program_folder) {
-    namespace fs = std::filesystem;
+std::vector<std::string> DataFolderCandidates(const std::string& program_folder) {
+    const std::filesystem::path installed = std::filesystem::path(program_folder).parent_path() / "share" / "velmora";
+    return {program_folder, installed.string()};
+}
+
+std::optional<std::string> LocateDataFolder(const std::string& program_folder) {
     std::error_code ec;
-    if (fs::exists(UnitFilePath(program_folder), ec)) return program_folder;
-    const fs::path installed = fs::path(program_folder).parent_path() / "share" / "velmora";
-    if (fs::exists(UnitFilePath(installed.string()), ec)) return installed.string();
-    return program_folder;
+    for (std::string& folder : DataFolderCandidates(program_folder))
+        if (std::filesystem::exists(UnitFilePath(folder), ec)) return std::move(folder);
+    return std::nullopt;
+}
+
+std::string FindDataFolder(const std::string& program_folder) {
+    return LocateDataFolder(program_folder).value_or(program_folder);
 }
 
 }  // namespace velmora::window

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/unit_table.h"
 #include "platform/services.h"
@@ -49,6 +50,10 @@ public:
     // For a view's status line: what a lookup found besides the definition (the term shown for
     // what was typed, the closest terms); the empty text when there is nothing to say.
     std::function<void(const std::string&)> on_status_note;
+    // For a view with windows of its own: when set, the Find label opens this instead of the
+    // search window, and Help (F1 included) this instead of the question about the help file.
+    std::function<void()> on_find_requested;
+    std::function<void()> on_help_requested;
 
 private:
     class Ports;
@@ -64,8 +69,14 @@ private:
     std::unique_ptr<Ports> ports_;
 };
 
-// The data folder: the program's own folder when it holds units.txt, else the
-// installed share folder beside it (<prefix>/share/velmora for <prefix>/bin).
+// The folders the data is looked for in, in order: the program's own folder,
+// then the installed share folder beside it (<prefix>/share/velmora for <prefix>/bin).
+std::vector<std::string> DataFolderCandidates(const std::string& program_folder);
+
+// The first candidate that holds units.txt; nullopt when none does.
+std::optional<std::string> LocateDataFolder(const std::string& program_folder);
+
+// The located data folder, else the program's own folder.
 std::string FindDataFolder(const std::string& program_folder);
 
 }  // namespace velmora::window

@@ -126,6 +126,11 @@ public:
     // How many times Calculate has run: lets tests prove an action ran it once.
     int calculate_count() const { return calculate_count_; }
 
+    // Whether the last Calculate in Converter mode left a result in Text3:
+    // its direct conversion succeeded (a true 0 included), or after a failed
+    // one a chain or derived path wrote a non-zero result. False before any.
+    bool last_result_ok() const { return last_result_ok_; }
+
 private:
     // ConversionContext: what GetResult reads of the window.
     std::string_view category() const override { return Combo5.text(); }
@@ -210,6 +215,7 @@ private:
     NullDictionary null_dictionary_;
     Form2Ports ports_;
     int calculate_count_ = 0;
+    bool last_result_ok_ = false;
 };
 
 }  // namespace velmora::window

@@ -2,6 +2,7 @@
 // quantity paths, display format, status label and mirroring.
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engine/number_text.h"
 #include "engine/result_format.h"
@@ -71,9 +72,14 @@ void Form2::Command1_Click() {
         return;
     }
 
-    Text3.set_text(GetResult(Text1.text(), Text2.text(), Text4.text()));
+    engine::ConversionResult direct = converter_.Convert(Text1.text(), Text2.text(), Text4.text());
+    const bool direct_ok = direct.ok;
+    Text3.set_text(std::move(direct.text));
+    last_result_ok_ = direct_ok;
 
-    if (LeadingNumber(Text3.text()) == 0) {
+    // A true zero of the direct conversion is a result; only a failure, which
+    // also writes zero, goes on to the chains and the derived paths.
+    if (!direct_ok && LeadingNumber(Text3.text()) == 0) {
         const std::string category = Combo5.text();
         const std::string value = Text1.text();
         const std::string from = Text2.text();
@@ -83,12 +89,16 @@ void Form2::Command1_Click() {
         if (category == "Corrosion rate" && to_picked) corrosion_path();
         if (category == "Mass or Weight" && to_picked) {
             weight_path();
+            last_result_ok_ = LeadingNumber(Text3.text()) != 0;
             form.set_mouse_pointer(platform::MousePointer::Default);
             return;
         }
         if (category == "Flowrate (Mass or Volume)" && to_picked && LeadingNumber(Text3.text()) == 0) flow_path();
         if (category == "Viscosity" && to_picked && LeadingNumber(Text3.text()) == 0) viscosity_path();
         if (category == "Velocity (Linear or Angular)" && to_picked) rotation_path();
+        // After a failed direct conversion zero stays the failure signal: a
+        // bridge over a density not yet entered gives 0 too.
+        last_result_ok_ = LeadingNumber(Text3.text()) != 0;
     }
 
     // Display format.
@@ -101,7 +111,7 @@ void Form2::Command1_Click() {
         else
             Text3.set_text(engine::FormatResult(v));
     }
-    if (LeadingNumber(Text3.text()) == 0 && !number_formats) Label1.set_visible(true);
+    if (!last_result_ok_ && LeadingNumber(Text3.text()) == 0 && !number_formats) Label1.set_visible(true);
     if (c == "Currencies") Label1.set_visible(true);
 
     Text6.set_text(Text3.text());

@@ -1,12 +1,15 @@
 #include "cli/cli.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/verbs.h"
+#include "engine/version.h"
 #include "tests/support/temp_dir.h"
 
 namespace velmora::cli {
@@ -47,12 +50,13 @@ TEST_F(CliWindowTest, CalcShowsTheResultBoxAndTheStatusLine) {
         std::vector<std::string_view> args;
         const char* out;
         const char* err;
+        int status = 0;
     };
     const Case cases[] = {
         {{"calc", "--category", "Length", "1", "km", "m"}, " 1000.000\n", ""},
         {{"calc", "--category", "Temperature", "--", "-40", "C", "F"}, "-40.000\n", ""},
         {{"calc", "--category", "Length", "--sci", "12345.678", "m", "m"}, "1.235 x E+04\n", ""},
-        {{"calc", "--category", "Length", "1", "m", "kg"}, "0.000 x E+00\n", "Error !\n"},
+        {{"calc", "--category", "Length", "1", "m", "kg"}, "0.000 x E+00\n", "Error !\n", 1},
         {{"calc", "--category", "Flowrate (Mass or Volume)", "--density", "1000", "1", "Lit/s", "kg/s"}, " 1.000\n",
          "Density:   1000.00  kg/m^3\n"},
         {{"calc", "--category", "Flowrate (Mass or Volume)", "--density", "62.4279564472421", "--density-unit",
@@ -65,7 +69,7 @@ TEST_F(CliWindowTest, CalcShowsTheResultBoxAndTheStatusLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.args.back()));
         const Outcome o = cli(c.args);
-        EXPECT_EQ(o.status, 0);
+        EXPECT_EQ(o.status, c.status);
         EXPECT_EQ(o.out, c.out);
         EXPECT_EQ(o.err, c.err);
     }
@@ -79,6 +83,61 @@ TEST_F(CliWindowTest, ListsAndErrors) {
     EXPECT_EQ(cli({"calc", "--category", "Nowhere", "1", "m", "ft"}).status, 2);
     EXPECT_EQ(cli({"calc", "--density"}).status, 2);
     EXPECT_EQ(cli({"calc", "1", "m"}).status, 2);
+}
+
+TEST_F(CliWindowTest, CategoriesMatchExactlyThenIgnoringCase) {
+    const Outcome lower = cli({"units", "length"});
+    EXPECT_EQ(lower.status, 0);
+    EXPECT_EQ(lower.out, "m\nkm\n");
+    EXPECT_EQ(cli({"calc", "--category", "TEMPERATURE", "--", "-40", "C", "F"}).out, "-40.000\n");
+    EXPECT_EQ(cli({"convert", "--category", "length", "1", "km", "m"}).out, " 1000\n");
+
+    const Outcome typo = cli({"units", "Lenght"});
+    EXPECT_EQ(typo.status, 2);
+    EXPECT_EQ(typo.out, "");
+    EXPECT_NE(typo.err.find("no category \"Lenght\"; nearest: \"Length\""), std::string::npos) << typo.err;
+    const Outcome part = cli({"calc", "--category", "flow", "1", "kg/s", "Lit/s"});
+    EXPECT_EQ(part.status, 2);
+    EXPECT_NE(part.err.find("nearest: \"Flowrate (Mass or Volume)\""), std::string::npos) << part.err;
+    EXPECT_EQ(cli({"batch", "--category", "Nowhere"}).status, 2);
+}
+
+TEST(MatchCategory, ExactBeforeCaseBeforeNearest) {
+    const std::vector<std::string> names = {"Length", "LENGTH", "Temperature", "Time", "Currencies"};
+    EXPECT_EQ(MatchCategory("LENGTH", names).name, "LENGTH");
+    EXPECT_EQ(MatchCategory("length", names).name, "Length");
+    EXPECT_EQ(MatchCategory("currencies", names).name, "Currencies");
+    const CategoryMatch none = MatchCategory("Tme", names);
+    EXPECT_FALSE(none.name);
+    ASSERT_FALSE(none.nearest.empty());
+    EXPECT_EQ(none.nearest.front(), "Time");
+    EXPECT_LE(none.nearest.size(), 3u);
+    EXPECT_EQ(MatchCategory("temp", names).nearest.front(), "Temperature");
+}
+
+// Verbs that read the data folder say where they looked when there is none.
+TEST(Cli, NoDataFolderIsAUsageErrorNamingTheFoldersSearched) {
+    const test::TempDir empty;
+    const std::string bin = (empty.path() / "bin").string();
+    const std::vector<std::vector<std::string_view>> need_data = {
+        {"categories"},
+        {"units", "Length"},
+        {"calc", "1", "km", "m"},
+        {"convert", "--category", "Length", "1", "km", "m"},
+        {"batch", "--category", "Length"},
+    };
+    for (const auto& args : need_data) {
+        SCOPED_TRACE(std::string(args[0]));
+        const Outcome o = run_cli(args, "", bin);
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.out, "");
+        EXPECT_NE(o.err.find("no data folder"), std::string::npos) << o.err;
+        EXPECT_NE(o.err.find(bin), std::string::npos) << o.err;
+        EXPECT_NE(o.err.find((empty.path() / "share" / "velmora").string()), std::string::npos) << o.err;
+    }
+    // The engine's own table needs no data.
+    EXPECT_EQ(run_cli({"convert", "1", "ft", "in"}, "", bin).status, 0);
+    EXPECT_EQ(run_cli({"define", "Cup"}, "", bin).status, 0);
 }
 
 TEST(Cli, DictionaryVerbs) {
@@ -106,8 +165,6 @@ TEST(Cli, ConvertPrintsTheResultVerbatim) {
         {{"convert", "1000", "kg/m^3", "lb/ft^3"}, " 62.4279564472421\n"},
         {{"convert", "--", "-40", "C", "F"}, "-40\n"},
         {{"convert", "--category", "Number formats", "255", "Decimal", "Hexadecimal"}, "FF\n"},
-        {{"convert", "--category", "Number formats", "0", "Decimal", "Binary"}, "\n"},
-        {{"convert", "1", "m/s", "ft"}, " 0\n"},
     };
     for (const Case& c : cases) {
         const Outcome o = run_cli(c.args);
@@ -117,9 +174,155 @@ TEST(Cli, ConvertPrintsTheResultVerbatim) {
     }
 }
 
+TEST(Cli, ExitStatusTellsSuccessFailureAndUsage) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string input;
+        int status;
+        const char* out;
+    };
+    const Case cases[] = {
+        {{"convert", "1", "m", "kg"}, "", 1, " 0\n"},
+        {{"convert", "1", "m/s", "ft"}, "", 1, " 0\n"},
+        {{"convert", "--category", "Number formats", "12", "Decimal", "Nonsense"}, "", 1, "\n"},
+        {{"define", "nosuch"}, "", 1, ""},
+        {{"batch"}, "1\tft\tin\n1\tm\tkg\nshort\n", 0, " 12\n 0\n\n"},
+        {{"batch", "--strict"}, "1\tft\tin\n1\tm\tkg\n", 1, " 12\n 0\n"},
+        {{"batch", "--strict"}, "1\tft\tin\nshort\n", 1, " 12\n\n"},
+        {{"batch", "--strict"}, "1\tft\tin\n2\tkm\tm\n", 0, " 12\n 2000\n"},
+        {{"convert", "--strict", "1", "ft", "in"}, "", 2, ""},
+        {{"define"}, "", 2, ""},
+        {{"terms", "extra"}, "", 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.args[0]) + " " + std::string(c.args.back()));
+        const Outcome o = run_cli(c.args, c.input);
+        EXPECT_EQ(o.status, c.status);
+        EXPECT_EQ(o.out, c.out);
+    }
+}
+
+// A value read only in part keeps its result and says on stderr what was ignored.
+TEST(Cli, PartReadValuesWarnOnStderr) {
+    struct Case {
+        const char* value;
+        const char* same_as;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"1,5", "1", "velmora-cli: value \"1,5\": Read as 1 (\",5\" ignored)\n"},
+        {"1.5.5", "1.5", "velmora-cli: value \"1.5.5\": Read as 1.5 (\".5\" ignored)\n"},
+        {"12abc", "12", "velmora-cli: value \"12abc\": Read as 12 (\"abc\" ignored)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const Outcome part = run_cli({"convert", c.value, "ft", "in"});
+        const Outcome whole = run_cli({"convert", c.same_as, "ft", "in"});
+        EXPECT_EQ(part.out, whole.out);
+        EXPECT_EQ(part.status, 0);
+        EXPECT_EQ(part.err, c.warning);
+        EXPECT_EQ(whole.err, "");
+    }
+    const Outcome batch = run_cli({"batch"}, "1\tft\tin\n2,5\tft\tin\n");
+    EXPECT_EQ(batch.out, " 12\n 24\n");
+    EXPECT_EQ(batch.err, "velmora-cli: line 2: value \"2,5\": Read as 2 (\",5\" ignored)\n");
+    // Number formats read digits of their own base: "FF" is a whole value there.
+    EXPECT_EQ(run_cli({"convert", "--category", "Number formats", "FF", "Hexadecimal", "Decimal"}).err, "");
+}
+
+TEST(Cli, JsonIsOneObjectPerCommand) {
+    const Outcome ok = run_cli({"convert", "--json", "1,5", "km", "m"});
+    EXPECT_EQ(ok.status, 0);
+    ASSERT_EQ(std::count(ok.out.begin(), ok.out.end(), '\n'), 1);
+    const auto j = nlohmann::json::parse(ok.out);
+    EXPECT_EQ(j["input"]["value"], "1,5");
+    EXPECT_EQ(j["input"]["from"], "km");
+    EXPECT_EQ(j["result"], " 1000");
+    EXPECT_EQ(j["number"], 1000.0);
+    EXPECT_EQ(j["ok"], true);
+    EXPECT_EQ(j["explanation"].size(), 1u);
+    EXPECT_EQ(j["warnings"][0], "Read as 1 (\",5\" ignored)");
+
+    const Outcome failed = run_cli({"convert", "--json", "1", "kg/m^3", "lb/gal"});
+    EXPECT_EQ(failed.status, 1);
+    const auto f = nlohmann::json::parse(failed.out);
+    EXPECT_EQ(f["ok"], false);
+    EXPECT_TRUE(f["number"].is_null());
+    EXPECT_EQ(f["result"], " 0");
+    EXPECT_NE(f["explanation"].dump().find("no matching power ^3"), std::string::npos);
+
+    const auto d = nlohmann::json::parse(run_cli({"define", "--json", "Cup"}).out);
+    EXPECT_EQ(d["ok"], true);
+    EXPECT_EQ(d["definition"], "Cup : A unit of volume. 1 cup = 8 ozf, 236.6 cc");
+    const Outcome none = run_cli({"define", "--json", "no", "such"});
+    EXPECT_EQ(none.status, 1);
+    const auto n = nlohmann::json::parse(none.out);
+    EXPECT_EQ(n["input"]["term"], "no such");
+    EXPECT_TRUE(n["definition"].is_null());
+
+    // Bytes that are not UTF-8 still give valid JSON.
+    const Outcome bytes = run_cli({"convert", "--json", "1", "ft", "\xff"});
+    EXPECT_EQ(bytes.status, 1);
+    EXPECT_EQ(nlohmann::json::parse(bytes.out)["input"]["to"], "\xEF\xBF\xBD");
+}
+
+TEST_F(CliWindowTest, CalcJsonCarriesTheStatusCaption) {
+    const Outcome o = cli({"calc", "--json", "--category", "Flowrate (Mass or Volume)", "--density", "1000", "1",
+                           "Lit/s", "kg/s"});
+    EXPECT_EQ(o.status, 0);
+    const auto j = nlohmann::json::parse(o.out);
+    EXPECT_EQ(j["result"], " 1.000");
+    EXPECT_EQ(j["number"], 1.0);
+    EXPECT_EQ(j["ok"], true);
+    EXPECT_EQ(j["status"], "Density:   1000.00  kg/m^3");
+    EXPECT_EQ(j["input"]["density"]["unit"], "kg/m^3");
+
+    const auto sci = nlohmann::json::parse(cli({"calc", "--json", "--category", "Length", "--sci", "12345.678", "m",
+                                                "m"}).out);
+    EXPECT_EQ(sci["result"], "1.235 x E+04");
+    EXPECT_DOUBLE_EQ(sci["number"].get<double>(), 12350);
+
+    const Outcome failed = cli({"calc", "--json", "--category", "Length", "1", "m", "kg"});
+    EXPECT_EQ(failed.status, 1);
+    const auto f = nlohmann::json::parse(failed.out);
+    EXPECT_EQ(f["ok"], false);
+    EXPECT_EQ(f["status"], "Error !");
+    EXPECT_TRUE(f["number"].is_null());
+}
+
+// Every verb the overall help lists answers --help with its own usage.
+TEST(Cli, EveryVerbHasHelpAndEveryHelpLineFits) {
+    const Outcome all = run_cli({"--help"});
+    std::istringstream lines(all.out);
+    std::vector<std::string> verbs;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("  velmora-cli ", 0) == 0 && line[14] != '-' && line.compare(14, 4, "VERB") != 0)
+            verbs.push_back(line.substr(14, line.find(' ', 14) - 14));
+    EXPECT_GE(verbs.size(), 7u);
+    for (const std::string& verb : verbs) {
+        SCOPED_TRACE(verb);
+        const Outcome o = run_cli({verb, "--help"});
+        EXPECT_EQ(o.status, 0);
+        EXPECT_EQ(o.out.rfind("Usage: velmora-cli " + verb, 0), 0u) << o.out;
+        EXPECT_EQ(o.err, "");
+    }
+    for (const std::string_view text : HelpTexts()) {
+        std::istringstream in{std::string(text)};
+        for (std::string line; std::getline(in, line);) EXPECT_LE(line.size(), 79u) << line;
+    }
+    // After "--", "--help" is a word like any other.
+    EXPECT_EQ(run_cli({"define", "--", "--help"}).status, 1);
+}
+
+TEST(Cli, VersionIsTheProjectVersion) {
+    const Outcome o = run_cli({"--version"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out, std::string("velmora-cli ") + kVersion + "\n");
+}
+
 TEST(Cli, RomanLimitMessageGoesToStderr) {
     const Outcome o = run_cli({"convert", "--category", "Number formats", "12000", "Decimal", "Roman"});
-    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.out, "\n");
     EXPECT_EQ(o.err, "message: Number should be integer, and less than 9999\n");
 }
@@ -151,7 +354,7 @@ TEST(Cli, UsageErrorsExitNonZero) {
     };
     for (const auto& args : bad) {
         const Outcome o = run_cli(args);
-        EXPECT_NE(o.status, 0);
+        EXPECT_EQ(o.status, 2);
         EXPECT_FALSE(o.err.empty());
         EXPECT_EQ(o.out, "");
     }

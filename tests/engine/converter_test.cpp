@@ -147,10 +147,11 @@ TEST_F(ConverterTest, NumberFormats) {
         {"10", "Decimal", "Binary", "1010"},
         {"144", "Decimal", "Duodecimal", "100"},
         {"1010", "Binary", "Octal", "12"},
-        {"12", "Binary", "Decimal", "4"},         // digits are not checked against the radix
-        {"10.5", "Decimal", "Decimal", "1005"},   // every character takes a position
         {"0", "Decimal", "Binary", ""},
-        {"ff", "Hexadecimal", "Decimal", ""},
+        {"ff", "Hexadecimal", "Decimal", "255"},
+        {"fF", "Hexadecimal", "Binary", "11111111"},
+        {"1b", "Duodecimal", "Decimal", "23"},
+        {" 255 ", "Decimal", "Hexadecimal", "FF"},  // blanks around the digits
         {"1994", "Decimal", "Roman", "MCMXCIV"},
         {"9999", "Decimal", "Roman", "MMMMMMMMMCMXCIX"},
         {"MMMMM", "Roman", "Decimal", "5000"},
@@ -173,6 +174,110 @@ TEST_F(ConverterTest, NumberFormats) {
     EXPECT_EQ(convert("10000", "Decimal", "Roman", "Number formats"), "");
     EXPECT_EQ(ctx.message_count(), 1);
     EXPECT_EQ(ctx.last_message(), "Number should be integer, and less than 9999");
+}
+
+// A true zero and a failure both write " 0"; only the flag tells them apart.
+TEST_F(ConverterTest, FailureIsNotAZero) {
+    struct Row {
+        const char* value;
+        const char* from;
+        const char* to;
+        const char* category;
+        const char* text;
+        bool ok;
+    };
+    const Row rows[] = {
+        // True zeros.
+        {"0", "m", "ft", "Length", " 0", true},
+        {"-0", "kg/m^3", "lb/ft^3", "Density", " 0", true},
+        {"0 kg", "kg", "lb", "Mass", " 0", true},
+        {"0", "kilo_m^2", "ft^2", "Area", " 0", true},
+        {"32", "F", "C", "Temperature", " 0", true},
+        {"-273.15", "C", "K", "Temperature", " 0", true},
+        {"273.15", "K", "C", "Temperature", " 0", true},
+        {"459.67", "R", "F", "Temperature", " 0", true},
+        {"0", "Decimal", "Binary", "Number formats", "", true},
+        {"0", "kg/xyz", "lb/xyz", "Mass", " 0", true},  // the same unknown text cancels
+        // Results that are not zero.
+        {"1", "ft", "in", "Length", " 12", true},
+        {"100", "c", "f", "Temperature", " 212", true},
+        {"-40", "C", "F", "Temperature", "-40", true},
+        {"1e-300", "m", "ft", "Length", " 3.28083989501312E-300", true},
+        // Failures.
+        {"1", "furlongz", "m", "Length", " 0", false},      // a pair that does not resolve
+        {"1", "m", "kg", "Length", " 0", false},            // names in different groups
+        {"1", "kg/m^3", "lb/gal-s", "Density", " 0", false},  // surplus to-token
+        {"1", "m-s", "ft", "Length", " 0", false},          // missing to-token
+        {"1", "kg/m", "lb/s", "Mass", " 0", false},         // a denominator that does not cancel
+        {"1", "", "ft", "Length", " 0", false},             // no tokens
+        {"1", "/", "/", "Length", " 0", false},
+        {"1E+300", "kilo_m^3", "m^3", "Length", " 0", false},   // overflow
+        {"1E-320", "m^3", "kilo_m^3", "Length", " 0", false},   // underflow of a non-zero value
+        {"1e999", "m", "ft", "Length", " 0", false},            // the value itself is out of range
+        {"1e39", "C", "F", "Temperature", " 0", false},         // beyond single precision
+        {"", "m", "ft", "Length", " 0", false},                 // nothing typed
+        {"abc", "m", "ft", "Length", " 0", false},              // no number at all
+        {".", "C", "C", "Temperature", " 0", false},
+        {"", "C", "F", "Temperature", " 32", false},  // converts as 0 for the text, but no result
+        {"12", "Binary", "Decimal", "Number formats", "", false},
+        {"", "Decimal", "Binary", "Number formats", "", false},
+        {"5", "Decimal", "Furlong", "Number formats", "", false},
+        {"IIII", "Roman", "Decimal", "Number formats", "", false},
+        {"10000", "Decimal", "Roman", "Number formats", "", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.category) + ": '" + r.value + "' " + r.from + " -> " + r.to);
+        ctx.set_category(r.category);
+        ctx.set_texts(r.value, r.from, r.to);
+        const ConversionResult got = conv.Convert(r.value, r.from, r.to);
+        EXPECT_EQ(got.text, r.text);
+        EXPECT_EQ(got.ok, r.ok);
+        EXPECT_EQ(conv.GetResult(r.value, r.from, r.to), got.text);
+    }
+    // A number passed as a number is always a value; a non-finite one is not.
+    ctx.set_category("Length");
+    EXPECT_TRUE(conv.Convert(0.0, "m", "ft").ok);
+    EXPECT_FALSE(conv.Convert(std::nan(""), "m", "ft").ok);
+}
+
+// A character that is no digit of the format is refused with a message that
+// names it; nothing is converted.
+TEST_F(ConverterTest, NumberFormatsRefuseForeignDigits) {
+    struct Row {
+        const char* value;
+        const char* from;
+        const char* to;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"1012", "Binary", "Decimal", "'2' is not a Binary digit"},
+        {"10.5", "Decimal", "Binary", "'.' is not a Decimal digit"},
+        {"1E3", "Decimal", "Hexadecimal", "'E' is not a Decimal digit"},
+        {"-5", "Decimal", "Binary", "'-' is not a Decimal digit"},
+        {"+5", "Decimal", "Octal", "'+' is not a Decimal digit"},
+        {"FG", "Hexadecimal", "Decimal", "'G' is not a Hexadecimal digit"},
+        {"78", "Octal", "Decimal", "'8' is not an Octal digit"},
+        {"1C", "Duodecimal", "Decimal", "'C' is not a Duodecimal digit"},
+        {"1 0", "Binary", "Decimal", "' ' is not a Binary digit"},  // a blank inside the number
+        {"12.5", "Decimal", "Roman", "'.' is not a Decimal digit"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.value) + " " + r.from + " -> " + r.to);
+        ctx.set_category("Number formats");
+        ctx.set_texts(r.value, r.from, r.to);
+        const int before = ctx.message_count();
+        const ConversionResult got = conv.Convert(r.value, r.from, r.to);
+        EXPECT_EQ(got.text, "");
+        EXPECT_FALSE(got.ok);
+        EXPECT_EQ(ctx.message_count(), before + 1);
+        EXPECT_EQ(ctx.last_message(), r.message);
+    }
+    // Roman numerals keep their own rules: no digit check, no message.
+    const int before = ctx.message_count();
+    EXPECT_EQ(convert("XIV", "Roman", "Decimal", "Number formats"), "14");
+    EXPECT_EQ(convert("xiv", "Roman", "Binary", "Number formats"), "14");
+    EXPECT_EQ(convert("IIII", "Roman", "Decimal", "Number formats"), "");
+    EXPECT_EQ(ctx.message_count(), before);
 }
 
 TEST_F(ConverterTest, CurrencySlotsRewrite) {

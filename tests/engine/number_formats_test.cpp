@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/context.h"
@@ -18,8 +19,27 @@ TEST(NumberFormats, DigitsBothWays) {
     EXPECT_EQ(DecimalToBase(10.9, 2), "1010");  // the fraction is dropped
     EXPECT_EQ(DigitToChar(11, 12), "B");
     EXPECT_EQ(DigitToChar(11, 10), "11");
-    EXPECT_EQ(CharToDigit('b', 16), 0);
+    EXPECT_EQ(CharToDigit('b', 16), 11);
+    EXPECT_EQ(CharToDigit('b', 12), 11);
     EXPECT_EQ(CharToDigit('C', 12), 0);
+}
+
+TEST(NumberFormats, DigitValueKnowsEachRadix) {
+    struct Row {
+        char ch;
+        double radix;
+        int want;  // -1: not a digit of the radix
+    };
+    const Row rows[] = {
+        {'0', 2, 0},   {'1', 2, 1},   {'2', 2, -1},  {'7', 8, 7},   {'8', 8, -1},  {'9', 10, 9},
+        {'A', 10, -1}, {'b', 12, 11}, {'B', 12, 11}, {'C', 12, -1}, {'f', 16, 15}, {'F', 16, 15},
+        {'G', 16, -1}, {'g', 16, -1}, {'.', 10, -1}, {'-', 10, -1}, {'+', 16, -1}, {' ', 2, -1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(1, r.ch) + " in radix " + std::to_string(r.radix));
+        const std::optional<int> d = DigitValue(r.ch, r.radix);
+        EXPECT_EQ(d.value_or(-1), r.want);
+    }
 }
 
 TEST(NumberFormats, DegenerateRadicesTerminate) {

@@ -43,13 +43,34 @@ TEST(NumberText, LeadingNumberRule) {
         {"", 0},           {"abc", 0},        {"--5", 0},      {"+-5", 0},     {"1,5", 1},
         {"1.2.3", 1.2},    {"Error", 0},      {"1.235 x E+04", 1.235},        {" 1E-07", 1e-7},
         {"1e-999", 0},     {"-0", 0},
+        // Leading zeros of an exponent carry no value, however many there are.
+        {"1.0e0000000000000000002", 100}, {"5E-00000000000000000001", 0.5},
+        {"2d+000000000000000000000000000000003", 2000}, {"7e0000000000000000000", 7},
+        {"1e-0000000000000000000000000400", 0}, {"1e-12345678901234567890", 0},
+        {"3e0 0 0 0 0 0 0 0 0 0 0 1", 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.want);
     }
     EXPECT_TRUE(std::isinf(LeadingNumber("1e999")));
+    EXPECT_TRUE(std::isinf(LeadingNumber("1e00000000000000000000000400")));
+    EXPECT_TRUE(std::isinf(LeadingNumber("-1e12345678901234567890")));
+    EXPECT_LT(LeadingNumber("-1e12345678901234567890"), 0);
     EXPECT_DOUBLE_EQ(LeadingNumber(std::string(10000, '1') + "e-9990"), LeadingNumber("1.1111111111111111e9"));
+}
+
+// No number at all and a written 0 read alike as 0, but only one is a number.
+TEST(NumberText, ReadLeadingNumberTellsNoNumberFromZero) {
+    for (const char* text : {"", "   ", "abc", ".", "-", "+.", "e5", "x 1"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ReadLeadingNumber(text), std::nullopt);
+    }
+    for (const char* text : {"0", "-0", " 0.0", ".0", "0e5", "0 kg", "0.000 x E+00"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ReadLeadingNumber(text), 0.0);
+    }
+    EXPECT_EQ(ReadLeadingNumber("12.5 kg"), 12.5);
 }
 
 TEST(NumberText, StrictValue) {

@@ -35,5 +35,29 @@ TEST(ShippedCurrencyEngineTest, MatchesBuiltInGroup) {
     }
 }
 
+// The currencies the euro replaced convert to it at their irrevocable rates (units per euro),
+// in the built-in group as in the shipped file.
+TEST(ShippedCurrencyEngineTest, LegacyEuroCurrenciesAgreeWithTheEuro) {
+    const engine::UnitTable table;
+    const int group = engine::kCurrencyGroup;
+    const auto factor_of = [&](std::string_view name) {
+        for (int slot = 1; slot <= table.group_size(group); ++slot)
+            if (table.name(slot, group) == name) return table.factor(slot, group);
+        ADD_FAILURE() << name << " is not in the currency group";
+        return 0.0;
+    };
+    const std::pair<std::string_view, double> legacy[] = {
+        {"AUSTRIAN SCHILLING", 13.7603}, {"BELGIUM FRANC", 40.3399}, {"CYPRUS POUND", 0.585274},
+        {"DEUTSCHE MARK", 1.95583},      {"FINLAND MARKKA", 5.94573}, {"FRENCH FRANC", 6.55957},
+        {"GREEK DRACHMA", 340.750},      {"HOLLAND GUILDER", 2.20371}, {"IRISH POUND", 0.787564},
+        {"ITALIAN LIRA", 1936.27},       {"SPANISH PESETA", 166.386},
+    };
+    const double euro = factor_of("EURO");
+    for (const auto& [name, per_euro] : legacy) {
+        SCOPED_TRACE(std::string(name));
+        EXPECT_NEAR(factor_of(name) / euro / per_euro, 1.0, 1e-12);
+    }
+}
+
 }  // namespace
 }  // namespace velmora::reference

@@ -140,11 +140,32 @@ TEST_F(TextFilesTest, NothingStartedNamesTheFile) {
     dialogs.script({true});
     ask_and_open_help(dialogs, launcher, files, kFolder);
     ASSERT_EQ(dialogs.calls.size(), 2u);
-    EXPECT_EQ(dialogs.calls[1].kind, test::RecordingDialogs::Kind::Message);
+    EXPECT_EQ(dialogs.calls[1].kind, test::RecordingDialogs::Kind::Choice);
     EXPECT_NE(dialogs.calls[1].text.find(kFolder + "/Help.txt"), std::string::npos)
         << dialogs.calls[1].text;
     EXPECT_EQ(launcher.opened.size(), 1u);
     EXPECT_EQ(launcher.starts.size(), 1u);
+    EXPECT_TRUE(dialogs.copied.empty());  // closed: nothing more
+}
+
+TEST_F(TextFilesTest, NothingStartedOffersToCopyThePathOrOpenTheFolder) {
+    ScopedEnv v("VISUAL", nullptr);
+    ScopedEnv e("EDITOR", nullptr);
+    launcher.succeed = false;
+    files.add_file(kFolder + "/units.txt", "");
+
+    dialogs.script_choices({0});
+    EXPECT_FALSE(open_in_editor(dialogs, launcher, files, kFolder, "units.txt", WindowStyle::Maximized));
+    ASSERT_EQ(dialogs.offered.size(), 1u);
+    EXPECT_EQ(dialogs.offered[0], (std::vector<std::string>{"Copy path", "Open folder", "Close"}));
+    EXPECT_EQ(dialogs.copied, std::vector<std::string>{kFolder + "/units.txt"});
+    EXPECT_EQ(launcher.opened, std::vector<std::string>{kFolder + "/units.txt"});
+
+    dialogs.script_choices({1});
+    open_in_editor(dialogs, launcher, files, kFolder, "units.txt", WindowStyle::Maximized);
+    ASSERT_EQ(launcher.opened.size(), 3u);
+    EXPECT_EQ(launcher.opened[2], kFolder);  // the folder, handed to the desktop
+    EXPECT_EQ(dialogs.copied.size(), 1u);
 }
 
 TEST_F(TextFilesTest, EditorCommandSplitsAtBlanks) {

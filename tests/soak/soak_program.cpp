@@ -104,13 +104,18 @@ void SoakProgram::after_calculate() {
         engine::FixedContext context(f.Combo5.text());
         context.set_texts(f.Text1.text(), f.Text2.text(), f.Text4.text());
         engine::Converter converter(app_->table(), context);
-        weight_path = engine::LeadingNumber(converter.GetResult(f.Text1.text(), f.Text2.text(), f.Text4.text())) == 0;
+        const engine::ConversionResult direct = converter.Convert(f.Text1.text(), f.Text2.text(), f.Text4.text());
+        weight_path = !direct.ok && engine::LeadingNumber(direct.text) == 0;
     }
     if (weight_path) return;
-    // A zero result never looks like a success: the status label shows with it.
+    // A failure never looks like a success: the status label shows with it;
+    // a true zero is a result and shows without it (the rates caption aside).
     const std::string category = f.Combo5.text();
-    if (category != "Number formats" && engine::LeadingNumber(f.Text3.text()) == 0 && !f.Label1.visible())
-        pending_.push_back("zero result \"" + f.Text3.text() + "\" with the status label hidden");
+    const bool zero = engine::LeadingNumber(f.Text3.text()) == 0;
+    if (category != "Number formats" && zero && !f.last_result_ok() && !f.Label1.visible())
+        pending_.push_back("failed result \"" + f.Text3.text() + "\" with the status label hidden");
+    if (category != "Currencies" && zero && f.last_result_ok() && f.Label1.visible())
+        pending_.push_back("true zero \"" + f.Text3.text() + "\" with the status label shown");
     if (category == "Currencies" && !f.Label1.visible()) pending_.push_back("Currencies without the rates caption");
     if (f.Label7.caption() != f.Label1.caption() || f.Label7.visible() != f.Label1.visible())
         pending_.push_back("Label7 \"" + f.Label7.caption() + "\" (" + (f.Label7.visible() ? "shown" : "hidden") +

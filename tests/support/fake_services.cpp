@@ -29,6 +29,21 @@ void RecordingDialogs::show_message(const std::string& text, const std::string& 
     calls.push_back({Kind::Message, text, title, platform::MessageIcon::None});
 }
 
+int RecordingDialogs::ask_choice(const std::string& text, const std::string& title,
+                                 const std::vector<std::string>& buttons) {
+    calls.push_back({Kind::Choice, text, title, platform::MessageIcon::None});
+    offered.push_back(buttons);
+    if (choices_.empty()) return -1;
+    const int choice = choices_.front();
+    choices_.pop_front();
+    return choice;
+}
+
+bool RecordingDialogs::copy_text(const std::string& text) {
+    copied.push_back(text);
+    return true;
+}
+
 bool FakeLauncher::start(const std::string& program, const std::vector<std::string>& arguments,
                          platform::WindowStyle style) {
     starts.push_back({program, arguments, style});

@@ -17,7 +17,7 @@ namespace velmora::test {
 // Answers questions from a script (then the default answer) and records every call.
 class RecordingDialogs : public platform::Dialogs {
 public:
-    enum class Kind { OkCancel, YesNo, Message };
+    enum class Kind { OkCancel, YesNo, Message, Choice };
     struct Call {
         Kind kind;
         std::string text;
@@ -34,12 +34,21 @@ public:
                        platform::MessageIcon icon) override;
     bool ask_yes_no(const std::string& text, const std::string& title) override;
     void show_message(const std::string& text, const std::string& title) override;
+    // Answers with the scripted button index (then -1, the box closed); the buttons offered
+    // are kept with the call.
+    int ask_choice(const std::string& text, const std::string& title,
+                   const std::vector<std::string>& buttons) override;
+    bool copy_text(const std::string& text) override;
+    void script_choices(std::initializer_list<int> choices) { choices_.insert(choices_.end(), choices); }
 
     std::vector<Call> calls;
+    std::vector<std::vector<std::string>> offered;  // the buttons of each choice, in order
+    std::vector<std::string> copied;
 
 private:
     bool next_answer();
     std::deque<bool> answers_;
+    std::deque<int> choices_;
 };
 
 // Records what would be started or opened; succeeds unless told otherwise.

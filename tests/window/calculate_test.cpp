@@ -27,17 +27,43 @@ TEST_F(CalculateTest, DirectConversionFormatsAndMirrors) {
     EXPECT_EQ(form->form.geometry().width, form->Picture2.width());  // normal layout
 }
 
-TEST_F(CalculateTest, ZeroResultShowsScientificZeroAndStatus) {
-    pick_category("Length");
-    pick_units("m", "ft");
-    EXPECT_EQ(calculate("0"), "0.000 x E+00");
-    EXPECT_TRUE(form->Label1.visible());
-    EXPECT_TRUE(form->Label7.visible());
-    EXPECT_EQ(form->Label7.caption(), form->Label1.caption());
-    EXPECT_EQ(form->Text6.text(), "0.000 x E+00");
-    // An unknown unit shows the same.
-    form->Text4.set_text("furlongz");
-    EXPECT_EQ(calculate("3"), "0.000 x E+00");
+TEST_F(CalculateTest, TrueZeroIsAResultAndFailureIsNot) {
+    struct Row {
+        const char* category;
+        const char* from;
+        const char* to;
+        const char* value;
+        const char* shown;
+        bool ok;  // last_result_ok, and the status label is its opposite
+    };
+    const Row rows[] = {
+        {"Length", "m", "ft", "0", "0.000 x E+00", true},
+        {"Length", "m", "ft", "-0", "0.000 x E+00", true},
+        {"Temperature", "F", "C", "32", "0.000 x E+00", true},
+        {"Temperature", "K", "C", "273.15", "0.000 x E+00", true},
+        {"Temperature", "C", "K", "-273.15", "0.000 x E+00", true},
+        {"Length", "m", "furlongz", "3", "0.000 x E+00", false},  // no such unit
+        {"Length", "m", "kg", "3", "0.000 x E+00", false},        // no shared group
+        {"Length", "m", "ft-s", "3", "0.000 x E+00", false},      // a to-token left over
+        {"Length", "m/s", "ft/kg", "3", "0.000 x E+00", false},   // a denominator that does not cancel
+        {"Length", "", "ft", "3", "0.000 x E+00", false},         // no tokens
+        {"Length", "kilo_m^3", "m^3", "1E+300", "0.000 x E+00", false},  // beyond the double range
+        {"Length", "m", "ft", "", "0.000 x E+00", false},         // nothing typed
+        {"Length", "m", "ft", "abc", "0.000 x E+00", false},      // no number at all
+        {"Length", "km", "m", "1", " 1000.000", true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.category) + ": " + r.value + " " + r.from + " -> " + r.to);
+        pick_category(r.category);
+        form->Text2.set_text(r.from);
+        form->Text4.set_text(r.to);
+        EXPECT_EQ(calculate(r.value), r.shown);
+        EXPECT_EQ(form->last_result_ok(), r.ok);
+        EXPECT_EQ(form->Label1.visible(), !r.ok);
+        EXPECT_EQ(form->Label7.visible(), !r.ok);
+        EXPECT_EQ(form->Label7.caption(), form->Label1.caption());
+        EXPECT_EQ(form->Text6.text(), r.shown);
+    }
 }
 
 TEST_F(CalculateTest, ScientificSwitchAndTinyValues) {

@@ -91,7 +91,7 @@ TEST_F(CommandsTest, CompactCategoryPick) {
 TEST_F(CommandsTest, FocusHidesTheStatusLabelAndSelectsTheText) {
     pick_category("Length");
     pick_units("m", "ft");
-    calculate("0");
+    calculate("no number");
     ASSERT_TRUE(form->Label1.visible());
     form->Text2.set_focus();
     EXPECT_FALSE(form->Label1.visible());

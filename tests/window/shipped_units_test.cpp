@@ -99,7 +99,7 @@ TEST_F(ShippedUnitsTest, EveryListedUnitConvertsToTheFirstUnitOfItsCategory) {
             form->List2.set_list_index(i);
             form->List4.set_list_index(0);
             if (formats) {
-                EXPECT_NE(calculate(unit == "Roman" ? "XII" : "12"), "");
+                EXPECT_NE(calculate(unit == "Roman" ? "XII" : "11"), "");  // digits of every radix
             } else {
                 const std::string result = calculate("1");
                 EXPECT_NE(result, "0.000 x E+00");

@@ -1,0 +1,165 @@
+// convert and batch: the engine's conversion, its result text verbatim.
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "cli/json_output.h"
+#include "cli/verbs.h"
+#include "engine/context.h"
+#include "engine/converter.h"
+#include "engine/explain.h"
+#include "engine/number_text.h"
+#include "engine/unit_table.h"
+#include "engine/value_reading.h"
+
+namespace velmora::cli {
+namespace {
+
+constexpr std::string_view kNumberFormats = "Number formats";
+
+// The texts the window would hold, for the number-format path and messages.
+class CliContext : public engine::FixedContext {
+public:
+    explicit CliContext(std::ostream& err) : err_(err) {}
+    void show_message(std::string_view text) override {
+        engine::FixedContext::show_message(text);
+        err_ << "message: " << text << '\n';
+    }
+
+private:
+    std::ostream& err_;
+};
+
+struct Converted {
+    std::string text;
+    bool ok = false;
+};
+
+// A failed conversion is " 0" (empty for number formats); a true zero cannot
+// yet be told from it here, so " 0" counts as failed.
+Converted convert_one(engine::Converter& conv, std::string_view value, std::string_view from, std::string_view to,
+                      bool number_formats) {
+    Converted c{conv.GetResult(value, from, to)};
+    c.ok = number_formats ? !c.text.empty() : c.text != " 0";
+    return c;
+}
+
+// The --category of convert and batch: names the engine knows need no data;
+// any other is looked up among the unit file's categories.
+std::optional<std::string> resolve_category(std::string_view verb, const ParsedArgs& p, Io& io) {
+    const auto wanted = p.value("--category");
+    if (!wanted) return std::string();
+    if (*wanted == kNumberFormats || *wanted == "Currencies") return std::string(*wanted);
+    const auto folder = RequireDataFolder(io.env, io.err);
+    if (!folder) return std::nullopt;
+    return ResolveCategory(verb, *wanted, ReadCategoryNames(*folder), io.err);
+}
+
+}  // namespace
+
+int Convert(Args args, Io& io) {
+    static constexpr OptionSpec kSpecs[] = {{"--category", true}, {"--explain"}, {"--json"}};
+    const auto p = ParseArgs("convert", args, kSpecs, io.err);
+    if (!p) return kUsage;
+    if (p->positional.size() != 3) return UsageError("convert", "needs VALUE FROM TO", io.err);
+    const auto category = resolve_category("convert", *p, io);
+    if (!category) return kUsage;
+    const std::string_view value = p->positional[0], from = p->positional[1], to = p->positional[2];
+    const bool number_formats = *category == kNumberFormats;
+
+    const std::string note = number_formats ? std::string() : engine::PartialReadingNote(value);
+    if (!note.empty()) io.err << "velmora-cli: value \"" << value << "\": " << note << '\n';
+
+    const engine::UnitTable table;
+    CliContext ctx(io.err);
+    ctx.set_category(*category);
+    ctx.set_texts(std::string(value), std::string(from), std::string(to));
+    engine::Converter conv(table, ctx);
+    const Converted result = convert_one(conv, value, from, to, number_formats);
+
+    std::vector<std::string> explanation;
+    if ((p->has("--explain") || p->has("--json")) && !number_formats)
+        explanation = engine::ExplanationLines(table, engine::ExplainConversion(table, *category, from, to));
+    if (p->has("--explain"))
+        for (const std::string& line : explanation) io.err << line << '\n';
+
+    if (p->has("--json")) {
+        nlohmann::ordered_json j;
+        j["input"] = {{"value", value}, {"from", from}, {"to", to}, {"category", *category}};
+        j["result"] = result.text;
+        j["number"] = result.ok && !number_formats ? nlohmann::ordered_json(engine::LeadingNumber(result.text))
+                                                   : nlohmann::ordered_json(nullptr);
+        j["ok"] = result.ok;
+        j["explanation"] = explanation;
+        j["warnings"] = note.empty() ? nlohmann::ordered_json::array() : nlohmann::ordered_json::array({note});
+        WriteJson(j, io.out);
+    } else {
+        io.out << result.text << '\n';
+    }
+    return result.ok ? kSuccess : kFailed;
+}
+
+int Batch(Args args, Io& io) {
+    static constexpr OptionSpec kSpecs[] = {{"--category", true}, {"--strict"}};
+    const auto p = ParseArgs("batch", args, kSpecs, io.err);
+    if (!p) return kUsage;
+    if (!p->positional.empty()) return UsageError("batch", "reads its conversions from standard input", io.err);
+    const auto category = resolve_category("batch", *p, io);
+    if (!category) return kUsage;
+    const bool number_formats = *category == kNumberFormats;
+
+    const engine::UnitTable table;
+    CliContext ctx(io.err);
+    ctx.set_category(*category);
+    engine::Converter conv(table, ctx);
+
+    std::string line;
+    std::string buffer;
+    buffer.reserve(1 << 16);
+    long long number = 0;
+    bool any_failed = false;
+    const auto flush = [&] {
+        io.out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        buffer.clear();
+    };
+    while (std::getline(io.in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string_view l = line;
+        const std::size_t t1 = l.find('\t');
+        const std::size_t t2 = t1 == std::string_view::npos ? t1 : l.find('\t', t1 + 1);
+        if (t2 == std::string_view::npos) {
+            flush();  // the warning follows the lines before it
+            io.err << "velmora-cli: line " << number << ": expected VALUE<TAB>FROM<TAB>TO\n";
+            buffer += '\n';
+            any_failed = true;
+            continue;
+        }
+        const std::size_t t3 = l.find('\t', t2 + 1);
+        const std::string_view value = l.substr(0, t1);
+        const std::string_view from = l.substr(t1 + 1, t2 - t1 - 1);
+        const std::string_view to = l.substr(t2 + 1, t3 == std::string_view::npos ? t3 : t3 - t2 - 1);
+        if (!number_formats) {
+            const std::string note = engine::PartialReadingNote(value);
+            if (!note.empty()) {
+                flush();
+                io.err << "velmora-cli: line " << number << ": value \"" << value << "\": " << note << '\n';
+            }
+        } else {
+            ctx.set_texts(std::string(value), std::string(from), std::string(to));
+        }
+        const Converted result = convert_one(conv, value, from, to, number_formats);
+        any_failed = any_failed || !result.ok;
+        buffer += result.text;
+        buffer += '\n';
+        if (buffer.size() >= (1 << 16) - 256) flush();
+    }
+    flush();
+    if (io.in.bad()) {
+        io.err << "velmora-cli batch: error reading standard input\n";
+        return kUsage;
+    }
+    return p->has("--strict") && any_failed ? kFailed : kSuccess;
+}
+
+}  // namespace velmora::cli

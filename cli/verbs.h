@@ -1,0 +1,77 @@
+// What the verbs of velmora-cli share: their streams, option reading, the data
+// folder and category names. Each verb is one function in the table of cli.cpp.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/cli.h"
+
+namespace velmora::cli {
+
+using Args = std::span<const std::string_view>;
+
+struct Io {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+    const Environment& env;
+};
+
+// Exit statuses, the same for every verb.
+inline constexpr int kSuccess = 0;
+inline constexpr int kFailed = 1;  // a conversion failed, a term has no definition
+inline constexpr int kUsage = 2;   // bad usage, unreadable input, no data folder
+
+int Convert(Args args, Io& io);
+int Batch(Args args, Io& io);
+int Calc(Args args, Io& io);
+int Categories(Args args, Io& io);
+int Units(Args args, Io& io);
+int Define(Args args, Io& io);
+int Terms(Args args, Io& io);
+
+struct OptionSpec {
+    std::string_view name;  // with its dashes: "--category"
+    bool takes_value = false;
+};
+
+struct ParsedArgs {
+    std::vector<std::pair<std::string_view, std::string_view>> options;  // name, value ("" for a flag)
+    std::vector<std::string_view> positional;
+
+    bool has(std::string_view name) const;
+    std::optional<std::string_view> value(std::string_view name) const;  // the last one given
+};
+
+// Words starting with "--" are options until a lone "--"; every other word
+// (a negative value "-40" too) is positional. nullopt after a usage error on err.
+std::optional<ParsedArgs> ParseArgs(std::string_view verb, Args args, std::span<const OptionSpec> specs,
+                                    std::ostream& err);
+
+// Writes "velmora-cli VERB: TEXT (see velmora-cli VERB --help)" and returns kUsage.
+int UsageError(std::string_view verb, std::string_view text, std::ostream& err);
+
+// The data folder, or nullopt after an error naming every folder searched.
+std::optional<std::string> RequireDataFolder(const Environment& env, std::ostream& err);
+
+// The category names the side list shows, read from the data folder's unit file.
+std::vector<std::string> ReadCategoryNames(const std::string& data_folder);
+
+struct CategoryMatch {
+    std::optional<std::string> name;    // the category meant
+    std::vector<std::string> nearest;   // when none: the closest names, best first
+};
+
+// An exact name first, then one that differs only in letter case.
+CategoryMatch MatchCategory(std::string_view wanted, const std::vector<std::string>& names);
+
+// The category meant by `wanted`, or nullopt after an error listing the nearest names.
+std::optional<std::string> ResolveCategory(std::string_view verb, std::string_view wanted,
+                                           const std::vector<std::string>& names, std::ostream& err);
+
+}  // namespace velmora::cli

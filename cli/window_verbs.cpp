@@ -1,0 +1,182 @@
+// calc, categories and units: the window model started over the data folder,
+// driven as a user would drive the window.
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/json_output.h"
+#include "cli/verbs.h"
+#include "engine/number_text.h"
+#include "engine/value_reading.h"
+#include "platform/std_file_system.h"
+#include "window/application.h"
+
+namespace velmora::cli {
+namespace {
+
+// Services for the window model without a desktop: messages go to stderr,
+// questions are answered as the safe choice, nothing is started.
+class CliDialogs : public platform::Dialogs {
+public:
+    explicit CliDialogs(std::ostream& err) : err_(err) {}
+    // OK lets the corrosion question fall back to converting here.
+    bool ask_ok_cancel(const std::string& text, const std::string&, platform::MessageIcon) override {
+        say(text);
+        return true;
+    }
+    bool ask_yes_no(const std::string& text, const std::string&) override {
+        say(text);
+        return false;
+    }
+    void show_message(const std::string& text, const std::string&) override { say(text); }
+
+    std::vector<std::string> said;
+
+private:
+    void say(const std::string& text) {
+        err_ << "message: " << text << '\n';
+        said.push_back(text);
+    }
+    std::ostream& err_;
+};
+
+class NoLauncher : public platform::Launcher {
+public:
+    bool start(const std::string&, const std::vector<std::string>&, platform::WindowStyle) override { return false; }
+    bool open(const std::string&) override { return false; }
+};
+
+class FixedScreen : public platform::Screen {
+public:
+    int width_twips() const override { return 1920 * 15; }
+    int height_twips() const override { return 1080 * 15; }
+};
+
+class NoExit : public platform::ProcessControl {
+public:
+    void end_process() override {}
+};
+
+// The whole program over the data folder, started as the desktop program starts.
+struct Headless {
+    Headless(std::ostream& err, std::string data_folder)
+        : dialogs(err), app(window::ApplicationServices{dialogs, launcher, files, screen, process}, std::move(data_folder)) {
+        app.start();
+        // Start-up ends in the compact layout, whose Calculate reads the compact boxes.
+        if (app.main().compact_layout()) app.main().mnuCompact.click();
+    }
+    // Picks the category meant by `wanted` in the side list; false after an error.
+    bool pick_category(std::string_view verb, std::string_view wanted, std::ostream& err) {
+        platform::ListBox& list = app.main().List1;
+        const auto name = ResolveCategory(verb, wanted, list.items(), err);
+        if (!name) return false;
+        for (int i = 0; i < list.list_count(); ++i) {
+            if (list.item(i) == *name) {
+                list.set_list_index(i);
+                break;
+            }
+        }
+        return true;
+    }
+
+    CliDialogs dialogs;
+    NoLauncher launcher;
+    platform::StdFileSystem files;
+    FixedScreen screen;
+    NoExit process;
+    window::Application app;
+};
+
+// The number a result box shows: " 1000.000", "-40.000" or "1.235 x E+04".
+double shown_number(const std::string& text) {
+    const std::size_t x = text.find(" x E");
+    const double mantissa = engine::LeadingNumber(text);
+    if (x == std::string::npos) return mantissa;
+    return mantissa * std::pow(10.0, engine::LeadingNumber(std::string_view(text).substr(x + 4)));
+}
+
+}  // namespace
+
+int Calc(Args args, Io& io) {
+    static constexpr OptionSpec kSpecs[] = {{"--category", true}, {"--density", true}, {"--density-unit", true},
+                                            {"--diameter", true}, {"--diameter-unit", true}, {"--sci"},
+                                            {"--json"}};
+    const auto p = ParseArgs("calc", args, kSpecs, io.err);
+    if (!p) return kUsage;
+    if (p->positional.size() != 3) return UsageError("calc", "needs VALUE FROM TO", io.err);
+    auto folder = RequireDataFolder(io.env, io.err);
+    if (!folder) return kUsage;
+    Headless h(io.err, std::move(*folder));
+    window::Form2& form = h.app.main();
+    if (const auto category = p->value("--category"); category && !h.pick_category("calc", *category, io.err))
+        return kUsage;
+
+    const std::string_view value = p->positional[0];
+    const bool number_formats = form.Combo5.text() == "Number formats";
+    const std::string note = number_formats ? std::string() : engine::PartialReadingNote(value);
+    if (!note.empty()) io.err << "velmora-cli: value \"" << value << "\": " << note << '\n';
+
+    form.Text1.set_text(std::string(value));
+    form.Text2.set_text(std::string(p->positional[1]));
+    form.Text4.set_text(std::string(p->positional[2]));
+    if (const auto density = p->value("--density"))
+        h.app.prompt().accept("Density", *density, p->value("--density-unit").value_or("kg/m^3"));
+    if (const auto diameter = p->value("--diameter"))
+        h.app.prompt().accept("Diameter", *diameter, p->value("--diameter-unit").value_or("m"));
+    if (p->has("--sci")) form.Check1.set_value(platform::CheckBox::Checked);
+    form.Command1.set_value(true);
+
+    const std::string& result = form.Text3.text();
+    // A zero result shows as "0.000 x E+00"; a true zero cannot yet be told from a failure.
+    const bool ok = !result.empty() && result != "0.000 x E+00";
+    const bool status_shown = form.Label1.visible();
+    if (p->has("--json")) {
+        nlohmann::ordered_json j;
+        j["input"] = {{"value", value},
+                      {"from", p->positional[1]},
+                      {"to", p->positional[2]},
+                      {"category", form.Combo5.text()}};
+        if (const auto d = p->value("--density"))
+            j["input"]["density"] = {{"amount", *d}, {"unit", p->value("--density-unit").value_or("kg/m^3")}};
+        if (const auto d = p->value("--diameter"))
+            j["input"]["diameter"] = {{"amount", *d}, {"unit", p->value("--diameter-unit").value_or("m")}};
+        j["result"] = result;
+        j["number"] = ok && !number_formats ? nlohmann::ordered_json(shown_number(result))
+                                            : nlohmann::ordered_json(nullptr);
+        j["ok"] = ok;
+        j["status"] = status_shown ? nlohmann::ordered_json(form.Label1.caption()) : nlohmann::ordered_json(nullptr);
+        j["messages"] = h.dialogs.said;
+        j["warnings"] = note.empty() ? nlohmann::ordered_json::array() : nlohmann::ordered_json::array({note});
+        WriteJson(j, io.out);
+    } else {
+        io.out << result << '\n';
+    }
+    if (status_shown) io.err << form.Label1.caption() << '\n';
+    return ok ? kSuccess : kFailed;
+}
+
+int Categories(Args args, Io& io) {
+    const auto p = ParseArgs("categories", args, {}, io.err);
+    if (!p) return kUsage;
+    if (!p->positional.empty()) return UsageError("categories", "takes no arguments", io.err);
+    auto folder = RequireDataFolder(io.env, io.err);
+    if (!folder) return kUsage;
+    Headless h(io.err, std::move(*folder));
+    for (const std::string& item : h.app.main().List1.items()) io.out << item << '\n';
+    return kSuccess;
+}
+
+int Units(Args args, Io& io) {
+    const auto p = ParseArgs("units", args, {}, io.err);
+    if (!p) return kUsage;
+    if (p->positional.size() != 1) return UsageError("units", "needs one CATEGORY", io.err);
+    auto folder = RequireDataFolder(io.env, io.err);
+    if (!folder) return kUsage;
+    Headless h(io.err, std::move(*folder));
+    if (!h.pick_category("units", p->positional[0], io.err)) return kUsage;
+    for (const std::string& item : h.app.main().List2.items()) io.out << item << '\n';
+    return kSuccess;
+}
+
+}  // namespace velmora::cli

@@ -1,0 +1,419 @@
+// Reference rates into the rates file.
+#include "reference/rates_update.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <span>
+#include <utility>
+
+#include <pugixml.hpp>
+
+#include "platform/std_file_system.h"
+#include "reference/text_files.h"
+
+namespace velmora::reference {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The file's base currency and its fixed rate to the US dollar.
+constexpr std::string_view kBaseCode = "SAR";
+constexpr double kBasePerDollar = 3.75;
+
+struct Fixed {
+    std::string_view code;
+    double units;  // per euro, or per dollar
+};
+
+// Irrevocable conversion rates of the currencies the euro replaced, units per euro.
+constexpr std::array<Fixed, 21> kLegacyEuro{{
+    {"ATS", 13.7603},   {"BEF", 40.3399},  {"BGN", 1.95583},  {"CYP", 0.585274},
+    {"DEM", 1.95583},   {"EEK", 15.6466},  {"ESP", 166.386},  {"FIM", 5.94573},
+    {"FRF", 6.55957},   {"GRD", 340.750},  {"HRK", 7.53450},  {"IEP", 0.787564},
+    {"ITL", 1936.27},   {"LTL", 3.45280},  {"LUF", 40.3399},  {"LVL", 0.702804},
+    {"MTL", 0.429300},  {"NLG", 2.20371},  {"PTE", 200.482},  {"SIT", 239.640},
+    {"SKK", 30.1260},
+}};
+
+// Currencies held at a fixed rate to the US dollar, units per dollar.
+constexpr std::array<Fixed, 6> kDollarPegs{{
+    {"SAR", kBasePerDollar}, {"AED", 3.6725}, {"BHD", 0.376},
+    {"JOD", 0.709},          {"OMR", 0.3845}, {"QAR", 3.64},
+}};
+
+struct Named {
+    std::string_view name;  // upper case
+    std::string_view code;
+};
+
+// The names the shipped rates file uses, and common names of the other currencies the source
+// publishes.
+constexpr Named kNames[] = {
+    {"AUSTRALIAN DOLLAR", "AUD"}, {"AUSTRIAN SCHILLING", "ATS"}, {"BAHRAINI DINAR", "BHD"},
+    {"BANGLADESH TAKA", "BDT"},   {"BELGIUM FRANC", "BEF"},      {"BELGIAN FRANC", "BEF"},
+    {"CANADIAN DOLLAR", "CAD"},   {"CYPRUS POUND", "CYP"},       {"DANISH KRONER", "DKK"},
+    {"DANISH KRONE", "DKK"},      {"DEUTSCHE MARK", "DEM"},      {"EGYPTIAN POUND", "EGP"},
+    {"EURO", "EUR"},              {"FINLAND MARKKA", "FIM"},     {"FINNISH MARKKA", "FIM"},
+    {"FRENCH FRANC", "FRF"},      {"GREEK DRACHMA", "GRD"},      {"HOLLAND GUILDER", "NLG"},
+    {"DUTCH GUILDER", "NLG"},     {"HONG KONG DOLLAR", "HKD"},   {"INDIAN RUPEE", "INR"},
+    {"INDONESIAN RUPIAH", "IDR"}, {"IRISH POUND", "IEP"},        {"ITALIAN LIRA", "ITL"},
+    {"JAPANESE YEN", "JPY"},      {"JORDANIAN DINAR", "JOD"},    {"KENYAN SHILLING", "KES"},
+    {"KUWAITI DINAR", "KWD"},     {"LEBANESE POUND", "LBP"},     {"MAURITIUS RUPEE", "MUR"},
+    {"MOROCCO DIRHAM", "MAD"},    {"NEW ZEALAND", "NZD"},        {"NEW ZEALAND DOLLAR", "NZD"},
+    {"NORWEGIAN KRONER", "NOK"},  {"NORWEGIAN KRONE", "NOK"},    {"OMANI RIYAL", "OMR"},
+    {"PAKISTANI RUPEE", "PKR"},   {"PHILIPPINES PESO", "PHP"},   {"PHILIPPINE PESO", "PHP"},
+    {"POUND STERLING", "GBP"},    {"QATAR RIYAL", "QAR"},        {"SOUTH AFRICAN RAND", "ZAR"},
+    {"SINGAPORE DOLLAR", "SGD"},  {"SPANISH PESETA", "ESP"},     {"SRI LANKA RUPEE", "LKR"},
+    {"SUDANESE POUND", "SDG"},    {"SWEDISH KRONA", "SEK"},      {"SWISS FRANC", "CHF"},
+    {"SYRIAN POUND", "SYP"},      {"THAILAND BAHT", "THB"},      {"THAI BAHT", "THB"},
+    {"TUNISIAN DINAR", "TND"},    {"TURKISH LYRE", "TRY"},       {"TURKISH LIRA", "TRY"},
+    {"UAE DIRHAM", "AED"},        {"US DOLLAR", "USD"},          {"YEMEN RIYAL", "YER"},
+    {"SAUDI RIYAL", "SAR"},       {"PORTUGUESE ESCUDO", "PTE"},  {"LUXEMBOURG FRANC", "LUF"},
+    {"BULGARIAN LEV", "BGN"},     {"BRAZILIAN REAL", "BRL"},     {"CHINESE YUAN", "CNY"},
+    {"CZECH KORUNA", "CZK"},      {"HUNGARIAN FORINT", "HUF"},   {"ICELANDIC KRONA", "ISK"},
+    {"ISRAELI SHEKEL", "ILS"},    {"KOREAN WON", "KRW"},         {"MALAYSIAN RINGGIT", "MYR"},
+    {"MEXICAN PESO", "MXN"},      {"POLISH ZLOTY", "PLN"},       {"ROMANIAN LEU", "RON"},
+};
+
+std::string upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool is_code(std::string_view text) {
+    if (text.size() != 3) return false;
+    for (char c : text)
+        if (c < 'A' || c > 'Z') return false;
+    return true;
+}
+
+std::string_view local_name(std::string_view name) {
+    const auto colon = name.rfind(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    return text;
+}
+
+std::optional<double> positive_number(std::string_view text) {
+    text = trimmed(text);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) || value <= 0)
+        return std::nullopt;
+    return value;
+}
+
+// "YYYY-MM-DD" naming a real day.
+std::optional<std::chrono::year_month_day> iso_date(std::string_view text) {
+    text = trimmed(text);
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    int parts[3] = {};
+    const std::pair<std::size_t, std::size_t> spans[3] = {{0, 4}, {5, 2}, {8, 2}};
+    for (int i = 0; i < 3; ++i) {
+        const auto [at, length] = spans[i];
+        const char* first = text.data() + at;
+        const auto [end, ec] = std::from_chars(first, first + length, parts[i]);
+        if (ec != std::errc{} || end != first + length) return std::nullopt;
+    }
+    const std::chrono::year_month_day date{std::chrono::year{parts[0]},
+                                           std::chrono::month{static_cast<unsigned>(parts[1])},
+                                           std::chrono::day{static_cast<unsigned>(parts[2])}};
+    if (!date.ok()) return std::nullopt;
+    return date;
+}
+
+void collect_dated_sets(const pugi::xml_node& node, std::vector<pugi::xml_node>& sets) {
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (local_name(child.name()) == "Cube" && child.attribute("time")) sets.push_back(child);
+        else collect_dated_sets(child, sets);
+    }
+}
+
+std::optional<double> fixed_rate(std::span<const Fixed> table, std::string_view code) {
+    for (const Fixed& f : table)
+        if (f.code == code) return f.units;
+    return std::nullopt;
+}
+
+std::string join(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) {
+        if (!text.empty()) text += ", ";
+        text += name;
+    }
+    return text;
+}
+
+// Words of text laid into lines of at most width columns (a longer word stands alone).
+void wrap(std::string_view text, std::size_t width, std::vector<std::string>& lines) {
+    std::string line;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t space = text.find(' ', i);
+        const std::size_t end = space == std::string_view::npos ? text.size() : space;
+        const std::string_view word = text.substr(i, end - i);
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            lines.push_back(std::move(line));
+            line.clear();
+        }
+        if (!line.empty()) line += ' ';
+        line += word;
+        i = end + 1;
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+}
+
+std::string system_error(std::string_view what, const fs::path& path, int error_number) {
+    return std::string(what) + " " + path.string() + ": " + std::strerror(error_number);
+}
+
+// Writes bytes to a new temporary file in folder; its path, or nullopt with error set.
+std::optional<fs::path> write_temporary(const fs::path& folder, const std::string& stem,
+                                        const std::string& bytes, std::string& error) {
+    std::string pattern = (folder / ("." + stem + ".XXXXXX")).string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+        error = system_error("cannot create a file in", folder, errno);
+        return std::nullopt;
+    }
+    const fs::path path = pattern;
+    std::size_t done = 0;
+    int failure = 0;
+    while (done < bytes.size() && failure == 0) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) failure = n < 0 ? errno : EIO;
+        else done += static_cast<std::size_t>(n);
+    }
+    if (failure == 0 && ::fchmod(fd, 0644) != 0) failure = errno;
+    if (failure == 0 && ::fsync(fd) != 0) failure = errno;
+    if (::close(fd) != 0 && failure == 0) failure = errno;
+    if (failure != 0) {
+        ::unlink(path.c_str());
+        error = system_error("cannot write", path, failure);
+        return std::nullopt;
+    }
+    return path;
+}
+
+bool rename_over(const fs::path& from, const fs::path& to, std::string& error) {
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    error = system_error("cannot replace", to, errno);
+    ::unlink(from.c_str());
+    return false;
+}
+
+RatesReport failed(std::string why) {
+    RatesReport report;
+    report.error = std::move(why);
+    return report;
+}
+
+}  // namespace
+
+std::optional<ReferenceRates> ParseReferenceRates(std::string_view xml, std::string& error) {
+    if (xml.size() > kMaxRatesBytes) {
+        error = "the rates document is larger than " + std::to_string(kMaxRatesBytes / 1024) + " KiB";
+        return std::nullopt;
+    }
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
+    if (!parsed) {
+        error = std::string("the rates document is not well-formed XML (") + parsed.description() +
+                " at byte " + std::to_string(parsed.offset) + ")";
+        return std::nullopt;
+    }
+    std::vector<pugi::xml_node> sets;
+    collect_dated_sets(doc, sets);
+    std::optional<ReferenceRates> latest;
+    for (const pugi::xml_node& set : sets) {
+        const auto date = iso_date(set.attribute("time").value());
+        if (!date) {
+            error = std::string("the rates document has a set dated \"") + set.attribute("time").value() +
+                    "\", which is not a day";
+            return std::nullopt;
+        }
+        ReferenceRates rates;
+        rates.year = static_cast<int>(date->year());
+        rates.month = static_cast<int>(static_cast<unsigned>(date->month()));
+        rates.day = static_cast<int>(static_cast<unsigned>(date->day()));
+        for (pugi::xml_node cube : set.children()) {
+            if (cube.type() != pugi::node_element || local_name(cube.name()) != "Cube") continue;
+            const std::string code = std::string(trimmed(cube.attribute("currency").value()));
+            const std::string_view rate_text = cube.attribute("rate").value();
+            const auto rate = positive_number(rate_text);
+            if (!is_code(code) || !rate) {
+                error = "the rates document has a rate \"" + std::string(rate_text) + "\" for \"" + code +
+                        "\", which is not a currency code with a positive number";
+                return std::nullopt;
+            }
+            if (!rates.per_euro.emplace(code, *rate).second) {
+                error = "the rates document gives " + code + " twice in one day";
+                return std::nullopt;
+            }
+        }
+        if (rates.per_euro.empty()) continue;
+        const auto key = [](const ReferenceRates& r) { return r.year * 10000 + r.month * 100 + r.day; };
+        if (!latest || key(rates) > key(*latest)) latest = std::move(rates);
+    }
+    if (!latest) {
+        error = "the rates document holds no dated reference rates";
+        return std::nullopt;
+    }
+    return latest;
+}
+
+std::string ReferenceCaption(const ReferenceRates& rates) {
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::string day = std::to_string(rates.day);
+    if (day.size() < 2) day.insert(0, "0");
+    const char* month = rates.month >= 1 && rates.month <= 12 ? kMonths[rates.month - 1] : "???";
+    return "ECB reference rates " + day + " " + month + " " + std::to_string(rates.year);
+}
+
+std::optional<std::string> CurrencyCode(std::string_view name) {
+    const std::string key = upper(trimmed(name));
+    for (const Named& n : kNames)
+        if (n.name == key) return std::string(n.code);
+    if (is_code(key)) return key;
+    return std::nullopt;
+}
+
+std::optional<AppliedRates> ApplyReferenceRates(const RatesFileContent& current,
+                                                const ReferenceRates& rates, std::string& error) {
+    const auto dollar = rates.per_euro.find("USD");
+    if (dollar == rates.per_euro.end()) {
+        error = "the reference rates have no US dollar rate, to which the Saudi Riyal is pegged";
+        return std::nullopt;
+    }
+    const double base_per_euro = dollar->second * kBasePerDollar;
+    const auto new_rate = [&](const std::string& code) -> std::optional<double> {
+        if (code == kBaseCode) return 1.0;
+        if (code == "EUR") return 1 / base_per_euro;
+        if (const auto legacy = fixed_rate(kLegacyEuro, code)) return *legacy / base_per_euro;
+        if (const auto pegged = fixed_rate(kDollarPegs, code)) return *pegged / kBasePerDollar;
+        const auto published = rates.per_euro.find(code);
+        if (published != rates.per_euro.end()) return published->second / base_per_euro;
+        return std::nullopt;
+    };
+
+    AppliedRates applied;
+    applied.content = current;
+    applied.content.caption = ReferenceCaption(rates);
+    for (RatesEntry& entry : applied.content.entries) {
+        const auto code = CurrencyCode(entry.name);
+        const auto rate = code ? new_rate(*code) : std::nullopt;
+        if (!rate) {
+            applied.kept.push_back(entry.name);
+            continue;
+        }
+        entry.rate = platform::Field{RateText(*rate), false, *rate};
+        applied.updated.push_back(entry.name);
+    }
+    return applied;
+}
+
+fs::path UserDataFolder() {
+    const auto absolute = [](const char* name) -> std::optional<fs::path> {
+        const char* value = std::getenv(name);
+        if (value == nullptr || value[0] != '/') return std::nullopt;
+        return fs::path(value);
+    };
+    if (const auto data_home = absolute("XDG_DATA_HOME")) return *data_home / "velmora";
+    if (const auto home = absolute("HOME")) return *home / ".local" / "share" / "velmora";
+    return {};
+}
+
+fs::path RatesFolderInEffect(const RatesPlaces& places) {
+    const platform::StdFileSystem files;
+    if (!places.user_folder.empty() && files.find_ignoring_case(places.user_folder, kRatesFileName))
+        return places.user_folder;
+    return places.data_folder;
+}
+
+RatesReport UpdateRatesFromXml(std::string_view xml, const RatesPlaces& places) {
+    std::string error;
+    const auto rates = ParseReferenceRates(xml, error);
+    if (!rates) return failed(error);
+
+    const platform::StdFileSystem files;
+    const fs::path folder = RatesFolderInEffect(places);
+    const auto previous_path = folder.empty() ? std::nullopt : files.find_ignoring_case(folder, kRatesFileName);
+    if (!previous_path) return failed("there is no rates file (" + std::string(kRatesFileName) + ") to update");
+    const auto previous = files.read_file(*previous_path);
+    if (!previous) return failed("cannot read " + previous_path->string());
+    const RatesFileContent current = ReadRatesText(*previous);
+    if (current.entries.empty()) return failed(previous_path->string() + " lists no currencies");
+
+    const auto applied = ApplyReferenceRates(current, *rates, error);
+    if (!applied) return failed(error);
+
+    if (places.user_folder.empty())
+        return failed("there is no folder for the user's data (neither XDG_DATA_HOME nor HOME is set)");
+    std::error_code ec;
+    fs::create_directories(places.user_folder, ec);
+    if (ec) return failed("cannot create " + places.user_folder.string() + ": " + ec.message());
+
+    // Keeps the name the user's file already has, so no second file of another case appears.
+    const fs::path target = folder == places.user_folder ? *previous_path : places.user_folder / kRatesFileName;
+    const fs::path backup = fs::path(target).concat(".bak");
+    const std::string stem = target.filename().string();
+    const auto written = write_temporary(places.user_folder, stem, WriteRatesText(applied->content), error);
+    if (!written) return failed(error);
+    const auto kept = write_temporary(places.user_folder, stem + ".bak", *previous, error);
+    if (!kept) {
+        ::unlink(written->c_str());
+        return failed(error);
+    }
+    if (!rename_over(*kept, backup, error)) {
+        ::unlink(written->c_str());
+        return failed(error);
+    }
+    if (!rename_over(*written, target, error)) return failed(error);
+
+    RatesReport report;
+    report.ok = true;
+    report.caption = *applied->content.caption;
+    report.updated = applied->updated;
+    report.kept = applied->kept;
+    report.written = target;
+    report.backup = backup;
+    return report;
+}
+
+std::vector<std::string> DescribeRatesReport(const RatesReport& report, std::size_t width) {
+    std::vector<std::string> lines;
+    if (!report.ok) {
+        wrap("The currency rates were not updated: " + report.error + ".", width, lines);
+        wrap("The rates file is unchanged.", width, lines);
+        return lines;
+    }
+    wrap("Currency rates updated to the " + report.caption + ": " + std::to_string(report.updated.size()) +
+             " of " + std::to_string(report.updated.size() + report.kept.size()) + " currencies.",
+         width, lines);
+    if (!report.kept.empty())
+        wrap("Not published by the source, so kept as they were: " + join(report.kept) + ".", width, lines);
+    wrap("Written to " + report.written.string() + "; the previous file is kept as " +
+             report.backup.filename().string() + ".",
+         width, lines);
+    return lines;
+}
+
+}  // namespace velmora::reference

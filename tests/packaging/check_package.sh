@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a built tree and checks it as a distribution
+# would: its contents and fields, the programs run from an extracted copy, and
+# desktop-file-validate, appstreamcli, lintian and man on what it ships.
+# Usage: check_package.sh BUILD_DIR VERSION
+set -euo pipefail
+build=$1
+version=$2
+app_id=org.velmora.Velmora
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The package, as "cmake --build build --target package" makes it.
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/out" > "$tmp/cpack.log" 2>&1 ||
+  { cat "$tmp/cpack.log"; fail "cpack"; }
+deb="$tmp/out/velmora_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || { ls "$tmp/out"; fail "no $(basename "$deb")"; }
+
+# Contents.
+dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|' > "$tmp/contents"
+want=(/usr/bin/velmora /usr/bin/velmora-cli
+      /usr/share/velmora/units.txt /usr/share/velmora/Currency.txt /usr/share/velmora/help.txt
+      /usr/share/velmora/validunits.txt
+      /usr/share/applications/$app_id.desktop /usr/share/metainfo/$app_id.metainfo.xml
+      /usr/share/icons/hicolor/scalable/apps/$app_id.svg
+      /usr/share/man/man1/velmora.1.gz /usr/share/man/man1/velmora-cli.1.gz
+      /usr/share/bash-completion/completions/velmora-cli
+      /usr/share/doc/velmora/copyright /usr/share/doc/velmora/changelog.gz)
+for size in 16 22 24 32 48 64 128 256; do
+  want+=("/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
+for path in "${want[@]}"; do
+  grep -qxF "$path" "$tmp/contents" || fail "not in the package: $path"
+done
+echo "package holds $(grep -vc '/$' "$tmp/contents") files, $(du -k "$deb" | cut -f1) KiB: $(basename "$deb")"
+
+# Fields: the version from the project, dependencies found by dpkg-shlibdeps.
+[ "$(dpkg-deb -f "$deb" Package)" = velmora ] || fail "Package field"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version field: $(dpkg-deb -f "$deb" Version)"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for lib in libc6 libstdc++6 libqt6widgets6; do
+  [[ $depends == *"$lib "* || $depends == *"$lib" || $depends == *"$lib,"* ]] || fail "Depends lacks $lib"
+done
+
+# The extracted programs, run from an unrelated folder, read the extracted data.
+root="$tmp/root"
+dpkg-deb -x "$deb" "$root"
+mkdir "$tmp/elsewhere"
+cd "$tmp/elsewhere"
+cli="$root/usr/bin/velmora-cli"
+[ "$("$cli" --version)" = "velmora-cli $version" ] || fail "--version: $("$cli" --version)"
+[ "$("$cli" convert 1000 kg/m^3 lb/ft^3)" = " 62.4279564472421" ] || fail "convert"
+[ "$("$cli" calc --category length 1 km m)" = " 1000.000" ] || fail "calc from the extracted data"
+"$cli" units Length | grep -qx ft || fail "units Length"
+"$cli" categories | grep -qx "Number formats" || fail "categories"
+[ "$(file -b "$root/usr/share/icons/hicolor/48x48/apps/$app_id.png" | grep -o '48 x 48')" = "48 x 48" ] ||
+  fail "48x48 icon: $(file -b "$root/usr/share/icons/hicolor/48x48/apps/$app_id.png")"
+
+# Completion: verbs, options, categories and units come from the program.
+complete_words() {
+  bash -c '
+    source "$1"; shift
+    COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1))
+    _velmora_cli
+    printf "%s\n" "${COMPREPLY[@]}"' completion "$root/usr/share/bash-completion/completions/velmora-cli" \
+    "$cli" "$@"
+}
+complete_words "un" | grep -qx units || fail "completion of verbs"
+complete_words calc "--js" | grep -qx -- --json || fail "completion of options"
+complete_words units "Flow" | grep -qxF 'Flowrate\ \(Mass\ or\ Volume\)' || fail "completion of categories"
+complete_words convert --category Length 1 "f" | grep -qx ft || fail "completion of units"
+
+# Checked like a distribution checks a package.
+desktop-file-validate "$root/usr/share/applications/$app_id.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" > "$tmp/appstream.log" 2>&1 ||
+  { cat "$tmp/appstream.log"; fail "appstreamcli validate"; }
+for page in velmora velmora-cli; do
+  warnings=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$page.1.gz" 2>&1 >"$tmp/$page.txt")
+  [ -z "$warnings" ] || { echo "$warnings"; fail "man warnings in $page(1)"; }
+  width=$(LC_ALL=C.UTF-8 wc -L < "$tmp/$page.txt")
+  [ "$width" -le 79 ] || fail "$page(1) is $width columns wide"
+done
+lintian --fail-on error --tag-display-limit 0 "$deb" > "$tmp/lintian.log" 2>&1 ||
+  { cat "$tmp/lintian.log"; fail "lintian"; }
+echo "lintian:"
+sed 's/^/  /' "$tmp/lintian.log"
+
+# Without its data the extracted program names where it looked.
+rm -r "$root/usr/share/velmora"
+status=0
+"$cli" categories 2> "$tmp/err" > /dev/null || status=$?
+[ "$status" -eq 2 ] || fail "categories without data exited $status"
+grep -qF "$root/usr/share/velmora" "$tmp/err" || fail "the missing data folder is not named: $(cat "$tmp/err")"
+echo "package checks passed"

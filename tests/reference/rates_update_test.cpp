@@ -1,0 +1,341 @@
+// Reference rates into the rates file: the XML read, the rates set in the file's base, the
+// file replaced only when everything went well.
+#include "reference/rates_update.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "platform/std_file_system.h"
+#include "tests/support/temp_dir.h"
+
+namespace velmora::reference {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string fixture(const std::string& name) {
+    return platform::read_whole_file(std::string(VELMORA_TEST_DATA_DIR) + "/reference/" + name).value_or("");
+}
+
+std::string shipped_rates() {
+    return platform::read_whole_file(std::string(VELMORA_SHIPPED_DATA_DIR) + "/Currency.txt").value_or("");
+}
+
+// The rates a file holds, by name.
+std::map<std::string, double> rates_of(const std::string& text) {
+    std::map<std::string, double> rates;
+    for (const RatesEntry& e : ReadRatesText(text).entries) rates[e.name] = e.rate.number.value_or(-1);
+    return rates;
+}
+
+std::string xml_day(const std::string& date, const std::string& cubes) {
+    return "<Envelope><Cube><Cube time='" + date + "'>" + cubes + "</Cube></Cube></Envelope>";
+}
+
+// The fixture's US dollar: 1.08 per euro, so one euro is 1.08 x 3.75 riyal.
+constexpr double kRiyalPerEuro = 1.08 * 3.75;
+
+TEST(ReferenceRatesTest, ReadsTheDailyDocument) {
+    std::string error;
+    const auto rates = ParseReferenceRates(fixture("ecb_daily.xml"), error);
+    ASSERT_TRUE(rates) << error;
+    EXPECT_EQ(rates->year, 2026);
+    EXPECT_EQ(rates->month, 12);
+    EXPECT_EQ(rates->day, 4);
+    EXPECT_EQ(rates->per_euro.size(), 29u);
+    EXPECT_EQ(rates->per_euro.at("USD"), 1.08);
+    EXPECT_EQ(rates->per_euro.at("IDR"), 17750.12);
+    EXPECT_EQ(ReferenceCaption(*rates), "ECB reference rates 04 Dec 2026");
+}
+
+TEST(ReferenceRatesTest, TheLatestDayWins) {
+    std::string error;
+    const auto rates = ParseReferenceRates(
+        "<Envelope><Cube><Cube time='2026-12-03'><Cube currency='USD' rate='1.1'/></Cube>"
+        "<Cube time='2026-12-04'><Cube currency='USD' rate='1.2'/></Cube>"
+        "<Cube time='2026-11-30'><Cube currency='USD' rate='1.3'/></Cube></Cube></Envelope>",
+        error);
+    ASSERT_TRUE(rates) << error;
+    EXPECT_EQ(rates->day, 4);
+    EXPECT_EQ(rates->per_euro.at("USD"), 1.2);
+}
+
+TEST(ReferenceRatesTest, RejectsWhatIsNotAReferenceRatesDocument) {
+    struct Case {
+        const char* what;
+        std::string xml;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"cut off", fixture("ecb_truncated.xml"), "not well-formed XML"},
+        {"empty", "", "not well-formed XML"},
+        {"an error page", "<html><body>Service unavailable</body></html>", "no dated reference rates"},
+        {"no rates that day", xml_day("2026-12-04", ""), "no dated reference rates"},
+        {"not a day", xml_day("2026-02-30", "<Cube currency='USD' rate='1.1'/>"), "not a day"},
+        {"negative rate", xml_day("2026-12-04", "<Cube currency='USD' rate='-1.1'/>"), "positive number"},
+        {"rate with text", xml_day("2026-12-04", "<Cube currency='USD' rate='1.1x'/>"), "positive number"},
+        {"no code", xml_day("2026-12-04", "<Cube rate='1.1'/>"), "currency code"},
+        {"twice", xml_day("2026-12-04", "<Cube currency='USD' rate='1.1'/><Cube currency='USD' rate='1.2'/>"),
+         "twice"},
+        {"oversized", std::string(kMaxRatesBytes + 1, ' '), "larger than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        EXPECT_FALSE(ParseReferenceRates(c.xml, error));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+}
+
+TEST(CurrencyCodeTest, NamesOfTheRatesFile) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"US Dollar", "USD"}, {"Finland Markka", "FIM"}, {"holland guilder", "NLG"},
+        {"Pound Sterling", "GBP"}, {"Saudi Riyal", "SAR"}, {" Euro ", "EUR"},
+        {"CZK", "CZK"}, {"Turkish Lyre", "TRY"},
+    };
+    for (const auto& [name, code] : cases) EXPECT_EQ(CurrencyCode(name), code) << name;
+    EXPECT_EQ(CurrencyCode("Kroner"), std::nullopt);
+    EXPECT_EQ(CurrencyCode("usd1"), std::nullopt);
+}
+
+class ApplyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        const auto rates = ParseReferenceRates(fixture("ecb_daily.xml"), error);
+        ASSERT_TRUE(rates) << error;
+        const auto applied = ApplyReferenceRates(ReadRatesText(shipped_rates()), *rates, error);
+        ASSERT_TRUE(applied) << error;
+        applied_ = *applied;
+        after_ = rates_of(WriteRatesText(applied_.content));
+    }
+    AppliedRates applied_;
+    std::map<std::string, double> after_;
+};
+
+// The base is pegged: the dollar is worth 3.75 riyal whatever the euro does, and each
+// published currency goes through the euro's dollar rate.
+TEST_F(ApplyTest, PublishedRatesGoThroughTheDollarPeg) {
+    EXPECT_EQ(after_.at("Saudi Riyal"), 1);
+    EXPECT_NEAR(after_.at("US Dollar"), 1 / 3.75, 1e-16);
+    EXPECT_NEAR(after_.at("Euro"), 1 / kRiyalPerEuro, 1e-16);
+    const std::pair<const char*, double> published[] = {
+        {"Japanese Yen", 162.50},     {"Pound Sterling", 0.84250}, {"Swiss Franc", 0.9402},
+        {"Indonesian Rupiah", 17750.12}, {"New Zealand", 1.8490},  {"Danish Kroner", 7.4610},
+        {"Hong Kong Dollar", 8.4162}, {"Turkish Lyre", 45.8123},
+    };
+    for (const auto& [name, per_euro] : published) {
+        SCOPED_TRACE(name);
+        EXPECT_NEAR(after_.at(name) / (per_euro / kRiyalPerEuro), 1, 1e-15);
+    }
+}
+
+// The currencies the euro replaced stand to it at their irrevocable rates, so a Markka is a
+// Markka's share of a Euro whatever the day.
+TEST_F(ApplyTest, LegacyEuroCurrenciesKeepTheirConversionRates) {
+    const std::pair<const char*, double> legacy[] = {
+        {"Austrian Schilling", 13.7603}, {"Belgium Franc", 40.3399}, {"Cyprus Pound", 0.585274},
+        {"Deutsche Mark", 1.95583},      {"Finland Markka", 5.94573}, {"French Franc", 6.55957},
+        {"Greek Drachma", 340.750},      {"Holland Guilder", 2.20371}, {"Irish Pound", 0.787564},
+        {"Italian Lira", 1936.27},       {"Spanish Peseta", 166.386},
+    };
+    for (const auto& [name, per_euro] : legacy) {
+        SCOPED_TRACE(name);
+        EXPECT_NEAR(after_.at(name) / after_.at("Euro") / per_euro, 1, 1e-15);
+    }
+}
+
+TEST_F(ApplyTest, DollarPegsHold) {
+    const std::pair<const char*, double> pegs[] = {
+        {"UAE Dirham", 3.6725}, {"Qatar Riyal", 3.64}, {"Omani Riyal", 0.3845},
+        {"Bahraini Dinar", 0.376}, {"Jordanian Dinar", 0.709},
+    };
+    for (const auto& [name, per_dollar] : pegs) {
+        SCOPED_TRACE(name);
+        EXPECT_NEAR(after_.at(name) / after_.at("US Dollar") / per_dollar, 1, 1e-15);
+    }
+}
+
+TEST_F(ApplyTest, UnpublishedCurrenciesKeepTheirRateAndAreNamed) {
+    const std::vector<std::string> kept{"Bangladesh Taka", "Egyptian Pound",  "Kenyan Shilling",
+                                        "Kuwaiti Dinar",   "Lebanese Pound",  "Mauritius Rupee",
+                                        "Morocco Dirham",  "Pakistani Rupee", "Sri Lanka Rupee",
+                                        "Sudanese Pound",  "Syrian Pound",    "Tunisian Dinar",
+                                        "Yemen Riyal"};
+    EXPECT_EQ(applied_.kept, kept);
+    EXPECT_EQ(applied_.updated.size() + kept.size(), 49u);
+    const auto before = rates_of(shipped_rates());
+    for (const std::string& name : kept) EXPECT_EQ(after_.at(name), before.at(name)) << name;
+}
+
+TEST_F(ApplyTest, CaptionNamesTheDayAndTheRestOfTheFileStays) {
+    const RatesFileContent reread = ReadRatesText(WriteRatesText(applied_.content));
+    const RatesFileContent before = ReadRatesText(shipped_rates());
+    EXPECT_EQ(reread.caption, "ECB reference rates 04 Dec 2026");
+    EXPECT_EQ(reread.header, before.header);
+    ASSERT_EQ(reread.entries.size(), before.entries.size());
+    for (std::size_t i = 0; i < before.entries.size(); ++i) EXPECT_EQ(reread.entries[i].name, before.entries[i].name);
+}
+
+TEST(ApplyReferenceRatesTest, NeedsTheDollar) {
+    std::string error;
+    const auto rates = ParseReferenceRates(xml_day("2026-12-04", "<Cube currency='JPY' rate='160'/>"), error);
+    ASSERT_TRUE(rates) << error;
+    EXPECT_FALSE(ApplyReferenceRates(ReadRatesText(shipped_rates()), *rates, error));
+    EXPECT_NE(error.find("US dollar"), std::string::npos) << error;
+}
+
+TEST(RatesTextTest, TextsThatWouldReadDifferentlyAreQuoted) {
+    RatesFileContent content;
+    content.header = {"a, b", " lead", "say \"hi\"", "", "h5"};
+    content.caption = "Caption, dated";
+    content.entries.push_back({"Dollar, US", platform::Field{"0.25", false, 0.25}});
+    content.entries.push_back({"123", platform::Field{"2", false, 2.0}});
+    content.entries.push_back({"Odd", platform::Field{"n/a", true, std::nullopt}});
+    const RatesFileContent back = ReadRatesText(WriteRatesText(content));
+    EXPECT_EQ(back.header, (std::vector<std::string>{"a, b", " lead", "say 'hi'", "", "h5"}));
+    EXPECT_EQ(back.caption, "Caption, dated");
+    ASSERT_EQ(back.entries.size(), 3u);
+    EXPECT_EQ(back.entries[0].name, "Dollar, US");
+    EXPECT_EQ(back.entries[0].rate.number, 0.25);
+    EXPECT_EQ(back.entries[1].name, "123");
+    EXPECT_TRUE(back.entries[2].rate.quoted);
+    EXPECT_EQ(back.entries[2].rate.text, "n/a");
+}
+
+// The whole update against real folders: the data folder's file is read, the user's folder
+// gets the new file and the previous one as Currency.txt.bak.
+class UpdateRatesTest : public ::testing::Test {
+protected:
+    UpdateRatesTest() {
+        data.write("Currency.txt", shipped_rates());
+        places = {user.path() / "velmora", data.path()};
+    }
+    std::string user_file(const std::string& name) const {
+        return platform::read_whole_file(places.user_folder / name).value_or("<missing>");
+    }
+    std::size_t files_in_user_folder() const {
+        std::error_code ec;
+        std::size_t n = 0;
+        for (auto it = fs::directory_iterator(places.user_folder, ec); !ec && it != fs::directory_iterator(); ++it) ++n;
+        return n;
+    }
+    test::TempDir data;
+    test::TempDir user;
+    RatesPlaces places;
+};
+
+TEST_F(UpdateRatesTest, WritesTheUsersFileAndKeepsThePreviousOne) {
+    EXPECT_EQ(RatesFolderInEffect(places), data.path());
+    const RatesReport report = UpdateRatesFromXml(fixture("ecb_daily.xml"), places);
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(report.written, places.user_folder / "Currency.txt");
+    EXPECT_EQ(report.backup, places.user_folder / "Currency.txt.bak");
+    EXPECT_EQ(user_file("Currency.txt.bak"), shipped_rates());
+    EXPECT_EQ(ReadRatesText(user_file("Currency.txt")).caption, "ECB reference rates 04 Dec 2026");
+    EXPECT_NEAR(rates_of(user_file("Currency.txt")).at("Euro"), 1 / kRiyalPerEuro, 1e-16);
+    EXPECT_EQ(files_in_user_folder(), 2u) << "no temporary file is left";
+    EXPECT_EQ(platform::read_whole_file(data.path() / "Currency.txt"), shipped_rates()) << "data folder untouched";
+    EXPECT_EQ(RatesFolderInEffect(places), places.user_folder);
+
+    // The next update starts from the user's file and keeps it as the backup.
+    const std::string first = user_file("Currency.txt");
+    const RatesReport again = UpdateRatesFromXml(
+        xml_day("2026-12-07", "<Cube currency='USD' rate='1.25'/><Cube currency='JPY' rate='170'/>"), places);
+    ASSERT_TRUE(again.ok) << again.error;
+    EXPECT_EQ(user_file("Currency.txt.bak"), first);
+    const auto rates = rates_of(user_file("Currency.txt"));
+    EXPECT_NEAR(rates.at("Japanese Yen"), 170 / (1.25 * 3.75), 1e-12);
+    EXPECT_EQ(rates.at("Pound Sterling"), rates_of(first).at("Pound Sterling")) << "not published that day";
+    EXPECT_EQ(files_in_user_folder(), 2u);
+}
+
+TEST_F(UpdateRatesTest, AFailedUpdateChangesNothing) {
+    fs::create_directories(places.user_folder);
+    const std::string mine = "h1,h2,h3,h4,h5\n\"Mine\"\nUS Dollar,0.3\nSaudi Riyal,1\n";
+    {
+        std::ofstream(places.user_folder / "Currency.txt", std::ios::binary) << mine;
+    }
+    const std::pair<const char*, std::string> bad[] = {
+        {"truncated", fixture("ecb_truncated.xml")},
+        {"no dollar", xml_day("2026-12-04", "<Cube currency='JPY' rate='160'/>")},
+        {"not XML", "404 page not found"},
+    };
+    for (const auto& [what, xml] : bad) {
+        SCOPED_TRACE(what);
+        const RatesReport report = UpdateRatesFromXml(xml, places);
+        EXPECT_FALSE(report.ok);
+        EXPECT_FALSE(report.error.empty());
+        EXPECT_EQ(user_file("Currency.txt"), mine);
+        EXPECT_EQ(files_in_user_folder(), 1u) << "no backup and no temporary file";
+    }
+}
+
+// A user folder that cannot be made (here: a file stands in its way) is reported.
+TEST_F(UpdateRatesTest, AUserFolderThatCannotBeMadeIsReported) {
+    const fs::path blocker = user.write("blocker", "a file, not a folder");
+    places.user_folder = blocker / "velmora";
+    const RatesReport report = UpdateRatesFromXml(fixture("ecb_daily.xml"), places);
+    EXPECT_FALSE(report.ok);
+    EXPECT_NE(report.error.find("cannot create " + places.user_folder.string()), std::string::npos) << report.error;
+    EXPECT_EQ(platform::read_whole_file(blocker), "a file, not a folder");
+}
+
+TEST_F(UpdateRatesTest, NoRatesFileAnywhere) {
+    fs::remove(data.path() / "Currency.txt");
+    const RatesReport report = UpdateRatesFromXml(fixture("ecb_daily.xml"), places);
+    EXPECT_FALSE(report.ok);
+    EXPECT_NE(report.error.find("no rates file"), std::string::npos) << report.error;
+    EXPECT_FALSE(fs::exists(places.user_folder));
+}
+
+TEST(DescribeRatesReportTest, LinesFitAndNameWhatWasKept) {
+    RatesReport report;
+    report.ok = true;
+    report.caption = "ECB reference rates 04 Dec 2026";
+    report.updated = {"US Dollar", "Euro"};
+    report.kept = {"Bangladesh Taka", "Egyptian Pound", "Kenyan Shilling", "Kuwaiti Dinar", "Lebanese Pound",
+                   "Mauritius Rupee", "Morocco Dirham"};
+    report.written = "/home/someone/.local/share/velmora/Currency.txt";
+    report.backup = "/home/someone/.local/share/velmora/Currency.txt.bak";
+    const auto lines = DescribeRatesReport(report, 60);
+    std::string all;
+    for (const std::string& line : lines) {
+        EXPECT_LE(line.size(), 60u) << line;
+        all += line + ' ';
+    }
+    EXPECT_NE(all.find("2 of 9 currencies"), std::string::npos) << all;
+    EXPECT_NE(all.find("Mauritius Rupee, Morocco Dirham."), std::string::npos) << all;
+    EXPECT_NE(all.find("Currency.txt.bak"), std::string::npos) << all;
+
+    report.ok = false;
+    report.error = "the transfer timed out";
+    const auto failure = DescribeRatesReport(report);
+    ASSERT_EQ(failure.size(), 2u);
+    EXPECT_EQ(failure[0], "The currency rates were not updated: the transfer timed out.");
+    EXPECT_EQ(failure[1], "The rates file is unchanged.");
+}
+
+TEST(UserDataFolderTest, FollowsTheXdgVariables) {
+    const char* saved_data = std::getenv("XDG_DATA_HOME");
+    const char* saved_home = std::getenv("HOME");
+    const std::string data_value = saved_data ? saved_data : "";
+    const std::string home_value = saved_home ? saved_home : "";
+    ::setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
+    ::setenv("HOME", "/home/a", 1);
+    EXPECT_EQ(UserDataFolder(), fs::path("/tmp/xdg/velmora"));
+    ::setenv("XDG_DATA_HOME", "relative", 1);  // not absolute: ignored
+    EXPECT_EQ(UserDataFolder(), fs::path("/home/a/.local/share/velmora"));
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("HOME");
+    EXPECT_EQ(UserDataFolder(), fs::path());
+    if (saved_data) ::setenv("XDG_DATA_HOME", data_value.c_str(), 1);
+    if (saved_home) ::setenv("HOME", home_value.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace velmora::reference
