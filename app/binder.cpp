@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTextCursor>
 
@@ -101,6 +102,17 @@ void show_selection(QPlainTextEdit* w, int start, int end) {
     c.setPosition(end, QTextCursor::KeepAnchor);
     const QSignalBlocker block(w);
     w->setTextCursor(c);
+}
+
+// Where a window of the given outer size placed at pos shows whole on its screen: moved in
+// from the edges it crosses, and to the top left corner when it is larger than the screen.
+QPoint kept_on_screen(QPoint pos, QSize outer) {
+    const QScreen* screen = QGuiApplication::screenAt(pos + QPoint(outer.width() / 2, outer.height() / 2));
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return pos;
+    const QRect area = screen->availableGeometry();
+    return {std::max(area.left(), std::min(pos.x(), area.right() + 1 - outer.width())),
+            std::max(area.top(), std::min(pos.y(), area.bottom() + 1 - outer.height()))};
 }
 
 // A panel moved wholly above or left of its window is out of sight: hidden, so the keyboard
@@ -501,7 +513,9 @@ bool Binder::handle_event(QObject* watched, QEvent* event) {
                     if (to_pixels(r.left) != p.x() || to_pixels(r.top) != p.y()) {
                         r.left = to_twips(p.x());
                         r.top = to_twips(p.y());
+                        following_user_move_ = true;
                         form_->set_geometry(r);
+                        following_user_move_ = false;
                     }
                 }
                 return false;
@@ -901,14 +915,24 @@ void Binder::bind_form(platform::Form& m, QWidget* window, FormFrame frame) {
         if (frame_.menu_bar != nullptr) client.rheight() += frame_.menu_bar->sizeHint().height();
         if (frame_.status_bar != nullptr) client.rheight() += frame_.status_bar->sizeHint().height();
         if (window_->size() != client || window_->minimumSize() != client) window_->setFixedSize(client);
-        const QPoint pos(to_pixels(r.left), to_pixels(r.top));
+        QPoint pos(to_pixels(r.left), to_pixels(r.top));
+        if (!following_user_move_) pos = kept_on_screen(pos, window_->frameGeometry().size());
         if (window_->pos() != pos) window_->move(pos);
         placing_window_ = false;
+        // The model learns where the window went, as after a user's move.
+        if (pos != QPoint(to_pixels(r.left), to_pixels(r.top))) {
+            platform::Rect placed = r;
+            placed.left = to_twips(pos.x());
+            placed.top = to_twips(pos.y());
+            form_->set_geometry(placed);
+        }
     };
-    const auto apply_visible = [this] {
+    const auto apply_visible = [this, apply_geometry_of_window] {
         if (!frame_.follow_visibility) return;
         if (form_->visible()) {
             window_->show();
+            // Its frame is known once it shows: placed again, so that the frame fits too.
+            apply_geometry_of_window();
             window_->raise();
             window_->activateWindow();
         } else {

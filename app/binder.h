@@ -155,6 +155,8 @@ private:
     FormFrame frame_;
     bool busy_cursor_ = false;
     bool placing_window_ = false;
+    // A window the program places is kept on the screen; one the user moved stays where it went.
+    bool following_user_move_ = false;
 };
 
 // The model's font for a widget: unset parts are inherited; names of fixed-pitch faces map to

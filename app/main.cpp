@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "app/qt_services.h"
+#include "app/rates_update_dialog.h"
 #include "app/view.h"
 #include "window/application.h"
 
@@ -62,12 +63,16 @@ int main(int argc, char** argv) {
     }
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmora"));
+    // Ties the windows to the installed desktop entry (its name and icon) on Wayland.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
 
     velmora::app::Desktop desktop;
     const std::string program_folder = QCoreApplication::applicationDirPath().toStdString();
-    velmora::window::Application app(desktop.services(), velmora::window::FindDataFolder(program_folder));
+    velmora::window::Application app(desktop.services(), velmora::window::FindDataFolder(program_folder),
+                                     velmora::reference::UserDataFolder().string());
     velmora::app::View view(app);
     desktop.dialogs.set_parent(view.main_window());
+    velmora::app::RatesUpdater rates(app, desktop.dialogs, view.main_window());
     app.start();
     StartupProbe probe;
     if (std::getenv("VELMORA_STARTUP_PROBE") != nullptr) {

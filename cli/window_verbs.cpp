@@ -61,8 +61,10 @@ public:
 
 // The whole program over the data folder, started as the desktop program starts.
 struct Headless {
-    Headless(std::ostream& err, std::string data_folder)
-        : dialogs(err), app(window::ApplicationServices{dialogs, launcher, files, screen, process}, std::move(data_folder)) {
+    Headless(std::ostream& err, std::string data_folder, std::string user_data_folder)
+        : dialogs(err),
+          app(window::ApplicationServices{dialogs, launcher, files, screen, process}, std::move(data_folder),
+              std::move(user_data_folder)) {
         app.start();
         // Start-up ends in the compact layout, whose Calculate reads the compact boxes.
         if (app.main().compact_layout()) app.main().mnuCompact.click();
@@ -115,7 +117,7 @@ int Calc(Args args, Io& io) {
     }
     auto folder = RequireDataFolder(io.env, io.err);
     if (!folder) return kUsage;
-    Headless h(io.err, std::move(*folder));
+    Headless h(io.err, std::move(*folder), io.env.user_data_folder);
     window::Form2& form = h.app.main();
     if (const auto category = p->value("--category"); category && !h.pick_category("calc", *category, io.err))
         return kUsage;
@@ -171,7 +173,7 @@ int Categories(Args args, Io& io) {
     if (!p->positional.empty()) return UsageError("categories", "takes no arguments", io.err);
     auto folder = RequireDataFolder(io.env, io.err);
     if (!folder) return kUsage;
-    Headless h(io.err, std::move(*folder));
+    Headless h(io.err, std::move(*folder), io.env.user_data_folder);
     for (const std::string& item : h.app.main().List1.items()) io.out << item << '\n';
     return kSuccess;
 }
@@ -182,7 +184,7 @@ int Units(Args args, Io& io) {
     if (p->positional.size() != 1) return UsageError("units", "needs one CATEGORY", io.err);
     auto folder = RequireDataFolder(io.env, io.err);
     if (!folder) return kUsage;
-    Headless h(io.err, std::move(*folder));
+    Headless h(io.err, std::move(*folder), io.env.user_data_folder);
     if (!h.pick_category("units", p->positional[0], io.err)) return kUsage;
     for (const std::string& item : h.app.main().List2.items()) io.out << item << '\n';
     return kSuccess;

@@ -14,7 +14,9 @@ constexpr std::string_view kGroupDescriptions[kGroupCount + 1] = {
     "magnetic flux density", "magnetomotive force", "illuminance", "luminance",
     "luminous flux", "pure number", "area", "conductance", "solid angle", "amount",
     "kinematic viscosity", "dynamic viscosity", "speed", "radioactivity", "luminous intensity",
-    "currency", "number format", "", "", "", "", ""};
+    "currency", "number format", "magnetic field strength", "frequency", "absorbed dose",
+    "dose equivalent", "exposure", "electric dipole moment", "acceleration", "fluidity",
+    "digital information", "lens power", "volume flow"};
 
 std::string trimmed_number(double x) {
     std::string s = NumberText(x);

@@ -25,9 +25,16 @@ constexpr double kUkGallon = 4.54609;
 constexpr double kGravity = 9.80665;
 constexpr double kPsi = 0.45359237 * 9.80665 / (0.0254 * 0.0254);  // pascals
 constexpr double kAvogadro = 6.02214076E+23;
+constexpr double kParsec = 149597870700 * 648000 / kPi;  // metres: 648000 / pi au
+constexpr double kBushel = 2150.42 * 0.016387064;          // litres: the US bushel, 2150.42 in^3
+constexpr double kCubicFoot = 0.3048 * 0.3048 * 0.3048 * 1000;  // litres
 
 // Factors are written as their expressions, evaluated in double from left to
 // right, so 1 / 63360 / 1.15 is (1 / 63360) / 1.15.
+// Each group lists its first names, then under "further names" the symbols, spellings,
+// plurals and units engineers also type. None of the further names is a first name of any
+// group, so every pair of first names resolves in the group it always did; a symbol of two
+// units (T, H, L) stands in both groups and the other name of the pair picks one.
 const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
     {},
     // Group 1: length, base IN. A barleycorn is 1/3 in and an em (pica) 1/6 in,
@@ -41,7 +48,23 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"FATHOM", 1.0 / 72}, {"FURLONG", 1.0 / 7920}, {"PERCH", 1.0 / 198}, {"POLE", 1.0 / 198},
      {"ROD", 1.0 / 198}, {"LINK(ENGINEER'S)", 1.0 / 12}, {"LINK(SURVEYOR'S)", 1 / 7.92},
      {"BARLEYCORN", 3}, {"HAND", 1.0 / 4}, {"CUBIT", 1.0 / 20}, {"ELL", 1.0 / 45},
-     {"FERMI", 0.0254 / 1E-15}, {"STEP", 1.0 / 30}, {"PACE", 1.0 / 60}, {"PICA", 6}},
+     {"FERMI", 0.0254 / 1E-15}, {"STEP", 1.0 / 30}, {"PACE", 1.0 / 60}, {"PICA", 6},
+     // further names
+     {"METRE", 0.0254}, {"METER", 0.0254}, {"METRES", 0.0254}, {"METERS", 0.0254}, {"INCH", 1},
+     {"INCHES", 1}, {"FOOT", 1.0 / 12}, {"FEET", 1.0 / 12}, {"MILES", 1.0 / 63360}, {"MI", 1.0 / 63360},
+     {"YD", 1.0 / 36}, {"YARDS", 1.0 / 36}, {"KILOMETRE", 0.0254 / 1000}, {"KILOMETER", 0.0254 / 1000},
+     {"KILOMETRES", 0.0254 / 1000}, {"KILOMETERS", 0.0254 / 1000}, {"CENTIMETRE", 2.54},
+     {"CENTIMETER", 2.54}, {"MILLIMETRE", 25.4}, {"MILLIMETER", 25.4}, {"UM", 0.0254 / 1E-06},
+     {"MICROMETRE", 0.0254 / 1E-06}, {"MICROMETER", 0.0254 / 1E-06}, {"NM", 0.0254 / 1E-09},
+     {"NANOMETRE", 0.0254 / 1E-09}, {"NANOMETER", 0.0254 / 1E-09}, {"NMI", 0.0254 / 1852},
+     {"NAUTICAL MILE", 0.0254 / 1852}, {"ANG", 0.0254 / 1E-10}, {"AU", 0.0254 / 149597870700},
+     {"ASTRONOMICAL UNIT", 0.0254 / 149597870700}, {"LY", 0.0254 / (365.25 * 86400 * kC)},
+     {"LIGHT YEAR", 0.0254 / (365.25 * 86400 * kC)}, {"PC", 0.0254 / kParsec}, {"PARSEC", 0.0254 / kParsec},
+     {"LEAGUE", 1.0 / (3 * 63360)}, {"CHAIN", 1.0 / 792}, {"SPAN", 1.0 / 9}, {"BOLT", 1.0 / 1440},
+     {"SKEIN", 1.0 / 4320}, {"POINT", 72}, {"FT(US)", 0.0254 * 3937 / 1200},
+     {"SURVEYFOOT", 0.0254 * 3937 / 1200}, {"MILE(US)", 0.0254 * 3937 / 6336000},
+     {"SURVEYMILE", 0.0254 * 3937 / 6336000}, {"MILE (NAUTICAL)", 0.0254 / 1852},
+     {"A.U.", 0.0254 / 149597870700}},
     // Group 2: mass, base LB. The kilogram is 1 / 0.4535924 pound (the pound to seven
     // digits, 6.6E-08 light); units defined in kilograms go through that kilogram, so they
     // convert to kg exactly. The slug is 32.17404 lb, the pound 16 ounces, 256 avoirdupois
@@ -49,69 +72,140 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
     {{"LB", 1}, {"KG", 0.4535924}, {"G", 453.5924}, {"MG", 453592.4}, {"TON", 0.4535924 / 1000},
      {"SLUG", 1.0 / 32.17404}, {"OZ", 16}, {"AMU", 0.4535924 / 1.66053906660E-27}, {"STONE", 1.0 / 14},
      {"CARAT", 453592.4 / 200}, {"DRAM", 256}, {"GRAIN", 7000},
-     {"QUINTAL", 0.4535924 / 100}, {"SCRUPLE", 7000.0 / 20}},
+     {"QUINTAL", 0.4535924 / 100}, {"SCRUPLE", 7000.0 / 20},
+     // further names
+     {"POUND", 1}, {"POUNDS", 1}, {"LBS", 1}, {"OUNCE", 16}, {"OUNCES", 16}, {"KILOGRAM", 0.4535924},
+     {"KILOGRAMS", 0.4535924}, {"GRAM", 453.5924}, {"GRAMS", 453.5924}, {"MILLIGRAM", 453592.4},
+     {"TONNE", 0.4535924 / 1000}, {"TONNES", 0.4535924 / 1000}, {"T", 0.4535924 / 1000},
+     {"TON(SHORT)", 1.0 / 2000}, {"SHORTTON", 1.0 / 2000}, {"TON(LONG)", 1.0 / 2240},
+     {"LONGTON", 1.0 / 2240}, {"CWT(SHORT)", 1.0 / 100}, {"CWT(LONG)", 1.0 / 112}, {"OZT", 7000.0 / 480},
+     {"OZ(TROY)", 7000.0 / 480}, {"LB(TROY)", 7000.0 / 5760}, {"DALTON", 0.4535924 / 1.66053906660E-27},
+     {"DA", 0.4535924 / 1.66053906660E-27}, {"ATOMIC MASS UNIT", 0.4535924 / 1.66053906660E-27},
+     {"EMU", 0.4535924 / 9.1093837015E-31}, {"CT", 453592.4 / 200}, {"SCRUPLES", 7000.0 / 20},
+     {"A.M.U.", 0.4535924 / 1.66053906660E-27}, {"E.M.U.", 0.4535924 / 9.1093837015E-31},
+     {"ELECTRON MASS UNIT", 0.4535924 / 9.1093837015E-31}},
     // Group 3: time, base HR (slot 3)
     {{"S", 3600}, {"MIN", 60}, {"HR", 1}, {"DAY", 1.0 / 24}, {"WEEK", 1.0 / 168},
      {"MONTH", 1.0 / 720}, {"YEAR", 1.0 / 8766}, {"DECADE", 1.0 / 87660},
-     {"CENTURY", 1.0 / 876600}, {"MILLENIUM", 1.0 / 8766000}},
+     {"CENTURY", 1.0 / 876600}, {"MILLENIUM", 1.0 / 8766000},
+     // further names
+     {"HOUR", 1}, {"HOURS", 1}, {"H", 1}, {"SEC", 3600}, {"SECONDS", 3600}, {"MINUTES", 60},
+     {"DAYS", 1.0 / 24}, {"D", 1.0 / 24}, {"WEEKS", 1.0 / 168}, {"MONTHS", 1.0 / 720},
+     {"YEARS", 1.0 / 8766}, {"YR", 1.0 / 8766}, {"EON", 1.0 / 8766 / 1E+09}, {"MILLENNIUM", 1.0 / 8766000}},
     // Group 4: energy, base BTU
     {{"BTU", 1}, {"THERM", 1.0 / 100000}, {"J", kBtu}, {"QUAD", 1 / 1E+15},
      {"KWH", kBtu / 3600000}, {"CAL", kBtu / 4.1868}, {"TONTNT", kBtu / 4.184E+09},
      {"ERG", kBtu * 1E+07}, {"EV", kBtu / 1.602176634E-19}, {"LITREATMOSPHERE", kBtu / 101.325},
-     {"WH", kBtu / 3600}},
+     {"WH", kBtu / 3600},
+     // further names
+     {"JOULE", kBtu}, {"JOULES", kBtu}, {"KJ", kBtu / 1000}, {"MJ", kBtu / 1E+06},
+     {"CALORIE", kBtu / 4.1868}, {"CALORIES", kBtu / 4.1868}, {"KCAL", kBtu / 4186.8},
+     {"BRITISH THERMAL UNIT", 1}, {"ELECTRON VOLT", kBtu / 1.602176634E-19},
+     {"MEV", kBtu / 1.602176634E-13}, {"KILOWATT HOUR", kBtu / 3600000}},
     // Group 5: temperature interval, base F (absolute scales convert elsewhere)
     {{"F", 1}, {"C", 1 / 1.8}, {"R", 1}, {"K", 1 / 1.8}},
     // Group 6: plane angle, base DEG
     {{"DEG", 1}, {"RAD", kPi / 180}, {"MIN", 60}, {"S", 3600}, {"GRAD", 400.0 / 360},
      {"REV", 1.0 / 360}, {"GON", 1 / 0.9}, {"MIL", 6400.0 / 360}, {"PT", 1 / 11.25},
-     {"SEXTANT", 1.0 / 60}},
+     {"SEXTANT", 1.0 / 60},
+     // further names
+     {"RADIAN", kPi / 180}, {"RADIANS", kPi / 180}, {"DEGREES", 1}, {"OCTANT", 1.0 / 45},
+     {"CENTRAD", kPi / 1.8}, {"GRADE", 400.0 / 360}, {"POINT", 1 / 11.25}, {"REVOLUTION", 1.0 / 360}},
     // Group 7: force, base N
     {{"N", 1}, {"LBF", 1 / 4.448222}, {"KIP", 1 / 4.448222 / 1000}, {"DYNE", 100000},
-     {"KGF", 1 / kGravity}, {"GF", 1 / kGravity * 1000}, {"POUNDAL", 1 / (0.45359237 * 0.3048)}},
+     {"KGF", 1 / kGravity}, {"GF", 1 / kGravity * 1000}, {"POUNDAL", 1 / (0.45359237 * 0.3048)},
+     // further names
+     {"NEWTON", 1}, {"NEWTONS", 1}, {"KILONEWTON", 0.001}, {"PDL", 1 / (0.45359237 * 0.3048)},
+     {"DYN", 100000}, {"KIPS", 1 / 4.448222 / 1000}, {"TONF", 1 / 4.448222 / 2000},
+     {"OUNCEFORCE", 1 / 4.448222 * 16}, {"POUNDFORCE", 1 / 4.448222}, {"KILOGRAMFORCE", 1 / kGravity}},
     // Group 8: magnetomotive force, base GILBERT
-    {{"GILBERT", 1}, {"AMPTURNS", 10 / (4 * kPi)}},
+    {{"GILBERT", 1}, {"AMPTURNS", 10 / (4 * kPi)},
+     // further names
+     {"GB", 1}},
     // Group 9: pressure, base ATM (slot 4)
     {{"PA", 101325}, {"BAR", 1.01325}, {"PSI", 101325 / kPsi}, {"ATM", 1}, {"MMHG", 760},
      {"MMWATER", 101325 / kGravity}, {"TORR", 760}, {"INCHHG", 760 / 25.4},
      {"INCHWATER", 101325 / kGravity / 25.4}, {"FTHG", 760 / 25.4 / 12},
      {"FTWATER", 101325 / kGravity / 304.8}, {"CMHG", 760.0 / 10}, {"CMWATER", 101325 / kGravity / 10},
-     {"METREHG", 760.0 / 1000}, {"METREWATER", 101325 / kGravity / 1000}, {"KSI", 101325 / kPsi / 1000}},
+     {"METREHG", 760.0 / 1000}, {"METREWATER", 101325 / kGravity / 1000}, {"KSI", 101325 / kPsi / 1000},
+     // further names
+     {"PASCAL", 101325}, {"PASCALS", 101325}, {"KPA", 101.325}, {"MPA", 0.101325}, {"GPA", 101325 / 1E+09},
+     {"HPA", 1013.25}, {"MBAR", 1013.25}, {"VAC", 1013.25}, {"BARYL", 1013250}, {"BARYE", 1013250},
+     {"ATMOSPHERE", 1}, {"INHG", 760 / 25.4}, {"MMH2O", 101325 / kGravity}},
     // Group 10: volume, base LIT (slot 7)
     {{"GAL", 1 / kGallon}, {"UKGAL", 1 / kUkGallon}, {"OZF", 1 / kGallon * 128},
      {"BARREL", 1 / (42 * kGallon)}, {"PINT", 1 / kGallon * 8}, {"QUART", 1 / kGallon * 4}, {"LIT", 1},
      {"ML", 1000},
      {"TEASPOON", 1000.0 / 5}, {"TABLESPOON", 1000.0 / 15}, {"CC", 1000}, {"M3", 1.0 / 1000},
      {"CFT", 1.0 / 1000 / std::pow(0.3048, 3)}, {"CUP", 1 / kGallon * 16}, {"STERE", 1.0 / 1000},
-     {"BUCKET", 1 / kUkGallon / 4}},
+     {"BUCKET", 1 / kUkGallon / 4},
+     // further names
+     {"LITRE", 1}, {"LITER", 1}, {"LITRES", 1}, {"LITERS", 1}, {"L", 1}, {"MILLILITRE", 1000},
+     {"MILLILITER", 1000}, {"GALLON", 1 / kGallon}, {"GALLONS", 1 / kGallon}, {"BBL", 1 / (42 * kGallon)},
+     {"BUSHEL", 1 / kBushel}, {"BU", 1 / kBushel}, {"PECK", 4 / kBushel}, {"PK", 4 / kBushel},
+     {"HOGSHEAD", 1 / (63 * kGallon)}, {"HHD", 1 / (63 * kGallon)}, {"ACREFOOT", 1 / (43560 * kCubicFoot)},
+     {"CORD", 1 / (128 * kCubicFoot)}, {"TSP", 1000.0 / 5}, {"TBSP", 1000.0 / 15}, {"QT", 1 / kGallon * 4},
+     {"QRT", 1 / kGallon * 4}, {"TEA SPOON", 1000.0 / 5},
+     {"TABLE SPOON", 1000.0 / 15}},
     // Group 11: power, base W
-    {{"W", 1}, {"HP", 1 / 745.7}, {"TR", 1 / 3516.85}},
+    {{"W", 1}, {"HP", 1 / 745.7}, {"TR", 1 / 3516.85},
+     // further names
+     {"WATT", 1}, {"WATTS", 1}, {"KW", 0.001}, {"MW", 1E-06}, {"GW", 1E-09}, {"KILOWATT", 0.001},
+     {"MEGAWATT", 1E-06}, {"HORSEPOWER", 1 / 745.7}, {"HP(METRIC)", 1 / 735.49875},
+     {"HP(BOILER)", 1 / 9809.5}, {"TON REFRIGERATION", 1 / 3516.85}, {"LUSEC", 1 / 1.33322387415E-04},
+     {"CLUSEC", 1 / 1.33322387415E-06}},
     // Group 12: resistance, base ABOHM
-    {{"ABOHM", 1}, {"OHM", 1E-09}, {"STATOHM", 1E-09 / (kC * kC * 1E-05)}},
+    {{"ABOHM", 1}, {"OHM", 1E-09}, {"STATOHM", 1E-09 / (kC * kC * 1E-05)},
+     // further names
+     {"OHMS", 1E-09}},
     // Group 13: capacitance, base ABFARAD
-    {{"ABFARAD", 1}, {"FARAD", 1E+09}, {"STATFARAD", 1E+09 * kC * kC * 1E-05}},
+    {{"ABFARAD", 1}, {"FARAD", 1E+09}, {"STATFARAD", 1E+09 * kC * kC * 1E-05},
+     // further names
+     {"JAR", 9E+17}},
     // Group 14: inductance, base ABHENRY
-    {{"ABHENRY", 1}, {"HENRY", 1E-09}, {"STATHENRY", 1E-09 / (kC * kC * 1E-05)}},
+    {{"ABHENRY", 1}, {"HENRY", 1E-09}, {"STATHENRY", 1E-09 / (kC * kC * 1E-05)},
+     // further names
+     {"H", 1E-09}},
     // Group 15: electric charge, base ABCOUL (10 C). A statcoulomb is 1/(10 c) C, with c in m/s;
     // a faraday is the charge of a mole of electrons, 96485.33212 C.
     {{"ABCOUL", 1}, {"AMPHR", 10.0 / 3600}, {"COUL", 10}, {"FRANKLIN", 10 / 3.33564E-10},
-     {"FARADAY", 10 / 96485.33212}, {"STATCOUL", 100 * kC}},
+     {"FARADAY", 10 / 96485.33212}, {"STATCOUL", 100 * kC},
+     // further names
+     {"COULOMB", 10}, {"COULOUMB", 10}, {"AH", 10.0 / 3600}, {"MAH", 10.0 / 3.6}},
     // Group 16: electric current, base ABAMP
-    {{"ABAMP", 1}, {"AMP", 10}, {"STATAMP", 100 * kC}},
+    {{"ABAMP", 1}, {"AMP", 10}, {"STATAMP", 100 * kC},
+     // further names
+     {"AMPERE", 10}, {"AMPERES", 10}, {"A", 10}, {"MA", 10000}, {"ABAMPERE", 1}},
     // Group 17: electric potential, base ABVOLT
-    {{"ABVOLT", 1}, {"VOLT", 1E-08}, {"STATVOLT", 1E-08 / (kC * 1E-06)}},
+    {{"ABVOLT", 1}, {"VOLT", 1E-08}, {"STATVOLT", 1E-08 / (kC * 1E-06)},
+     // further names
+     {"V", 1E-08}, {"VOLTS", 1E-08}, {"KV", 1E-11}, {"MV", 1E-05}},
     // Group 18: magnetic flux, base MAXWELL
-    {{"MAXWELL", 1}, {"KILOLINE", 0.001}, {"LINE", 1}, {"WEBER", 1E-08}},
+    {{"MAXWELL", 1}, {"KILOLINE", 0.001}, {"LINE", 1}, {"WEBER", 1E-08},
+     // further names
+     {"WB", 1E-08}, {"MX", 1}},
     // Group 19: magnetic flux density, base GAUSS
-    {{"GAUSS", 1}, {"GAMMA", 100000}},
+    {{"GAUSS", 1}, {"GAMMA", 100000},
+     // further names
+     {"TESLA", 1E-04}, {"T", 1E-04}, {"GS", 1}},
     // Group 20: magnetomotive force, base ABAMPTURN. One abampere-turn is
     // 4 pi gilberts (10 ampere-turns at 0.7958 ampere-turn per gilbert).
-    {{"ABAMPTURN", 1}, {"AMPTURN", 10}, {"GILBERT", 4 * kPi}},
+    {{"ABAMPTURN", 1}, {"AMPTURN", 10}, {"GILBERT", 4 * kPi},
+     // further names
+     {"AT", 10}, {"GB", 4 * kPi}},
     // Group 21: illuminance, base LUX
-    {{"LUX", 1}, {"PHOT", 0.0001}, {"FTCANDLE", 0.3048 * 0.3048}, {"NOX", 1000}},
+    {{"LUX", 1}, {"PHOT", 0.0001}, {"FTCANDLE", 0.3048 * 0.3048}, {"NOX", 1000},
+     // further names
+     {"LX", 1}, {"FOOTCANDLE", 0.3048 * 0.3048}, {"FC", 0.3048 * 0.3048}},
     // Group 22: luminance, base NIT
-    {{"NIT", 1}, {"STILB", 0.0001}, {"APOSTILB", kPi}, {"LAMBERT", 0.000314159265358979}},
+    {{"NIT", 1}, {"STILB", 0.0001}, {"APOSTILB", kPi}, {"LAMBERT", 0.000314159265358979},
+     // further names
+     {"NT", 1}, {"SB", 0.0001}, {"SLB", 0.0001}, {"ASB", kPi}, {"L", kPi / 10000},
+     {"FOOTLAMBERT", kPi * 0.3048 * 0.3048}},
     // Group 23: luminous flux and intensity, base LM
-    {{"LM", 1}, {"CD", 1 / kPi}},
+    {{"LM", 1}, {"CD", 1 / kPi},
+     // further names
+     {"LUMEN", 1}, {"LUMENS", 1}, {"CANDELA", 1 / kPi}},
     // Group 24: the pure number, so "1" can stand as the numerator of 1/M
     {{"1", 1}},
     // Group 25: area, base M2. DARCY is 9.869233E-13 m^2.
@@ -119,30 +213,51 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"ACRE", 1 / (43560 * 0.3048 * 0.3048)}, {"ARE", 0.01}, {"HECTARE", 1.0 / 10000},
      {"TOWNSHIP", 1 / (36 * 1609.344 * 1609.344)}, {"DARCY", 1 / 9.869233E-13}, {"BARN", 1 / 1E-28},
      {"ROOD", 1 / (10890 * 0.3048 * 0.3048)},
-     {"SULUNG", 1 / (200 * 43560 * 0.3048 * 0.3048)}},
+     {"SULUNG", 1 / (200 * 43560 * 0.3048 * 0.3048)},
+     // further names
+     {"HA", 1.0 / 10000}, {"SECTION", 1 / (1609.344 * 1609.344)}, {"CENTARE", 1},
+     {"CMIL", 1 / (kPi / 4 * 2.54E-05 * 2.54E-05)}, {"CIRCULARMIL", 1 / (kPi / 4 * 2.54E-05 * 2.54E-05)},
+     {"ACRES", 1 / (43560 * 0.3048 * 0.3048)}},
     // Group 26: conductance, base ABMHO
-    {{"ABMHO", 1}, {"MHO", 1E+09}, {"STATMHO", 1E+09 * kC * kC * 1E-05}, {"SIEMEN", 1E+09}},
+    {{"ABMHO", 1}, {"MHO", 1E+09}, {"STATMHO", 1E+09 * kC * kC * 1E-05}, {"SIEMEN", 1E+09},
+     // further names
+     {"SIEMENS", 1E+09}},
     // Group 27: solid angle, base SPHERE
     {{"SPHERE", 1}, {"HEMISPHERE", 2}, {"RIGHTANGLE", 8}, {"STERADIAN", 12.56637061435916},
-     {"DEGREE", 41252.96125}, {"MINUTE", 148510660.5}, {"SECOND", 5.346383778E+11}},
+     {"DEGREE", 41252.96125}, {"MINUTE", 148510660.5}, {"SECOND", 5.346383778E+11},
+     // further names
+     {"SR", 12.56637061435916}},
     // Group 28: amount and counts, base MOLE
     {{"MOLE", 1}, {"DOZEN", kAvogadro / 12}, {"SCORE", kAvogadro / 20}, {"UNITS", kAvogadro},
      {"MILLION", kAvogadro / 1000000}, {"BILLION", kAvogadro / 1E+09},
      {"TRILLION", kAvogadro / 1E+12}, {"QUADRILLION", kAvogadro / 1E+15},
      {"CRORE", kAvogadro / 1E+07}, {"LAC", kAvogadro / 100000}, {"HUNDRED", kAvogadro / 100},
-     {"THOUSAND", kAvogadro / 1000}},
+     {"THOUSAND", kAvogadro / 1000},
+     // further names
+     {"MOL", 1}},
     // Group 29: kinematic viscosity (other units come from prefixes and compounds)
-    {{"STOKE", 1}},
+    {{"STOKE", 1},
+     // further names
+     {"STOKES", 1}, {"CST", 100}},
     // Group 30: dynamic viscosity, base POISE
-    {{"POISE", 1}, {"POISUELLE", 0.1}, {"REYN", 1 / 68947.57}},
+    {{"POISE", 1}, {"POISUELLE", 0.1}, {"REYN", 1 / 68947.57},
+     // further names
+     {"CP", 100}, {"CENTIPOISE", 100}, {"POISEUILLE", 0.1}},
     // Group 31: speed, base SPEED_OF_LIGHT
     {{"SPEED_OF_LIGHT", 1}, {"KNOT", 582749918.46}, {"MACH", 904460.44},
-     {"SPEED_OF_SOUND", kC / 331}},
+     {"SPEED_OF_SOUND", kC / 331},
+     // further names
+     {"KN", 582749918.46}, {"KNOTS", 582749918.46}, {"MPH", kC / 0.44704},
+     {"SPEED OF LIGHT", 1}, {"ACOUSTIC VELOCITY", kC / 331}},
     // Group 32: radioactivity, base CURIE
     {{"CURIE", 1}, {"BECQUEREL", 3.7E+10}, {"RUTHERFORD", 37000},
-     {"DISINTEGRATIONS PER SECOND", 3.7E+10}},
+     {"DISINTEGRATIONS PER SECOND", 3.7E+10},
+     // further names
+     {"BQ", 3.7E+10}, {"CI", 1}},
     // Group 33: luminous intensity
-    {{"CANDLE", 1}},
+    {{"CANDLE", 1},
+     // further names
+     {"CANDELA", 1}},
     // Group 34: currencies, base SAUDI RIYAL (slot 49); factor 1 / value in riyal.
     // Built-in defaults: the rates loader rewrites this group. The currencies the euro replaced
     // stand to the EURO row (3.3607 riyal) at their irrevocable conversion rates.
@@ -172,7 +287,28 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
     // Group 35: number formats; the factor is the radix, 1 marks Roman numerals
     {{"BINARY", 2}, {"DECIMAL", 10}, {"OCTAL", 8}, {"HEXADECIMAL", 16}, {"DUODECIMAL", 12},
      {"ROMAN", 1}},
-    {}, {}, {}, {}, {},  // groups 36..40 stay empty
+    // Group 36: magnetic field strength, base OERSTED (1000 / (4 pi) A/m; the window bridges A/m)
+    {{"OERSTED", 1}, {"OE", 1}},
+    // Group 37: frequency, base HZ
+    {{"HZ", 1}, {"HERTZ", 1}, {"KHZ", 0.001}, {"MHZ", 1E-06}, {"GHZ", 1E-09}, {"FRESNEL", 1E-12}},
+    // Group 38: absorbed dose, base GRAY (J/kg). "RAD" is the radian, so the rad is RAD(DOSE).
+    {{"GRAY", 1}, {"GY", 1}, {"RAD(DOSE)", 100}},
+    // Group 39: dose equivalent, base SIEVERT (J/kg)
+    {{"SIEVERT", 1}, {"SV", 1}, {"REM", 100}},
+    // Group 40: exposure, base ROENTGEN (2.58E-04 C/kg; the window bridges C/kg)
+    {{"ROENTGEN", 1}},
+    // Group 41: electric dipole moment, base DEBYE (the window bridges C-m)
+    {{"DEBYE", 1}},
+    // Group 42: acceleration, base GALILEO (cm/s^2; the window bridges the compounds)
+    {{"GALILEO", 1}, {"ACC. DUE TO GRAVITY", 1 / (100 * kGravity)}},
+    // Group 43: fluidity, base RHE (1/poise)
+    {{"RHE", 1}},
+    // Group 44: digital information, base BYTE
+    {{"BYTE", 1}, {"BIT", 8}},
+    // Group 45: lens power, base DIOPTRE (1/m)
+    {{"DIOPTRE", 1}, {"DIOPTER", 1}},
+    // Group 46: volume flow, base CUMEC (m^3/s; the window bridges the compounds)
+    {{"CUMEC", 1}, {"CUSEC", 1 / (kCubicFoot / 1000)}},
 };
 
 }  // namespace

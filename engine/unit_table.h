@@ -10,7 +10,7 @@
 
 namespace velmora::engine {
 
-inline constexpr int kGroupCount = 40;  // groups 1..40; group 0 is never filled
+inline constexpr int kGroupCount = 46;  // groups 1..46; group 0 is never filled
 inline constexpr int kSlotCount = 100;  // slots 1..100; slot 0 is never filled
 inline constexpr int kCurrencyGroup = 34;
 inline constexpr int kNumberFormatGroup = 35;

@@ -48,6 +48,17 @@ constexpr std::array<std::string_view, engine::kGroupCount + 1> kGroupTitles{
     "Luminous intensity",
     "Currencies (built-in; Currency.txt may rewrite them)",
     "Number formats",
+    "Magnetic field strength",
+    "Frequency",
+    "Absorbed dose",
+    "Dose equivalent",
+    "Exposure",
+    "Electric dipole moment",
+    "Acceleration",
+    "Fluidity",
+    "Digital information",
+    "Lens power",
+    "Volume flow",
 };
 
 constexpr std::string_view kPreamble =

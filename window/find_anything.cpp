@@ -77,7 +77,9 @@ FindIndex FindIndex::Build(const Form2& form, const engine::UnitTable& table) {
         if (!seen.insert({key, r.category}).second) continue;
         units.push_back({r.unit, r.category});
         if (!r.listed) continue;
-        for (const auto& [group, slot] : table.places(key)) group_category.try_emplace(group, r.category);
+        // A name of several groups ("mil" in Angle is also a length) says nothing of any one.
+        const auto places = table.places(key);
+        if (places.size() == 1) group_category.try_emplace(places.front().first, r.category);
     }
     // Table names no unit text spells, in the category of their group.
     for (const auto& [group, category] : group_category) {

@@ -7,10 +7,12 @@ namespace {
 
 using R = EquivalenceRule;
 
-constexpr R kAcceleration[] = {{"^", "m/s^2", 9.80665, "g"}};
+constexpr R kAcceleration[] = {{"^", "m/s^2", 9.80665, "g"}, {"^", "cm/s^2", 1, "galileo"}};
 constexpr R kArea[] = {{"^", "cm^2", 100.0 * 10000, "Are"}};
 constexpr R kDensity[] = {{"^", "lb/ft^3", 1.0, "lb/cft"}};
-constexpr R kDischarge[] = {{"^", "m^3/s", 0.001, "Lit/s"}};
+// Neither m^3/s nor a named flow reaches lit/s directly, so cumec meets both.
+constexpr R kDischarge[] = {
+    {"^", "m^3/s", 0.001, "Lit/s"}, {"^", "m^3/s", 1, "cumec"}, {"/", "lit/s", 1000, "cumec"}};
 constexpr R kCharge[] = {{"-", "amp-s", 1, "coul"}};
 constexpr R kCurrent[] = {{"/", "coul/s", 1, "amp"}};
 constexpr R kPressure[] = {{"/", "N/m^2", 1, "Pa"}};
@@ -23,6 +25,16 @@ constexpr R kIllumination[] = {
     {" ", "lambert ", 1.0, "phot"},
 };
 constexpr R kPower[] = {{"/", "J/s", 1, "W"}};
+// Units that stand alone in their group reach their SI compounds here.
+constexpr R kKinematicViscosity[] = {{"^", "cm^2/s", 1, "stoke"}};
+constexpr R kFieldStrength[] = {{"/", "A/m", 1000 / (4 * 3.14159265358979), "oersted"}};
+constexpr R kFrequency[] = {{"/", "1/s", 1, "Hz"}};
+constexpr R kAbsorbedDose[] = {{"/", "J/kg", 1, "Gy"}};
+constexpr R kDoseEquivalent[] = {{"/", "J/kg", 1, "Sv"}};
+constexpr R kExposure[] = {{"/", "coul/kg", 2.58E-04, "roentgen"}};
+constexpr R kDipoleMoment[] = {{"-", "coul-m", 1E-21 / 299792458.0, "debye"}};
+constexpr R kFluidity[] = {{"/", "1/poise", 1, "rhe"}};
+constexpr R kLensPower[] = {{"/", "1/m", 1, "dioptre"}};
 constexpr R kEnergy[] = {{"-", "N-m", 1, "J"}};
 constexpr R kViscosityDynamic[] = {
     {"^", "N-s/m^2", 1, "kg-m/s"}, {"/", "g/cm-s", 1, "Poise"}, {"^", "N-s/m^2", 0.1, "Poise"},
@@ -55,6 +67,15 @@ constexpr Chain kChains[] = {
     {"Energy", kEnergy},
     {"Viscosity (dynamic)", kViscosityDynamic},
     {"Viscosity", kViscosity},
+    {"Viscosity (kinematic)", kKinematicViscosity},
+    {"Magnetic field strength", kFieldStrength},
+    {"Frequency", kFrequency},
+    {"Absorbed dose", kAbsorbedDose},
+    {"Dose equivalent", kDoseEquivalent},
+    {"Radiation exposure", kExposure},
+    {"Electric dipole moment", kDipoleMoment},
+    {"Fluidity", kFluidity},
+    {"Lens power", kLensPower},
 };
 
 }  // namespace

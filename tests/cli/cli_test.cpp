@@ -57,6 +57,7 @@ TEST_F(CliWindowTest, CalcShowsTheResultBoxAndTheStatusLine) {
         {{"calc", "--category", "Temperature", "--", "-40", "C", "F"}, "-40.000\n", ""},
         {{"calc", "--category", "Length", "--sci", "12345.678", "m", "m"}, "1.235 x E+04\n", ""},
         {{"calc", "--category", "Length", "1", "m", "kg"}, "0.000 x E+00\n", "Error !\n", 1},
+        {{"calc", "--category", "Length", "0", "km", "m"}, "0.000 x E+00\n", ""},  // a true zero
         {{"calc", "--category", "Flowrate (Mass or Volume)", "--density", "1000", "1", "Lit/s", "kg/s"}, " 1.000\n",
          "Density:   1000.00  kg/m^3\n"},
         {{"calc", "--category", "Flowrate (Mass or Volume)", "--density", "62.4279564472421", "--density-unit",
@@ -222,13 +223,16 @@ TEST(Cli, ExitStatusTellsSuccessFailureAndUsage) {
     };
     const Case cases[] = {
         {{"convert", "1", "m", "kg"}, "", 1, " 0\n"},
+        {{"convert", "0", "m", "ft"}, "", 0, " 0\n"},  // a true zero is a result
+        {{"convert", "32", "F", "C"}, "", 0, " 0\n"},
+        {{"convert", "abc", "m", "ft"}, "", 1, " 0\n"},
         {{"convert", "1", "m/s", "ft"}, "", 1, " 0\n"},
         {{"convert", "--category", "Number formats", "12", "Decimal", "Nonsense"}, "", 1, "\n"},
         {{"define", "nosuch"}, "", 1, ""},
         {{"batch"}, "1\tft\tin\n1\tm\tkg\nshort\n", 0, " 12\n 0\n\n"},
         {{"batch", "--strict"}, "1\tft\tin\n1\tm\tkg\n", 1, " 12\n 0\n"},
         {{"batch", "--strict"}, "1\tft\tin\nshort\n", 1, " 12\n\n"},
-        {{"batch", "--strict"}, "1\tft\tin\n2\tkm\tm\n", 0, " 12\n 2000\n"},
+        {{"batch", "--strict"}, "1\tft\tin\n0\tkm\tm\n", 0, " 12\n 0\n"},
         {{"convert", "--strict", "1", "ft", "in"}, "", 2, ""},
         {{"define"}, "", 2, ""},
         {{"terms", "extra"}, "", 2, ""},
@@ -292,7 +296,7 @@ TEST(Cli, JsonIsOneObjectPerCommand) {
 
     const auto d = nlohmann::json::parse(run_cli({"define", "--json", "Cup"}).out);
     EXPECT_EQ(d["ok"], true);
-    EXPECT_EQ(d["definition"], "Cup : A unit of volume. 1 cup = 8 ozf, 236.6 cc");
+    EXPECT_EQ(d["definition"].get<std::string>() + "\n", run_cli({"define", "Cup"}).out);
     const Outcome none = run_cli({"define", "--json", "no", "such"});
     EXPECT_EQ(none.status, 1);
     const auto n = nlohmann::json::parse(none.out);

@@ -219,7 +219,7 @@ TEST(UnitSizesTest, EveryFactorAgreesWithItsDefinition) {
             EXPECT_NEAR(error, row.kept_error, half_digit) << "the error is now " << error;
         }
     }
-    EXPECT_GE(checked, 200);
+    EXPECT_GE(checked, 450);
     EXPECT_LE(kept, checked / 8) << "approximations are the exception";
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/number_text.h"
 #include "platform/std_file_system.h"
+#include "reference/rates_update.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/temp_dir.h"
 #include "tests/window/window_fixture.h"
@@ -113,6 +114,35 @@ TEST_F(ApplicationTest, CurrenciesLoadTheRatesFile) {
     // Selecting it again lists the names once.
     form().List1.set_list_index(index_of(form().List1, "Currencies"));
     EXPECT_EQ(form().List2.list_count(), 49);
+}
+
+// After an update the user's rates file is the one read, and a reload shows it at once.
+TEST_F(ApplicationTest, UpdatedRatesInTheUsersFolderAreReadAfterAReload) {
+    TempDir user;
+    const std::filesystem::path user_folder = user.path() / "velmora";
+    app = std::make_unique<window::Application>(window::ApplicationServices{dialogs, launcher, files, screen, process},
+                                                dir.path().string(), user_folder.string());
+    app->start();
+    if (app->main().compact_layout()) app->main().mnuCompact.click();
+    EXPECT_EQ(app->rates_folder(), dir.path().string());
+    pick("Currencies", "US Dollar", "Saudi Riyal");
+    EXPECT_EQ(calculate("1"), " 3.755") << "the shipped rate";
+
+    const reference::RatesReport report = reference::UpdateRatesFromXml(
+        "<Envelope><Cube><Cube time='2026-12-07'><Cube currency='USD' rate='1.2'/></Cube></Cube></Envelope>",
+        {user_folder, dir.path()});
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(app->rates_folder(), user_folder.string());
+    app->reload_rates();
+    EXPECT_EQ(form().Label1.caption(), "ECB reference rates 07 Dec 2026");
+    form().List2.set_list_index(index_of(form().List2, "Euro"));
+    form().List4.set_list_index(index_of(form().List4, "US Dollar"));
+    EXPECT_EQ(engine::LeadingNumber(calculate("1")), 1.2);
+
+    // Elsewhere than the currencies a reload changes nothing.
+    pick("Length", "m", "m");
+    app->reload_rates();
+    EXPECT_EQ(form().Combo5.text(), "Length");
 }
 
 TEST_F(ApplicationTest, SearchWindowFindsAndOpens) {

@@ -79,10 +79,10 @@ constexpr QueryCase kQueries[] = {
     {"PSI", "-", "psi", "Pressure", "psi"},
     {" psi ", "-", "psi", "Pressure", "psi"},
     {"reyn", "-", "reyn", "Viscosity", "Reyn"},
-    {"tesla", "-", "-", "", "Tesla"},
+    {"tesla", "-", "tesla", "Magnetic flux density", "Tesla"},
     {"reynolds", "-", "-", "", "Reynolds number"},
     {"length", "Length", "-", "", "Compton wavelength of electron"},
-    {"ang", "Angle", "angstrom", "Length", "ang"},
+    {"ang", "Angle", "ang", "Length", "ang"},
     {"xyz", "-", "-", "", "-"},
 };
 

@@ -278,6 +278,43 @@ TEST_F(ShippedUnitsTest, MendedBridgesGiveTheDefinedValues) {
     check(kCases);
 }
 
+// Units that stand alone in their table group reach their SI compounds through the
+// category's rule, both ways.
+TEST_F(ShippedUnitsTest, LoneUnitsMeetTheirCompounds) {
+    static constexpr Case kCases[] = {
+        {"Magnetic field strength", "1", "oersted", "A/m", 1000 / (4 * kPi)},
+        {"Magnetic field strength", "1000", "A/m", "oersted", 4 * kPi},
+        {"Magnetic field strength", "1", "oersted", "A/cm", 10 / (4 * kPi)},
+        {"Viscosity (kinematic)", "1000", "stoke", "m^2/s", 0.1},
+        {"Viscosity (kinematic)", "1", "m^2/s", "stoke", 1e4},
+        {"Viscosity (kinematic)", "1000", "centi_stoke", "mm^2/s", 1000},
+        {"Acceleration", "1", "galileo", "m/s^2", 0.01},
+        {"Acceleration", "1", "m/s^2", "galileo", 100},
+        {"Acceleration", "1", "g", "m/s^2", 9.80665},
+        {"Radiation exposure", "1000", "roentgen", "milli_coul/kg", 258},
+        {"Radiation exposure", "1", "coul/kg", "roentgen", 1 / 2.58e-4},
+        {"Electric dipole moment", "1E+30", "debye", "coul-m", 1e9 / 299792458},
+        {"Electric dipole moment", "1E-29", "coul-m", "debye", 1e-8 * 299792458},
+        {"Fluidity", "1", "rhe", "1/poise", 1},
+        {"Fluidity", "1", "1/poisuelle", "rhe", 0.1},
+        {"Lens power", "1", "dioptre", "1/cm", 0.01},
+        {"Lens power", "1", "1/cm", "dioptre", 100},
+        {"Frequency", "1", "Hz", "1/min", 60},
+        {"Frequency", "1", "1/s", "kHz", 0.001},
+        {"Frequency", "1", "GHz", "MHz", 1000},
+        {"Absorbed dose", "1", "rad(dose)", "J/kg", 0.01},
+        {"Absorbed dose", "1", "J/kg", "Gy", 1},
+        {"Dose equivalent", "1", "Sv", "rem", 100},
+        {"Dose equivalent", "1", "milli_Sv", "J/kg", 0.001},
+        {"Digital information", "1", "kilo_byte", "bit", 8000},
+        {"Discharge", "1", "cusec", "lit/s", 28.316846592},
+        {"Discharge", "1", "m^3/s", "cumec", 1},
+        {"Discharge", "1000", "gal/min", "cusec", 1000 * 3.785411784 / 60 / 28.316846592},
+        {"Discharge", "1000", "lit/s", "cusec", 1000 / 28.316846592},
+    };
+    check(kCases);
+}
+
 TEST_F(ShippedUnitsTest, NumberFormatsRewriteWholeNumbers) {
     struct Text {
         const char* value;

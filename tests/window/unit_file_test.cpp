@@ -45,7 +45,7 @@ TEST(Chains, KeyedByExactCategory) {
     EXPECT_EQ(EquivalenceChain("Illumination").size(), 7u);
     EXPECT_EQ(EquivalenceChain("illumination").size(), 0u);
     EXPECT_EQ(EquivalenceChain("Flowrate (Mass or Volume)").data(), EquivalenceChain("Discharge").data());
-    EXPECT_EQ(EquivalenceChain("Viscosity (kinematic)").size(), 0u);
+    EXPECT_EQ(EquivalenceChain("Viscosity (kinematic)").size(), 1u);  // stoke and m^2/s meet there
     EXPECT_EQ(EquivalenceChain("Area")[0].factor, 1000000.0);
     EXPECT_EQ(DynamicViscosityTargetChain().size(), 7u);
     EXPECT_EQ(DynamicViscosityTargetChain()[0].named, "Poise");
