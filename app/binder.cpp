@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTextCursor>
 
@@ -101,6 +102,17 @@ void show_selection(QPlainTextEdit* w, int start, int end) {
     c.setPosition(end, QTextCursor::KeepAnchor);
     const QSignalBlocker block(w);
     w->setTextCursor(c);
+}
+
+// Where a window of the given outer size placed at pos shows whole on its screen: moved in
+// from the edges it crosses, and to the top left corner when it is larger than the screen.
+QPoint kept_on_screen(QPoint pos, QSize outer) {
+    const QScreen* screen = QGuiApplication::screenAt(pos + QPoint(outer.width() / 2, outer.height() / 2));
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return pos;
+    const QRect area = screen->availableGeometry();
+    return {std::max(area.left(), std::min(pos.x(), area.right() + 1 - outer.width())),
+            std::max(area.top(), std::min(pos.y(), area.bottom() + 1 - outer.height()))};
 }
 
 // A panel moved wholly above or left of its window is out of sight: hidden, so the keyboard
@@ -188,6 +200,11 @@ struct Binder::Entry {
     bool model_focus = true;
     int user_edit = 0;  // a user's edit is being handed to the model: leave the widget alone
     std::vector<std::string> shown_items;
+    // Lists whose highlighted row picks again when clicked: the user's picks so far, and that
+    // count when the mouse went down, so a click that picked a new row does not pick twice.
+    bool repick = false;
+    int picks = 0;
+    int picks_at_press = -1;
 
     // Runs hand, which gives the model what the user did, with the widget left alone meanwhile.
     template <class Hand>
@@ -496,7 +513,9 @@ bool Binder::handle_event(QObject* watched, QEvent* event) {
                     if (to_pixels(r.left) != p.x() || to_pixels(r.top) != p.y()) {
                         r.left = to_twips(p.x());
                         r.top = to_twips(p.y());
+                        following_user_move_ = true;
                         form_->set_geometry(r);
+                        following_user_move_ = false;
                     }
                 }
                 return false;
@@ -509,6 +528,10 @@ bool Binder::handle_event(QObject* watched, QEvent* event) {
             default:
                 return false;
         }
+    }
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const auto it = by_widget_.find(watched);
+        if (it != by_widget_.end() && it->second->repick) it->second->picks_at_press = it->second->picks;
     }
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
@@ -627,12 +650,26 @@ void Binder::bind(platform::ListBox& m, QListWidget* w) {
     // QListWidget has no user-only signal; the model's own moves arrive here blocked. The
     // selection, not the current row: the list makes its first row current when it takes the
     // focus, which is no pick.
-    QObject::connect(w, &QListWidget::itemSelectionChanged, context_.get(), [&m, w, apply_index] {
+    QObject::connect(w, &QListWidget::itemSelectionChanged, context_.get(), [&m, w, ep, apply_index] {
         const QList<QListWidgetItem*> selected = w->selectedItems();
+        ++ep->picks;
         if (!selected.isEmpty()) m.set_list_index(w->row(selected.first()));
         apply_index();
     });
+    QObject::connect(w, &QListWidget::itemClicked, context_.get(), [&m, w, ep](QListWidgetItem* item) {
+        const int row = w->row(item);
+        if (ep->repick && ep->picks == ep->picks_at_press && row == m.list_index()) m.set_list_index(row);
+    });
     apply_accessible_name(e);
+}
+
+void Binder::repeat_pick_on_click(const platform::ListBox& m) {
+    Entry* e = find(m);
+    auto* list = e != nullptr ? qobject_cast<QListWidget*>(e->widget.data()) : nullptr;
+    if (list == nullptr) return;
+    e->repick = true;
+    by_widget_[list->viewport()] = e;
+    list->viewport()->installEventFilter(events_.get());
 }
 
 void Binder::bind(platform::ComboBox& m, QComboBox* w) {
@@ -876,15 +913,26 @@ void Binder::bind_form(platform::Form& m, QWidget* window, FormFrame frame) {
         const platform::Rect r = form_->geometry();
         QSize client(to_pixels(r.width - frame_.width), to_pixels(r.height - frame_.height));
         if (frame_.menu_bar != nullptr) client.rheight() += frame_.menu_bar->sizeHint().height();
+        if (frame_.status_bar != nullptr) client.rheight() += frame_.status_bar->sizeHint().height();
         if (window_->size() != client || window_->minimumSize() != client) window_->setFixedSize(client);
-        const QPoint pos(to_pixels(r.left), to_pixels(r.top));
+        QPoint pos(to_pixels(r.left), to_pixels(r.top));
+        if (!following_user_move_) pos = kept_on_screen(pos, window_->frameGeometry().size());
         if (window_->pos() != pos) window_->move(pos);
         placing_window_ = false;
+        // The model learns where the window went, as after a user's move.
+        if (pos != QPoint(to_pixels(r.left), to_pixels(r.top))) {
+            platform::Rect placed = r;
+            placed.left = to_twips(pos.x());
+            placed.top = to_twips(pos.y());
+            form_->set_geometry(placed);
+        }
     };
-    const auto apply_visible = [this] {
+    const auto apply_visible = [this, apply_geometry_of_window] {
         if (!frame_.follow_visibility) return;
         if (form_->visible()) {
             window_->show();
+            // Its frame is known once it shows: placed again, so that the frame fits too.
+            apply_geometry_of_window();
             window_->raise();
             window_->activateWindow();
         } else {

@@ -43,6 +43,8 @@ struct FormFrame {
     QMenuBar* menu_bar = nullptr;
     // Whether the model's Visible shows and hides the window (the main window shows itself).
     bool follow_visibility = true;
+    // A status bar under the client area adds its own height, as the menu bar does.
+    QWidget* status_bar = nullptr;
 };
 
 class Binder {
@@ -80,6 +82,10 @@ public:
     void refresh_geometry(const platform::Control& m);
     // Controls whose real focus the model does not move: those kept out of sight.
     void keep_focus_away(const platform::Control& m);
+
+    // A click on the list's highlighted row picks that row again, as a click on another row
+    // picks it (the unit lists re-apply their unit after the box was typed over).
+    void repeat_pick_on_click(const platform::ListBox& m);
 
     // Chains the focusable widgets by the models' tab indexes.
     void apply_tab_order();
@@ -149,6 +155,8 @@ private:
     FormFrame frame_;
     bool busy_cursor_ = false;
     bool placing_window_ = false;
+    // A window the program places is kept on the screen; one the user moved stays where it went.
+    bool following_user_move_ = false;
 };
 
 // The model's font for a widget: unset parts are inherited; names of fixed-pitch faces map to

@@ -1,10 +1,16 @@
 // velmora: the desktop program.
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
 
 #include <QApplication>
+#include <QEvent>
+#include <QWindow>
 
 #include "app/qt_services.h"
+#include "app/rates_update_dialog.h"
 #include "app/view.h"
 #include "window/application.h"
 
@@ -19,6 +25,28 @@ bool display_available() {
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
+// bench/startup.sh: with VELMORA_STARTUP_PROBE set, the program reports the moment its
+// main window is first shown on the screen (CLOCK_REALTIME, nanoseconds) and its resident
+// memory then, on stderr, and quits.
+class StartupProbe : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (event->type() != QEvent::Expose || window == nullptr || !window->isExposed()) return false;
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        std::string rss = "?";
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmRSS:", 0) == 0) rss = std::to_string(std::strtol(line.c_str() + 6, nullptr, 10));
+        std::fprintf(stderr, "velmora-startup: mapped_ns=%lld rss_kib=%s\n",
+                     static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, rss.c_str());
+        window->removeEventFilter(this);
+        QCoreApplication::exit(0);
+        return false;
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -29,13 +57,22 @@ int main(int argc, char** argv) {
     }
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmora"));
+    // Ties the windows to the installed desktop entry (its name and icon) on Wayland.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
 
     velmora::app::Desktop desktop;
     const std::string program_folder = QCoreApplication::applicationDirPath().toStdString();
-    velmora::window::Application app(desktop.services(), velmora::window::FindDataFolder(program_folder));
+    velmora::window::Application app(desktop.services(), velmora::window::FindDataFolder(program_folder),
+                                     velmora::reference::UserDataFolder().string());
     velmora::app::View view(app);
     desktop.dialogs.set_parent(view.main_window());
+    velmora::app::RatesUpdater rates(app, desktop.dialogs, view.main_window());
     app.start();
+    StartupProbe probe;
+    if (std::getenv("VELMORA_STARTUP_PROBE") != nullptr) {
+        view.main_window()->winId();  // the native window exists before it is shown
+        view.main_window()->windowHandle()->installEventFilter(&probe);
+    }
     view.show();
     return QApplication::exec();
 }

@@ -7,6 +7,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
+
+#include "app/status_line.h"
 
 #include "app/twips.h"
 #include "app/widgets.h"
@@ -115,8 +118,14 @@ MainWindowParts BuildMainWindow(window::Form2& f, Binder& b) {
     parts.compact_value_hint =
         make_hint(compact, "compactValueHint", QRect(2760, 1890, 2595, 285), Qt::AlignRight | Qt::AlignVCenter);
 
+    b.repeat_pick_on_click(f.List2);
+    b.repeat_pick_on_click(f.List4);
+
     FormFrame frame = kMainFrame;
     frame.menu_bar = bar;
+    // The status line, under both layouts; in place before the window takes its size.
+    parts.status_text = AddStatusLine(win);
+    frame.status_bar = win->statusBar();
     b.bind_form(f.form, win, frame);
 
     // Names for assistive tools where the caption does not say it (or there is none).

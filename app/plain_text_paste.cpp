@@ -1,6 +1,8 @@
 // Plain-text paste and drop for the text boxes.
 #include "app/plain_text_paste.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -8,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QValidator>
 
 namespace velmora::app {
 namespace {
@@ -28,7 +31,7 @@ public:
                 if (edit == nullptr) return false;
                 if (!edit->isReadOnly()) {
                     const QString text = clipboard_text();
-                    if (!text.isEmpty()) edit->insert(text);  // emits textEdited, as the user's own paste
+                    if (!text.isEmpty()) edit->insert(one_line(text));  // emits textEdited, as the user's own paste
                 }
                 return true;
             }
@@ -46,7 +49,43 @@ public:
     }
 };
 
+// Keeps a one-line box's text to one line whichever way it was edited; QLineEdit runs it on
+// every change and takes the text it returns.
+class OneLineValidator : public QValidator {
+public:
+    explicit OneLineValidator(QObject* parent) : QValidator(parent) {}
+
+    State validate(QString& input, int& pos) const override {
+        if (std::any_of(input.cbegin(), input.cend(), [](QChar c) { return breaks_line(c); })) input = one_line(input, &pos);
+        return Acceptable;
+    }
+
+    static bool breaks_line(QChar c) {
+        return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+               c.category() == QChar::Separator_Paragraph;
+    }
+};
+
 }  // namespace
+
+QString one_line(const QString& text, int* pos) {
+    const auto is_break = [](QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); };
+    qsizetype end = text.size();
+    while (end > 0 && is_break(text.at(end - 1))) --end;
+    QString out;
+    out.reserve(end);
+    int moved = pos != nullptr ? *pos : 0;
+    for (qsizetype i = 0; i < end; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') && i + 1 < end && text.at(i + 1) == QLatin1Char('\n')) {
+            if (pos != nullptr && i < *pos) --moved;  // the pair becomes one blank
+            continue;
+        }
+        out.push_back(OneLineValidator::breaks_line(c) ? QLatin1Char(' ') : c);
+    }
+    if (pos != nullptr) *pos = std::clamp(moved, 0, static_cast<int>(out.size()));
+    return out;
+}
 
 bool carries_plain_text(const QMimeData* data) {
     // hasText() would also count a list of files, whose text is their addresses.
@@ -89,6 +128,10 @@ void PlainTextEdit::insertFromMimeData(const QMimeData* source) {
     if (!text.isEmpty()) insertPlainText(text);
 }
 
-void take_plain_text_only(QWidget* w) { w->installEventFilter(new PlainTextGuard(w)); }
+void take_plain_text_only(QWidget* w) {
+    w->installEventFilter(new PlainTextGuard(w));
+    if (auto* edit = qobject_cast<QLineEdit*>(w); edit != nullptr && edit->validator() == nullptr)
+        edit->setValidator(new OneLineValidator(edit));
+}
 
 }  // namespace velmora::app

@@ -20,6 +20,10 @@ bool carries_plain_text(const QMimeData* data);
 // The plain text data holds, cut to kMaxPastedLength; empty when carries_plain_text is false.
 QString plain_text_of(const QMimeData* data);
 
+// The text as one line: line breaks, tabs and other control characters become blanks (a CR LF
+// pair one blank) and line breaks at the very end go. pos, a place in text, is moved along.
+QString one_line(const QString& text, int* pos = nullptr);
+
 // The clipboard's plain text as above; empty when no program owns the clipboard.
 QString clipboard_text(QClipboard::Mode mode = QClipboard::Clipboard);
 
@@ -41,7 +45,8 @@ protected:
 
 // For a one-line box (QLineEdit) or an editable combo box: paste keys insert clipboard_text(),
 // and nothing at all when it is empty, so the selection stays; drags go through only when they
-// carry plain text, so a dropped file no longer inserts its address.
+// carry plain text, so a dropped file no longer inserts its address; and whatever the user puts
+// in by any way (paste, drop, the edit menu, the middle button) is kept to one_line().
 void take_plain_text_only(QWidget* w);
 
 }  // namespace velmora::app

@@ -18,6 +18,9 @@ View::View(window::Application& app) : app_(app), context_(std::make_unique<QObj
     main_.reset(parts.window);
     value_hint_ = parts.value_hint;
     compact_value_hint_ = parts.compact_value_hint;
+    status_ = std::make_unique<StatusLine>(app_, parts.status_text, main_binder_);
+    options_ = std::make_unique<ViewOptions>(app_, main_.get(), main_binder_, *status_);
+    f.on_calculated = [this] { options_->calculated(); };
     main_binder_.on_close_request = [&f] {
         f.form.unload();
         return true;
@@ -61,6 +64,9 @@ View::View(window::Application& app) : app_(app), context_(std::make_unique<QObj
 }
 
 View::~View() {
+    app_.main().on_calculated = nullptr;
+    options_.reset();
+    status_.reset();
     app_.on_search_opened = nullptr;
     app_.on_search_closing = nullptr;
     context_.reset();

@@ -10,6 +10,8 @@
 #include <QPointer>
 
 #include "app/binder.h"
+#include "app/status_line.h"
+#include "app/view_options.h"
 #include "window/application.h"
 
 namespace velmora::app {
@@ -30,6 +32,8 @@ public:
     QWidget* search_window() const { return search_; }
     // The bindings of the main window, the prompt and the search window (none while it is closed).
     std::vector<const Binder*> binders() const { return {&main_binder_, &density_binder_, &search_binder_}; }
+    StatusLine& status_line() { return *status_; }
+    ViewOptions& options() { return *options_; }
 
 private:
     // Re-reads the hints of the conversion shown, on every change that bears on them.
@@ -47,6 +51,8 @@ private:
     Binder main_binder_;
     Binder density_binder_;
     Binder search_binder_;
+    std::unique_ptr<StatusLine> status_;
+    std::unique_ptr<ViewOptions> options_;
     std::vector<platform::Subscription> hint_watch_;
     std::unique_ptr<QObject> context_;
     bool activated_once_ = false;

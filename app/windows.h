@@ -18,6 +18,8 @@ struct MainWindowParts {
     // How the value box was read, when it holds more than a number (normal and compact panels).
     QLabel* value_hint = nullptr;
     QLabel* compact_value_hint = nullptr;
+    // The sentence in the status bar.
+    QLabel* status_text = nullptr;
 };
 
 // The main window, not yet shown; binder holds its bindings.

@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "cli/rates_verb.h"
 #include "cli/verbs.h"
 #include "engine/version.h"
 
@@ -17,12 +18,14 @@ Usage:
   velmora-cli convert [--category C] [--explain] [--json] VALUE FROM TO
   velmora-cli batch   [--category C] [--strict]
   velmora-cli calc    [--category C] [--density N [--density-unit U]]
-                      [--diameter N [--diameter-unit U]] [--sci] [--json]
+                      [--diameter N [--diameter-unit U]] [--sci] [--digits N]
+                      [--json]
                       VALUE FROM TO
   velmora-cli categories
   velmora-cli units CATEGORY
   velmora-cli define [--json] TERM
   velmora-cli terms
+  velmora-cli rates update [--source URL] | rates import FILE
   velmora-cli VERB --help
   velmora-cli --help | --version
 
@@ -35,6 +38,7 @@ Verbs:
   units       The units listed for CATEGORY.
   define      The dictionary definition of TERM.
   terms       The dictionary's term list.
+  rates       Updates the currency rates from the European Central Bank.
 "velmora-cli VERB --help" tells more about each verb and its options.
 
 Options every verb knows:
@@ -43,8 +47,8 @@ Options every verb knows:
 
 Exit status:
   0  success
-  1  the conversion failed (convert, calc; batch with --strict), or
-     define found no definition
+  1  the conversion failed (convert, calc; batch with --strict),
+     define found no definition, or the rates could not be updated
   2  bad usage, unreadable input, an unknown category, or no data folder
 
 Unit expressions:
@@ -102,7 +106,9 @@ Options:
                 above), "number" (null on failure), "ok", "explanation" (the
                 lines --explain prints) and "warnings".
 
-Exit status: 0 converted, 1 the conversion failed, 2 bad usage.
+Exit status: 0 converted (a true zero too: 0 m is 0 ft), 1 the conversion
+failed, 2 bad usage, an unknown category, or no data folder to look a
+category up in.
 
 Examples:
   velmora-cli convert 1000 kg/m^3 lb/ft^3
@@ -146,13 +152,17 @@ Options:
   --diameter N       A diameter, for angular velocities.
   --diameter-unit U  Its unit (default m).
   --sci              Shows the result in scientific format.
+  --digits N         Rounds the result to N significant digits, 1 to 15
+                     ("3.28084" for 1 m in ft at 6), plain from 1E-4 to
+                     1E+12 and in exponent form outside, instead of the
+                     designed display.
   --json             Prints one JSON object instead: "input", "result" (the
                      result box), "number" (null on failure), "ok",
                      "status" (the status line or null), "messages" and
                      "warnings".
 
-Exit status: 0 converted, 1 the result is zero (the conversion failed),
-2 bad usage, an unknown category or no data folder.
+Exit status: 0 converted (a true zero too), 1 the conversion failed, 2 bad
+usage, an unknown category or no data folder.
 
 Examples:
   velmora-cli calc --category Length 1 km m
@@ -213,6 +223,7 @@ constexpr Verb kVerbs[] = {
     {"units", kUnitsHelp, Units},
     {"define", kDefineHelp, Define},
     {"terms", kTermsHelp, Terms},
+    {"rates", kRatesHelp, Rates},
 };
 
 // "--help" among a verb's options, before any "--".

@@ -11,6 +11,8 @@ namespace velmora::cli {
 
 struct Environment {
     std::string program_folder;  // where the executable lives; data is looked up from here
+    // Where updated rates are written and then preferred; empty: the data folder's rates only.
+    std::string user_data_folder = {};
 };
 
 // Runs one command line (without the program name). Returns the exit status:

@@ -30,20 +30,6 @@ private:
     std::ostream& err_;
 };
 
-struct Converted {
-    std::string text;
-    bool ok = false;
-};
-
-// A failed conversion is " 0" (empty for number formats); a true zero cannot
-// yet be told from it here, so " 0" counts as failed.
-Converted convert_one(engine::Converter& conv, std::string_view value, std::string_view from, std::string_view to,
-                      bool number_formats) {
-    Converted c{conv.GetResult(value, from, to)};
-    c.ok = number_formats ? !c.text.empty() : c.text != " 0";
-    return c;
-}
-
 // The --category of convert and batch: names the engine knows need no data;
 // any other is looked up among the unit file's categories.
 std::optional<std::string> resolve_category(std::string_view verb, const ParsedArgs& p, Io& io) {
@@ -75,7 +61,7 @@ int Convert(Args args, Io& io) {
     ctx.set_category(*category);
     ctx.set_texts(std::string(value), std::string(from), std::string(to));
     engine::Converter conv(table, ctx);
-    const Converted result = convert_one(conv, value, from, to, number_formats);
+    const engine::ConversionResult result = conv.Convert(value, from, to);
 
     std::vector<std::string> explanation;
     if ((p->has("--explain") || p->has("--json")) && !number_formats)
@@ -148,7 +134,7 @@ int Batch(Args args, Io& io) {
         } else {
             ctx.set_texts(std::string(value), std::string(from), std::string(to));
         }
-        const Converted result = convert_one(conv, value, from, to, number_formats);
+        const engine::ConversionResult result = conv.Convert(value, from, to);
         any_failed = any_failed || !result.ok;
         buffer += result.text;
         buffer += '\n';

@@ -1,5 +1,6 @@
 // calc, categories and units: the window model started over the data folder,
 // driven as a user would drive the window.
+#include <charconv>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -60,8 +61,10 @@ public:
 
 // The whole program over the data folder, started as the desktop program starts.
 struct Headless {
-    Headless(std::ostream& err, std::string data_folder)
-        : dialogs(err), app(window::ApplicationServices{dialogs, launcher, files, screen, process}, std::move(data_folder)) {
+    Headless(std::ostream& err, std::string data_folder, std::string user_data_folder)
+        : dialogs(err),
+          app(window::ApplicationServices{dialogs, launcher, files, screen, process}, std::move(data_folder),
+              std::move(user_data_folder)) {
         app.start();
         // Start-up ends in the compact layout, whose Calculate reads the compact boxes.
         if (app.main().compact_layout()) app.main().mnuCompact.click();
@@ -101,13 +104,20 @@ double shown_number(const std::string& text) {
 int Calc(Args args, Io& io) {
     static constexpr OptionSpec kSpecs[] = {{"--category", true}, {"--density", true}, {"--density-unit", true},
                                             {"--diameter", true}, {"--diameter-unit", true}, {"--sci"},
-                                            {"--json"}};
+                                            {"--digits", true}, {"--json"}};
     const auto p = ParseArgs("calc", args, kSpecs, io.err);
     if (!p) return kUsage;
     if (p->positional.size() != 3) return UsageError("calc", "needs VALUE FROM TO", io.err);
+    int digits = 0;
+    if (const auto d = p->value("--digits")) {
+        const char* end = d->data() + d->size();
+        const auto r = std::from_chars(d->data(), end, digits);
+        if (r.ec != std::errc{} || r.ptr != end || digits < 1 || digits > 15)
+            return UsageError("calc", "--digits needs a whole number from 1 to 15", io.err);
+    }
     auto folder = RequireDataFolder(io.env, io.err);
     if (!folder) return kUsage;
-    Headless h(io.err, std::move(*folder));
+    Headless h(io.err, std::move(*folder), io.env.user_data_folder);
     window::Form2& form = h.app.main();
     if (const auto category = p->value("--category"); category && !h.pick_category("calc", *category, io.err))
         return kUsage;
@@ -124,12 +134,13 @@ int Calc(Args args, Io& io) {
         h.app.prompt().accept("Density", *density, p->value("--density-unit").value_or("kg/m^3"));
     if (const auto diameter = p->value("--diameter"))
         h.app.prompt().accept("Diameter", *diameter, p->value("--diameter-unit").value_or("m"));
+    form.set_digits(digits);
     if (p->has("--sci")) form.Check1.set_value(platform::CheckBox::Checked);
     form.Command1.set_value(true);
 
     const std::string& result = form.Text3.text();
-    // A zero result shows as "0.000 x E+00"; a true zero cannot yet be told from a failure.
-    const bool ok = !result.empty() && result != "0.000 x E+00";
+    // A true zero is a result; a failure shows a zero too ("0" with --digits).
+    const bool ok = form.last_result_ok();
     const bool status_shown = form.Label1.visible();
     if (p->has("--json")) {
         nlohmann::ordered_json j;
@@ -162,7 +173,7 @@ int Categories(Args args, Io& io) {
     if (!p->positional.empty()) return UsageError("categories", "takes no arguments", io.err);
     auto folder = RequireDataFolder(io.env, io.err);
     if (!folder) return kUsage;
-    Headless h(io.err, std::move(*folder));
+    Headless h(io.err, std::move(*folder), io.env.user_data_folder);
     for (const std::string& item : h.app.main().List1.items()) io.out << item << '\n';
     return kSuccess;
 }
@@ -173,7 +184,7 @@ int Units(Args args, Io& io) {
     if (p->positional.size() != 1) return UsageError("units", "needs one CATEGORY", io.err);
     auto folder = RequireDataFolder(io.env, io.err);
     if (!folder) return kUsage;
-    Headless h(io.err, std::move(*folder));
+    Headless h(io.err, std::move(*folder), io.env.user_data_folder);
     if (!h.pick_category("units", p->positional[0], io.err)) return kUsage;
     for (const std::string& item : h.app.main().List2.items()) io.out << item << '\n';
     return kSuccess;

@@ -32,6 +32,15 @@ std::string roman_of(int a) {
     return s;
 }
 
+// Bytes of the UTF-8 character that starts with c (1 for a stray byte).
+std::size_t utf8_length(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u & 0xE0) == 0xC0) return 2;
+    if ((u & 0xF0) == 0xE0) return 3;
+    if ((u & 0xF8) == 0xF0) return 4;
+    return 1;
+}
+
 bool is_radix(double b) { return b >= 2 && b <= 36 && b == std::floor(b); }
 
 }  // namespace
@@ -73,14 +82,14 @@ std::optional<double> ReadWholeNumber(std::string_view s, double b, ConversionCo
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     if (s.empty()) return std::nullopt;  // nothing typed: no message
-    for (const char ch : s) {
-        if (!DigitValue(ch, b)) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (!DigitValue(s[i], b)) {
             // A point, an exponent or a sign is as foreign to a whole number
             // in this radix as a digit beyond it: reading it as 0 gave a
             // plausible but wrong number.
             const std::string_view name = FormatName(b);
             std::string message = "'";
-            message += ch;
+            message += s.substr(i, utf8_length(s[i]));  // the whole character, not its first byte
             message += name.front() == 'O' ? "' is not an " : "' is not a ";
             message += name;
             message += " digit";

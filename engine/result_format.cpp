@@ -1,6 +1,10 @@
 #include "engine/result_format.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 #include "engine/number_text.h"
 
@@ -50,5 +54,92 @@ std::string FormatFixed(double& x, int width, int d) {
 }
 
 std::string FormatResult(double x) { return FormatFixed(x, 1, DecimalMagnitude(x) + 3); }
+
+namespace {
+
+// x rounded to `digits` significant digits: its digits without the point, and the
+// decimal exponent of the first one (3.28084 -> "328084", 0). Rounding may carry
+// into a new leading digit; to_chars has already moved the exponent then.
+struct Rounded {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+Rounded round_significant(double x, int digits) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits - 1);
+    const std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
+    Rounded out;
+    std::size_t i = 0;
+    if (text[i] == '-') {
+        out.negative = true;
+        ++i;
+    }
+    const std::size_t e = text.find('e');
+    for (; i < e; ++i)
+        if (text[i] != '.') out.digits += text[i];
+    out.exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+    return out;
+}
+
+void append_exponent(std::string& s, int exponent) {
+    s += exponent < 0 ? '-' : '+';
+    const std::string n = std::to_string(std::abs(exponent));
+    if (n.size() < 2) s += '0';
+    s += n;
+}
+
+int clamp_digits(int digits) { return std::clamp(digits, kMinDigits, kMaxDigits); }
+
+}  // namespace
+
+std::string FormatSignificant(double x, int digits) {
+    if (x == 0 || !std::isfinite(x)) return "0";
+    Rounded r = round_significant(x, clamp_digits(digits));
+    while (r.digits.size() > 1 && r.digits.back() == '0') r.digits.pop_back();
+    std::string s = r.negative ? "-" : "";
+    if (r.exponent < -4 || r.exponent >= 12) {
+        s += r.digits.front();
+        if (r.digits.size() > 1) s += '.' + r.digits.substr(1);
+        s += 'E';
+        append_exponent(s, r.exponent);
+        return s;
+    }
+    if (r.exponent < 0) {
+        s += "0.";
+        s.append(static_cast<std::size_t>(-r.exponent - 1), '0');
+        s += r.digits;
+        return s;
+    }
+    const auto whole = static_cast<std::size_t>(r.exponent) + 1;
+    if (r.digits.size() <= whole) {
+        s += r.digits;
+        s.append(whole - r.digits.size(), '0');
+    } else {
+        s += r.digits.substr(0, whole) + '.' + r.digits.substr(whole);
+    }
+    return s;
+}
+
+std::string FormatScientificDigits(double x, int digits) {
+    if (!std::isfinite(x)) x = 0;
+    const int n = clamp_digits(digits);
+    std::string s;
+    int exponent = 0;
+    if (x == 0) {
+        s = "0";
+        if (n > 1) s += '.' + std::string(static_cast<std::size_t>(n - 1), '0');
+    } else {
+        const Rounded r = round_significant(x, n);
+        if (r.negative) s += '-';
+        s += r.digits.front();
+        if (r.digits.size() > 1) s += '.' + r.digits.substr(1);
+        exponent = r.exponent;
+    }
+    s += " x E";
+    append_exponent(s, exponent);
+    return s;
+}
 
 }  // namespace velmora::engine

@@ -20,4 +20,19 @@ std::string FormatFixed(double& x, int width, int d);
 // FormatFixed(x, 1, DecimalMagnitude(x) + 3).
 std::string FormatResult(double x);
 
+// The fewest and most significant digits a chosen precision may ask for.
+inline constexpr int kMinDigits = 1;
+inline constexpr int kMaxDigits = 15;
+
+// x rounded to nearest at `digits` significant digits (1 to 15), trailing zeros
+// dropped, no leading blank, "0" before a point: plain decimals from 1E-4 up to
+// below 1E+12 ("3.28084", "-6.35", "0.000123"), exponent form outside
+// ("1.23457E+14", "6.21371E-07"). Zero and non-finite values give "0".
+std::string FormatSignificant(double x, int digits);
+
+// The scientific display with a chosen precision: a mantissa of exactly `digits`
+// significant digits, " x E", the exponent's sign and at least two exponent
+// digits ("7.87402 x E-02" at 6 digits). Zero and non-finite values give zeros.
+std::string FormatScientificDigits(double x, int digits);
+
 }  // namespace velmora::engine

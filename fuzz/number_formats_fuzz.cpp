@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "engine/context.h"
 #include "engine/grammar.h"
@@ -26,6 +27,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A refusal is the only way to a message outside the Roman paths, and it
     // always gives no result.
     if (context.message_count() > 0 && f[3] != "Roman" && f[4] != "Roman") fuzz::require(!converted);
+
+    // Letter digits read alike in either case.
+    if (f[3] != "Roman" && f[4] != "Roman") {
+        std::string lower = value;
+        for (char& c : lower)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        engine::FixedContext a("Number formats");
+        engine::FixedContext b("Number formats");
+        a.set_texts(lower, f[3], f[4]);
+        b.set_texts(engine::ToUpper(value), f[3], f[4]);
+        fuzz::require(engine::ConvertNumberFormat(lower, p, q, a) ==
+                      engine::ConvertNumberFormat(engine::ToUpper(value), p, q, b));
+    }
 
     const double from_digits = engine::BaseToDecimalValue(value, p);
     (void)engine::BaseToDecimal(value, p);

@@ -62,7 +62,7 @@ _velmora_cli() {
         --diameter-unit)
             _velmora_cli_offer "$cur" < <(_velmora_cli_ask units Length)
             return ;;
-        --density | --diameter)
+        --density | --diameter | --source)
             return ;;
     esac
 
@@ -75,7 +75,7 @@ _velmora_cli() {
         elif [[ $options_done -eq 0 && $word == --* ]]; then
             case $word in
                 --category) category=${COMP_WORDS[i+1]}; category=${category//\\/}; category=${category//\"/}; ((i++)) ;;
-                --density | --density-unit | --diameter | --diameter-unit) ((i++)) ;;
+                --density | --density-unit | --diameter | --diameter-unit | --source) ((i++)) ;;
             esac
         else
             ((positional++))
@@ -100,6 +100,12 @@ _velmora_cli() {
             [[ $positional -eq 0 ]] && _velmora_cli_offer "$cur" < <(_velmora_cli_ask categories) ;;
         define)
             [[ $positional -eq 0 ]] && _velmora_cli_offer "$cur" < <(_velmora_cli_ask terms) ;;
+        rates)
+            if [[ $positional -eq 0 ]]; then
+                _velmora_cli_offer "$cur" < <(printf '%s\n' update import)
+            elif [[ $positional -eq 1 && ${COMP_WORDS[2]} == import ]]; then
+                mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+            fi ;;
     esac
 }
 

@@ -13,6 +13,10 @@ public:
 
     // The selected item, or the empty text when none is selected.
     std::string text() const { return item(list_index()); }
+
+    // Moves the selection to index (-1: none) without a Click: a list that follows a box
+    // the user typed into shows where the box stands, and picks nothing by that.
+    void highlight(int index) { select_quietly(index); }
 };
 
 }  // namespace velmora::platform

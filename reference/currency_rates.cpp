@@ -37,7 +37,8 @@ std::string days_text(long days) {
 
 void warn_if_old(const std::filesystem::path& path, SharedValues& shared,
                  platform::FileSystem& files, platform::Dialogs& dialogs,
-                 platform::Launcher& launcher, const std::string& data_folder) {
+                 platform::Launcher& launcher, const std::string& data_folder,
+                 const std::function<void()>& update_now) {
     if (shared.gRatesAgeWarned) return;
     const auto modified = files.modification_time(path);
     if (!modified) return;
@@ -46,10 +47,20 @@ void warn_if_old(const std::filesystem::path& path, SharedValues& shared,
     shared.gRatesAgeWarned = true;
     const std::string age_text = "Exchange rates in 'Currency.txt' file are " + days_text(age) +
                                  " days old.";
+    const auto edit = [&] {
+        open_in_editor(dialogs, launcher, files, data_folder, kRatesFileName, platform::WindowStyle::Normal);
+    };
+    if (update_now) {
+        const std::string offer =
+            "Update them now from the European Central Bank's reference rates, or edit the 'Currency.txt' file?";
+        const int answer = dialogs.ask_choice(age_text + "\n" + offer, std::string(kMessageTitle),
+                                              {"Update now", "Edit file", "Later"});
+        if (answer == 0) update_now();
+        if (answer == 1) edit();
+        return;
+    }
     const std::string advice = "Contact author for an update OR edit the 'Currency.txt' file.";
-    if (dialogs.ask_yes_no(age_text + "\n" + advice, std::string(kMessageTitle)))
-        open_in_editor(dialogs, launcher, files, data_folder, kRatesFileName,
-                       platform::WindowStyle::Normal);
+    if (dialogs.ask_yes_no(age_text + "\n" + advice, std::string(kMessageTitle))) edit();
 }
 
 }  // namespace
@@ -57,7 +68,8 @@ void warn_if_old(const std::filesystem::path& path, SharedValues& shared,
 void LoadCurrencyRates(engine::UnitTable& table, platform::ListBox& List2,
                        platform::ListBox& List4, SharedValues& shared,
                        platform::FileSystem& files, platform::Dialogs& dialogs,
-                       platform::Launcher& launcher, const std::string& data_folder) {
+                       platform::Launcher& launcher, const std::string& data_folder,
+                       const std::function<void()>& update_now) {
     const auto path = files.find_ignoring_case(data_folder, kRatesFileName);
     if (!path) return;
     std::optional<std::string> bytes = files.read_file(*path);
@@ -74,7 +86,7 @@ void LoadCurrencyRates(engine::UnitTable& table, platform::ListBox& List2,
         table.set_unit(static_cast<int>(i) + 1, engine::kCurrencyGroup, entry.name, usable_rate(entry.rate));
     }
 
-    warn_if_old(*path, shared, files, dialogs, launcher, data_folder);
+    warn_if_old(*path, shared, files, dialogs, launcher, data_folder, update_now);
 }
 
 std::string RatesCaptionFallback(platform::FileSystem& files, const std::string& data_folder) {

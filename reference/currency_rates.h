@@ -1,6 +1,7 @@
 // The rates file: currency names and rates that rewrite the unit table's currency group.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/unit_table.h"
@@ -19,11 +20,14 @@ inline constexpr int kMaxRatePairs = 100;
 // the names as written. Slots the file does not reach keep their contents. A rate that is not
 // a positive number, or missing, is stored as 0: that currency is listed but does not convert.
 // A missing or unreadable file changes nothing. Rates more than 30 days old are reported
-// once per run (gRatesAgeWarned) by a Yes/No question; Yes opens the file in the editor.
+// once per run (gRatesAgeWarned) by a question. With update_now it offers "Update now"
+// (which calls it), "Edit file" (which opens the file in the editor) and "Later"; without,
+// it asks Yes/No, and Yes opens the file in the editor.
 void LoadCurrencyRates(engine::UnitTable& table, platform::ListBox& List2,
                        platform::ListBox& List4, SharedValues& shared,
                        platform::FileSystem& files, platform::Dialogs& dialogs,
-                       platform::Launcher& launcher, const std::string& data_folder);
+                       platform::Launcher& launcher, const std::string& data_folder,
+                       const std::function<void()>& update_now = {});
 
 // "MMM YYYY Rates" from the modification date of "pelliton.exe" in data_folder (any letter
 // case); empty when that file or its date is missing.

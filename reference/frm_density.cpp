@@ -27,6 +27,7 @@ constexpr std::array<std::string_view, 10> kDensityUnits{
 constexpr std::array<std::string_view, 6> kDiameterUnits{"cm", "mm", "m", "in", "mil", "ft"};
 
 constexpr std::string_view kMetre = "m";
+constexpr std::string_view kUnspecified = "<Unspecified>";
 
 enum class Materials { None, Solids, Fluids };
 
@@ -74,7 +75,7 @@ frmDensity::frmDensity(engine::Converter& converter, SharedValues& shared,
     Text1.set_geometry({120, 480, 1935, 315});
     Combo1.set_text("<Unspecified>");
     Combo1.set_geometry({2175, 480, 2295, 315});
-    Combo2[0].set_text("<Unspecified>");
+    Combo2[0].set_text(std::string(kUnspecified));
     Combo2[0].set_geometry({120, 960, 4350, 315});
     Combo2[1].set_geometry({120, 960, 4350, 315});
     Combo2[1].set_visible(false);
@@ -106,6 +107,7 @@ std::string frmDensity::prompt_kind() const {
 }
 
 void frmDensity::LoadParameterCombo(std::string_view kind) {
+    std::string typed = Combo1.text();  // clearing the list empties the field too
     Combo1.clear();
     if (kind == kDensity) {
         Label1.set_caption(std::string(kDensityPrompt));
@@ -114,10 +116,11 @@ void frmDensity::LoadParameterCombo(std::string_view kind) {
         Label1.set_caption(std::string(kDiameterPrompt));
         for (std::string_view unit : kDiameterUnits) Combo1.add_item(std::string(unit));
     }
-    Combo1.set_text(shared_.gParamUnit);
+    Combo1.set_text(std::move(typed));
 }
 
 void frmDensity::load_materials(bool solids) {
+    materials_ = static_cast<int>(solids ? Materials::Solids : Materials::Fluids);
     Combo2[0].clear();
     Combo2[1].clear();
     for (const MaterialDensity& row : solids ? SolidDensities() : FluidDensities()) {
@@ -135,18 +138,24 @@ bool frmDensity::Prepare(std::string_view category, platform::Label& main_status
     if (need == nullptr) return false;
     const bool density = need->kind == kDensity;
 
-    // The amount typed for the other kind means nothing for this one.
-    if (prompt_kind() == (density ? kDiameterMark : kDensityMark)) Text1.set_text("0");
+    // An open prompt asking for this kind keeps what the user is typing; otherwise it shows
+    // the value in use.
+    const bool refill = !form.visible() || prompt_kind() != (density ? kDensityMark : kDiameterMark);
     LoadParameterCombo(need->kind);
     Combo2[0].set_visible(density);
-    if (need->materials == Materials::Solids) LoadSolidDensities();
-    if (need->materials == Materials::Fluids) LoadFluidDensities();
+    if (refill || static_cast<int>(need->materials) != materials_) {
+        if (need->materials == Materials::Solids) LoadSolidDensities();
+        if (need->materials == Materials::Fluids) LoadFluidDensities();
+    }
+    if (refill) show_in_use();
 
+    // The caption names what the next Calculate uses, never a text not yet accepted.
+    const InUse& v = density ? density_ : diameter_;
     std::string caption(need->kind);
     caption += ":  ";
-    caption += Text1.text();
+    caption += v.amount;
     caption += "  ";
-    caption += shared_.gParamUnit;
+    caption += v.unit;
     main_status.set_caption(std::move(caption));
     return true;
 }
@@ -155,7 +164,9 @@ void frmDensity::Open(std::string_view status_caption, std::string_view side_lis
     const std::string_view head = status_caption.substr(0, 6);
     if (head != kDensityMark && head != kDiameterMark) return;
     const Need* need = need_of(side_list_category);
+    const std::string asked = prompt_kind();
     LoadParameterCombo(need != nullptr ? need->kind : std::string_view{});
+    if (!form.visible() || prompt_kind() != asked) show_in_use();
     if (!placed_) {
         place_beside_main_window();
         placed_ = true;
@@ -166,9 +177,22 @@ void frmDensity::Open(std::string_view status_caption, std::string_view side_lis
 }
 
 void frmDensity::reset_if_asking_for(std::string_view kind6) {
-    if (prompt_kind() != kind6) return;
-    Text1.set_text("0");
-    Combo1.set_text("");
+    if (prompt_kind() == kind6) show_in_use();
+}
+
+frmDensity::InUse* frmDensity::in_use_of_prompt() {
+    const std::string kind = prompt_kind();
+    if (kind == kDensityMark) return &density_;
+    if (kind == kDiameterMark) return &diameter_;
+    return nullptr;
+}
+
+void frmDensity::show_in_use() {
+    const InUse* v = in_use_of_prompt();
+    if (v == nullptr) return;
+    Text1.set_text(v->amount);
+    Combo1.set_text(v->unit);
+    if (v == &density_) Combo2[0].set_text(v->material.empty() ? std::string(kUnspecified) : v->material);
 }
 
 void frmDensity::accept(std::string_view kind, std::string_view amount, std::string_view unit) {
@@ -192,6 +216,9 @@ void frmDensity::Command1_Click() {
         const bool unchanged = !accepted_density_text_.empty() &&
                                Text1.text() == accepted_density_text_ &&
                                Combo1.text() == kDensityUnit;
+        // A material's density stands as picked; an edit makes it the user's own value.
+        const bool picked = !picked_material_.empty() && Text1.text() == picked_density_ &&
+                            Combo1.text() == kDensityUnit;
         if (!unchanged) shared_.gDensity = converter_.GetResult(Text1.text(), Combo1.text(), kDensityUnit);
         // The field now shows the stored value in kg/m^3, so the unit goes with it; gDensity
         // keeps every digit (hydrogen's 0.0851 must not become 0.08).
@@ -199,14 +226,24 @@ void frmDensity::Command1_Click() {
         accepted_density_text_ = engine::FormatFixed(shown, 1, 2);
         Combo1.set_text(std::string(kDensityUnit));
         Text1.set_text(accepted_density_text_);
+        if (!unchanged) density_.material = picked ? picked_material_ : std::string();
+        density_.amount = accepted_density_text_;
+        density_.unit = kDensityUnit;
+        shared_.gDensityMaterial = density_.material;
     } else if (kind == kDiameterMark) {
         shared_.gDiameter = converter_.GetResult(Text1.text(), Combo1.text(), kMetre);
+        diameter_ = {Text1.text(), Combo1.text(), {}};
     }
+    picked_material_.clear();
+    picked_density_.clear();
     shared_.gParamUnit = Combo1.text();
     calculate_.press();
 }
 
-void frmDensity::Command2_Click() { form.set_visible(false); }
+void frmDensity::Command2_Click() {
+    form.set_visible(false);
+    show_in_use();
+}
 
 bool frmDensity::Form_QueryUnload() { return true; }
 
@@ -215,6 +252,8 @@ void frmDensity::Combo2_Click() {
     if (i < 0 || i >= Combo2[1].list_count()) return;
     Text1.set_text(Combo2[1].item(i));
     Combo1.set_text(std::string(kDensityUnit));
+    picked_material_ = Combo2[0].item(i);
+    picked_density_ = Combo2[1].item(i);
 }
 
 void frmDensity::Text1_GotFocus() { select_amount(); }

@@ -34,33 +34,46 @@ public:
     platform::CommandButton Command1{"Command1"};  // OK, default button
     platform::CommandButton Command2{"Command2"};  // Cancel, cancel button
 
-    // Sets the prompt text for "Density" or "Diameter" (any other kind keeps it), offers that
-    // kind's units, and puts gParamUnit into the unit field. The amount is not touched.
+    // Sets the prompt text for "Density" or "Diameter" (any other kind keeps it) and offers
+    // that kind's units. The fields are not touched.
     void LoadParameterCombo(std::string_view kind);
     // Replace the material names and their densities with the solids or the fluids table.
     void LoadSolidDensities();
     void LoadFluidDensities();
 
     // Readies the prompt for the derived conversion of category without showing it, and sets
-    // main_status to "Density:  <amount>  <unit>" or "Diameter:  ...". Returns false, changing
-    // nothing, for a category that needs neither value.
+    // main_status to "Density:  <amount>  <unit>" or "Diameter:  ..." of the value in use.
+    // A hidden prompt, or one asking for the other kind, then shows the value in use; what
+    // the user is typing into an open prompt stays. Returns false, changing nothing, for a
+    // category that needs neither value.
     bool Prepare(std::string_view category, platform::Label& main_status);
 
     // The status label's click: when its caption starts with "Densit" or "Diamet", loads the
     // units of the kind side_list_category needs (none for other categories) and shows the
-    // prompt, placed beside the main window the first time.
+    // prompt, with the value in use, placed beside the main window the first time.
     void Open(std::string_view status_caption, std::string_view side_list_category);
 
-    // When the prompt asks for kind6 ("Densit" or "Diamet"), empties it for another kind of
-    // category: amount "0", empty unit field.
+    // When the prompt asks for kind6 ("Densit" or "Diamet"), its fields go back to the value
+    // of that kind in use (a category about to ask for the other kind).
     void reset_if_asking_for(std::string_view kind6);
+
+    // A value as the prompt shows it: amount, unit and the material it was picked from.
+    struct InUse {
+        std::string amount;
+        std::string unit;
+        std::string material;  // empty when the amount was typed
+    };
+    // What the next Calculate uses: "0" in "kg/m^3" and "0" in "m" until a value is accepted;
+    // an accepted density shows in kg/m^3 with two decimals, a diameter as typed.
+    const InUse& density_in_use() const { return density_; }
+    const InUse& diameter_in_use() const { return diameter_; }
     // Enters amount and unit for kind ("Density" or "Diameter") and presses OK, as a user
     // would (the prompt need not be shown).
     void accept(std::string_view kind, std::string_view amount, std::string_view unit);
 
     // OK: stores the value in kg/m^3 or m, then presses Calculate.
     void Command1_Click();
-    // Cancel and Esc: hides the prompt, storing nothing.
+    // Cancel and Esc: hides the prompt, storing nothing; its fields go back to the value in use.
     void Command2_Click();
     // The window frame's close request. Always refused: returns true (cancel) and the prompt
     // stays as it is.
@@ -85,9 +98,20 @@ private:
     const platform::Form& main_form_;
     platform::Screen& screen_;
     bool placed_ = false;
+    // Fills the fields from the value in use of the prompt's kind (none for no kind).
+    void show_in_use();
+    InUse* in_use_of_prompt();
+
     // The amount text the last accepted density left in the field. OK on it again, unit
     // unchanged, keeps gDensity: the field shows the value cut to two decimals.
     std::string accepted_density_text_;
+    InUse density_{"0", "kg/m^3", ""};
+    InUse diameter_{"0", "m", ""};
+    // The last material picked and the density text it put in the amount field.
+    std::string picked_material_;
+    std::string picked_density_;
+    // Which table the material list holds: 0 none, 1 solids, 2 fluids.
+    int materials_ = 0;
 };
 
 }  // namespace velmora::reference

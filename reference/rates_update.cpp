@@ -341,8 +341,7 @@ fs::path UserDataFolder() {
     return {};
 }
 
-fs::path RatesFolderInEffect(const RatesPlaces& places) {
-    const platform::StdFileSystem files;
+fs::path RatesFolderInEffect(const RatesPlaces& places, const platform::FileSystem& files) {
     if (!places.user_folder.empty() && files.find_ignoring_case(places.user_folder, kRatesFileName))
         return places.user_folder;
     return places.data_folder;
@@ -354,9 +353,13 @@ RatesReport UpdateRatesFromXml(std::string_view xml, const RatesPlaces& places) 
     if (!rates) return failed(error);
 
     const platform::StdFileSystem files;
-    const fs::path folder = RatesFolderInEffect(places);
+    const fs::path folder = RatesFolderInEffect(places, files);
     const auto previous_path = folder.empty() ? std::nullopt : files.find_ignoring_case(folder, kRatesFileName);
-    if (!previous_path) return failed("there is no rates file (" + std::string(kRatesFileName) + ") to update");
+    if (!previous_path) {
+        std::string searched = places.data_folder.string();
+        if (!places.user_folder.empty()) searched = places.user_folder.string() + " or " + searched;
+        return failed("there is no rates file (" + std::string(kRatesFileName) + ") to update in " + searched);
+    }
     const auto previous = files.read_file(*previous_path);
     if (!previous) return failed("cannot read " + previous_path->string());
     const RatesFileContent current = ReadRatesText(*previous);

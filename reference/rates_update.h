@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/services.h"
 #include "reference/rates_file.h"
 
 namespace velmora::reference {
@@ -64,7 +65,7 @@ std::filesystem::path UserDataFolder();
 
 // The folder whose rates file is in effect: the user's when it holds one, else the data
 // folder.
-std::filesystem::path RatesFolderInEffect(const RatesPlaces& places);
+std::filesystem::path RatesFolderInEffect(const RatesPlaces& places, const platform::FileSystem& files);
 
 struct RatesReport {
     bool ok = false;

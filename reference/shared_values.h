@@ -11,6 +11,7 @@ struct SharedValues {
     std::string gDensity;       // kg/m^3, written by the prompt's OK
     std::string gDiameter;      // m, written by the prompt's OK
     std::string gParamUnit;     // the unit last confirmed in the prompt, for both kinds
+    std::string gDensityMaterial;  // the material gDensity was picked from; empty when typed
     std::string gRatesCaption;  // the caption field of the last rates file read
     bool gRatesAgeWarned = false;  // the old-rates question has been put in this run
 };

@@ -5,6 +5,7 @@
 #include "dictionary/define_term.h"
 #include "dictionary/forgiving_lookup.h"
 #include "reference/currency_rates.h"
+#include "reference/rates_update.h"
 #include "reference/text_files.h"
 #include "window/unit_file.h"
 
@@ -32,8 +33,10 @@ public:
 
     void load(platform::ListBox& List2, platform::ListBox& List4) override {
         const ApplicationServices& s = app_.services_;
+        std::function<void()> update_now;
+        if (app_.on_update_rates) update_now = [this] { app_.on_update_rates(); };
         reference::LoadCurrencyRates(app_.table_, List2, List4, app_.shared_, s.files, s.dialogs, s.launcher,
-                                     app_.data_folder_);
+                                     app_.rates_folder(), update_now);
     }
     std::string caption_fallback() override {
         return reference::RatesCaptionFallback(app_.services_.files, app_.data_folder_);
@@ -50,7 +53,7 @@ public:
         const ApplicationServices& s = app_.services_;
         switch (file) {
             case TextFile::Currency:
-                reference::open_rates_file(s.dialogs, s.launcher, s.files, app_.data_folder_);
+                reference::open_rates_file(s.dialogs, s.launcher, s.files, app_.rates_folder());
                 break;
             case TextFile::Units:
                 reference::open_units_file(s.dialogs, s.launcher, s.files, app_.data_folder_);
@@ -77,8 +80,8 @@ private:
     Application& app_;
 };
 
-Application::Application(ApplicationServices services, std::string data_folder)
-    : services_(services), data_folder_(std::move(data_folder)) {
+Application::Application(ApplicationServices services, std::string data_folder, std::string user_data_folder)
+    : services_(services), data_folder_(std::move(data_folder)), user_data_folder_(std::move(user_data_folder)) {
     main_ = std::make_unique<Form2>(table_, shared_, Form2Services{services.dialogs, services.screen, services.process},
                                     data_folder_);
     prompt_ = std::make_unique<reference::frmDensity>(main_->converter(), shared_, main_->Command1, main_->form,
@@ -92,6 +95,23 @@ Application::~Application() {
 }
 
 void Application::start() { main_->Form_Load(); }
+
+std::string Application::rates_folder() const {
+    return reference::RatesFolderInEffect({user_data_folder_, data_folder_}, services_.files).string();
+}
+
+void Application::reload_rates() {
+    Form2& f = *main_;
+    if (f.dictionary_mode() || f.Combo5.text() != "Currencies") return;
+    // Picked again where the user picks: the compact combo fills its own unit combos.
+    platform::ListControl& picker = f.compact_layout() ? static_cast<platform::ListControl&>(f.Combo2) : f.List1;
+    for (int i = 0; i < picker.list_count(); ++i) {
+        if (picker.item(i) == "Currencies") {
+            picker.set_list_index(i);
+            return;
+        }
+    }
+}
 
 void Application::show_search() {
     if (search_) return;  // one instance

@@ -28,7 +28,9 @@ struct ApplicationServices {
 
 class Application {
 public:
-    Application(ApplicationServices services, std::string data_folder);
+    // user_data_folder, when given, is where updated rates are written; its rates file is
+    // then preferred over the data folder's.
+    Application(ApplicationServices services, std::string data_folder, std::string user_data_folder = {});
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -43,10 +45,17 @@ public:
     engine::UnitTable& table() { return table_; }
     reference::SharedValues& shared() { return shared_; }
     const std::string& data_folder() const { return data_folder_; }
+    const std::string& user_data_folder() const { return user_data_folder_; }
+    // The folder whose rates file the program reads and opens: the user's when it holds one.
+    std::string rates_folder() const;
+    // Reloads the rates when the main window shows the currencies, as picking them again would.
+    void reload_rates();
 
     // For a view: called after the search window is created and before it is destroyed.
     std::function<void(reference::Form4&)> on_search_opened;
     std::function<void(reference::Form4&)> on_search_closing;
+    // For a view that can update the rates: offered by the old-rates question ("Update now").
+    std::function<void()> on_update_rates;
     // For a view's status line: what a lookup found besides the definition (the term shown for
     // what was typed, the closest terms); the empty text when there is nothing to say.
     std::function<void(const std::string&)> on_status_note;
@@ -61,6 +70,7 @@ private:
 
     ApplicationServices services_;
     std::string data_folder_;
+    std::string user_data_folder_;
     engine::UnitTable table_;
     reference::SharedValues shared_;
     std::unique_ptr<Form2> main_;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/result_format.h"
+
 namespace velmora::window {
 
 Form2::Form2(engine::UnitTable& table, reference::SharedValues& shared, Form2Services services,
@@ -28,8 +30,11 @@ void Form2::plug(Form2Ports ports) {
 }
 
 void Form2::show_message(std::string_view text) {
-    services_.dialogs.show_message(std::string(text), std::string(kAppTitle));
+    record_.message = text;
+    if (!quiet_messages_) services_.dialogs.show_message(std::string(text), std::string(kAppTitle));
 }
+
+void Form2::set_digits(int digits) { digits_ = digits < engine::kMinDigits || digits > engine::kMaxDigits ? 0 : digits; }
 
 std::string Form2::GetResult(engine::Value value, std::string_view from, std::string_view to) {
     return converter_.GetResult(value, from, to);
@@ -144,6 +149,15 @@ void Form2::wire() {
     Text2.on_click = [this] { Command1.set_value(true); };
     Text4.on_click = [this] { Command1.set_value(true); };
     Text3.on_change = [this] { Text3_Change(); };
+    // The unit lists follow their boxes, whoever wrote them.
+    Text2.on_change = [this] { follow_box(List2, Text2); };
+    Text4.on_change = [this] {
+        to_unit_in_place_ = true;
+        follow_box(List4, Text4);
+    };
+    to_list_watch_ = List4.observe([this](platform::Property p) {
+        if (p == platform::Property::Items) to_unit_in_place_ = false;
+    });
     Text5.on_change = [this] { Text5_Change(); };
     form.on_activate = [this] { Form_Activate(); };
     form.on_unload = [this] { Form_Unload(); };

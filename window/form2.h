@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "reference/shared_values.h"
+#include "window/calculation_record.h"
 #include "window/ports.h"
 #include "window/substitution.h"
 
@@ -126,6 +128,24 @@ public:
     // How many times Calculate has run: lets tests prove an action ran it once.
     int calculate_count() const { return calculate_count_; }
 
+    // The precision of results: 0 shows them as designed (cut to a few decimals), 1 to 15
+    // rounds them to that many significant digits. Takes effect at the next Calculate.
+    void set_digits(int digits);
+    int digits() const { return digits_; }
+
+    // Whether a to-unit is chosen, as the derived paths need: picked in List4, or written into
+    // Text4 (typed, swapped) since List4 was last filled. A typed unit no row equals leaves
+    // List4 without a selection and still counts.
+    bool to_unit_chosen() const { return List4.list_index() != -1 || to_unit_in_place_; }
+
+    // While set, a message a conversion shows (the Roman-numeral limit) reaches the record
+    // only, for the status line: a Calculate the user did not ask for opens no box.
+    void set_quiet_messages(bool quiet) { quiet_messages_ = quiet; }
+
+    // What the last Calculate read, found and showed, for the status line and the copies.
+    const CalculationRecord& last_calculation() const { return record_; }
+    // Runs at the end of every Calculate, after the result and the status label are shown.
+    std::function<void()> on_calculated;
     // Whether the last Calculate in Converter mode left a result in Text3:
     // its direct conversion succeeded (a true 0 included), or after a failed
     // one a chain or derived path wrote a non-zero result. False before any.
@@ -201,6 +221,15 @@ private:
     void load_units_from_file(const std::string& category);
     double density() const;
     double diameter() const;
+    // The result box's text in the display format (as designed, or the chosen digits).
+    std::string display(double v, bool scientific) const;
+    void define(std::string_view term);
+    // Keeps the failure caption of a category: a density, diameter or rates caption left
+    // from another category gives way to "Error !".
+    void keep_caption_to_category(const std::string& category);
+    // The row of list that equals box's unit is highlighted, or none.
+    void follow_box(platform::ListBox& list, const platform::TextBox& box);
+    void finish_calculation();
 
     engine::UnitTable& table_;
     reference::SharedValues& shared_;
@@ -215,6 +244,13 @@ private:
     NullDictionary null_dictionary_;
     Form2Ports ports_;
     int calculate_count_ = 0;
+    int digits_ = 0;
+    bool quiet_messages_ = false;
+    CalculationRecord record_;
+    // A to-unit stands in Text4 since List4 was last filled: typed, swapped or picked. The
+    // derived paths wait for one, as they wait for a pick in List4.
+    bool to_unit_in_place_ = false;
+    platform::Subscription to_list_watch_;
     bool last_result_ok_ = false;
 };
 

@@ -57,6 +57,8 @@ void Form2::RunEquivalenceChain(std::string_view category, engine::Value value, 
 
 void Form2::Command1_Click() {
     ++calculate_count_;
+    record_ = CalculationRecord{};
+    record_.valid = true;
     Text1.set_sel_start(static_cast<int>(Text1.text().size()));
 
     if (compact_layout()) {
@@ -67,11 +69,16 @@ void Form2::Command1_Click() {
     form.set_mouse_pointer(platform::MousePointer::Busy);
 
     if (Option1[1].value()) {
-        ports_.dictionary->define_term(Combo1.text(), Text3, Label1);
+        define(Combo1.text());
         form.set_mouse_pointer(platform::MousePointer::Default);
+        finish_calculation();
         return;
     }
 
+    record_.category = Combo5.text();
+    record_.value = Text1.text();
+    record_.from = Text2.text();
+    record_.to = Text4.text();
     engine::ConversionResult direct = converter_.Convert(Text1.text(), Text2.text(), Text4.text());
     const bool direct_ok = direct.ok;
     Text3.set_text(std::move(direct.text));
@@ -85,12 +92,14 @@ void Form2::Command1_Click() {
         const std::string from = Text2.text();
         const std::string to = Text4.text();
         RunEquivalenceChain(category, value, from, to);
-        const bool to_picked = List4.list_index() != -1;
+        const bool to_picked = to_unit_chosen();
         if (category == "Corrosion rate" && to_picked) corrosion_path();
         if (category == "Mass or Weight" && to_picked) {
             weight_path();
             last_result_ok_ = LeadingNumber(Text3.text()) != 0;
+            record_.ok = last_result_ok_;
             form.set_mouse_pointer(platform::MousePointer::Default);
+            finish_calculation();
             return;
         }
         if (category == "Flowrate (Mass or Volume)" && to_picked && LeadingNumber(Text3.text()) == 0) flow_path();
@@ -105,19 +114,50 @@ void Form2::Command1_Click() {
     const double v = LeadingNumber(Text3.text());
     const std::string c = Combo5.text();
     const bool number_formats = c == "Number formats";
-    if (!number_formats) {
-        if (Check1.value() == platform::CheckBox::Checked || std::fabs(v) < 0.000001)
-            Text3.set_text(platform::format_scientific(v));
-        else
-            Text3.set_text(engine::FormatResult(v));
-    }
+    record_.raw = Text3.text();
+    record_.ok = last_result_ok_;
+    if (!number_formats) Text3.set_text(display(v, Check1.value() == platform::CheckBox::Checked));
     if (!last_result_ok_ && LeadingNumber(Text3.text()) == 0 && !number_formats) Label1.set_visible(true);
     if (c == "Currencies") Label1.set_visible(true);
+    keep_caption_to_category(c);
 
     Text6.set_text(Text3.text());
     Label7.set_caption(Label1.caption());
     Label7.set_visible(Label1.visible());
     form.set_mouse_pointer(platform::MousePointer::Default);
+    finish_calculation();
+}
+
+std::string Form2::display(double v, bool scientific) const {
+    if (digits_ == 0)
+        return scientific || std::fabs(v) < 0.000001 ? platform::format_scientific(v) : engine::FormatResult(v);
+    return scientific ? engine::FormatScientificDigits(v, digits_) : engine::FormatSignificant(v, digits_);
+}
+
+void Form2::define(std::string_view term) {
+    // The label shows only when the term is missing; a caption left from a conversion
+    // would name a density or a rate instead.
+    Label1.set_caption("Error !");
+    ports_.dictionary->define_term(term, Text3, Label1);
+    record_.dictionary = true;
+    record_.term = term;
+    record_.found = !Label1.visible();
+}
+
+void Form2::keep_caption_to_category(const std::string& category) {
+    const std::string& caption = Label1.caption();
+    if (caption == "Error !") return;
+    const std::string_view head = std::string_view(caption).substr(0, 6);
+    bool belongs = category == "Currencies";
+    if (head == "Densit")
+        belongs = category == "Corrosion rate" || category == "Flowrate (Mass or Volume)" || category == "Viscosity";
+    else if (head == "Diamet")
+        belongs = category == "Velocity (Linear or Angular)";
+    if (!belongs) Label1.set_caption("Error !");
+}
+
+void Form2::finish_calculation() {
+    if (on_calculated) on_calculated();
 }
 
 // Thickness loss rate and mass loss rate, bridged by the solid's density.
@@ -125,6 +165,7 @@ void Form2::Command1_Click() {
 // here, before the display step, turned small rates into a false zero.
 void Form2::corrosion_path() {
     ports_.prompt->prepare("Corrosion rate", Label1);
+    record_.parameter = Parameter::Density;
     const std::string value = Text1.text();
     const std::string from = Text2.text();
     const std::string to = Text4.text();
@@ -151,12 +192,14 @@ void Form2::weight_path() {
         const double m = LeadingNumber(GetResult(value, Text2.text(), "kg"));
         w = LeadingNumber(GetResult(m * kStandardGravity, "N", to));
     }
-    Text3.set_text(engine::FormatResult(w));
+    record_.raw = engine::NumberText(w);
+    Text3.set_text(digits_ == 0 ? engine::FormatResult(w) : engine::FormatSignificant(w, digits_));
 }
 
 // Volume flow and mass flow, bridged by the fluid's density.
 void Form2::flow_path() {
     ports_.prompt->prepare("Flowrate (Mass or Volume)", Label1);
+    record_.parameter = Parameter::Density;
     const std::string value = Text1.text();
     const std::string from = Text2.text();
     const std::string to = Text4.text();
@@ -175,6 +218,7 @@ void Form2::flow_path() {
 // Dynamic and kinematic viscosity, bridged by the fluid's density.
 void Form2::viscosity_path() {
     ports_.prompt->prepare("Viscosity", Label1);
+    record_.parameter = Parameter::Density;
     const std::string value = Text1.text();
     const std::string from = Text2.text();
     const std::string to = Text4.text();
@@ -208,6 +252,7 @@ void Form2::rotation_path() {
     if (LeadingNumber(Text3.text()) != 0) return;
 
     ports_.prompt->prepare("Velocity (Linear or Angular)", Label1);
+    record_.parameter = Parameter::Diameter;
     double v = LeadingNumber(GetResult(value, from, "m/s"));
     if (v == 0) v = LeadingNumber(GetResult2(value, from, "SPEED_OF_LIGHT", kSpeedOfLight, "m/s", "m/s", "/"));
     if (v == 0) v = LeadingNumber(GetResult2(value, from, "SPEED_OF_SOUND", kSpeedOfSound, "m/s", "m/s", "/"));

@@ -89,7 +89,7 @@ void Form2::Check1_Click() {
     Command1.set_value(true);
     if (Check1.value() == platform::CheckBox::Checked) {
         // A number-format result's digits read as a decimal number; other text stays.
-        if (const auto v = engine::StrictValue(Text3.text())) Text3.set_text(platform::format_scientific(*v));
+        if (const auto v = engine::StrictValue(Text3.text())) Text3.set_text(display(*v, true));
     }
     Check2.set_value(Check1.value());
 }

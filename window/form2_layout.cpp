@@ -68,6 +68,9 @@ void Form2::lay_out() {
 // Flips the layout; the hidden panel moves above the client area, out of sight.
 void Form2::Command2_Click() {
     mnuCompact.set_checked(!mnuCompact.checked());
+    // Enter presses the Calculate button of the layout in view.
+    Command1.set_default(!mnuCompact.checked());
+    Command4.set_default(mnuCompact.checked());
     if (mnuCompact.checked()) {
         Picture1.set_top(0);
         Picture2.set_top(-2 * Picture2.height() - 1000);

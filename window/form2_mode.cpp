@@ -11,7 +11,11 @@ void Form2::Option1_Click(int /*Index*/) {
 }
 
 void Form2::Combo1_Click() {
-    if (Option1[1].value()) ports_.dictionary->define_term(Combo1.text(), Text3, Label1);
+    if (!Option1[1].value()) return;
+    record_ = CalculationRecord{};
+    record_.valid = true;
+    define(Combo1.text());
+    finish_calculation();
 }
 
 void Form2::arrange_converter_mode() {

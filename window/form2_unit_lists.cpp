@@ -1,4 +1,5 @@
 // The category combo's built-in lists, the unit list picks and the compact combos.
+#include "engine/grammar.h"
 #include "window/form2.h"
 #include "window/substitution.h"
 #include "window/unit_lists.h"
@@ -8,6 +9,24 @@ namespace velmora::window {
 void Form2::apply_synonym_in_place(platform::TextBox& box) {
     // No replacement is itself an abbreviation, so one pass equals the four tests in turn.
     box.set_text(ApplyUnitSynonym(box.text()));
+}
+
+// A row equals the box when its unit is the box's text, or becomes it through the synonym
+// rule of a pick ("MPY" -> "mil/year"); letter case does not matter to units. The row
+// already highlighted wins, so a unit listed twice keeps the one the user picked.
+void Form2::follow_box(platform::ListBox& list, const platform::TextBox& box) {
+    const std::string wanted = engine::ToUpper(box.text());
+    const auto equals = [&](int i) {
+        const std::string item = list.item(i);
+        return engine::ToUpper(item) == wanted || engine::ToUpper(ApplyUnitSynonym(item)) == wanted;
+    };
+    if (list.list_index() >= 0 && equals(list.list_index())) return;
+    int row = -1;
+    for (int i = 0; i < list.list_count() && row < 0; ++i)
+        if (list.item(i) == box.text()) row = i;
+    for (int i = 0; i < list.list_count() && row < 0; ++i)
+        if (equals(i)) row = i;
+    list.highlight(row);
 }
 
 void Form2::set_rates_caption() {

@@ -52,6 +52,9 @@ std::vector<Content> contents() {
         {"no format", [] { return new QMimeData; }, QString()},
         {"text", text(QStringLiteral("2.5")), QStringLiteral("2.5")},
         {"text beyond ASCII", text(QStringLiteral("20 \u00b0C \u00b5m \u00e9")), QStringLiteral("20 \u00b0C \u00b5m \u00e9")},
+        // A one-line box keeps one line: breaks and control characters become blanks.
+        {"lines and control characters", text(QStringLiteral("1\t2\r\n3\x01") + QChar(0) + QStringLiteral("4\n")),
+         QStringLiteral("1 2 3  4")},
         {"10 MB of text", text(big), big.left(app::kMaxPastedLength)},
         {"image",
          [] {

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 
 #include "app/widgets.h"
 #include "tests/app/app_test.h"
@@ -66,11 +67,12 @@ void AppTest::start_up_shows_the_compact_layout_with_the_categories() {
 void AppTest::f2_switches_to_the_normal_layout_and_back() {
     auto* compact = fx_->find<QWidget>("Picture1");
     auto* normal = fx_->find<QWidget>("Picture2");
-    const int menu = fx_->main()->menuBar()->height();
+    // The menu bar above the client area and the status line under it.
+    const int bars = fx_->main()->menuBar()->height() + fx_->main()->statusBar()->height();
 
     QTest::keyClick(fx_->main(), Qt::Key_F2);
     QCOMPARE(fx_->main()->centralWidget()->size(), kNormalClient);
-    QCOMPARE(fx_->main()->size(), kNormalClient + QSize(0, menu));
+    QCOMPARE(fx_->main()->size(), kNormalClient + QSize(0, bars));
     QCOMPARE(normal->pos(), QPoint(0, 0));
     QVERIFY(normal->isVisible());
     QVERIFY(!compact->isVisible());

@@ -57,6 +57,7 @@ TEST_F(CliWindowTest, CalcShowsTheResultBoxAndTheStatusLine) {
         {{"calc", "--category", "Temperature", "--", "-40", "C", "F"}, "-40.000\n", ""},
         {{"calc", "--category", "Length", "--sci", "12345.678", "m", "m"}, "1.235 x E+04\n", ""},
         {{"calc", "--category", "Length", "1", "m", "kg"}, "0.000 x E+00\n", "Error !\n", 1},
+        {{"calc", "--category", "Length", "0", "km", "m"}, "0.000 x E+00\n", ""},  // a true zero
         {{"calc", "--category", "Flowrate (Mass or Volume)", "--density", "1000", "1", "Lit/s", "kg/s"}, " 1.000\n",
          "Density:   1000.00  kg/m^3\n"},
         {{"calc", "--category", "Flowrate (Mass or Volume)", "--density", "62.4279564472421", "--density-unit",
@@ -73,6 +74,45 @@ TEST_F(CliWindowTest, CalcShowsTheResultBoxAndTheStatusLine) {
         EXPECT_EQ(o.out, c.out);
         EXPECT_EQ(o.err, c.err);
     }
+}
+
+TEST_F(CliWindowTest, CalcDigitsRoundsToSignificantDigits) {
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* out;
+    };
+    // 1 ft = 0.3048 m and 1 in = 2.54 cm exactly; 1 mile = 1609.344 m.
+    const Case cases[] = {
+        {{"calc", "--category", "Length", "--digits", "6", "1", "m", "ft"}, "3.28084\n"},
+        {{"calc", "--category", "Length", "--digits", "15", "1", "m", "ft"}, "3.28083989501312\n"},
+        {{"calc", "--category", "Length", "--digits", "4", "1", "m", "ft"}, "3.281\n"},
+        {{"calc", "--category", "Length", "--digits", "6", "--", "-2.5", "in", "cm"}, "-6.35\n"},
+        {{"calc", "--category", "Length", "--digits", "6", "1", "mm", "mile"}, "6.21371E-07\n"},
+        {{"calc", "--category", "Length", "--digits", "8", "1E-7", "m", "m"}, "1E-07\n"},
+        {{"calc", "--category", "Length", "--digits", "15", "123456789012345", "m", "m"}, "1.23456789012345E+14\n"},
+        {{"calc", "--category", "Length", "--digits", "10", "123456789012345", "m", "m"}, "1.23456789E+14\n"},
+        {{"calc", "--category", "Length", "--digits", "1", "1", "km", "m"}, "1000\n"},
+        {{"calc", "--category", "Length", "--digits", "6", "--sci", "2", "mm", "in"}, "7.87402 x E-02\n"},
+        {{"calc", "--category", "Flowrate (Mass or Volume)", "--digits", "10", "--density", "998.2", "1", "kg/s",
+          "Lit/s"},
+         "1.001803246\n"},
+    };
+    for (const Case& c : cases) {
+        std::string trace;
+        for (std::string_view a : c.args) trace += std::string(a) + " ";
+        SCOPED_TRACE(trace);
+        const Outcome o = cli(c.args);
+        EXPECT_EQ(o.status, 0);
+        EXPECT_EQ(o.out, c.out);
+    }
+    // Outside 1 to 15, or not a whole number: a usage error.
+    for (std::string_view bad : {"0", "16", "six", "6.5", ""}) {
+        const Outcome o = cli({"calc", "--digits", bad, "1", "m", "ft"});
+        EXPECT_EQ(o.status, 2) << bad;
+        EXPECT_EQ(o.out, "");
+        EXPECT_NE(o.err.find("--digits"), std::string::npos);
+    }
+    EXPECT_EQ(cli({"calc", "1", "m", "--digits"}).status, 2);
 }
 
 TEST_F(CliWindowTest, ListsAndErrors) {
@@ -183,13 +223,16 @@ TEST(Cli, ExitStatusTellsSuccessFailureAndUsage) {
     };
     const Case cases[] = {
         {{"convert", "1", "m", "kg"}, "", 1, " 0\n"},
+        {{"convert", "0", "m", "ft"}, "", 0, " 0\n"},  // a true zero is a result
+        {{"convert", "32", "F", "C"}, "", 0, " 0\n"},
+        {{"convert", "abc", "m", "ft"}, "", 1, " 0\n"},
         {{"convert", "1", "m/s", "ft"}, "", 1, " 0\n"},
         {{"convert", "--category", "Number formats", "12", "Decimal", "Nonsense"}, "", 1, "\n"},
         {{"define", "nosuch"}, "", 1, ""},
         {{"batch"}, "1\tft\tin\n1\tm\tkg\nshort\n", 0, " 12\n 0\n\n"},
         {{"batch", "--strict"}, "1\tft\tin\n1\tm\tkg\n", 1, " 12\n 0\n"},
         {{"batch", "--strict"}, "1\tft\tin\nshort\n", 1, " 12\n\n"},
-        {{"batch", "--strict"}, "1\tft\tin\n2\tkm\tm\n", 0, " 12\n 2000\n"},
+        {{"batch", "--strict"}, "1\tft\tin\n0\tkm\tm\n", 0, " 12\n 0\n"},
         {{"convert", "--strict", "1", "ft", "in"}, "", 2, ""},
         {{"define"}, "", 2, ""},
         {{"terms", "extra"}, "", 2, ""},
@@ -253,7 +296,7 @@ TEST(Cli, JsonIsOneObjectPerCommand) {
 
     const auto d = nlohmann::json::parse(run_cli({"define", "--json", "Cup"}).out);
     EXPECT_EQ(d["ok"], true);
-    EXPECT_EQ(d["definition"], "Cup : A unit of volume. 1 cup = 8 ozf, 236.6 cc");
+    EXPECT_EQ(d["definition"].get<std::string>() + "\n", run_cli({"define", "Cup"}).out);
     const Outcome none = run_cli({"define", "--json", "no", "such"});
     EXPECT_EQ(none.status, 1);
     const auto n = nlohmann::json::parse(none.out);

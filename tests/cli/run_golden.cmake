@@ -25,8 +25,10 @@ execute_process(COMMAND ${CLI} batch INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/gold
 if(NOT rc EQUAL 0 OR NOT got STREQUAL batch_want)
   message(FATAL_ERROR "batch: got '${got}' (exit ${rc})")
 endif()
-if(NOT err MATCHES "line 6")
-  message(FATAL_ERROR "batch: no warning for line 6: '${err}'")
+list(LENGTH lines short_line)
+math(EXPR short_line "${short_line} + 1")
+if(NOT err MATCHES "line ${short_line}:")
+  message(FATAL_ERROR "batch: no warning for line ${short_line}: '${err}'")
 endif()
 execute_process(COMMAND ${CLI} batch --strict INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/golden_batch_input.txt
                 OUTPUT_VARIABLE strict_got ERROR_QUIET RESULT_VARIABLE rc)

@@ -260,6 +260,8 @@ TEST_F(ConverterTest, NumberFormatsRefuseForeignDigits) {
         {"1C", "Duodecimal", "Decimal", "'C' is not a Duodecimal digit"},
         {"1 0", "Binary", "Decimal", "' ' is not a Binary digit"},  // a blank inside the number
         {"12.5", "Decimal", "Roman", "'.' is not a Decimal digit"},
+        {"1\xc2\xbd", "Decimal", "Binary", "'\xc2\xbd' is not a Decimal digit"},  // a character of two bytes
+        {"\xbd", "Decimal", "Binary", "'\xbd' is not a Decimal digit"},            // a stray byte
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.value) + " " + r.from + " -> " + r.to);

@@ -68,5 +68,77 @@ TEST(ResultFormat, DecimalMagnitudeAndTruncate) {
     EXPECT_DOUBLE_EQ(TruncateDecimals(1e308, 3), 1e308);
 }
 
+// Each chosen precision on a few values: 1 m in ft (1 ft = 0.3048 m), -2.5 in in cm
+// (1 in = 2.54 cm), 1 mm in miles (1 mile = 1609.344 m), and the edges of plain decimals.
+TEST(ResultFormat, FormatSignificantRoundsToTheChosenDigits) {
+    const double m_in_ft = 1 / 0.3048;
+    const double mm_in_mile = 0.001 / 1609.344;
+    struct Case {
+        double x;
+        int digits;
+        const char* want;
+    };
+    const Case cases[] = {
+        {m_in_ft, 4, "3.281"},
+        {m_in_ft, 6, "3.28084"},
+        {m_in_ft, 8, "3.2808399"},
+        {m_in_ft, 10, "3.280839895"},
+        {m_in_ft, 15, "3.28083989501312"},
+        {-2.5 * 2.54, 4, "-6.35"},
+        {-2.5 * 2.54, 15, "-6.35"},
+        {mm_in_mile, 4, "6.214E-07"},
+        {mm_in_mile, 6, "6.21371E-07"},
+        {mm_in_mile, 15, "6.21371192237334E-07"},
+        {1E-7, 6, "1E-07"},
+        {1E-7, 15, "1E-07"},
+        {123456789012345, 4, "1.235E+14"},
+        {123456789012345, 6, "1.23457E+14"},
+        {123456789012345, 10, "1.23456789E+14"},
+        {123456789012345, 15, "1.23456789012345E+14"},
+        {-123456789012345, 8, "-1.2345679E+14"},
+        {0.0001, 6, "0.0001"},          // plain from 1E-4
+        {0.00009999999, 6, "0.0001"},   // rounds up into the plain range
+        {0.0000999, 6, "9.99E-05"},
+        {999999999999, 15, "999999999999"},
+        {999999999999.6, 12, "1E+12"},  // rounds up out of it
+        {1000, 4, "1000"},
+        {1000, 1, "1000"},
+        {1234, 1, "1000"},
+        {0.5, 6, "0.5"},
+        {9.99996, 5, "10"},
+        {0, 6, "0"},
+        {-0.0, 6, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + " at " + std::to_string(c.digits));
+        EXPECT_EQ(FormatSignificant(c.x, c.digits), c.want);
+    }
+    EXPECT_EQ(FormatSignificant(std::numeric_limits<double>::quiet_NaN(), 6), "0");
+    EXPECT_EQ(FormatSignificant(std::numeric_limits<double>::infinity(), 6), "0");
+}
+
+TEST(ResultFormat, FormatScientificDigitsKeepsEveryMantissaDigit) {
+    struct Case {
+        double x;
+        int digits;
+        const char* want;
+    };
+    const Case cases[] = {
+        {2 / 25.4, 6, "7.87402 x E-02"},
+        {12345.678, 4, "1.235 x E+04"},  // the designed display's three decimals
+        {1000, 6, "1.00000 x E+03"},
+        {-9.99996, 5, "-1.0000 x E+01"},
+        {1E-7, 15, "1.00000000000000 x E-07"},
+        {1.5E+120, 2, "1.5 x E+120"},
+        {0.0787, 1, "8 x E-02"},
+        {0, 4, "0.000 x E+00"},
+        {0, 1, "0 x E+00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.want);
+        EXPECT_EQ(FormatScientificDigits(c.x, c.digits), c.want);
+    }
+}
+
 }  // namespace
 }  // namespace velmora::engine

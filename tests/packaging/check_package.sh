@@ -43,6 +43,8 @@ echo "Depends: $depends"
 for lib in libc6 libstdc++6 libqt6widgets6; do
   [[ $depends == *"$lib "* || $depends == *"$lib" || $depends == *"$lib,"* ]] || fail "Depends lacks $lib"
 done
+# The rates download opens libcurl at run time, out of dpkg-shlibdeps' sight.
+[ "$(dpkg-deb -f "$deb" Recommends)" = libcurl4 ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
 # The extracted programs, run from an unrelated folder, read the extracted data.
 root="$tmp/root"

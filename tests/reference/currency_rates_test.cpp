@@ -282,6 +282,36 @@ TEST_F(CurrencyRatesTest, OldRatesAreReportedOncePerRun) {
     EXPECT_EQ(launcher.opened.size(), 1u);
 }
 
+// Where the program can fetch rates, the question offers that first.
+TEST_F(CurrencyRatesTest, OldRatesOfferUpdateNow) {
+    struct Case {
+        int answer;
+        int updates;
+        std::size_t opened;
+    };
+    const Case cases[] = {{0, 1, 0}, {1, 0, 1}, {2, 0, 0}, {-1, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        test::RecordingDialogs answers;
+        answers.script_choices({c.answer});
+        launcher.opened.clear();
+        shared.gRatesAgeWarned = false;
+        add_rates(numbered_pairs(2), "Currency.txt", sys_days{2024y / January / 20});
+        int updates = 0;
+        LoadCurrencyRates(table, List2, List4, shared, files, answers, launcher, kFolder, [&] { ++updates; });
+        ASSERT_EQ(answers.calls.size(), 1u);
+        EXPECT_EQ(answers.calls[0].kind, test::RecordingDialogs::Kind::Choice);
+        EXPECT_EQ(answers.calls[0].text,
+                  "Exchange rates in 'Currency.txt' file are 60 days old.\n"
+                  "Update them now from the European Central Bank's reference rates, or edit the "
+                  "'Currency.txt' file?");
+        EXPECT_EQ(answers.offered.at(0), (std::vector<std::string>{"Update now", "Edit file", "Later"}));
+        EXPECT_EQ(updates, c.updates);
+        EXPECT_EQ(launcher.opened.size(), c.opened);
+        EXPECT_EQ(List2.list_count(), 2) << "the rates load before the question";
+    }
+}
+
 TEST_F(CurrencyRatesTest, RatesAgeQuestion) {
     struct Case {
         sys_days modified;

@@ -87,8 +87,8 @@ TEST_F(FrmDensityTest, LoadParameterComboOffersTheKindsUnits) {
         prompt.LoadParameterCombo(c.kind);
         EXPECT_EQ(prompt.Label1.caption(), c.prompt_after);
         EXPECT_EQ(unit_list(), c.units);
-        EXPECT_EQ(prompt.Combo1.text(), "") << "no unit confirmed yet";
-        EXPECT_EQ(prompt.Text1.text(), "7") << "the amount is the caller's";
+        EXPECT_EQ(prompt.Combo1.text(), "<Unspecified>") << "the fields are the caller's";
+        EXPECT_EQ(prompt.Text1.text(), "7");
     }
 }
 
@@ -244,17 +244,43 @@ TEST_F(FrmDensityTest, OkIgnoresTheWindowsCategory) {
     EXPECT_NEAR(LeadingNumber(shared.gDensity), 1000, 1e-9);
 }
 
-TEST_F(FrmDensityTest, OneUnitIsSharedByBothKinds) {
-    prompt.Prepare(kVelocity, status);
-    type("2", "in");
-    prompt.Command1.press();
-    prompt.Prepare("Viscosity", status);
-    EXPECT_EQ(prompt.Combo1.text(), "in");
-    EXPECT_EQ(status.caption(), "Density:  0  in");
+// Density and diameter keep their own amount and unit through a sequence of both kinds.
+TEST_F(FrmDensityTest, EachKindKeepsItsOwnAmountAndUnit) {
+    struct Step {
+        const char* category;
+        const char* amount;  // entered and confirmed; null: only prepared
+        const char* unit;
+        const char* shown_amount;
+        const char* shown_unit;
+        const char* caption;
+    };
+    const Step steps[] = {
+        {kVelocity, nullptr, nullptr, "0", "m", "Diameter:  0  m"},
+        {"Viscosity", nullptr, nullptr, "0", "kg/m^3", "Density:  0  kg/m^3"},
+        {kVelocity, "2", "in", "2", "in", "Diameter:  2  in"},
+        {"Viscosity", nullptr, nullptr, "0", "kg/m^3", "Density:  0  kg/m^3"},
+        {kFlow, "62.4279564472421", "lb/ft^3", " 1000.00", "kg/m^3", "Density:   1000.00  kg/m^3"},
+        {kVelocity, nullptr, nullptr, "2", "in", "Diameter:  2  in"},
+        {"Corrosion rate", nullptr, nullptr, " 1000.00", "kg/m^3", "Density:   1000.00  kg/m^3"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string(s.category) + (s.amount ? " entering " : "") + (s.amount ? s.amount : ""));
+        prompt.Prepare(s.category, status);
+        if (s.amount != nullptr) {
+            type(s.amount, s.unit);
+            prompt.Command1.press();
+            prompt.Prepare(s.category, status);
+        }
+        EXPECT_EQ(prompt.Text1.text(), s.shown_amount);
+        EXPECT_EQ(prompt.Combo1.text(), s.shown_unit);
+        EXPECT_EQ(status.caption(), s.caption);
+    }
+    EXPECT_DOUBLE_EQ(LeadingNumber(shared.gDiameter), 0.0508);
+    EXPECT_NEAR(LeadingNumber(shared.gDensity), 1000, 1e-9);
 }
 
-// Changing the kind asked for resets the amount; the stored values stay.
-TEST_F(FrmDensityTest, PreparationResetsTheAmountWhenTheKindChanges) {
+// Changing the kind asked for shows that kind's value in use; the stored values stay.
+TEST_F(FrmDensityTest, PreparationShowsTheValueInUseOfItsKind) {
     prompt.Prepare(kFlow, status);
     pick("Water");
     prompt.Command1.press();
@@ -269,10 +295,10 @@ TEST_F(FrmDensityTest, PreparationResetsTheAmountWhenTheKindChanges) {
         const char* caption;
     };
     const Case cases[] = {
-        {kVelocity, "3", "Diameter:  3  cm"},            // same kind: kept
-        {"Corrosion rate", "0", "Density:  0  cm"},      // other kind: reset
-        {"Viscosity", "0", "Density:  0  cm"},
-        {kVelocity, "0", "Diameter:  0  cm"},
+        {kVelocity, "3", "Diameter:  3  cm"},
+        {"Corrosion rate", " 1000.00", "Density:   1000.00  kg/m^3"},
+        {"Viscosity", " 1000.00", "Density:   1000.00  kg/m^3"},
+        {kVelocity, "3", "Diameter:  3  cm"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.category);
@@ -381,9 +407,10 @@ TEST_F(FrmDensityTest, ResetOnlyWhenAskingForThatKind) {
     prompt.reset_if_asking_for("Diamet");
     EXPECT_EQ(prompt.Text1.text(), "5");
     EXPECT_EQ(prompt.Combo1.text(), "g/cm^3");
+    // Back to the density in use: none yet.
     prompt.reset_if_asking_for("Densit");
     EXPECT_EQ(prompt.Text1.text(), "0");
-    EXPECT_EQ(prompt.Combo1.text(), "");
+    EXPECT_EQ(prompt.Combo1.text(), "kg/m^3");
 }
 
 // Entering a value without the window, as a script does, goes through the same OK.
@@ -400,17 +427,63 @@ TEST_F(FrmDensityTest, AcceptEntersAndConfirms) {
     EXPECT_FALSE(prompt.form.visible());
 }
 
-TEST_F(FrmDensityTest, CancelHidesAndStoresNothing) {
-    shared.gDensity = " 5";
-    shared.gParamUnit = "g/cm^3";
+// Cancel stores nothing and puts the fields back to the value in use, so neither the prompt
+// nor the status caption ever shows an amount that was not accepted.
+TEST_F(FrmDensityTest, CancelRestoresTheValueInUse) {
+    prompt.accept("Density", "5", "g/cm^3");
+    const std::string stored = shared.gDensity;
     prompt.Prepare(kFlow, status);
     prompt.Open(status.caption(), kFlow);
     type("9", "lb/ft^3");
+    pick("Water");
+    type("850", "kg/m^3");
+    // A Calculate while the prompt is open keeps what is being typed, and names the value in use.
+    prompt.Prepare(kFlow, status);
+    EXPECT_EQ(prompt.Text1.text(), "850");
+    EXPECT_EQ(status.caption(), "Density:   5000.00  kg/m^3");
     prompt.Command2.press();
     EXPECT_FALSE(prompt.form.visible());
-    EXPECT_EQ(shared.gDensity, " 5");
-    EXPECT_EQ(shared.gParamUnit, "g/cm^3");
-    EXPECT_EQ(calculations, 0);
+    EXPECT_EQ(shared.gDensity, stored);
+    EXPECT_EQ(shared.gParamUnit, "kg/m^3");
+    EXPECT_EQ(calculations, 1);
+    EXPECT_EQ(prompt.Text1.text(), " 5000.00");
+    EXPECT_EQ(prompt.Combo1.text(), "kg/m^3");
+    EXPECT_EQ(prompt.Combo2[0].text(), "<Unspecified>");
+    prompt.Prepare(kFlow, status);
+    EXPECT_EQ(status.caption(), "Density:   5000.00  kg/m^3");
+
+    // A diameter prompt cancelled goes back to the diameter in use.
+    prompt.Prepare(kVelocity, status);
+    prompt.Open(status.caption(), kVelocity);
+    type("7", "ft");
+    prompt.Command2.press();
+    EXPECT_EQ(prompt.Text1.text(), "0");
+    EXPECT_EQ(prompt.Combo1.text(), "m");
+}
+
+// The material stays named while its density is the one in use.
+TEST_F(FrmDensityTest, TheMaterialInUseIsKept) {
+    prompt.Prepare(kFlow, status);
+    pick("Water");
+    prompt.Command1.press();
+    EXPECT_EQ(shared.gDensityMaterial, "Water");
+    EXPECT_EQ(prompt.density_in_use().material, "Water");
+    // OK again without an edit keeps it.
+    prompt.Command1.press();
+    EXPECT_EQ(shared.gDensityMaterial, "Water");
+
+    prompt.Open(status.caption(), kFlow);
+    pick("Air");
+    prompt.Command2.press();
+    EXPECT_EQ(prompt.Combo2[0].text(), "Water");
+    EXPECT_EQ(prompt.Text1.text(), " 1000.00");
+
+    // A picked density that is then edited is the user's own.
+    pick("Air");
+    prompt.Text1.set_text("1.3");
+    prompt.Command1.press();
+    EXPECT_EQ(shared.gDensityMaterial, "");
+    EXPECT_NEAR(LeadingNumber(shared.gDensity), 1.3, 1e-12);
 }
 
 TEST_F(FrmDensityTest, CloseRequestIsRefused) {
@@ -425,10 +498,11 @@ TEST_F(FrmDensityTest, CloseRequestIsRefused) {
 }
 
 TEST_F(FrmDensityTest, AmountIsSelectedWhenFocused) {
-    prompt.Text1.set_text("1234");
+    prompt.accept("Density", "1234", "kg/m^3");
     prompt.Open("Density:  0  ", kFlow);
     EXPECT_TRUE(prompt.Text1.has_focus());
-    EXPECT_EQ(prompt.Text1.selected_text(), "1234");
+    EXPECT_EQ(prompt.Text1.selected_text(), " 1234.00");
+    prompt.Text1.set_text("1234");
 
     prompt.Combo1.set_focus();
     prompt.Text1.set_sel_start(2);

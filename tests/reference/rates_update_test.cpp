@@ -230,7 +230,7 @@ protected:
 };
 
 TEST_F(UpdateRatesTest, WritesTheUsersFileAndKeepsThePreviousOne) {
-    EXPECT_EQ(RatesFolderInEffect(places), data.path());
+    EXPECT_EQ(RatesFolderInEffect(places, platform::StdFileSystem()), data.path());
     const RatesReport report = UpdateRatesFromXml(fixture("ecb_daily.xml"), places);
     ASSERT_TRUE(report.ok) << report.error;
     EXPECT_EQ(report.written, places.user_folder / "Currency.txt");
@@ -240,7 +240,7 @@ TEST_F(UpdateRatesTest, WritesTheUsersFileAndKeepsThePreviousOne) {
     EXPECT_NEAR(rates_of(user_file("Currency.txt")).at("Euro"), 1 / kRiyalPerEuro, 1e-16);
     EXPECT_EQ(files_in_user_folder(), 2u) << "no temporary file is left";
     EXPECT_EQ(platform::read_whole_file(data.path() / "Currency.txt"), shipped_rates()) << "data folder untouched";
-    EXPECT_EQ(RatesFolderInEffect(places), places.user_folder);
+    EXPECT_EQ(RatesFolderInEffect(places, platform::StdFileSystem()), places.user_folder);
 
     // The next update starts from the user's file and keeps it as the backup.
     const std::string first = user_file("Currency.txt");

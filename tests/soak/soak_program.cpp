@@ -100,7 +100,7 @@ void SoakProgram::after_calculate() {
     if (f.Text6.text() != f.Text3.text())
         pending_.push_back("Text6 \"" + f.Text6.text() + "\" after Calculate, Text3 \"" + f.Text3.text() + "\"");
     bool weight_path = false;
-    if (f.Combo5.text() == "Mass or Weight" && f.List4.list_index() != -1) {
+    if (f.Combo5.text() == "Mass or Weight" && f.to_unit_chosen()) {
         engine::FixedContext context(f.Combo5.text());
         context.set_texts(f.Text1.text(), f.Text2.text(), f.Text4.text());
         engine::Converter converter(app_->table(), context);

@@ -9,6 +9,7 @@
 
 #include "engine/number_text.h"
 #include "platform/std_file_system.h"
+#include "reference/rates_update.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/temp_dir.h"
 #include "tests/window/window_fixture.h"
@@ -65,7 +66,8 @@ TEST_F(ApplicationTest, ViscosityWithoutDensityStopsAtThePrompt) {
     pick("Viscosity", "m^2/s", "Pa-s");
     EXPECT_EQ(calculate("1"), "0.000 x E+00");
     EXPECT_TRUE(form().Label1.visible());
-    EXPECT_EQ(form().Label1.caption(), "Density:  0  ");
+    // No density entered: the caption names the 0 in kg/m^3 the conversion used.
+    EXPECT_EQ(form().Label1.caption(), "Density:  0  kg/m^3");
     EXPECT_FALSE(app->prompt().form.visible()) << "prepared, never shown";
 }
 
@@ -92,7 +94,7 @@ TEST_F(ApplicationTest, PromptOkStoresTheDensityAndRecalculates) {
 TEST_F(ApplicationTest, DiameterForTheRotationPath) {
     pick("Velocity (Linear or Angular)", "m/s", "rad/s");
     calculate("1");
-    EXPECT_EQ(form().Label1.caption(), "Diameter:  0  ");
+    EXPECT_EQ(form().Label1.caption(), "Diameter:  0  m");
     form().Label1.click();
     app->prompt().Text1.set_text("2");
     app->prompt().Combo1.set_text("in");
@@ -112,6 +114,35 @@ TEST_F(ApplicationTest, CurrenciesLoadTheRatesFile) {
     // Selecting it again lists the names once.
     form().List1.set_list_index(index_of(form().List1, "Currencies"));
     EXPECT_EQ(form().List2.list_count(), 49);
+}
+
+// After an update the user's rates file is the one read, and a reload shows it at once.
+TEST_F(ApplicationTest, UpdatedRatesInTheUsersFolderAreReadAfterAReload) {
+    TempDir user;
+    const std::filesystem::path user_folder = user.path() / "velmora";
+    app = std::make_unique<window::Application>(window::ApplicationServices{dialogs, launcher, files, screen, process},
+                                                dir.path().string(), user_folder.string());
+    app->start();
+    if (app->main().compact_layout()) app->main().mnuCompact.click();
+    EXPECT_EQ(app->rates_folder(), dir.path().string());
+    pick("Currencies", "US Dollar", "Saudi Riyal");
+    EXPECT_EQ(calculate("1"), " 3.755") << "the shipped rate";
+
+    const reference::RatesReport report = reference::UpdateRatesFromXml(
+        "<Envelope><Cube><Cube time='2026-12-07'><Cube currency='USD' rate='1.2'/></Cube></Cube></Envelope>",
+        {user_folder, dir.path()});
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(app->rates_folder(), user_folder.string());
+    app->reload_rates();
+    EXPECT_EQ(form().Label1.caption(), "ECB reference rates 07 Dec 2026");
+    form().List2.set_list_index(index_of(form().List2, "Euro"));
+    form().List4.set_list_index(index_of(form().List4, "US Dollar"));
+    EXPECT_EQ(engine::LeadingNumber(calculate("1")), 1.2);
+
+    // Elsewhere than the currencies a reload changes nothing.
+    pick("Length", "m", "m");
+    app->reload_rates();
+    EXPECT_EQ(form().Combo5.text(), "Length");
 }
 
 TEST_F(ApplicationTest, SearchWindowFindsAndOpens) {

@@ -1,6 +1,8 @@
 // The Calculate command driven as a user would: category, units, value, press.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/number_text.h"
 #include "tests/window/window_fixture.h"
 
@@ -64,6 +66,59 @@ TEST_F(CalculateTest, TrueZeroIsAResultAndFailureIsNot) {
         EXPECT_EQ(form->Label7.caption(), form->Label1.caption());
         EXPECT_EQ(form->Text6.text(), r.shown);
     }
+}
+
+// After a failed direct conversion a bridge over a density or gravity decides,
+// and there zero stays the failure signal: 0 through a missing density is no result.
+TEST_F(CalculateTest, AfterAFailedDirectConversionOnlyANonZeroResultCounts) {
+    struct Row {
+        const char* category;
+        const char* from;
+        const char* to;
+        const char* density;
+        const char* value;
+        bool ok;
+    };
+    const Row rows[] = {
+        {"Flowrate (Mass or Volume)", "Lit/s", "kg/s", " 1000", "1", true},
+        {"Flowrate (Mass or Volume)", "Lit/s", "kg/s", "", "1", false},
+        {"Flowrate (Mass or Volume)", "Lit/s", "kg/s", " 1000", "0", false},
+        {"Flowrate (Mass or Volume)", "kg/s", "kg/s", "", "0", true},  // direct: a true zero
+        {"Mass or Weight", "kg", "N", "", "1", true},
+        {"Mass or Weight", "kg", "N", "", "0", false},
+        {"Mass or Weight", "kg", "lb", "", "0", true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.category) + ": " + r.value + " " + r.from + " -> " + r.to);
+        pick_category(r.category);
+        pick_units(r.from, r.to);
+        shared.gDensity = r.density;
+        calculate(r.value);
+        EXPECT_EQ(form->last_result_ok(), r.ok);
+    }
+}
+
+TEST_F(CalculateTest, NumberFormatsRefuseForeignDigitsWithAMessage) {
+    pick_category("Number formats");
+    pick_units("Binary", "Decimal");
+    EXPECT_EQ(calculate("101"), "5");
+    EXPECT_TRUE(form->last_result_ok());
+    const std::size_t before = dialogs.calls.size();
+    EXPECT_EQ(calculate("1012"), "");
+    EXPECT_FALSE(form->last_result_ok());
+    ASSERT_EQ(dialogs.calls.size(), before + 1);
+    EXPECT_EQ(dialogs.calls.back().text, "'2' is not a Binary digit");
+    EXPECT_EQ(dialogs.calls.back().title, "Velmora");
+    EXPECT_TRUE(form->Text1.has_focus());
+    EXPECT_FALSE(form->Label1.visible());  // number formats never show the status label
+    form->Text2.set_text("Hexadecimal");
+    EXPECT_EQ(calculate("ff"), "255");
+    EXPECT_TRUE(form->last_result_ok());
+    form->Text2.set_text("Decimal");
+    form->Text4.set_text("Binary");
+    EXPECT_EQ(calculate("0"), "");  // zero writes no digits, and is a result
+    EXPECT_TRUE(form->last_result_ok());
+    EXPECT_EQ(dialogs.calls.size(), before + 1);
 }
 
 TEST_F(CalculateTest, ScientificSwitchAndTinyValues) {

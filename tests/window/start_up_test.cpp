@@ -43,7 +43,13 @@ TEST_F(WindowTest, PlacedOnTheScreenAndCaptioned) {
     EXPECT_EQ(form->form.top(), static_cast<int>(14400 * 0.2));
     EXPECT_NE(form->form.caption().find("Velmora"), std::string::npos);
     EXPECT_EQ(form->Text3.fore_color(), 128u);
+    // Start-up ends in the compact layout: Enter goes to its Calculate button.
+    EXPECT_TRUE(form->compact_layout());
+    EXPECT_TRUE(form->Command4.is_default());
+    EXPECT_FALSE(form->Command1.is_default());
+    form->mnuCompact.click();
     EXPECT_TRUE(form->Command1.is_default());
+    EXPECT_FALSE(form->Command4.is_default());
 }
 
 TEST_F(WindowTest, ReadsTheDataFolderWhateverTheCurrentFolder) {

@@ -1,0 +1,150 @@
+// Convert as you type, the precision of results, and the copy commands.
+#include "app/view_options.h"
+
+#include <QActionGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+
+#include "engine/result_format.h"
+
+namespace velmora::app {
+namespace {
+
+constexpr int kDigitChoices[] = {0, 4, 6, 8, 10, 15};
+const char* const kLiveKey = "view/convertAsYouType";
+const char* const kDigitsKey = "view/digits";
+
+QSettings settings() { return QSettings(QStringLiteral("Velmora"), QStringLiteral("velmora")); }
+
+}  // namespace
+
+ViewOptions::ViewOptions(window::Application& app, QMainWindow* win, Binder& binder, StatusLine& status)
+    : app_(app), binder_(binder), status_(status), context_(std::make_unique<QObject>()) {
+    window::Form2& f = app_.main();
+    const QSettings stored = settings();
+    const bool live = stored.value(QLatin1String(kLiveKey), true).toBool();
+    int digits = stored.value(QLatin1String(kDigitsKey), 0).toInt();
+    if (digits < engine::kMinDigits || digits > engine::kMaxDigits) digits = 0;
+    f.set_digits(digits);
+
+    QMenu* view = win->menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("viewMenu"));
+    view->setAccessibleName(QStringLiteral("View"));
+    live_ = view->addAction(QStringLiteral("Convert as you &type"));
+    live_->setObjectName(QStringLiteral("convertAsYouType"));
+    live_->setCheckable(true);
+    live_->setChecked(live);
+    QObject::connect(live_, &QAction::toggled, context_.get(), [this](bool on) { set_convert_as_you_type(on); });
+
+    QMenu* precision = view->addMenu(QStringLiteral("&Digits"));
+    precision->setObjectName(QStringLiteral("digitsMenu"));
+    precision->setAccessibleName(QStringLiteral("Digits"));
+    auto* group = new QActionGroup(precision);
+    for (const int n : kDigitChoices) {
+        const QString caption = n == 0 ? QStringLiteral("As &designed") : QStringLiteral("%1 significant digits").arg(n);
+        QAction* a = precision->addAction(caption);
+        a->setObjectName(QStringLiteral("digits%1").arg(n));
+        a->setCheckable(true);
+        a->setChecked(n == digits);
+        group->addAction(a);
+        QObject::connect(a, &QAction::triggered, context_.get(), [this, n] { set_digits(n); });
+        digit_actions_.push_back(a);
+    }
+
+    if (auto* edit = win->findChild<QMenu*>(QStringLiteral("mnuOptionsMenu"))) {
+        edit->addSeparator();
+        QAction* number = edit->addAction(QStringLiteral("Copy &number"));
+        number->setObjectName(QStringLiteral("copyNumber"));
+        number->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+        number->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(number, &QAction::triggered, context_.get(), [this] { status_.copy_number(); });
+        QAction* text = edit->addAction(QStringLiteral("Copy as &text"));
+        text->setObjectName(QStringLiteral("copyAsText"));
+        QObject::connect(text, &QAction::triggered, context_.get(), [this] { status_.copy_text(); });
+    }
+
+    timer_.setSingleShot(true);
+    timer_.setInterval(kDefaultDelayMs);
+    QObject::connect(&timer_, &QTimer::timeout, context_.get(), [this] { pause_over(); });
+
+    // What the user types into a value or unit box starts the pause again.
+    const auto restart = [this] {
+        if (convert_as_you_type()) timer_.start();
+    };
+    for (const platform::TextBox* box : {&f.Text1, &f.Text2, &f.Text4, &f.Text5})
+        if (auto* edit = qobject_cast<QLineEdit*>(binder_.widget(*box)))
+            QObject::connect(edit, &QLineEdit::textEdited, context_.get(), restart);
+    for (const platform::ComboBox* combo : {&f.Combo7, &f.Combo8})
+        if (auto* box = qobject_cast<QComboBox*>(binder_.widget(*combo)); box != nullptr && box->lineEdit() != nullptr)
+            QObject::connect(box->lineEdit(), &QLineEdit::textEdited, context_.get(), restart);
+
+    // Any change of an input, by the user or by code, may make the result stale.
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&f.Text1, &f.Text2, &f.Text4, &f.Text5,
+                                                                          &f.Combo7, &f.Combo8, &f.mnuCompact}) {
+        watch_.push_back(c->observe([this](platform::Property p) {
+            if (p == platform::Property::Text || p == platform::Property::Checked) inputs_changed();
+        }));
+    }
+}
+
+ViewOptions::~ViewOptions() {
+    timer_.stop();
+    watch_.clear();
+    context_.reset();
+}
+
+bool ViewOptions::convert_as_you_type() const { return live_ != nullptr && live_->isChecked(); }
+
+void ViewOptions::set_convert_as_you_type(bool on) {
+    if (live_->isChecked() != on) live_->setChecked(on);  // comes back here through toggled
+    QSettings s = settings();
+    s.setValue(QLatin1String(kLiveKey), on);
+    if (!on) timer_.stop();
+    inputs_changed();
+    // Switched on over an edited input: the result catches up after the pause.
+    if (on && app_.main().converter_mode() && !produced_.empty() && inputs() != produced_) timer_.start();
+}
+
+void ViewOptions::set_digits(int digits) {
+    window::Form2& f = app_.main();
+    f.set_digits(digits);
+    for (QAction* a : digit_actions_) a->setChecked(a->objectName() == QStringLiteral("digits%1").arg(f.digits()));
+    QSettings s = settings();
+    s.setValue(QLatin1String(kDigitsKey), f.digits());
+    if (f.converter_mode()) f.Command1.press();
+}
+
+// The texts that produce a result in the layout on show.
+std::vector<std::string> ViewOptions::inputs() const {
+    const window::Form2& f = app_.main();
+    if (f.compact_layout()) return {"compact", f.Text5.text(), f.Combo7.text(), f.Combo8.text()};
+    return {"normal", f.Text1.text(), f.Text2.text(), f.Text4.text()};
+}
+
+void ViewOptions::calculated() {
+    produced_ = inputs();
+    timer_.stop();
+    status_.refresh();
+}
+
+void ViewOptions::inputs_changed() {
+    const window::Form2& f = app_.main();
+    const bool differs = f.converter_mode() && !produced_.empty() && inputs() != produced_;
+    // With convert as you type the result follows by itself a moment later.
+    status_.set_stale(differs && !convert_as_you_type());
+}
+
+void ViewOptions::pause_over() {
+    window::Form2& f = app_.main();
+    if (!convert_as_you_type() || !f.converter_mode() || inputs() == produced_) return;
+    // A message of the conversion (the Roman-numeral limit) goes to the status line only:
+    // a box popping up in mid-word would take the keyboard from the user.
+    f.set_quiet_messages(true);
+    f.Command1.press();
+    f.set_quiet_messages(false);
+}
+
+}  // namespace velmora::app

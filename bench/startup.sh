@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Start-up of the desktop program: ten starts under a private Xvfb, each timed from the
+# exec to the moment the main window is shown on the screen, with the resident memory then.
+# Prints every run and the medians.
+#   bench/startup.sh [build-dir] [runs]
+set -euo pipefail
+
+build=${1:-build}
+runs=${2:-10}
+program="$build/bin/velmora"
+[ -x "$program" ] || { echo "no $program: build the velmora target first" >&2; exit 2; }
+
+# A display number no other server holds.
+display=99
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
+
+# The user's remembered choices stay out of the measurement.
+settings=$(mktemp -d)
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true; rm -rf "$settings"' EXIT
+
+# One start first, not counted: it fills the file cache as any earlier start would.
+DISPLAY=":$display" XDG_CONFIG_HOME="$settings" VELMORA_STARTUP_PROBE=1 "$program" 2>/dev/null || true
+
+times=()
+memories=()
+for i in $(seq "$runs"); do
+  start=$(date +%s%N)
+  line=$(DISPLAY=":$display" XDG_CONFIG_HOME="$settings" VELMORA_STARTUP_PROBE=1 "$program" 2>&1 >/dev/null |
+         grep '^velmora-startup:' || true)
+  [ -n "$line" ] || { echo "run $i: the window was not shown" >&2; exit 1; }
+  mapped=$(sed -n 's/.*mapped_ns=\([0-9]*\).*/\1/p' <<<"$line")
+  rss=$(sed -n 's/.*rss_kib=\([0-9]*\).*/\1/p' <<<"$line")
+  ms=$(( (mapped - start) / 1000 ))
+  times+=("$ms")
+  memories+=("$rss")
+  awk -v i="$i" -v us="$ms" -v kib="$rss" \
+    'BEGIN { printf "run %2d: %6.1f ms to the window, %6.1f MiB resident\n", i, us / 1000, kib / 1024 }'
+done
+
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+awk -v us="$(median "${times[@]}")" -v kib="$(median "${memories[@]}")" -v n="$runs" \
+  'BEGIN { printf "median: %.1f ms to the window, %.1f MiB resident (%d runs)\n", us / 1000, kib / 1024, n }'

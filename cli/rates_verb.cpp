@@ -1,0 +1,92 @@
+// velmora-cli rates.
+#include "cli/rates_verb.h"
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "platform/std_file_system.h"
+#include "reference/rates_download.h"
+#include "reference/rates_update.h"
+#include "window/application.h"
+
+namespace velmora::cli {
+namespace {
+
+constexpr std::string_view kVerb = "rates";
+constexpr std::string_view kPrefix = "velmora-cli rates: ";
+
+int report(const reference::RatesReport& result, std::ostream& out, std::ostream& err) {
+    const std::size_t width = 79 - (result.ok ? 0 : kPrefix.size());
+    for (const std::string& line : reference::DescribeRatesReport(result, width)) {
+        if (result.ok) out << line << '\n';
+        else err << kPrefix << line << '\n';
+    }
+    return result.ok ? kSuccess : kFailed;
+}
+
+reference::RatesReport failure(std::string why) {
+    reference::RatesReport result;
+    result.error = std::move(why);
+    return result;
+}
+
+// Where the rates are read and written; nullopt after an error when neither the user's folder
+// holds a rates file nor is there a data folder.
+std::optional<reference::RatesPlaces> places(const Environment& env, std::ostream& err) {
+    const std::optional<std::string> data = window::LocateDataFolder(env.program_folder);
+    reference::RatesPlaces where{env.user_data_folder, data.value_or("")};
+    if (data || (!where.user_folder.empty() &&
+                 reference::RatesFolderInEffect(where, platform::StdFileSystem()) == where.user_folder))
+        return where;
+    RequireDataFolder(env, err);
+    return std::nullopt;
+}
+
+int update(Args args, Io& io) {
+    static constexpr OptionSpec kOptions[] = {{"--source", true}};
+    const auto parsed = ParseArgs(kVerb, args, kOptions, io.err);
+    if (!parsed) return kUsage;
+    if (!parsed->positional.empty())
+        return UsageError(kVerb, "update takes no argument \"" + std::string(parsed->positional[0]) + "\"", io.err);
+    const auto where = places(io.env, io.err);
+    if (!where) return kUsage;
+    const auto source = parsed->value("--source");
+    reference::RatesDownload download(source ? std::string(*source) : reference::RatesSourceSetting());
+    while (!download.step(200)) {
+    }
+    const std::optional<std::string> xml = download.body();
+    if (!xml) return report(failure(download.error()), io.out, io.err);
+    return report(reference::UpdateRatesFromXml(*xml, *where), io.out, io.err);
+}
+
+int import(Args args, Io& io) {
+    const auto parsed = ParseArgs(kVerb, args, {}, io.err);
+    if (!parsed) return kUsage;
+    if (parsed->positional.size() != 1 || parsed->positional[0].empty())
+        return UsageError(kVerb, "import needs one FILE", io.err);
+    const auto where = places(io.env, io.err);
+    if (!where) return kUsage;
+    const std::string path(parsed->positional[0]);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > reference::kMaxRatesBytes)
+        return report(failure(path + " is larger than " + std::to_string(reference::kMaxRatesBytes / 1024) + " KiB"),
+                      io.out, io.err);
+    const std::optional<std::string> xml = platform::read_whole_file(path);
+    if (!xml) return report(failure("cannot read " + path), io.out, io.err);
+    return report(reference::UpdateRatesFromXml(*xml, *where), io.out, io.err);
+}
+
+}  // namespace
+
+int Rates(Args args, Io& io) {
+    if (args.empty()) return UsageError(kVerb, "needs update or import", io.err);
+    const std::string_view sub = args[0];
+    if (sub == "update") return update(args.subspan(1), io);
+    if (sub == "import") return import(args.subspan(1), io);
+    return UsageError(kVerb, "unknown command \"" + std::string(sub) + "\"", io.err);
+}
+
+}  // namespace velmora::cli

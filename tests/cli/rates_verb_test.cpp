@@ -1,0 +1,152 @@
+// velmora-cli rates: update from a server on 127.0.0.1 inside the test, import from a file,
+// and the exit statuses.
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/std_file_system.h"
+#include "reference/rates_file.h"
+#include "reference/rates_update.h"
+#include "tests/support/loopback_http.h"
+#include "tests/support/temp_dir.h"
+
+namespace velmora::cli {
+namespace {
+
+using Answer = test::LoopbackHttpServer::Answer;
+
+std::string read(const std::filesystem::path& path) { return platform::read_whole_file(path).value_or("<missing>"); }
+
+std::string fixture(const std::string& name) { return read(std::string(VELMORA_TEST_DATA_DIR) + "/reference/" + name); }
+
+// The report as one line: wrapped lines joined, the program's prefix dropped.
+std::string flat(std::string text) {
+    const std::string prefix = "velmora-cli rates: ";
+    for (std::size_t at; (at = text.find(prefix)) != std::string::npos;) text.erase(at, prefix.size());
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    return text;
+}
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// A program folder with units.txt and the shipped rates file, and a user folder.
+class RatesVerbTest : public ::testing::Test {
+protected:
+    RatesVerbTest() {
+        program.write("units.txt", "#,#\n\"Length\",\"m\",1\n");
+        program.write("Currency.txt", read(std::string(VELMORA_SHIPPED_DATA_DIR) + "/Currency.txt"));
+    }
+    Outcome cli(std::vector<std::string_view> args) {
+        args.insert(args.begin(), "rates");
+        std::istringstream in;
+        std::ostringstream out, err;
+        const int status =
+            run(args, in, out, err, Environment{program.path().string(), (user.path() / "velmora").string()});
+        return {status, out.str(), err.str()};
+    }
+    std::string users_rates() const { return read(user.path() / "velmora" / "Currency.txt"); }
+
+    test::TempDir program;
+    test::TempDir user;
+};
+
+TEST_F(RatesVerbTest, UpdateFetchesAndWritesTheUsersFile) {
+    test::LoopbackHttpServer server;
+    server.serve("/eurofxref-daily.xml", Answer{200, fixture("ecb_daily.xml")});
+    const Outcome o = cli({"update", "--source", server.url("/eurofxref-daily.xml")});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    EXPECT_NE(flat(o.out).find("ECB reference rates 04 Dec 2026: 36 of 49 currencies."), std::string::npos) << o.out;
+    EXPECT_NE(flat(o.out).find("kept as they were: Bangladesh Taka, Egyptian Pound,"), std::string::npos) << o.out;
+    EXPECT_EQ(reference::ReadRatesText(users_rates()).caption, "ECB reference rates 04 Dec 2026");
+    std::istringstream lines(o.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
+}
+
+TEST_F(RatesVerbTest, FailedUpdatesExitOneAndChangeNothing) {
+    test::LoopbackHttpServer server;
+    server.serve("/malformed.xml", Answer{200, fixture("ecb_truncated.xml")});
+    server.serve("/error-page", Answer{200, "<html><body>Maintenance</body></html>"});
+    const std::pair<std::string, const char*> cases[] = {
+        {server.url("/malformed.xml"), "not well-formed XML"},
+        {server.url("/error-page"), "no dated reference rates"},
+        {server.url("/nothing-here"), "HTTP status 404"},
+    };
+    for (const auto& [url, says] : cases) {
+        SCOPED_TRACE(url);
+        const Outcome o = cli({"update", "--source", url});
+        EXPECT_EQ(o.status, 1);
+        EXPECT_EQ(o.out, "");
+        EXPECT_NE(flat(o.err).find(says), std::string::npos) << o.err;
+        EXPECT_NE(flat(o.err).find("The rates file is unchanged."), std::string::npos) << o.err;
+        EXPECT_FALSE(std::filesystem::exists(user.path() / "velmora"));
+    }
+}
+
+TEST_F(RatesVerbTest, ImportReadsTheSameXmlFromAFile) {
+    const auto file = program.write("rates.xml", fixture("ecb_daily.xml"));
+    const Outcome o = cli({"import", file.string()});
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(read(user.path() / "velmora" / "Currency.txt.bak"), read(program.path() / "Currency.txt"));
+
+    const auto big = program.write("big.xml", std::string(reference::kMaxRatesBytes + 10, ' '));
+    const std::pair<std::string, const char*> failures[] = {
+        {(program.path() / "absent.xml").string(), "cannot read"},
+        {big.string(), "larger than 1024 KiB"},
+        {program.write("bad.xml", fixture("ecb_truncated.xml")).string(), "not well-formed XML"},
+    };
+    const std::string written = users_rates();
+    for (const auto& [path, says] : failures) {
+        SCOPED_TRACE(path);
+        const Outcome bad = cli({"import", path});
+        EXPECT_EQ(bad.status, 1);
+        EXPECT_NE(flat(bad.err).find(says), std::string::npos) << bad.err;
+        EXPECT_EQ(users_rates(), written);
+    }
+}
+
+TEST_F(RatesVerbTest, UsageErrorsExitTwo) {
+    const std::vector<std::vector<std::string_view>> cases = {
+        {}, {"fetch"}, {"update", "--source"}, {"update", "extra"}, {"import"}, {"import", "a", "b"},
+    };
+    for (const auto& args : cases) {
+        const Outcome o = cli(args);
+        EXPECT_EQ(o.status, 2) << (args.empty() ? "" : args[0]);
+        EXPECT_NE(o.err.find("see velmora-cli rates --help"), std::string::npos) << o.err;
+    }
+}
+
+// Without a data folder there is no rates file to start from, unless the user has one.
+TEST_F(RatesVerbTest, NoDataFolderIsAUsageError) {
+    std::filesystem::remove(program.path() / "units.txt");
+    const auto file = program.write("rates.xml", fixture("ecb_daily.xml"));
+    const Outcome o = cli({"import", file.string()});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find("no data folder"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find(program.path().string()), std::string::npos) << "names the folders searched: " << o.err;
+    EXPECT_EQ(users_rates(), "<missing>");
+}
+
+TEST_F(RatesVerbTest, HelpFitsAndTellsTheExitStatuses) {
+    for (const auto& args : {std::vector<std::string_view>{"--help"}, {"update", "--help"}, {"import", "--help"}}) {
+        const Outcome o = cli(args);
+        EXPECT_EQ(o.status, 0);
+        EXPECT_NE(flat(o.out).find("Exit status: 0 rates updated, 1 the update failed, 2 bad usage or no data "
+                                   "folder."),
+                  std::string::npos);
+        std::istringstream lines(o.out);
+        for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
+    }
+}
+
+}  // namespace
+}  // namespace velmora::cli

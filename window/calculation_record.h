@@ -1,0 +1,28 @@
+// What one Calculate read and produced, kept for the status line and the copy commands.
+#pragma once
+
+#include <string>
+
+namespace velmora::window {
+
+// The stored value a derived conversion used.
+enum class Parameter { None, Density, Diameter };
+
+struct CalculationRecord {
+    bool valid = false;       // a Calculate has run
+    bool dictionary = false;  // Dictionary mode: a term was looked up
+    bool found = false;       // Dictionary mode: the term has a definition
+    std::string term;
+    std::string category;
+    std::string value;  // the value, from-unit and to-unit as Calculate read them
+    std::string from;
+    std::string to;
+    // The result before the display format: the engine's number text, or a number
+    // format's digits.
+    std::string raw;
+    bool ok = false;  // raw is a result, not the failure signal
+    Parameter parameter = Parameter::None;
+    std::string message;  // a message the conversion showed, if any
+};
+
+}  // namespace velmora::window

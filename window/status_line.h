@@ -1,0 +1,27 @@
+// What the status line says about the result on show, and the texts the copy commands put
+// on the clipboard; read from the record of the last Calculate, never written back.
+#pragma once
+
+#include <string>
+
+#include "engine/unit_table.h"
+#include "reference/shared_values.h"
+#include "window/calculation_record.h"
+
+namespace velmora::window {
+
+// One sentence: on success "1 m = 3.28083989501312 ft" (full precision, "." always), with
+// "with density 998.2 kg/m^3 (Water)" or "with diameter 0.0508 m" where a derived path used
+// one; on failure why, as the explanation of the conversion gives it. Empty before the
+// first Calculate.
+std::string StatusSentence(const CalculationRecord& record, const engine::UnitTable& table,
+                           const reference::SharedValues& shared);
+
+// "1 m = 3.28083989501312 ft" and its density or diameter; empty when there is no result.
+std::string ResultSentence(const CalculationRecord& record, const reference::SharedValues& shared);
+
+// The result at full precision in a form spreadsheets read: "0.0787401574803150",
+// "1.5E+20", "-40"; a number format's digits as they are. Empty when there is no result.
+std::string SpreadsheetNumber(const CalculationRecord& record);
+
+}  // namespace velmora::window
