@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+
+#include <sys/resource.h>
 #include <fstream>
 #include <string>
 
@@ -26,8 +28,8 @@ bool display_available() {
 }
 
 // bench/startup.sh: with VELMORA_STARTUP_PROBE set, the program reports the moment its
-// main window is first shown on the screen (CLOCK_REALTIME, nanoseconds) and its resident
-// memory then, on stderr, and quits.
+// main window is first shown on the screen (CLOCK_REALTIME, nanoseconds), its resident
+// memory and the processor time it took until then, on stderr, and quits.
 class StartupProbe : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -39,8 +41,12 @@ public:
         std::ifstream status("/proc/self/status");
         for (std::string line; std::getline(status, line);)
             if (line.rfind("VmRSS:", 0) == 0) rss = std::to_string(std::strtol(line.c_str() + 6, nullptr, 10));
-        std::fprintf(stderr, "velmora-startup: mapped_ns=%lld rss_kib=%s\n",
-                     static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, rss.c_str());
+        rusage used{};
+        getrusage(RUSAGE_SELF, &used);
+        const long long cpu_us = (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1000000LL + used.ru_utime.tv_usec +
+                                 used.ru_stime.tv_usec;
+        std::fprintf(stderr, "velmora-startup: mapped_ns=%lld rss_kib=%s cpu_us=%lld\n",
+                     static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, rss.c_str(), cpu_us);
         window->removeEventFilter(this);
         QCoreApplication::exit(0);
         return false;

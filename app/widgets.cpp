@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextCursor>
@@ -57,18 +58,28 @@ PicturePanel::PicturePanel(QWidget* parent) : QWidget(parent) {}
 void PicturePanel::set_picture_file(const QString& path) {
     if (path == path_) return;
     path_ = path;
-    picture_ = path.isEmpty() ? QPixmap() : QPixmap(path);
+    picture_ = QPixmap();
+    decoded_size_ = QSize();
+    source_size_ = path.isEmpty() ? QSize() : QImageReader(path).size();
     update();
 }
 
 void PicturePanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // Cover the panel, keeping the picture's proportions; the overflow is cut evenly.
+    const QSize covered = source_size_.scaled(size(), Qt::KeepAspectRatioByExpanding);
+    // The full picture decoded is some megabytes; at the size shown, a fraction of that.
+    const QSize pixels = (QSizeF(covered) * devicePixelRatioF()).toSize().boundedTo(source_size_);
+    if (has_picture() && decoded_size_ != pixels) {
+        QImageReader reader(path_);
+        reader.setScaledSize(pixels);
+        picture_ = QPixmap::fromImage(reader.read());
+        decoded_size_ = pixels;
+    }
     if (picture_.isNull()) {
         painter.fillRect(rect(), palette().color(QPalette::Window));
         return;
     }
-    // Cover the panel, keeping the picture's proportions; the overflow is cut evenly.
-    const QSize covered = picture_.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
     const QRect target(QPoint((width() - covered.width()) / 2, (height() - covered.height()) / 2), covered);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(target, picture_);

@@ -55,8 +55,10 @@ class PicturePanel : public QWidget {
 public:
     explicit PicturePanel(QWidget* parent = nullptr);
 
+    // Reads only the picture's size here; it is decoded when first painted, at the size it is
+    // shown (a hidden panel never decodes it).
     void set_picture_file(const QString& path);
-    bool has_picture() const { return !picture_.isNull(); }
+    bool has_picture() const { return !source_size_.isEmpty(); }
 
 signals:
     void clicked();
@@ -67,7 +69,9 @@ protected:
 
 private:
     QString path_;
-    QPixmap picture_;
+    QSize source_size_;  // empty when there is no readable picture
+    QPixmap picture_;    // decoded at the size last painted
+    QSize decoded_size_;  // the size asked of the last decoding, also when it failed
 };
 
 // A several-line text box for results, read-only but selectable. Ctrl+C with nothing or

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up of the desktop program: ten starts under a private Xvfb, each timed from the
-# exec to the moment the main window is shown on the screen, with the resident memory then.
+# exec to the moment the main window is shown on the screen, with the resident memory and
+# the processor time then (which a busy machine disturbs less than the wall time).
 # Prints every run and the medians.
 #   bench/startup.sh [build-dir] [runs]
 set -euo pipefail
@@ -27,6 +28,7 @@ DISPLAY=":$display" XDG_CONFIG_HOME="$settings" VELMORA_STARTUP_PROBE=1 "$progra
 
 times=()
 memories=()
+cpus=()
 for i in $(seq "$runs"); do
   start=$(date +%s%N)
   line=$(DISPLAY=":$display" XDG_CONFIG_HOME="$settings" VELMORA_STARTUP_PROBE=1 "$program" 2>&1 >/dev/null |
@@ -34,13 +36,15 @@ for i in $(seq "$runs"); do
   [ -n "$line" ] || { echo "run $i: the window was not shown" >&2; exit 1; }
   mapped=$(sed -n 's/.*mapped_ns=\([0-9]*\).*/\1/p' <<<"$line")
   rss=$(sed -n 's/.*rss_kib=\([0-9]*\).*/\1/p' <<<"$line")
-  ms=$(( (mapped - start) / 1000 ))
-  times+=("$ms")
+  cpu=$(sed -n 's/.*cpu_us=\([0-9]*\).*/\1/p' <<<"$line")
+  us=$(( (mapped - start) / 1000 ))
+  times+=("$us")
   memories+=("$rss")
-  awk -v i="$i" -v us="$ms" -v kib="$rss" \
-    'BEGIN { printf "run %2d: %6.1f ms to the window, %6.1f MiB resident\n", i, us / 1000, kib / 1024 }'
+  cpus+=("$cpu")
+  awk -v i="$i" -v us="$us" -v kib="$rss" -v cpu="$cpu" \
+    'BEGIN { printf "run %2d: %6.1f ms to the window, %6.1f MiB resident, %6.1f ms of processor time\n", i, us / 1000, kib / 1024, cpu / 1000 }'
 done
 
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-awk -v us="$(median "${times[@]}")" -v kib="$(median "${memories[@]}")" -v n="$runs" \
-  'BEGIN { printf "median: %.1f ms to the window, %.1f MiB resident (%d runs)\n", us / 1000, kib / 1024, n }'
+awk -v us="$(median "${times[@]}")" -v kib="$(median "${memories[@]}")" -v cpu="$(median "${cpus[@]}")" -v n="$runs" \
+  'BEGIN { printf "median: %.1f ms to the window, %.1f MiB resident, %.1f ms of processor time (%d runs)\n", us / 1000, kib / 1024, cpu / 1000, n }'

@@ -146,7 +146,8 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"HOGSHEAD", 1 / (63 * kGallon)}, {"HHD", 1 / (63 * kGallon)}, {"ACREFOOT", 1 / (43560 * kCubicFoot)},
      {"CORD", 1 / (128 * kCubicFoot)}, {"TSP", 1000.0 / 5}, {"TBSP", 1000.0 / 15}, {"QT", 1 / kGallon * 4},
      {"QRT", 1 / kGallon * 4}, {"TEA SPOON", 1000.0 / 5},
-     {"TABLE SPOON", 1000.0 / 15}},
+     {"TABLE SPOON", 1000.0 / 15}, {"UKOZF", 1 / kUkGallon * 160}, {"UKPINT", 1 / kUkGallon * 8},
+     {"UKQUART", 1 / kUkGallon * 4}, {"UKBUSHEL", 1 / kUkGallon / 8}},
     // Group 11: power, base W
     {{"W", 1}, {"HP", 1 / 745.7}, {"TR", 1 / 3516.85},
      // further names

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextEdit>
 #include <QUrl>
 
 #include "app/plain_text_paste.h"
@@ -185,6 +186,7 @@ class ClipboardTest : public QObject {
 private slots:
     void every_box_takes_plain_text_only_by_paste_and_by_drop();
     void the_result_box_is_read_only_yet_selectable();
+    void no_several_line_box_takes_what_is_not_plain_text();
 };
 
 void ClipboardTest::every_box_takes_plain_text_only_by_paste_and_by_drop() {
@@ -251,6 +253,28 @@ void ClipboardTest::the_result_box_is_read_only_yet_selectable() {
     QTest::keyClick(result, Qt::Key_End);
     QTest::keyClick(result, Qt::Key_Left, Qt::ShiftModifier);
     QCOMPARE(result->textCursor().selectedText(), shown.right(1));
+}
+
+// Qt's own several-line boxes hand pasted and dropped data to its rich-text insert: every one
+// of ours, in every window, is read-only or takes plain text only.
+void ClipboardTest::no_several_line_box_takes_what_is_not_plain_text() {
+    AppFixture fx;
+    QVERIFY(QTest::qWaitForWindowActive(fx.main()));
+    QTest::keyClick(fx.main(), Qt::Key_F2);
+    QTest::mouseClick(fx.find<QLabel>("Label4"), Qt::LeftButton);
+    QVERIFY(fx.view().search_window() != nullptr);
+    int boxes = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>()) {
+            auto* plain = qobject_cast<QPlainTextEdit*>(area);
+            auto* rich = qobject_cast<QTextEdit*>(area);
+            if (plain == nullptr && rich == nullptr) continue;
+            ++boxes;
+            const bool read_only = plain != nullptr ? plain->isReadOnly() : rich->isReadOnly();
+            QVERIFY2(read_only || qobject_cast<app::PlainTextEdit*>(area) != nullptr, qPrintable(area->objectName()));
+        }
+    }
+    QVERIFY(boxes >= 2);
 }
 
 }  // namespace velmora::test

@@ -644,8 +644,11 @@ void check_binding(const app::Binder::Bound& b) {
         QStringList rows;
         for (int i = 0; lw && i < lw->count(); ++i) rows.push_back(lw->item(i)->text());
         expect(rows == shown_items(*list), name + ": rows and model disagree");
-        expect(lw->currentRow() == list->list_index(), name + ": the list's row " + std::to_string(lw->currentRow()) +
-                                                           ", the model's " + std::to_string(list->list_index()));
+        // A list with nothing picked makes its first row current when it takes the focus: a frame
+        // around the row, no pick, so only the selection must agree then.
+        if (list->list_index() >= 0)
+            expect(lw->currentRow() == list->list_index(), name + ": the list's row " + std::to_string(lw->currentRow()) +
+                                                               ", the model's " + std::to_string(list->list_index()));
         const QList<QListWidgetItem*> selected = lw->selectedItems();
         expect(list->list_index() < 0 ? selected.isEmpty() : selected.size() == 1 && lw->row(selected.first()) == list->list_index(),
                name + ": the selected row and the model disagree");

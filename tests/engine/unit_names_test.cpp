@@ -73,7 +73,8 @@ TEST(UnitNamesTest, NamesAreUniqueWithinAGroup) {
         if (group == kCurrencyGroup) continue;
         std::set<std::string> seen;
         for (int slot = 1; slot <= table.group_size(group); ++slot)
-            EXPECT_TRUE(seen.insert(table.name(slot, group)).second) << table.name(slot, group) << " in group " << group;
+            EXPECT_TRUE(seen.insert(table.name(slot, group)).second)
+                << table.name(slot, group) << " in group " << group;
     }
 }
 
@@ -132,12 +133,15 @@ TEST_F(FurtherNamesTest, ConvertAsWritten) {
         {"1", "ft(us)", "m", 1200 / 3937.0}, {"1", "surveymile", "ft(us)", 5280}, {"1", "mile(us)", "mile", 1.000002},
         {"1", "acrefoot", "m3", 1233.48183754752}, {"1", "cmil", "m2", 5.067074790974977e-10},
         {"1", "hp(metric)", "W", 735.49875}, {"1", "hp(boiler)", "W", 9809.5}, {"1", "tonf", "lbf", 2000},
-        {"1", "ounceforce", "lbf", 1.0 / 16}, {"1", "footlambert", "nit", 3.4262590996353905}, {"1", "cord", "cft", 128},
+        {"1", "ounceforce", "lbf", 1.0 / 16}, {"1", "footlambert", "nit", 3.4262590996353905},
+        {"1", "cord", "cft", 128}, {"1", "ukgal", "ukozf", 160}, {"1", "ukpint", "ukozf", 20},
+        {"1", "ukquart", "ukpint", 2}, {"1", "ukbushel", "ukgal", 8},
         {"1", "cusec", "cumec", 0.028316846592}, {"1", "a.u.", "km", 149597870.7}, {"1", "mile (nautical)", "nmi", 1},
         {"1", "acc. due to gravity", "galileo", 980.665}, {"1", "tea spoon", "ml", 5}, {"1", "table spoon", "tsp", 3},
         {"1", "couloumb", "coulomb", 1}, {"1", "e.m.u.", "kg", 9.1093837015e-31}, {"1", "a.m.u.", "dalton", 1},
         {"1", "speed of light", "knot", 299792458.0 * 3600 / 1852}, {"1", "acoustic velocity", "mach", 331 / 331.46},
-        {"1", "stokes", "stoke", 1}, {"1", "cSt", "stoke", 0.01}, {"1", "kn", "knot", 1}, {"1", "mph", "knot", 0.44704 * 3600 / 1852},
+        {"1", "stokes", "stoke", 1}, {"1", "cSt", "stoke", 0.01}, {"1", "kn", "knot", 1},
+        {"1", "mph", "knot", 0.44704 * 3600 / 1852},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.value) + " " + c.from + " -> " + c.to);

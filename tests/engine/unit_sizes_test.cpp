@@ -156,7 +156,8 @@ TEST(SizeExpressionTest, ReadsTheNotationOfTheSizeTable) {
         EXPECT_NEAR(got, c.want, std::abs(c.want) * 1e-15) << c.text;
     }
     double unused = 0;
-    for (const char* bad : {"", "1*", "(2", "2)", "pie", "1,5"}) EXPECT_FALSE(SizeExpression(bad).evaluate(unused)) << bad;
+    for (const char* bad : {"", "1*", "(2", "2)", "pie", "1,5"})
+        EXPECT_FALSE(SizeExpression(bad).evaluate(unused)) << bad;
 }
 
 // Each name of the table has exactly one row, and each row names a unit of the table.
@@ -169,7 +170,8 @@ TEST(UnitSizesTest, CoverEveryUnitOfTheTable) {
         EXPECT_TRUE(listed.insert({row.group, row.name}).second) << "listed twice";
         ASSERT_TRUE(row.group >= 1 && row.group <= kGroupCount && sized_group(row.group));
         bool found = false;
-        for (int slot = 1; slot <= table.group_size(row.group); ++slot) found |= table.name(slot, row.group) == row.name;
+        for (int slot = 1; slot <= table.group_size(row.group); ++slot)
+            found |= table.name(slot, row.group) == row.name;
         EXPECT_TRUE(found) << "not in group " << row.group;
         const auto [it, first] = si_unit.emplace(row.group, row.si_unit);
         EXPECT_EQ(it->second, row.si_unit) << "one SI unit per group";
