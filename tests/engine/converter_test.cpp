@@ -308,6 +308,17 @@ TEST_F(ConverterTest, Bridges) {
     EXPECT_EQ(conv.GetResult2("3", "g/cm-s", "Poise", 1, "g/cm-s", "Poise", "/"), " 3");
 }
 
+// A Value keeps its own text: one made from a temporary string reads the same later.
+TEST(Value, OutlivesTheStringItWasMadeFrom) {
+    const auto padded = [](const char* number) { return std::string(40, ' ') + number + " kg"; };
+    const Value v = padded("12.5");
+    const Value none = padded("kg");
+    EXPECT_EQ(v.read(), 12.5);
+    EXPECT_EQ(v.number(), 12.5);
+    EXPECT_EQ(none.read(), std::nullopt);
+    EXPECT_FALSE(v.is_number());
+}
+
 TEST_F(ConverterTest, ExplanationNamesTheFailingPair) {
     const auto lines = [&](const char* from, const char* to) {
         return ExplanationLines(table, ExplainConversion(table, "Length", from, to));
