@@ -82,7 +82,8 @@ PairReading ReadPair(const UnitTable& table, std::string_view a, std::string_vie
         r.status = PairReading::Status::MissingTo;
         return r;
     }
-    if (!table.find_pair(fa, fb, r.place)) {
+    const std::optional<PairPlace> place = table.find_pair(fa, fb);
+    if (!place) {
         const bool has_a = !table.places(fa).empty();
         const bool has_b = !table.places(fb).empty();
         r.status = !has_a ? PairReading::Status::UnknownFrom
@@ -90,8 +91,9 @@ PairReading ReadPair(const UnitTable& table, std::string_view a, std::string_vie
                           : PairReading::Status::DifferentGroups;
         return r;
     }
-    const double fs = table.factor(r.place.from_slot, r.place.group);
-    const double ft = table.factor(r.place.to_slot, r.place.group);
+    r.place = *place;
+    const double fs = table.factor(r.place.group, r.place.from_slot);
+    const double ft = table.factor(r.place.group, r.place.to_slot);
     const double ratio = fs != 0 ? ft / fs : 0;
     if (ratio == 0) {
         r.status = PairReading::Status::ZeroFactor;
@@ -170,8 +172,8 @@ ConversionResult number_format_walk(const UnitTable& table, ConversionContext& c
         trace.pair(false, i, f.numerator[i], t.numerator[i], r, false, deciding && !radices);
         last = {};
         if (!radices) continue;
-        const double p = table.factor(r.place.from_slot, r.place.group);
-        const double q = table.factor(r.place.to_slot, r.place.group);
+        const double p = table.factor(r.place.group, r.place.from_slot);
+        const double q = table.factor(r.place.group, r.place.to_slot);
         std::optional<std::string> digits = ConvertNumberFormat(ctx.value_text(), p, q, ctx);
         if (digits) {
             last = {std::move(*digits), true};

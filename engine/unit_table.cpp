@@ -323,7 +323,7 @@ void UnitTable::InitUnitTable() {
         for (const Row& row : kGroups[g]) {
             names_[g][s] = row.name;
             factors_[g][s] = row.factor;
-            add_to_index(s, g);
+            add_to_index(g, s);
             ++s;
         }
     }
@@ -337,15 +337,22 @@ int UnitTable::group_size(int group) const {
     return last;
 }
 
-void UnitTable::set_unit(int slot, int group, std::string_view name, double factor) {
-    if (slot < 1 || slot > kSlotCount || group < 1 || group > kGroupCount) return;
-    remove_from_index(slot, group);
-    names_[group][slot] = ToUpper(name);
-    factors_[group][slot] = factor;
-    add_to_index(slot, group);
+const std::string& UnitTable::name(int group, int slot) const {
+    static const std::string empty;
+    return in_table(group, slot) ? names_[group][slot] : empty;
 }
 
-void UnitTable::add_to_index(int slot, int group) {
+double UnitTable::factor(int group, int slot) const { return in_table(group, slot) ? factors_[group][slot] : 0; }
+
+void UnitTable::set_unit(int group, int slot, std::string_view name, double factor) {
+    if (!in_table(group, slot)) return;
+    remove_from_index(group, slot);
+    names_[group][slot] = ToUpper(name);
+    factors_[group][slot] = factor;
+    add_to_index(group, slot);
+}
+
+void UnitTable::add_to_index(int group, int slot) {
     const std::string& name = names_[group][slot];
     if (name.empty()) return;  // an empty name never resolves
     auto& list = index_[name];
@@ -356,7 +363,7 @@ void UnitTable::add_to_index(int slot, int group) {
     list.insert(at, place);
 }
 
-void UnitTable::remove_from_index(int slot, int group) {
+void UnitTable::remove_from_index(int group, int slot) {
     const std::string& name = names_[group][slot];
     if (name.empty()) return;
     auto it = index_.find(name);
@@ -368,26 +375,22 @@ void UnitTable::remove_from_index(int slot, int group) {
     if (list.empty()) index_.erase(it);
 }
 
-bool UnitTable::find_pair(std::string_view from_upper, std::string_view to_upper,
-                          PairPlace& place) const {
-    if (from_upper.empty() || to_upper.empty()) return false;
+std::optional<PairPlace> UnitTable::find_pair(std::string_view from_upper, std::string_view to_upper) const {
+    if (from_upper.empty() || to_upper.empty()) return std::nullopt;
     const auto a = index_.find(from_upper);
-    if (a == index_.end()) return false;
+    if (a == index_.end()) return std::nullopt;
     const auto b = index_.find(to_upper);
-    if (b == index_.end()) return false;
+    if (b == index_.end()) return std::nullopt;
     // Both lists are in scan order; the first group holding both names wins,
     // and within a group the first slot of each name (names are unique there,
     // but a rewritten currency slot may repeat one).
     auto bi = b->second.begin();
     for (const Place pa : a->second) {
         while (bi != b->second.end() && bi->group < pa.group) ++bi;
-        if (bi == b->second.end()) return false;
-        if (bi->group == pa.group) {
-            place = {pa.group, pa.slot, bi->slot};
-            return true;
-        }
+        if (bi == b->second.end()) return std::nullopt;
+        if (bi->group == pa.group) return PairPlace{pa.group, pa.slot, bi->slot};
     }
-    return false;
+    return std::nullopt;
 }
 
 std::vector<std::pair<int, int>> UnitTable::places(std::string_view name_upper) const {

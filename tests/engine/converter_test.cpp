@@ -284,8 +284,8 @@ TEST_F(ConverterTest, NumberFormatsRefuseForeignDigits) {
 
 TEST_F(ConverterTest, CurrencySlotsRewrite) {
     EXPECT_EQ(convert("3.755", "Saudi Riyal", "US Dollar", "Currencies"), " 1");
-    table.set_unit(1, kCurrencyGroup, "Zloty", 2.0);
-    table.set_unit(2, kCurrencyGroup, "Euro", 4.0);
+    table.set_unit(kCurrencyGroup, 1, "Zloty", 2.0);
+    table.set_unit(kCurrencyGroup, 2, "Euro", 4.0);
     EXPECT_EQ(convert("1", "zloty", "EURO", "Currencies"), " 2");
     EXPECT_EQ(convert("1", "Australian Dollar", "Saudi Riyal", "Currencies"), " 0");  // gone
     EXPECT_EQ(convert("1", "ft", "in"), " 12");
