@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/verbs.h"
+#include "engine/special_texts.h"
 #include "window/application.h"
 #include "window/unit_file.h"
 
@@ -91,7 +92,7 @@ std::optional<std::string> RequireDataFolder(const Environment& env, std::ostrea
 std::vector<std::string> ReadCategoryNames(const std::string& data_folder) {
     window::UnitFileReader reader(window::UnitFilePath(data_folder));
     std::vector<std::string> names = window::ReadUnitFileCategories(reader);
-    names.emplace_back("Currencies");  // start-up adds it after the unit file's categories
+    names.emplace_back(engine::kCurrencies);  // start-up adds it after the unit file's categories
     return names;
 }
 

@@ -9,13 +9,14 @@
 #include "engine/converter.h"
 #include "engine/explain.h"
 #include "engine/number_text.h"
+#include "engine/special_texts.h"
 #include "engine/unit_table.h"
 #include "engine/value_reading.h"
 
 namespace velmora::cli {
 namespace {
 
-constexpr std::string_view kNumberFormats = "Number formats";
+using engine::kNumberFormats;
 
 // The texts the window would hold, for the number-format path and messages.
 class CliContext : public engine::FixedContext {
@@ -35,7 +36,7 @@ private:
 std::optional<std::string> resolve_category(std::string_view verb, const ParsedArgs& p, Io& io) {
     const auto wanted = p.value("--category");
     if (!wanted) return std::string();
-    if (*wanted == kNumberFormats || *wanted == "Currencies") return std::string(*wanted);
+    if (*wanted == kNumberFormats || *wanted == engine::kCurrencies) return std::string(*wanted);
     const auto folder = RequireDataFolder(io.env, io.err);
     if (!folder) return std::nullopt;
     return ResolveCategory(verb, *wanted, ReadCategoryNames(*folder), io.err);
@@ -61,11 +62,13 @@ int Convert(Args args, Io& io) {
     ctx.set_category(*category);
     ctx.set_texts(std::string(value), std::string(from), std::string(to));
     engine::Converter conv(table, ctx);
-    const engine::ConversionResult result = conv.Convert(value, from, to);
+    // The explanation is what this very conversion recorded on its way.
+    const bool explain = (p->has("--explain") || p->has("--json")) && !number_formats;
+    engine::Explanation steps;
+    const engine::ConversionResult result = conv.Convert(value, from, to, explain ? &steps : nullptr);
 
     std::vector<std::string> explanation;
-    if ((p->has("--explain") || p->has("--json")) && !number_formats)
-        explanation = engine::ExplanationLines(table, engine::ExplainConversion(table, *category, from, to));
+    if (explain) explanation = engine::ExplanationLines(table, steps);
     if (p->has("--explain"))
         for (const std::string& line : explanation) io.err << line << '\n';
 

@@ -21,23 +21,23 @@ int Define(Args args, Io& io) {
         if (i > 0) term += ' ';
         term += p->positional[i];
     }
-    const std::string_view* text = dictionary::FindDefinition(term);
+    const std::optional<std::string_view> text = dictionary::FindDefinition(term);
     // Definitions keep their CR LF line breaks inside; the terminal gets plain line ends.
     std::string plain;
-    if (text != nullptr)
+    if (text)
         for (std::size_t i = 0; i < text->size(); ++i)
             if (!((*text)[i] == '\r' && i + 1 < text->size() && (*text)[i + 1] == '\n')) plain += (*text)[i];
 
     if (p->has("--json")) {
         nlohmann::ordered_json j;
         j["input"] = {{"term", term}};
-        j["ok"] = text != nullptr;
-        j["definition"] = text != nullptr ? nlohmann::ordered_json(plain) : nlohmann::ordered_json(nullptr);
+        j["ok"] = text.has_value();
+        j["definition"] = text ? nlohmann::ordered_json(plain) : nlohmann::ordered_json(nullptr);
         WriteJson(j, io.out);
-    } else if (text != nullptr) {
+    } else if (text) {
         io.out << plain << '\n';
     }
-    if (text == nullptr) {
+    if (!text) {
         io.err << "velmora-cli define: no definition for \"" << term << "\"\n";
         return kFailed;
     }

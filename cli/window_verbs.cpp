@@ -9,6 +9,7 @@
 #include "cli/json_output.h"
 #include "cli/verbs.h"
 #include "engine/number_text.h"
+#include "engine/special_texts.h"
 #include "engine/value_reading.h"
 #include "platform/std_file_system.h"
 #include "window/application.h"
@@ -123,7 +124,7 @@ int Calc(Args args, Io& io) {
         return kUsage;
 
     const std::string_view value = p->positional[0];
-    const bool number_formats = form.Combo5.text() == "Number formats";
+    const bool number_formats = form.Combo5.text() == engine::kNumberFormats;
     const std::string note = number_formats ? std::string() : engine::PartialReadingNote(value);
     if (!note.empty()) io.err << "velmora-cli: value \"" << value << "\": " << note << '\n';
 

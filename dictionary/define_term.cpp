@@ -9,9 +9,9 @@ namespace velmora::dictionary {
 
 void DefineTerm(std::string_view term, platform::TextBox& Text3, platform::Label& Label1) {
     Label1.set_visible(false);
-    const std::string_view* definition = FindDefinition(term);
-    Text3.set_text(definition != nullptr ? std::string(*definition) : std::string());
-    if (definition == nullptr) Label1.set_visible(true);
+    const std::optional<std::string_view> definition = FindDefinition(term);
+    Text3.set_text(std::string(definition.value_or("")));
+    if (!definition) Label1.set_visible(true);
 }
 
 void FillTermList(platform::ComboBox& Combo1) {

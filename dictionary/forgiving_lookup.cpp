@@ -90,7 +90,7 @@ std::vector<std::string> closest_terms(const std::string& key) {
 }  // namespace
 
 ForgivingResult ForgivingLookup(std::string_view text) {
-    if (const std::string_view* exact = FindDefinition(text)) return ForgivingResult{exact, {}, {}};
+    if (const auto exact = FindDefinition(text)) return ForgivingResult{exact, {}, {}};
     const std::string_view t = trimmed(text);
     if (t.empty()) return {};
     const std::string key = folded(t);
@@ -116,7 +116,7 @@ ForgivingResult ForgivingLookup(std::string_view text) {
 }
 
 std::string ForgivingNote(std::string_view text, const ForgivingResult& result) {
-    if (result.definition != nullptr) {
+    if (result.definition) {
         if (result.shown_term.empty() || result.shown_term == text) return {};
         return "Showing \"" + result.shown_term + "\" for \"" + std::string(trimmed(text)) + "\"";
     }
@@ -134,8 +134,8 @@ std::string ForgivingNote(std::string_view text, const ForgivingResult& result) 
 ForgivingResult DefineTermForgiving(std::string_view term, platform::TextBox& Text3, platform::Label& Label1) {
     Label1.set_visible(false);
     ForgivingResult r = ForgivingLookup(term);
-    Text3.set_text(r.definition != nullptr ? std::string(*r.definition) : std::string());
-    if (r.definition == nullptr) Label1.set_visible(true);
+    Text3.set_text(std::string(r.definition.value_or("")));
+    if (!r.definition) Label1.set_visible(true);
     return r;
 }
 

@@ -2,6 +2,7 @@
 // letter case, then the one term the text begins, else the closest terms to offer.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,7 @@
 namespace velmora::dictionary {
 
 struct ForgivingResult {
-    const std::string_view* definition = nullptr;  // null when nothing was found
+    std::optional<std::string_view> definition;  // nullopt when nothing was found
     std::string shown_term;            // the term shown, when it is not the text as typed
     std::vector<std::string> closest;  // up to five terms, closest first, when nothing was found
 };

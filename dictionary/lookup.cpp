@@ -45,9 +45,9 @@ std::string upper_case(std::string_view term) {
 
 }  // namespace
 
-const std::string_view* FindDefinition(std::string_view term) {
+std::optional<std::string_view> FindDefinition(std::string_view term) {
     const KeyIndex& index = key_index();
-    if (term.size() > index.longest_key) return nullptr;
+    if (term.size() > index.longest_key) return std::nullopt;
 
     const std::size_t none = static_cast<std::size_t>(-1);
     std::size_t found = none;
@@ -57,7 +57,8 @@ const std::string_view* FindDefinition(std::string_view term) {
     if (auto it = index.exact.find(term); it != index.exact.end() && (found == none || it->second > found)) {
         found = it->second;
     }
-    return found == none ? nullptr : &definition_table()[found].text;
+    if (found == none) return std::nullopt;
+    return definition_table()[found].text;
 }
 
 }  // namespace velmora::dictionary

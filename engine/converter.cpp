@@ -2,17 +2,18 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 #include <utility>
 
+#include "engine/equivalence_rules.h"
 #include "engine/grammar.h"
 #include "engine/number_formats.h"
 #include "engine/number_text.h"
+#include "engine/special_texts.h"
 #include "engine/temperature.h"
 
 namespace velmora::engine {
 namespace {
-
-constexpr std::string_view kNumberFormats = "Number formats";
 
 // A power text read as a number; an empty text means "no power given".
 bool read_power(std::string_view text, double& power) {
@@ -27,13 +28,6 @@ std::string without_first(std::string_view token, std::string_view word) {
     std::string out(token);
     out.erase(out.find(word), word.size());
     return out;
-}
-
-int count_non_empty(const TokenList& list) {
-    int n = 0;
-    for (int i = 0; i < list.count; ++i)
-        if (!list.tokens[i].empty()) ++n;
-    return n;
 }
 
 }  // namespace
@@ -88,7 +82,8 @@ PairReading ReadPair(const UnitTable& table, std::string_view a, std::string_vie
         r.status = PairReading::Status::MissingTo;
         return r;
     }
-    if (!table.find_pair(fa, fb, r.place)) {
+    const std::optional<PairPlace> place = table.find_pair(fa, fb);
+    if (!place) {
         const bool has_a = !table.places(fa).empty();
         const bool has_b = !table.places(fb).empty();
         r.status = !has_a ? PairReading::Status::UnknownFrom
@@ -96,8 +91,9 @@ PairReading ReadPair(const UnitTable& table, std::string_view a, std::string_vie
                           : PairReading::Status::DifferentGroups;
         return r;
     }
-    const double fs = table.factor(r.place.from_slot, r.place.group);
-    const double ft = table.factor(r.place.to_slot, r.place.group);
+    r.place = *place;
+    const double fs = table.factor(r.place.group, r.place.from_slot);
+    const double ft = table.factor(r.place.group, r.place.to_slot);
     const double ratio = fs != 0 ? ft / fs : 0;
     if (ratio == 0) {
         r.status = PairReading::Status::ZeroFactor;
@@ -117,70 +113,175 @@ double Converter::ResolvePair(std::string_view a, std::string_view b) {
     return ReadPair(table_, ToUpper(a), ToUpper(b)).factor;
 }
 
-ConversionResult Converter::number_format_pair(std::string_view a, std::string_view b) {
-    const PairReading r = ReadPair(table_, a, b);
-    if (r.status != PairReading::Status::Resolved && r.status != PairReading::Status::ZeroFactor)
-        return {};  // no radices to convert between
-    const double p = table_.factor(r.place.from_slot, r.place.group);
-    const double q = table_.factor(r.place.to_slot, r.place.group);
-    std::optional<std::string> digits = ConvertNumberFormat(ctx_.value_text(), p, q, ctx_);
-    if (!digits) return {};
-    return {std::move(*digits), true};
+bool Explanation::gives_failure() const {
+    if (!failures.empty()) return true;
+    for (const PairExplanation& p : pairs)
+        if (p.fails) return true;
+    return false;
 }
 
-ConversionResult Converter::Convert(Value value, std::string_view from, std::string_view to) {
-    ctx_.hide_status();
-    const std::string from_upper = ToUpper(from);
-    const std::string to_upper = ToUpper(to);
-    const SplitExpression f = SplitUnitExpression(from_upper);
-    const SplitExpression t = SplitUnitExpression(to_upper);
+namespace {
 
-    if (ctx_.category() == kNumberFormats) {
-        ConversionResult last;
-        for (int i = 0; i < f.numerator.count; ++i) last = number_format_pair(f.numerator[i], t.numerator[i]);
-        return last;
+// The conversion's steps, written into an explanation when one was asked for.
+class Trace {
+public:
+    explicit Trace(Explanation* e) : e_(e) {}
+
+    void note(std::string text) {
+        if (e_) e_->notes.push_back(std::move(text));
+    }
+    // The reason is built only when someone reads it.
+    template <class Reason>
+    void failure(Reason&& reason) {
+        if (e_) e_->failures.push_back(reason());
+    }
+    void pair(bool denominator, int i, std::string_view a, std::string_view b, const PairReading& r,
+              bool cancelled, bool fails) {
+        if (!e_) return;
+        e_->pairs.push_back({denominator, i + 1, std::string(a), std::string(b), r, cancelled, fails});
+    }
+    void verdict(bool ok) {
+        if (e_) e_->ok = ok;
     }
 
-    const std::optional<double> read = value.read();
-    const double x = read.value_or(0);
-    const bool has_value = read && std::isfinite(x);
-    if (const char a = ScaleLetter(from_upper), b = ScaleLetter(to_upper); a && b) {
-        std::optional<std::string> text = ConvertTemperature(x, a, b);
-        if (!text) return {" 0", false};
-        return {std::move(*text), has_value};
-    }
+private:
+    Explanation* e_;
+};
 
-    const ConversionResult failed{" 0", false};
-    // More named units on the to side than the from side can pair with is no
-    // conversion: answering with the paired part alone would be a wrong figure.
-    // A from expression whose first token ran past the scan limit has none.
-    if (f.numerator.count == 0 || count_non_empty(t.numerator) > f.numerator.count ||
-        count_non_empty(t.denominator) > f.denominator.count)
-        return failed;
+// The from-expression's first token ran past the scan: no unit was read at all.
+std::string no_from_unit() {
+    return "the first from-unit runs past the " + std::to_string(kMaxScanChars) +
+           "-character scan, so no unit is read";
+}
+
+std::string value_failure(const std::optional<double>& read) {
+    return read ? "the value is beyond the number range" : "the value has no number at its start";
+}
+
+// The number-format road: each numerator pair converts the value text, the last one gives the result.
+ConversionResult number_format_walk(const UnitTable& table, ConversionContext& ctx, const SplitExpression& f,
+                                    const SplitExpression& t, Trace& trace) {
+    trace.note("number format: the last numerator pair gives the radices");
+    if (f.numerator.count == 0) trace.failure(no_from_unit);
+    ConversionResult last;
+    for (int i = 0; i < f.numerator.count; ++i) {
+        const bool deciding = i + 1 == f.numerator.count;
+        const PairReading r = ReadPair(table, f.numerator[i], t.numerator[i]);
+        // Roman numerals have the factor 0 there: a place in the group is all that counts.
+        const bool radices = r.status == PairReading::Status::Resolved || r.status == PairReading::Status::ZeroFactor;
+        trace.pair(false, i, f.numerator[i], t.numerator[i], r, false, deciding && !radices);
+        last = {};
+        if (!radices) continue;
+        const double p = table.factor(r.place.group, r.place.from_slot);
+        const double q = table.factor(r.place.group, r.place.to_slot);
+        std::optional<std::string> digits = ConvertNumberFormat(ctx.value_text(), p, q, ctx);
+        if (digits) {
+            last = {std::move(*digits), true};
+        } else if (deciding) {
+            trace.failure([&] {
+                return "the value \"" + std::string(ctx.value_text()) + "\" does not convert from " + r.from_name +
+                       " to " + r.to_name;
+            });
+        }
+    }
+    return last;
+}
+
+int count_non_empty(const TokenList& list) {
+    int n = 0;
+    for (int i = 0; i < list.count; ++i)
+        if (!list.tokens[i].empty()) ++n;
+    return n;
+}
+
+// More named units on the to side than the from side can pair with is no
+// conversion: answering with the paired part alone would be a wrong figure.
+bool no_surplus(const TokenList& from, const TokenList& to, const char* part, Trace& trace) {
+    const int named = count_non_empty(to);
+    if (named <= from.count) return true;
+    trace.failure([&] {
+        return std::string("the to-expression has more ") + part + " units (" + std::to_string(named) +
+               ") than the from-expression (" + std::to_string(from.count) + ")";
+    });
+    return false;
+}
+
+// The factor road: the product of every pair's factor. Every step runs even after
+// one has failed, so that an explanation names every reason; none has effects.
+ConversionResult factor_walk(const UnitTable& table, const std::optional<double>& read, const SplitExpression& f,
+                             const SplitExpression& t, Trace& trace) {
+    bool ok = f.numerator.count > 0;
+    if (!ok) trace.failure(no_from_unit);
+    ok = no_surplus(f.numerator, t.numerator, "numerator", trace) && ok;
+    ok = no_surplus(f.denominator, t.denominator, "denominator", trace) && ok;
 
     double product = 1;
     for (int i = 0; i < f.numerator.count; ++i) {
-        const double factor = ReadPair(table_, f.numerator[i], t.numerator[i]).factor;
-        if (factor == 0) return failed;
-        product *= factor;
+        const PairReading r = ReadPair(table, f.numerator[i], t.numerator[i]);
+        const bool resolved = r.status == PairReading::Status::Resolved;
+        trace.pair(false, i, f.numerator[i], t.numerator[i], r, false, !resolved);
+        if (resolved) product *= r.factor;
+        else ok = false;
     }
     for (int i = 0; i < f.denominator.count; ++i) {
         const std::string_view a = f.denominator[i];
         const std::string_view b = t.denominator[i];
-        const double factor = ReadPair(table_, a, b).factor;
-        if (factor != 0) {
-            product /= factor;
-        } else if (a != b) {
-            // Only the same text on both sides cancels; any other unresolved
-            // denominator would leave a quotient unconverted.
-            return failed;
-        }
+        const PairReading r = ReadPair(table, a, b);
+        const bool resolved = r.status == PairReading::Status::Resolved;
+        // Only the same text on both sides cancels; any other unresolved
+        // denominator would leave a quotient unconverted.
+        const bool cancelled = !resolved && a == b;
+        trace.pair(true, i, a, b, r, cancelled, !resolved && !cancelled);
+        if (resolved) product /= r.factor;
+        else if (!cancelled) ok = false;
     }
+    const double x = read.value_or(0);
+    if (!read || !std::isfinite(x)) {
+        trace.failure([&] { return value_failure(read); });
+        ok = false;
+    }
+    if (!ok) return {" 0", false};
     const double y = x * product;
     // Overflow, and a non-zero value whose result underflows to 0, are out of
     // range: no result, though the text is the " 0" of any failure.
-    if (!has_value || !std::isfinite(y) || (y == 0 && x != 0)) return failed;
+    if (!std::isfinite(y) || (y == 0 && x != 0)) {
+        trace.failure([] { return std::string("the result leaves the number range"); });
+        return {" 0", false};
+    }
     return {NumberText(y), true};
+}
+
+ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value value, std::string_view from,
+                      std::string_view to, Trace& trace) {
+    ctx.hide_status();
+    const std::string from_upper = ToUpper(from);
+    const std::string to_upper = ToUpper(to);
+    const SplitExpression f = SplitUnitExpression(from_upper);
+    const SplitExpression t = SplitUnitExpression(to_upper);
+    if (ctx.category() == kNumberFormats) return number_format_walk(table, ctx, f, t, trace);
+
+    const std::optional<double> read = value.read();
+    if (const char a = ScaleLetter(from_upper), b = ScaleLetter(to_upper); a && b) {
+        trace.note(std::string("absolute temperature ") + a + " -> " + b + ", single precision");
+        const double x = read.value_or(0);
+        const bool has_value = read && std::isfinite(x);
+        std::optional<std::string> text = ConvertTemperature(x, a, b);
+        if (!has_value) trace.failure([&] { return value_failure(read); });
+        else if (!text) trace.failure([] { return std::string("the result leaves the single-precision range"); });
+        if (!text) return {" 0", false};
+        return {std::move(*text), has_value};
+    }
+    return factor_walk(table, read, f, t, trace);
+}
+
+}  // namespace
+
+ConversionResult Converter::Convert(Value value, std::string_view from, std::string_view to,
+                                    Explanation* explanation) {
+    Trace trace(explanation);
+    const ConversionResult result = walk(table_, ctx_, value, from, to, trace);
+    trace.verdict(result.ok);
+    return result;
 }
 
 std::string Converter::GetResult2(Value t1, std::string_view c2, std::string_view cA, double cf,
@@ -197,25 +298,18 @@ std::string Converter::GetResult2(Value t1, std::string_view c2, std::string_vie
 
 std::string Converter::getM3PerS(Value value, std::string_view unit) {
     std::string r = GetResult(value, unit, "m^3/s");
-    if (LeadingNumber(r) == 0) r = GetResult2(value, unit, "Lit/s", 0.001, "m^3/s", "m^3/s", "^");
+    // Litres a second, the discharge chain's first bridge, reach what m^3/s alone does not.
+    const EquivalenceRule& litres = kDischargeRules[0];
+    if (LeadingNumber(r) == 0)
+        r = GetResult2(value, unit, litres.named, litres.factor, litres.compound, "m^3/s", litres.marker);
     return r;
 }
 
 std::string Converter::getmuKgMS(Value value, std::string_view unit) {
-    struct Step {
-        std::string_view cr, cA;
-        double cf;
-        std::string_view cB;
-    };
-    static constexpr Step kSteps[] = {
-        {"^", "kg-m/s", 1, "N-s/m^2"}, {"/", "Poise", 1, "g/cm-s"},  {"^", "Poise", 0.1, "N-s/m^2"},
-        {"-", "Poise", 0.1, "Pa-s"},   {"^", "kg/m-s", 1, "N-s/m^2"}, {"/", "Pa-s", 1, "kg/m-s"},
-        {"/", "Pa-s", 1, "N-s/m^2"},
-    };
     std::string r = GetResult(value, unit, "kg/m-s");
-    for (const Step& s : kSteps) {
+    for (const EquivalenceRule& s : std::span(kViscosityRules).first(kDynamicViscosityRules)) {
         if (LeadingNumber(r) != 0) break;
-        r = GetResult2(value, unit, s.cA, s.cf, s.cB, "kg/m-s", s.cr);
+        r = GetResult2(value, unit, s.named, s.factor, s.compound, "kg/m-s", s.marker);
     }
     return r;
 }

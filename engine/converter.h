@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/context.h"
 #include "engine/unit_table.h"
@@ -36,6 +37,30 @@ struct PairReading {
 // Reads one pair of upper-case tokens against the table.
 PairReading ReadPair(const UnitTable& table, std::string_view a, std::string_view b);
 
+// One pair as the conversion read it.
+struct PairExplanation {
+    bool denominator = false;
+    int position = 1;  // 1-based within its list
+    std::string from_token;
+    std::string to_token;
+    PairReading reading;
+    bool cancelled = false;  // an unresolved denominator written alike on both sides
+    bool fails = false;      // this pair keeps the conversion from a result
+};
+
+// What a conversion did, recorded as it runs when the caller asks for it: every
+// pair it read, remarks on the road it took, and the reasons it gave no result.
+// ok is the conversion's own verdict.
+struct Explanation {
+    std::vector<PairExplanation> pairs;
+    std::vector<std::string> notes;     // the road taken (temperature, number formats)
+    std::vector<std::string> failures;  // reasons not tied to one pair (surplus tokens, the value)
+    bool ok = true;
+
+    // Whether a failing pair or a reason is recorded: what a reader is told.
+    bool gives_failure() const;
+};
+
 // A conversion's text and whether it is a result at all: a failed conversion
 // and a true zero share the text " 0", only ok tells them apart.
 struct ConversionResult {
@@ -55,8 +80,10 @@ public:
     // cancel, to-tokens left without a from-token, no from-token, a result out
     // of range, a value text with no number at all, a number-format input
     // refused. A value text with no number still converts as 0 for the text
-    // (an empty value from C to F writes " 32") but is no result.
-    ConversionResult Convert(Value value, std::string_view from, std::string_view to);
+    // (an empty value from C to F writes " 32") but is no result. Given an
+    // explanation, the walk records its steps there as it takes them.
+    ConversionResult Convert(Value value, std::string_view from, std::string_view to,
+                             Explanation* explanation = nullptr);
 
     // Convert's text alone.
     std::string GetResult(Value value, std::string_view from, std::string_view to) {
@@ -78,8 +105,6 @@ public:
     ConversionContext& context() { return ctx_; }
 
 private:
-    ConversionResult number_format_pair(std::string_view a, std::string_view b);
-
     const UnitTable& table_;
     ConversionContext& ctx_;
 };

@@ -1,8 +1,7 @@
 #include "engine/explain.h"
 
-#include "engine/grammar.h"
+#include "engine/context.h"
 #include "engine/number_text.h"
-#include "engine/temperature.h"
 
 namespace velmora::engine {
 namespace {
@@ -109,60 +108,25 @@ std::string_view GroupDescription(int group) {
     return kGroupDescriptions[group];
 }
 
+Explanation ExplainConversion(const UnitTable& table, std::string_view category, std::string_view value,
+                              std::string_view from, std::string_view to) {
+    FixedContext context{std::string(category)};
+    context.set_texts(std::string(value), std::string(from), std::string(to));
+    Explanation e;
+    Converter(table, context).Convert(value, from, to, &e);
+    return e;
+}
+
 Explanation ExplainConversion(const UnitTable& table, std::string_view category,
                               std::string_view from, std::string_view to) {
-    Explanation e;
-    const std::string fu = ToUpper(from);
-    const std::string tu = ToUpper(to);
-    const SplitExpression f = SplitUnitExpression(fu);
-    const SplitExpression t = SplitUnitExpression(tu);
-    if (category == "Number formats") e.notes.push_back("number format: the last numerator pair gives the radices");
-    if (const char a = ScaleLetter(fu), b = ScaleLetter(tu); a && b && category != "Number formats")
-        e.notes.push_back(std::string("absolute temperature ") + a + " -> " + b + ", single precision");
-
-    auto surplus = [&](const TokenList& from_list, const TokenList& to_list, const char* part) {
-        int non_empty = 0;
-        for (int i = 0; i < to_list.count; ++i)
-            if (!to_list.tokens[i].empty()) ++non_empty;
-        if (non_empty > from_list.count) {
-            e.ok = false;
-            e.notes.push_back(std::string("the to-expression has more ") + part + " units (" +
-                              std::to_string(non_empty) + ") than the from-expression (" +
-                              std::to_string(from_list.count) + ")");
-        }
-    };
-    surplus(f.numerator, t.numerator, "numerator");
-    surplus(f.denominator, t.denominator, "denominator");
-
-    for (int i = 0; i < f.numerator.count; ++i) {
-        PairExplanation p;
-        p.position = i + 1;
-        p.from_token = f.numerator[i];
-        p.to_token = t.numerator[i];
-        p.reading = ReadPair(table, p.from_token, p.to_token);
-        if (p.reading.status != PairReading::Status::Resolved) e.ok = false;
-        e.pairs.push_back(std::move(p));
-    }
-    for (int i = 0; i < f.denominator.count; ++i) {
-        PairExplanation p;
-        p.denominator = true;
-        p.position = i + 1;
-        p.from_token = f.denominator[i];
-        p.to_token = t.denominator[i];
-        p.reading = ReadPair(table, p.from_token, p.to_token);
-        if (p.reading.status != PairReading::Status::Resolved) {
-            if (p.from_token == p.to_token) p.cancelled = true;
-            else e.ok = false;
-        }
-        e.pairs.push_back(std::move(p));
-    }
-    return e;
+    return ExplainConversion(table, category, "1", from, to);
 }
 
 std::vector<std::string> ExplanationLines(const UnitTable& table, const Explanation& explanation) {
     std::vector<std::string> lines;
     for (const PairExplanation& p : explanation.pairs) lines.push_back(describe(p, table));
     lines.insert(lines.end(), explanation.notes.begin(), explanation.notes.end());
+    lines.insert(lines.end(), explanation.failures.begin(), explanation.failures.end());
     return lines;
 }
 

@@ -1,5 +1,5 @@
-// Why a conversion gave what it gave: one line per token pair. Kept apart
-// from GetResult so the conversion path stays lean.
+// Why a conversion gave what it gave, in words: one line per token pair, then
+// the remarks and reasons the conversion recorded.
 #pragma once
 
 #include <string>
@@ -11,21 +11,12 @@
 
 namespace velmora::engine {
 
-struct PairExplanation {
-    bool denominator = false;
-    int position = 1;  // 1-based within its list
-    std::string from_token;
-    std::string to_token;
-    PairReading reading;
-    bool cancelled = false;  // an unresolved denominator written alike on both sides
-};
+// The steps of converting the value text from one expression to another in a
+// category, as the conversion itself records them (see Converter::Convert).
+Explanation ExplainConversion(const UnitTable& table, std::string_view category, std::string_view value,
+                              std::string_view from, std::string_view to);
 
-struct Explanation {
-    std::vector<PairExplanation> pairs;
-    std::vector<std::string> notes;  // whole-expression remarks (temperature, surplus tokens)
-    bool ok = true;                  // whether the factor path converts
-};
-
+// The same for the value 1: what the unit expressions alone make of it.
 Explanation ExplainConversion(const UnitTable& table, std::string_view category,
                               std::string_view from, std::string_view to);
 

@@ -25,7 +25,7 @@ double TruncateDecimals(double x, int d) {
     return std::floor(scaled) / scale;
 }
 
-std::string FormatFixed(double& x, int width, int d) {
+FixedText FormatFixed(double x, int width, int d) {
     if (!std::isfinite(x)) x = 0;  // never "inf" or "nan" in a result box
     x = TruncateDecimals(x, d);
     const double ip = std::floor(std::fabs(x));
@@ -38,7 +38,7 @@ std::string FormatFixed(double& x, int width, int d) {
     const bool exponent = s.find('E') != std::string::npos;
     if (exponent) {
         if (fp == 0) s += '.';
-        return s;  // exponent form gets no trailing zeros
+        return {s, x};  // exponent form gets no trailing zeros
     }
     // Count the decimals x's text really shows. Past about 1E+07 the 1E-09 nudge is below
     // x's last place, and past 15 digits the fraction is rounded away, so fp alone can
@@ -50,10 +50,10 @@ std::string FormatFixed(double& x, int width, int d) {
     }
     const int k = static_cast<int>(s.size() - point - 1);
     if (d - k > 0) s.append(static_cast<std::size_t>(d - k), '0');
-    return s;
+    return {s, x};
 }
 
-std::string FormatResult(double x) { return FormatFixed(x, 1, DecimalMagnitude(x) + 3); }
+std::string FormatResult(double x) { return FormatFixed(x, 1, DecimalMagnitude(x) + 3).text; }
 
 namespace {
 

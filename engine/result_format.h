@@ -13,9 +13,15 @@ int DecimalMagnitude(double x);
 // range, x has no decimals to cut and comes back unchanged.
 double TruncateDecimals(double x, int d);
 
+// A number cut to fixed decimals: its text and the value the text shows.
+struct FixedText {
+    std::string text;
+    double value = 0;
+};
+
 // x cut to d decimals, padded so the integer part fills `width` characters,
-// with exactly d decimals. Hands the cut value back through x.
-std::string FormatFixed(double& x, int width, int d);
+// with exactly d decimals; a non-finite x shows as 0.
+FixedText FormatFixed(double x, int width, int d);
 
 // FormatFixed(x, 1, DecimalMagnitude(x) + 3).
 std::string FormatResult(double x);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "engine/constants.h"
 #include "engine/grammar.h"
 
 namespace velmora::engine {
@@ -14,16 +15,13 @@ struct Row {
     double factor;
 };
 
-constexpr double kPi = 3.14159265358979;
-// Constants the factors are built from, exact by definition: the speed of light (SI), the
-// international table Btu in joules, the US gallon in litres (231 in^3), standard gravity,
-// the avoirdupois pound-force in newtons and the Avogadro constant.
-constexpr double kC = 299792458;
+// Further constants the factors are built from, exact by definition: the international
+// table Btu in joules, the US gallon in litres (231 in^3), the avoirdupois pound-force
+// in newtons and the Avogadro constant.
 constexpr double kBtu = 1055.05585262;
 constexpr double kGallon = 3.785411784;
 constexpr double kUkGallon = 4.54609;
-constexpr double kGravity = 9.80665;
-constexpr double kPsi = 0.45359237 * 9.80665 / (0.0254 * 0.0254);  // pascals
+constexpr double kPsi = 0.45359237 * kStandardGravity / (0.0254 * 0.0254);  // pascals
 constexpr double kAvogadro = 6.02214076E+23;
 constexpr double kParsec = 149597870700 * 648000 / kPi;  // metres: 648000 / pi au
 constexpr double kBushel = 2150.42 * 0.016387064;          // litres: the US bushel, 2150.42 in^3
@@ -42,7 +40,7 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
     {{"IN", 1}, {"MIL", 1000}, {"PT", 72}, {"FT", 1.0 / 12}, {"MM", 25.4}, {"CM", 2.54},
      {"M", 0.0254}, {"MILE", 1.0 / 63360}, {"KM", 1.609344 / 63360}, {"YARD", 1.0 / 36},
      {"ANGSTROM", 0.0254 / 1E-10}, {"MICRON", 0.0254 / 1E-06},
-     {"ASTRONOMICALUNIT", 0.0254 / 149597870700}, {"LIGHTYEAR", 0.0254 / (365.25 * 86400 * kC)},
+     {"ASTRONOMICALUNIT", 0.0254 / 149597870700}, {"LIGHTYEAR", 0.0254 / (365.25 * 86400 * kSpeedOfLight)},
      {"NAUTICALMILE", 0.0254 / 1852}, {"PLANCK", 0.0254 / 1.616255E-35},
      {"CABLE(LONG)", 1.0 / 8640}, {"CABLE(SHORT)", 1.0 / 7296}, {"EM", 6},
      {"FATHOM", 1.0 / 72}, {"FURLONG", 1.0 / 7920}, {"PERCH", 1.0 / 198}, {"POLE", 1.0 / 198},
@@ -58,8 +56,8 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"MICROMETRE", 0.0254 / 1E-06}, {"MICROMETER", 0.0254 / 1E-06}, {"NM", 0.0254 / 1E-09},
      {"NANOMETRE", 0.0254 / 1E-09}, {"NANOMETER", 0.0254 / 1E-09}, {"NMI", 0.0254 / 1852},
      {"NAUTICAL MILE", 0.0254 / 1852}, {"ANG", 0.0254 / 1E-10}, {"AU", 0.0254 / 149597870700},
-     {"ASTRONOMICAL UNIT", 0.0254 / 149597870700}, {"LY", 0.0254 / (365.25 * 86400 * kC)},
-     {"LIGHT YEAR", 0.0254 / (365.25 * 86400 * kC)}, {"PC", 0.0254 / kParsec}, {"PARSEC", 0.0254 / kParsec},
+     {"ASTRONOMICAL UNIT", 0.0254 / 149597870700}, {"LY", 0.0254 / (365.25 * 86400 * kSpeedOfLight)},
+     {"LIGHT YEAR", 0.0254 / (365.25 * 86400 * kSpeedOfLight)}, {"PC", 0.0254 / kParsec}, {"PARSEC", 0.0254 / kParsec},
      {"LEAGUE", 1.0 / (3 * 63360)}, {"CHAIN", 1.0 / 792}, {"SPAN", 1.0 / 9}, {"BOLT", 1.0 / 1440},
      {"SKEIN", 1.0 / 4320}, {"POINT", 72}, {"FT(US)", 0.0254 * 3937 / 1200},
      {"SURVEYFOOT", 0.0254 * 3937 / 1200}, {"MILE(US)", 0.0254 * 3937 / 6336000},
@@ -113,25 +111,25 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"CENTRAD", kPi / 1.8}, {"GRADE", 400.0 / 360}, {"POINT", 1 / 11.25}, {"REVOLUTION", 1.0 / 360}},
     // Group 7: force, base N
     {{"N", 1}, {"LBF", 1 / 4.448222}, {"KIP", 1 / 4.448222 / 1000}, {"DYNE", 100000},
-     {"KGF", 1 / kGravity}, {"GF", 1 / kGravity * 1000}, {"POUNDAL", 1 / (0.45359237 * 0.3048)},
+     {"KGF", 1 / kStandardGravity}, {"GF", 1 / kStandardGravity * 1000}, {"POUNDAL", 1 / (0.45359237 * 0.3048)},
      // further names
      {"NEWTON", 1}, {"NEWTONS", 1}, {"KILONEWTON", 0.001}, {"PDL", 1 / (0.45359237 * 0.3048)},
      {"DYN", 100000}, {"KIPS", 1 / 4.448222 / 1000}, {"TONF", 1 / 4.448222 / 2000},
-     {"OUNCEFORCE", 1 / 4.448222 * 16}, {"POUNDFORCE", 1 / 4.448222}, {"KILOGRAMFORCE", 1 / kGravity}},
+     {"OUNCEFORCE", 1 / 4.448222 * 16}, {"POUNDFORCE", 1 / 4.448222}, {"KILOGRAMFORCE", 1 / kStandardGravity}},
     // Group 8: magnetomotive force, base GILBERT
     {{"GILBERT", 1}, {"AMPTURNS", 10 / (4 * kPi)},
      // further names
      {"GB", 1}},
     // Group 9: pressure, base ATM (slot 4)
     {{"PA", 101325}, {"BAR", 1.01325}, {"PSI", 101325 / kPsi}, {"ATM", 1}, {"MMHG", 760},
-     {"MMWATER", 101325 / kGravity}, {"TORR", 760}, {"INCHHG", 760 / 25.4},
-     {"INCHWATER", 101325 / kGravity / 25.4}, {"FTHG", 760 / 25.4 / 12},
-     {"FTWATER", 101325 / kGravity / 304.8}, {"CMHG", 760.0 / 10}, {"CMWATER", 101325 / kGravity / 10},
-     {"METREHG", 760.0 / 1000}, {"METREWATER", 101325 / kGravity / 1000}, {"KSI", 101325 / kPsi / 1000},
+     {"MMWATER", 101325 / kStandardGravity}, {"TORR", 760}, {"INCHHG", 760 / 25.4},
+     {"INCHWATER", 101325 / kStandardGravity / 25.4}, {"FTHG", 760 / 25.4 / 12},
+     {"FTWATER", 101325 / kStandardGravity / 304.8}, {"CMHG", 760.0 / 10}, {"CMWATER", 101325 / kStandardGravity / 10},
+     {"METREHG", 760.0 / 1000}, {"METREWATER", 101325 / kStandardGravity / 1000}, {"KSI", 101325 / kPsi / 1000},
      // further names
      {"PASCAL", 101325}, {"PASCALS", 101325}, {"KPA", 101.325}, {"MPA", 0.101325}, {"GPA", 101325 / 1E+09},
      {"HPA", 1013.25}, {"MBAR", 1013.25}, {"VAC", 1013.25}, {"BARYL", 1013250}, {"BARYE", 1013250},
-     {"ATMOSPHERE", 1}, {"INHG", 760 / 25.4}, {"MMH2O", 101325 / kGravity}},
+     {"ATMOSPHERE", 1}, {"INHG", 760 / 25.4}, {"MMH2O", 101325 / kStandardGravity}},
     // Group 10: volume, base LIT (slot 7)
     {{"GAL", 1 / kGallon}, {"UKGAL", 1 / kUkGallon}, {"OZF", 1 / kGallon * 128},
      {"BARREL", 1 / (42 * kGallon)}, {"PINT", 1 / kGallon * 8}, {"QUART", 1 / kGallon * 4}, {"LIT", 1},
@@ -156,29 +154,29 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"HP(BOILER)", 1 / 9809.5}, {"TON REFRIGERATION", 1 / 3516.85}, {"LUSEC", 1 / 1.33322387415E-04},
      {"CLUSEC", 1 / 1.33322387415E-06}},
     // Group 12: resistance, base ABOHM
-    {{"ABOHM", 1}, {"OHM", 1E-09}, {"STATOHM", 1E-09 / (kC * kC * 1E-05)},
+    {{"ABOHM", 1}, {"OHM", 1E-09}, {"STATOHM", 1E-09 / (kSpeedOfLight * kSpeedOfLight * 1E-05)},
      // further names
      {"OHMS", 1E-09}},
     // Group 13: capacitance, base ABFARAD
-    {{"ABFARAD", 1}, {"FARAD", 1E+09}, {"STATFARAD", 1E+09 * kC * kC * 1E-05},
+    {{"ABFARAD", 1}, {"FARAD", 1E+09}, {"STATFARAD", 1E+09 * kSpeedOfLight * kSpeedOfLight * 1E-05},
      // further names
      {"JAR", 9E+17}},
     // Group 14: inductance, base ABHENRY
-    {{"ABHENRY", 1}, {"HENRY", 1E-09}, {"STATHENRY", 1E-09 / (kC * kC * 1E-05)},
+    {{"ABHENRY", 1}, {"HENRY", 1E-09}, {"STATHENRY", 1E-09 / (kSpeedOfLight * kSpeedOfLight * 1E-05)},
      // further names
      {"H", 1E-09}},
     // Group 15: electric charge, base ABCOUL (10 C). A statcoulomb is 1/(10 c) C, with c in m/s;
     // a faraday is the charge of a mole of electrons, 96485.33212 C.
     {{"ABCOUL", 1}, {"AMPHR", 10.0 / 3600}, {"COUL", 10}, {"FRANKLIN", 10 / 3.33564E-10},
-     {"FARADAY", 10 / 96485.33212}, {"STATCOUL", 100 * kC},
+     {"FARADAY", 10 / 96485.33212}, {"STATCOUL", 100 * kSpeedOfLight},
      // further names
      {"COULOMB", 10}, {"COULOUMB", 10}, {"AH", 10.0 / 3600}, {"MAH", 10.0 / 3.6}},
     // Group 16: electric current, base ABAMP
-    {{"ABAMP", 1}, {"AMP", 10}, {"STATAMP", 100 * kC},
+    {{"ABAMP", 1}, {"AMP", 10}, {"STATAMP", 100 * kSpeedOfLight},
      // further names
      {"AMPERE", 10}, {"AMPERES", 10}, {"A", 10}, {"MA", 10000}, {"ABAMPERE", 1}},
     // Group 17: electric potential, base ABVOLT
-    {{"ABVOLT", 1}, {"VOLT", 1E-08}, {"STATVOLT", 1E-08 / (kC * 1E-06)},
+    {{"ABVOLT", 1}, {"VOLT", 1E-08}, {"STATVOLT", 1E-08 / (kSpeedOfLight * 1E-06)},
      // further names
      {"V", 1E-08}, {"VOLTS", 1E-08}, {"KV", 1E-11}, {"MV", 1E-05}},
     // Group 18: magnetic flux, base MAXWELL
@@ -220,7 +218,7 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"CMIL", 1 / (kPi / 4 * 2.54E-05 * 2.54E-05)}, {"CIRCULARMIL", 1 / (kPi / 4 * 2.54E-05 * 2.54E-05)},
      {"ACRES", 1 / (43560 * 0.3048 * 0.3048)}},
     // Group 26: conductance, base ABMHO
-    {{"ABMHO", 1}, {"MHO", 1E+09}, {"STATMHO", 1E+09 * kC * kC * 1E-05}, {"SIEMEN", 1E+09},
+    {{"ABMHO", 1}, {"MHO", 1E+09}, {"STATMHO", 1E+09 * kSpeedOfLight * kSpeedOfLight * 1E-05}, {"SIEMEN", 1E+09},
      // further names
      {"SIEMENS", 1E+09}},
     // Group 27: solid angle, base SPHERE
@@ -246,10 +244,10 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"CP", 100}, {"CENTIPOISE", 100}, {"POISEUILLE", 0.1}},
     // Group 31: speed, base SPEED_OF_LIGHT
     {{"SPEED_OF_LIGHT", 1}, {"KNOT", 582749918.46}, {"MACH", 904460.44},
-     {"SPEED_OF_SOUND", kC / 331},
+     {"SPEED_OF_SOUND", kSpeedOfLight / 331},
      // further names
-     {"KN", 582749918.46}, {"KNOTS", 582749918.46}, {"MPH", kC / 0.44704},
-     {"SPEED OF LIGHT", 1}, {"ACOUSTIC VELOCITY", kC / 331}},
+     {"KN", 582749918.46}, {"KNOTS", 582749918.46}, {"MPH", kSpeedOfLight / 0.44704},
+     {"SPEED OF LIGHT", 1}, {"ACOUSTIC VELOCITY", kSpeedOfLight / 331}},
     // Group 32: radioactivity, base CURIE
     {{"CURIE", 1}, {"BECQUEREL", 3.7E+10}, {"RUTHERFORD", 37000},
      {"DISINTEGRATIONS PER SECOND", 3.7E+10},
@@ -301,7 +299,7 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
     // Group 41: electric dipole moment, base DEBYE (the window bridges C-m)
     {{"DEBYE", 1}},
     // Group 42: acceleration, base GALILEO (cm/s^2; the window bridges the compounds)
-    {{"GALILEO", 1}, {"ACC. DUE TO GRAVITY", 1 / (100 * kGravity)}},
+    {{"GALILEO", 1}, {"ACC. DUE TO GRAVITY", 1 / (100 * kStandardGravity)}},
     // Group 43: fluidity, base RHE (1/poise)
     {{"RHE", 1}},
     // Group 44: digital information, base BYTE
@@ -325,7 +323,7 @@ void UnitTable::InitUnitTable() {
         for (const Row& row : kGroups[g]) {
             names_[g][s] = row.name;
             factors_[g][s] = row.factor;
-            add_to_index(s, g);
+            add_to_index(g, s);
             ++s;
         }
     }
@@ -339,15 +337,22 @@ int UnitTable::group_size(int group) const {
     return last;
 }
 
-void UnitTable::set_unit(int slot, int group, std::string_view name, double factor) {
-    if (slot < 1 || slot > kSlotCount || group < 1 || group > kGroupCount) return;
-    remove_from_index(slot, group);
-    names_[group][slot] = ToUpper(name);
-    factors_[group][slot] = factor;
-    add_to_index(slot, group);
+const std::string& UnitTable::name(int group, int slot) const {
+    static const std::string empty;
+    return in_table(group, slot) ? names_[group][slot] : empty;
 }
 
-void UnitTable::add_to_index(int slot, int group) {
+double UnitTable::factor(int group, int slot) const { return in_table(group, slot) ? factors_[group][slot] : 0; }
+
+void UnitTable::set_unit(int group, int slot, std::string_view name, double factor) {
+    if (!in_table(group, slot)) return;
+    remove_from_index(group, slot);
+    names_[group][slot] = ToUpper(name);
+    factors_[group][slot] = factor;
+    add_to_index(group, slot);
+}
+
+void UnitTable::add_to_index(int group, int slot) {
     const std::string& name = names_[group][slot];
     if (name.empty()) return;  // an empty name never resolves
     auto& list = index_[name];
@@ -358,7 +363,7 @@ void UnitTable::add_to_index(int slot, int group) {
     list.insert(at, place);
 }
 
-void UnitTable::remove_from_index(int slot, int group) {
+void UnitTable::remove_from_index(int group, int slot) {
     const std::string& name = names_[group][slot];
     if (name.empty()) return;
     auto it = index_.find(name);
@@ -370,26 +375,22 @@ void UnitTable::remove_from_index(int slot, int group) {
     if (list.empty()) index_.erase(it);
 }
 
-bool UnitTable::find_pair(std::string_view from_upper, std::string_view to_upper,
-                          PairPlace& place) const {
-    if (from_upper.empty() || to_upper.empty()) return false;
+std::optional<PairPlace> UnitTable::find_pair(std::string_view from_upper, std::string_view to_upper) const {
+    if (from_upper.empty() || to_upper.empty()) return std::nullopt;
     const auto a = index_.find(from_upper);
-    if (a == index_.end()) return false;
+    if (a == index_.end()) return std::nullopt;
     const auto b = index_.find(to_upper);
-    if (b == index_.end()) return false;
+    if (b == index_.end()) return std::nullopt;
     // Both lists are in scan order; the first group holding both names wins,
     // and within a group the first slot of each name (names are unique there,
     // but a rewritten currency slot may repeat one).
     auto bi = b->second.begin();
     for (const Place pa : a->second) {
         while (bi != b->second.end() && bi->group < pa.group) ++bi;
-        if (bi == b->second.end()) return false;
-        if (bi->group == pa.group) {
-            place = {pa.group, pa.slot, bi->slot};
-            return true;
-        }
+        if (bi == b->second.end()) return std::nullopt;
+        if (bi->group == pa.group) return PairPlace{pa.group, pa.slot, bi->slot};
     }
-    return false;
+    return std::nullopt;
 }
 
 std::vector<std::pair<int, int>> UnitTable::places(std::string_view name_upper) const {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,17 +32,20 @@ public:
     // Refills every group with the built-in content.
     void InitUnitTable();
 
-    const std::string& name(int slot, int group) const { return names_[group][slot]; }
-    double factor(int slot, int group) const { return factors_[group][slot]; }
+    // One slot of a group, in the order the table stores them. Outside groups
+    // 1..46 and slots 1..100 a slot reads as empty: the empty name and factor 0.
+    const std::string& name(int group, int slot) const;
+    double factor(int group, int slot) const;
     int group_size(int group) const;  // the last filled slot of the group
 
     // Writes one slot of a group (the currency loader's door); the name is
     // stored upper-cased and the index follows.
-    void set_unit(int slot, int group, std::string_view name, double factor);
+    // Outside the groups and slots, nothing is written.
+    void set_unit(int group, int slot, std::string_view name, double factor);
 
     // The pair search: the first group, in increasing number, holding both
-    // upper-case names. Returns false when no group holds both.
-    bool find_pair(std::string_view from_upper, std::string_view to_upper, PairPlace& place) const;
+    // upper-case names; nullopt when no group holds both.
+    std::optional<PairPlace> find_pair(std::string_view from_upper, std::string_view to_upper) const;
 
     // Every (group, slot) a name stands in, in scan order.
     std::vector<std::pair<int, int>> places(std::string_view name_upper) const;
@@ -57,8 +61,11 @@ private:
             return std::hash<std::string_view>{}(s);
         }
     };
-    void add_to_index(int slot, int group);
-    void remove_from_index(int slot, int group);
+    static bool in_table(int group, int slot) {
+        return group >= 1 && group <= kGroupCount && slot >= 1 && slot <= kSlotCount;
+    }
+    void add_to_index(int group, int slot);
+    void remove_from_index(int group, int slot);
 
     std::array<std::array<std::string, kSlotCount + 1>, kGroupCount + 1> names_{};
     std::array<std::array<double, kSlotCount + 1>, kGroupCount + 1> factors_{};

@@ -4,18 +4,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/number_text.h"
 
 namespace velmora::engine {
 
-// Does not own its text: a Value built from a string must not outlive it.
+// Keeps its own copy of a text, so a Value made from a temporary string stays
+// valid (value texts are short: the copy rarely leaves the string's own buffer).
 class Value {
 public:
     Value(double number) : number_(number), is_number_(true) {}
     Value(int number) : number_(number), is_number_(true) {}
+    Value(std::string text) : text_(std::move(text)) {}
     Value(std::string_view text) : text_(text) {}
-    Value(const std::string& text) : text_(text) {}
     Value(const char* text) : text_(text) {}
 
     bool is_number() const { return is_number_; }
@@ -29,7 +31,7 @@ public:
 
 private:
     double number_ = 0;
-    std::string_view text_;
+    std::string text_;
     bool is_number_ = false;
 };
 

@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(List2.list_count() <= reference::kMaxRatePairs);
     fuzz::require(List4.list_count() == List2.list_count());
     for (int slot = 1; slot <= engine::kSlotCount; ++slot) {
-        const double f = table.factor(slot, engine::kCurrencyGroup);
+        const double f = table.factor(engine::kCurrencyGroup, slot);
         fuzz::require(std::isfinite(f) && f >= 0);
     }
     (void)reference::RatesCaptionFallback(files, "data");

@@ -20,18 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const engine::Explanation e = engine::ExplainConversion(table, category, from, to);
     const std::vector<std::string> lines = engine::ExplanationLines(table, e);
-    fuzz::require(lines.size() == e.pairs.size() + e.notes.size());
+    fuzz::require(lines.size() == e.pairs.size() + e.notes.size() + e.failures.size());
     for (const std::string& line : lines) fuzz::require(!line.empty());
 
-    // When the explanation says the factor path fails, the conversion must give nothing.
-    // Absolute temperatures and number formats take other roads.
-    const bool other_road = category == "Number formats" ||
-                            (!e.notes.empty() && e.notes.front().rfind("absolute temperature", 0) == 0);
-    if (!e.ok && !other_road) {
-        engine::FixedContext context(category);
-        context.set_texts("1", from, to);
-        engine::Converter converter(table, context);
-        fuzz::require(converter.GetResult(1.0, from, to) == " 0");
-    }
+    // The explanation is of the value 1, and says it fails exactly when that conversion does.
+    engine::FixedContext context(category);
+    context.set_texts("1", from, to);
+    engine::Converter converter(table, context);
+    const engine::ConversionResult r = converter.Convert(1.0, from, to);
+    fuzz::require(e.ok == r.ok);
+    fuzz::require(e.gives_failure() == !r.ok);
     return 0;
 }

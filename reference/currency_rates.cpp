@@ -83,7 +83,7 @@ void LoadCurrencyRates(engine::UnitTable& table, platform::ListBox& List2,
         const RatesEntry& entry = content.entries[i];
         List2.add_item(entry.name);
         List4.add_item(entry.name);
-        table.set_unit(static_cast<int>(i) + 1, engine::kCurrencyGroup, entry.name, usable_rate(entry.rate));
+        table.set_unit(engine::kCurrencyGroup, static_cast<int>(i) + 1, entry.name, usable_rate(entry.rate));
     }
 
     warn_if_old(*path, shared, files, dialogs, launcher, data_folder, update_now);

@@ -222,8 +222,7 @@ void frmDensity::Command1_Click() {
         if (!unchanged) shared_.gDensity = converter_.GetResult(Text1.text(), Combo1.text(), kDensityUnit);
         // The field now shows the stored value in kg/m^3, so the unit goes with it; gDensity
         // keeps every digit (hydrogen's 0.0851 must not become 0.08).
-        double shown = engine::LeadingNumber(shared_.gDensity);
-        accepted_density_text_ = engine::FormatFixed(shown, 1, 2);
+        accepted_density_text_ = engine::FormatFixed(engine::LeadingNumber(shared_.gDensity), 1, 2).text;
         Combo1.set_text(std::string(kDensityUnit));
         Text1.set_text(accepted_density_text_);
         if (!unchanged) density_.material = picked ? picked_material_ : std::string();

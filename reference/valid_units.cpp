@@ -99,7 +99,7 @@ std::string valid_units_text(const engine::UnitTable& table) {
         }
         out += '\n';
         for (int slot = 1; slot <= size; ++slot) {
-            const std::string& name = table.name(slot, group);
+            const std::string& name = table.name(group, slot);
             if (name.empty()) continue;
             out += name;
             out += '\n';

@@ -84,7 +84,7 @@ FindIndex FindIndex::Build(const Form2& form, const engine::UnitTable& table) {
     // Table names no unit text spells, in the category of their group.
     for (const auto& [group, category] : group_category) {
         for (int slot = 1; slot <= table.group_size(group); ++slot) {
-            const std::string& name = table.name(slot, group);
+            const std::string& name = table.name(group, slot);
             if (name.empty() || !seen.insert({name, category}).second) continue;
             units.push_back({folded(name), category});
         }

@@ -58,9 +58,7 @@ std::string failure_reason(const CalculationRecord& r, const engine::UnitTable& 
         if (colon != std::string_view::npos) line.remove_prefix(colon + 2);
         return std::string(line);
     }
-    for (const std::string& note : e.notes)
-        if (note.rfind("the to-expression", 0) == 0) return note;
-    return {};
+    return e.failures.empty() ? std::string() : e.failures.front();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "window/substitution.h"
 
+#include "engine/constants.h"
 #include "engine/grammar.h"
 
 namespace velmora::window {
@@ -7,17 +8,14 @@ namespace {
 
 using R = EquivalenceRule;
 
-constexpr R kAcceleration[] = {{"^", "m/s^2", 9.80665, "g"}, {"^", "cm/s^2", 1, "galileo"}};
+constexpr R kAcceleration[] = {{"^", "m/s^2", engine::kStandardGravity, "g"}, {"^", "cm/s^2", 1, "galileo"}};
 constexpr R kArea[] = {{"^", "cm^2", 100.0 * 10000, "Are"}};
 constexpr R kDensity[] = {{"^", "lb/ft^3", 1.0, "lb/cft"}};
-// Neither m^3/s nor a named flow reaches lit/s directly, so cumec meets both.
-constexpr R kDischarge[] = {
-    {"^", "m^3/s", 0.001, "Lit/s"}, {"^", "m^3/s", 1, "cumec"}, {"/", "lit/s", 1000, "cumec"}};
 constexpr R kCharge[] = {{"-", "amp-s", 1, "coul"}};
 constexpr R kCurrent[] = {{"/", "coul/s", 1, "amp"}};
 constexpr R kPressure[] = {{"/", "N/m^2", 1, "Pa"}};
 // The speed of light is the table's own unit name, so knot, Mach and c reach m/s.
-constexpr R kVelocity[] = {{"/", "m/s", 299792458.0, "SPEED_OF_LIGHT"}};
+constexpr R kVelocity[] = {{"/", "m/s", engine::kSpeedOfLight, "SPEED_OF_LIGHT"}};
 constexpr R kVolume[] = {{"^", "m^3", 0.001, "lit"}};
 constexpr R kIllumination[] = {
     {"-", "m-candle", 0.001, "nox"}, {"/", "lm/cm^2", 1E-07, "nox"},     {"/", "lm/m^2", 1.0, "m-candle"},
@@ -27,23 +25,19 @@ constexpr R kIllumination[] = {
 constexpr R kPower[] = {{"/", "J/s", 1, "W"}};
 // Units that stand alone in their group reach their SI compounds here.
 constexpr R kKinematicViscosity[] = {{"^", "cm^2/s", 1, "stoke"}};
-constexpr R kFieldStrength[] = {{"/", "A/m", 1000 / (4 * 3.14159265358979), "oersted"}};
+constexpr R kFieldStrength[] = {{"/", "A/m", 1000 / (4 * engine::kPi), "oersted"}};
 constexpr R kFrequency[] = {{"/", "1/s", 1, "Hz"}};
 constexpr R kAbsorbedDose[] = {{"/", "J/kg", 1, "Gy"}};
 constexpr R kDoseEquivalent[] = {{"/", "J/kg", 1, "Sv"}};
 constexpr R kExposure[] = {{"/", "coul/kg", 2.58E-04, "roentgen"}};
-constexpr R kDipoleMoment[] = {{"-", "coul-m", 1E-21 / 299792458.0, "debye"}};
+constexpr R kDipoleMoment[] = {{"-", "coul-m", 1E-21 / engine::kSpeedOfLight, "debye"}};
 constexpr R kFluidity[] = {{"/", "1/poise", 1, "rhe"}};
 constexpr R kLensPower[] = {{"/", "1/m", 1, "dioptre"}};
 constexpr R kEnergy[] = {{"-", "N-m", 1, "J"}};
-constexpr R kViscosityDynamic[] = {
-    {"^", "N-s/m^2", 1, "kg-m/s"}, {"/", "g/cm-s", 1, "Poise"}, {"^", "N-s/m^2", 0.1, "Poise"},
-};
-constexpr R kViscosity[] = {
-    {"^", "N-s/m^2", 1, "kg-m/s"}, {"/", "g/cm-s", 1, "Poise"}, {"^", "N-s/m^2", 0.1, "Poise"},
-    {"-", "Pa-s", 0.1, "Poise"},   {"^", "N-s/m^2", 1, "kg/m-s"}, {"/", "kg/m-s", 1, "Pa-s"},
-    {"/", "N-s/m^2", 1, "Pa-s"},   {"^", "cm^2/s", 1, "stoke"},
-};
+// The discharge and viscosity chains are the engine's, whose flow and viscosity readings run them too.
+constexpr std::span<const R> kDischarge = engine::kDischargeRules;
+constexpr std::span<const R> kViscosity = engine::kViscosityRules;
+constexpr std::span<const R> kViscosityDynamic = kViscosity.first(3);
 
 struct Chain {
     std::string_view category;
@@ -96,7 +90,7 @@ std::span<const EquivalenceRule> EquivalenceChain(std::string_view category) {
 }
 
 std::span<const EquivalenceRule> DynamicViscosityTargetChain() {
-    return std::span<const EquivalenceRule>(kViscosity).subspan(1);
+    return kViscosity.subspan(1);
 }
 
 }  // namespace velmora::window

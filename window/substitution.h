@@ -6,20 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/equivalence_rules.h"
+
 namespace velmora::window {
 
 // "MDD", "MPY", "RPM", "GPM" (any case) become the unit texts the engine reads;
 // any other text comes back as typed.
 std::string ApplyUnitSynonym(std::string_view text);
 
-// One bridge: 1 named unit = factor compound units; a from-unit containing the
-// marker belongs to the compound side.
-struct EquivalenceRule {
-    std::string_view marker;
-    std::string_view compound;
-    double factor;
-    std::string_view named;
-};
+using engine::EquivalenceRule;
 
 // The chain keyed by the exact category text; empty when the category has none.
 std::span<const EquivalenceRule> EquivalenceChain(std::string_view category);

@@ -111,10 +111,10 @@ TEST(DefinitionTable, SiPrefixTableIsExact) {
     const auto lines = fixture_lines("si_prefixes.txt", testing::Comments::Keep);
     ASSERT_EQ(lines.size(), 23u);
     ASSERT_TRUE(lines[11].empty());
-    const std::string_view* table = FindDefinition("SI PREFIXES");
-    ASSERT_NE(table, nullptr);
+    const auto table = FindDefinition("SI PREFIXES");
+    ASSERT_TRUE(table);
     EXPECT_EQ(*table, join(lines, "\r\n"));
-    EXPECT_EQ(FindDefinition("PREFIXES"), table);
+    EXPECT_EQ(FindDefinition("PREFIXES")->data(), table->data());
 }
 
 // Texts held word for word, among them the ones whose wrong figures were put right (each mend
@@ -127,8 +127,8 @@ TEST(DefinitionTable, QuotedTextsAreHeldWordForWord) {
         const std::string term = fields.front();
         fields.erase(fields.begin());
         SCOPED_TRACE(term);
-        const std::string_view* text = FindDefinition(term);
-        ASSERT_NE(text, nullptr);
+        const auto text = FindDefinition(term);
+        ASSERT_TRUE(text);
         EXPECT_EQ(*text, join(fields, "\r\n"));
     }
 }

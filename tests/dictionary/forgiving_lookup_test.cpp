@@ -17,7 +17,7 @@ TEST(ForgivingLookupTest, EveryTermAndEveryExactKeyResolvesAsBefore) {
     for (std::string_view term : DictionaryTerms()) {
         SCOPED_TRACE(term);
         const ForgivingResult r = ForgivingLookup(term);
-        ASSERT_NE(r.definition, nullptr);
+        ASSERT_NE(r.definition, std::nullopt);
         EXPECT_EQ(r.definition, FindDefinition(term));
         EXPECT_TRUE(r.shown_term.empty());
         EXPECT_EQ(ForgivingNote(term, r), "");
@@ -26,7 +26,7 @@ TEST(ForgivingLookupTest, EveryTermAndEveryExactKeyResolvesAsBefore) {
     for (std::string_view typed : {"fathom", "EARTH'S MASS", "g", "G", "h", "H"}) {
         SCOPED_TRACE(typed);
         EXPECT_EQ(ForgivingLookup(typed).definition, FindDefinition(typed));
-        EXPECT_NE(FindDefinition(typed), nullptr);
+        EXPECT_NE(FindDefinition(typed), std::nullopt);
     }
 }
 
@@ -46,9 +46,9 @@ constexpr FallbackCase kFallbacks[] = {
 TEST(ForgivingLookupTest, FallbacksShowOneTermAndSayWhich) {
     for (const FallbackCase& c : kFallbacks) {
         SCOPED_TRACE(c.typed);
-        ASSERT_EQ(FindDefinition(c.typed), nullptr) << "resolves exactly: not a fallback case";
+        ASSERT_EQ(FindDefinition(c.typed), std::nullopt) << "resolves exactly: not a fallback case";
         const ForgivingResult r = ForgivingLookup(c.typed);
-        ASSERT_NE(r.definition, nullptr);
+        ASSERT_NE(r.definition, std::nullopt);
         EXPECT_EQ(r.shown_term, c.shown);
         EXPECT_EQ(r.definition, FindDefinition(c.shown));
         EXPECT_NE(ForgivingNote(c.typed, r).find(std::string("\"") + c.shown + "\""), std::string::npos);
@@ -58,7 +58,7 @@ TEST(ForgivingLookupTest, FallbacksShowOneTermAndSayWhich) {
 TEST(ForgivingLookupTest, AnAmbiguousBeginningOffersTheTermsInstead) {
     // "mass" begins "Mass of electron", "Mass of neutron" and "Mass of proton": none is chosen.
     const ForgivingResult r = ForgivingLookup("mass of");
-    EXPECT_EQ(r.definition, nullptr);
+    EXPECT_EQ(r.definition, std::nullopt);
     // Those that begin with the text first, then those that contain it; shortest first.
     EXPECT_EQ(r.closest, (std::vector<std::string>{"Mass of proton", "Mass of neutron", "Mass of electron",
                                                    "Mp (mass of proton)", "Me (mass of electron)"}));
@@ -69,7 +69,7 @@ TEST(ForgivingLookupTest, AnAmbiguousBeginningOffersTheTermsInstead) {
 
 TEST(ForgivingLookupTest, AMissNamesUpToFiveClosestTerms) {
     const ForgivingResult slip = ForgivingLookup("Reynlods");
-    EXPECT_EQ(slip.definition, nullptr);
+    EXPECT_EQ(slip.definition, std::nullopt);
     ASSERT_FALSE(slip.closest.empty());
     EXPECT_LE(slip.closest.size(), 5u);
     EXPECT_EQ(slip.closest.front().rfind("Reyn", 0), 0u) << slip.closest.front();
@@ -79,14 +79,14 @@ TEST(ForgivingLookupTest, AMissNamesUpToFiveClosestTerms) {
     for (const std::string& t : many.closest) EXPECT_NE(t.find("number"), std::string::npos) << t;
 
     const ForgivingResult none = ForgivingLookup("qqqqqqqq");
-    EXPECT_EQ(none.definition, nullptr);
+    EXPECT_EQ(none.definition, std::nullopt);
     EXPECT_TRUE(none.closest.empty());
     EXPECT_NE(ForgivingNote("qqqqqqqq", none).find("No term \"qqqqqqqq\""), std::string::npos);
 }
 
 TEST(ForgivingLookupTest, TheEmptyTextStaysAMissWithoutANote) {
     const ForgivingResult r = ForgivingLookup("");
-    EXPECT_EQ(r.definition, nullptr);
+    EXPECT_EQ(r.definition, std::nullopt);
     EXPECT_TRUE(r.closest.empty());
     EXPECT_EQ(ForgivingNote("", r), "");
 }

@@ -57,7 +57,9 @@ TEST(FindDefinition, LetterCaseRules) {
         SCOPED_TRACE(c.term);
         const Definition* entry = entry_with_key(c.key);
         ASSERT_NE(entry, nullptr);
-        EXPECT_EQ(FindDefinition(c.term), &entry->text);
+        const auto found = FindDefinition(c.term);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->data(), entry->text.data());  // that very entry, not an equal text
     }
     EXPECT_NE(*FindDefinition("g"), *FindDefinition("G"));
     EXPECT_NE(*FindDefinition("h"), *FindDefinition("H"));
@@ -72,18 +74,23 @@ TEST(FindDefinition, BlanksAndStrayCharactersMiss) {
     };
     for (std::string_view term : terms) {
         SCOPED_TRACE("\"" + std::string(term) + "\"");
-        EXPECT_EQ(FindDefinition(term), nullptr);
+        EXPECT_EQ(FindDefinition(term), std::nullopt);
     }
 }
 
+// The entry's text, told apart from an equal text of another entry by where it lies.
+const char* entry_of(std::optional<std::string_view> definition) {
+    return definition ? definition->data() : nullptr;
+}
+
 // The plain lookup the index stands in for: visit every entry in order, the later match wins.
-const std::string_view* scan_whole_table(std::string_view term) {
+std::optional<std::string_view> scan_whole_table(std::string_view term) {
     const std::string upper = ascii_upper(term);
-    const std::string_view* found = nullptr;
+    std::optional<std::string_view> found;
     for (const Definition& entry : definition_table()) {
         for (std::string_view key : entry.keys.all()) {
             if (key == (entry.rule == MatchRule::exact ? std::string_view(term) : std::string_view(upper))) {
-                found = &entry.text;
+                found = entry.text;
             }
         }
     }
@@ -120,7 +127,7 @@ TEST(FindDefinition, AgreesWithAScanOfTheWholeTable) {
     for (std::string_view term : DictionaryTerms()) terms.emplace_back(term);
     for (const std::string& term : terms) {
         SCOPED_TRACE("\"" + term + "\"");
-        EXPECT_EQ(FindDefinition(term), scan_whole_table(term));
+        EXPECT_EQ(entry_of(FindDefinition(term)), entry_of(scan_whole_table(term)));
     }
 }
 

@@ -47,8 +47,8 @@ TEST(DictionaryTerms, AreDistinctAndSortedWithoutRegardToCase) {
 TEST(DictionaryTerms, EveryTermFindsADefinition) {
     for (std::string_view term : DictionaryTerms()) {
         SCOPED_TRACE(std::string(term));
-        const std::string_view* text = FindDefinition(term);
-        ASSERT_NE(text, nullptr);
+        const auto text = FindDefinition(term);
+        ASSERT_TRUE(text);
         EXPECT_FALSE(text->empty());
     }
 }

@@ -267,8 +267,8 @@ protected:
                figure.to + " = " + figure.stated;
     }
     static bool text_states(const Figure& figure) {
-        const std::string_view* text = FindDefinition(figure.key);
-        return text != nullptr && text->find(figure.stated) != std::string_view::npos;
+        const auto text = FindDefinition(figure.key);
+        return text && text->find(figure.stated) != std::string_view::npos;
     }
 
 private:

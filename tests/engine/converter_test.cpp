@@ -284,8 +284,8 @@ TEST_F(ConverterTest, NumberFormatsRefuseForeignDigits) {
 
 TEST_F(ConverterTest, CurrencySlotsRewrite) {
     EXPECT_EQ(convert("3.755", "Saudi Riyal", "US Dollar", "Currencies"), " 1");
-    table.set_unit(1, kCurrencyGroup, "Zloty", 2.0);
-    table.set_unit(2, kCurrencyGroup, "Euro", 4.0);
+    table.set_unit(kCurrencyGroup, 1, "Zloty", 2.0);
+    table.set_unit(kCurrencyGroup, 2, "Euro", 4.0);
     EXPECT_EQ(convert("1", "zloty", "EURO", "Currencies"), " 2");
     EXPECT_EQ(convert("1", "Australian Dollar", "Saudi Riyal", "Currencies"), " 0");  // gone
     EXPECT_EQ(convert("1", "ft", "in"), " 12");
@@ -306,6 +306,17 @@ TEST_F(ConverterTest, Bridges) {
                 10000 * 0.3048 * 0.3048, 1e-6);
     // A marker in the source unit takes the second side: 3 g/cm-s is 3 Poise.
     EXPECT_EQ(conv.GetResult2("3", "g/cm-s", "Poise", 1, "g/cm-s", "Poise", "/"), " 3");
+}
+
+// A Value keeps its own text: one made from a temporary string reads the same later.
+TEST(Value, OutlivesTheStringItWasMadeFrom) {
+    const auto padded = [](const char* number) { return std::string(40, ' ') + number + " kg"; };
+    const Value v = padded("12.5");
+    const Value none = padded("kg");
+    EXPECT_EQ(v.read(), 12.5);
+    EXPECT_EQ(v.number(), 12.5);
+    EXPECT_EQ(none.read(), std::nullopt);
+    EXPECT_FALSE(v.is_number());
 }
 
 TEST_F(ConverterTest, ExplanationNamesTheFailingPair) {

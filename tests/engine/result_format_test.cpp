@@ -32,9 +32,9 @@ TEST(ResultFormat, FormatFixedCutsAndPads) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.want);
-        double x = c.x;
-        EXPECT_EQ(FormatFixed(x, c.width, c.d), c.want);
-        EXPECT_DOUBLE_EQ(x, c.cut);
+        const FixedText f = FormatFixed(c.x, c.width, c.d);
+        EXPECT_EQ(f.text, c.want);
+        EXPECT_DOUBLE_EQ(f.value, c.cut);
     }
 }
 

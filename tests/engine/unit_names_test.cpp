@@ -38,7 +38,7 @@ TEST(UnitNamesTest, FirstNamesKeepTheirGroupsAndSlots) {
     for (const auto& [group, names] : first) {
         for (std::size_t i = 0; i < names.size(); ++i) {
             const int slot = static_cast<int>(i) + 1;
-            EXPECT_EQ(table.name(slot, group), names[i]) << "group " << group << " slot " << slot;
+            EXPECT_EQ(table.name(group, slot), names[i]) << "group " << group << " slot " << slot;
         }
     }
 }
@@ -56,7 +56,7 @@ TEST(UnitNamesTest, NoFurtherNameAlreadyResolvedSomewhere) {
         const auto it = first.find(group);
         const int first_count = it == first.end() ? 0 : static_cast<int>(it->second.size());
         for (int slot = first_count + 1; slot <= table.group_size(group); ++slot) {
-            const std::string& name = table.name(slot, group);
+            const std::string& name = table.name(group, slot);
             ASSERT_FALSE(name.empty()) << "group " << group << " has a gap at slot " << slot;
             EXPECT_FALSE(first_names.contains(name)) << name << " (group " << group << ") was already a name";
             ++further;
@@ -73,8 +73,8 @@ TEST(UnitNamesTest, NamesAreUniqueWithinAGroup) {
         if (group == kCurrencyGroup) continue;
         std::set<std::string> seen;
         for (int slot = 1; slot <= table.group_size(group); ++slot)
-            EXPECT_TRUE(seen.insert(table.name(slot, group)).second)
-                << table.name(slot, group) << " in group " << group;
+            EXPECT_TRUE(seen.insert(table.name(group, slot)).second)
+                << table.name(group, slot) << " in group " << group;
     }
 }
 
@@ -153,24 +153,42 @@ TEST_F(FurtherNamesTest, ConvertAsWritten) {
 // A symbol of two units resolves in the group of the name it is paired with; every
 // pair of first names still resolves where it did.
 TEST_F(FurtherNamesTest, SharedSymbolsFollowTheirPartner) {
-    PairPlace place;
-    ASSERT_TRUE(table.find_pair("T", "KG", place));
-    EXPECT_EQ(place.group, 2);
-    ASSERT_TRUE(table.find_pair("T", "GAUSS", place));
-    EXPECT_EQ(place.group, 19);
-    ASSERT_TRUE(table.find_pair("H", "S", place));
-    EXPECT_EQ(place.group, 3);
-    ASSERT_TRUE(table.find_pair("H", "HENRY", place));
-    EXPECT_EQ(place.group, 14);
-    ASSERT_TRUE(table.find_pair("L", "ML", place));
-    EXPECT_EQ(place.group, 10);
-    ASSERT_TRUE(table.find_pair("L", "NIT", place));
-    EXPECT_EQ(place.group, 22);
-    ASSERT_TRUE(table.find_pair("MIL", "PT", place));
-    EXPECT_EQ(place.group, 1);
-    ASSERT_TRUE(table.find_pair("MIN", "S", place));
-    EXPECT_EQ(place.group, 3);
-    EXPECT_FALSE(table.find_pair("DEGREE", "DEG", place));  // the square degree stays a solid angle
+    struct Partner {
+        const char* from;
+        const char* to;
+        int group;
+    };
+    const Partner cases[] = {{"T", "KG", 2},  {"T", "GAUSS", 19}, {"H", "S", 3},   {"H", "HENRY", 14},
+                          {"L", "ML", 10}, {"L", "NIT", 22},   {"MIL", "PT", 1}, {"MIN", "S", 3}};
+    for (const Partner& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        const std::optional<PairPlace> place = table.find_pair(c.from, c.to);
+        ASSERT_TRUE(place);
+        EXPECT_EQ(place->group, c.group);
+        EXPECT_EQ(table.name(place->group, place->from_slot), c.from);
+        EXPECT_EQ(table.name(place->group, place->to_slot), c.to);
+    }
+    EXPECT_EQ(table.find_pair("DEGREE", "DEG"), std::nullopt);  // the square degree stays a solid angle
+}
+
+// Slots are addressed group first, as stored; outside the table a slot reads as
+// empty and takes no unit, so a wrong number can neither read nor write past it.
+TEST(UnitTableSlots, AreAddressedGroupFirstAndCheckedForBounds) {
+    UnitTable table;
+    EXPECT_EQ(table.name(1, 4), "FT");
+    EXPECT_EQ(table.factor(1, 4), 1.0 / 12);
+    EXPECT_EQ(table.name(2, 1), "LB");
+    const std::pair<int, int> outside[] = {{0, 1}, {kGroupCount + 1, 1}, {1, 0}, {1, kSlotCount + 1}, {-1, -1}};
+    for (const auto& [group, slot] : outside) {
+        SCOPED_TRACE(std::to_string(group) + ", " + std::to_string(slot));
+        EXPECT_EQ(table.name(group, slot), "");
+        EXPECT_EQ(table.factor(group, slot), 0);
+        table.set_unit(group, slot, "OUTSIDER", 1);
+        EXPECT_TRUE(table.places("OUTSIDER").empty());
+    }
+    table.set_unit(kCurrencyGroup, kSlotCount, "Last", 2);
+    EXPECT_EQ(table.name(kCurrencyGroup, kSlotCount), "LAST");
+    EXPECT_EQ(table.places("LAST"), (std::vector<std::pair<int, int>>{{kCurrencyGroup, kSlotCount}}));
 }
 
 }  // namespace

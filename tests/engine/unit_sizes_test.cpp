@@ -171,7 +171,7 @@ TEST(UnitSizesTest, CoverEveryUnitOfTheTable) {
         ASSERT_TRUE(row.group >= 1 && row.group <= kGroupCount && sized_group(row.group));
         bool found = false;
         for (int slot = 1; slot <= table.group_size(row.group); ++slot)
-            found |= table.name(slot, row.group) == row.name;
+            found |= table.name(row.group, slot) == row.name;
         EXPECT_TRUE(found) << "not in group " << row.group;
         const auto [it, first] = si_unit.emplace(row.group, row.si_unit);
         EXPECT_EQ(it->second, row.si_unit) << "one SI unit per group";
@@ -179,7 +179,7 @@ TEST(UnitSizesTest, CoverEveryUnitOfTheTable) {
     for (int group = 1; group <= kGroupCount; ++group) {
         if (!sized_group(group)) continue;
         for (int slot = 1; slot <= table.group_size(group); ++slot) {
-            const std::string& name = table.name(slot, group);
+            const std::string& name = table.name(group, slot);
             if (name.empty()) continue;
             EXPECT_TRUE(listed.contains({group, name})) << "group " << group << " slot " << slot << " " << name;
         }
@@ -197,25 +197,25 @@ TEST(UnitSizesTest, EveryFactorAgreesWithItsDefinition) {
         if (!sized_group(group) || table.group_size(group) == 0) continue;
         int base = 0;
         for (int slot = 1; slot <= table.group_size(group) && base == 0; ++slot)
-            if (table.factor(slot, group) == 1) base = slot;
+            if (table.factor(group, slot) == 1) base = slot;
         ASSERT_NE(base, 0) << "group " << group << " has no unit of factor 1";
-        const auto base_row = by_name.find({group, table.name(base, group)});
+        const auto base_row = by_name.find({group, table.name(group, base)});
         ASSERT_NE(base_row, by_name.end()) << "group " << group;
         ASSERT_EQ(base_row->second.kept_error, 0) << "a group's base is exact";
         for (int slot = 1; slot <= table.group_size(group); ++slot) {
-            const auto it = by_name.find({group, table.name(slot, group)});
+            const auto it = by_name.find({group, table.name(group, slot)});
             if (it == by_name.end()) continue;  // reported by CoverEveryUnitOfTheTable
             const SizeRow& row = it->second;
             SCOPED_TRACE("group " + std::to_string(group) + " " + row.name + " (" + row.source + ")");
             const double want = base_row->second.size / row.size;
-            const double error = std::abs(table.factor(slot, group) / want - 1);
+            const double error = std::abs(table.factor(group, slot) / want - 1);
             ++checked;
             if (row.kept_error == 0) {
-                EXPECT_LE(error, kExact) << "factor " << table.factor(slot, group) << ", definition " << want;
+                EXPECT_LE(error, kExact) << "factor " << table.factor(group, slot) << ", definition " << want;
                 continue;
             }
             ++kept;
-            EXPECT_LE(error, kKept) << "factor " << table.factor(slot, group) << ", definition " << want;
+            EXPECT_LE(error, kKept) << "factor " << table.factor(group, slot) << ", definition " << want;
             // The stated error, to its two digits: a mended approximation leaves the kept list.
             const double half_digit = 0.5 * std::pow(10.0, std::floor(std::log10(row.kept_error)) - 1);
             EXPECT_NEAR(error, row.kept_error, half_digit) << "the error is now " << error;

@@ -91,15 +91,15 @@ TEST_F(CurrencyRatesTest, ThreePairsRewriteTheFirstSlots) {
     const Slot slots[] = {{1, "US DOLLAR", 0.25}, {2, "EURO", 0.2}, {3, "POUND, STERLING", 0.1}};
     for (const auto& s : slots) {
         SCOPED_TRACE(s.name);
-        EXPECT_EQ(table.name(s.slot, kCurrencyGroup), s.name);
-        EXPECT_EQ(table.factor(s.slot, kCurrencyGroup), s.factor);
+        EXPECT_EQ(table.name(kCurrencyGroup, s.slot), s.name);
+        EXPECT_EQ(table.factor(kCurrencyGroup, s.slot), s.factor);
     }
     // From slot 4 on the built-in currencies stay, and convert against the new ones.
     for (int slot = 4; slot <= builtin.group_size(kCurrencyGroup); ++slot) {
-        EXPECT_EQ(table.name(slot, kCurrencyGroup), builtin.name(slot, kCurrencyGroup));
-        EXPECT_EQ(table.factor(slot, kCurrencyGroup), builtin.factor(slot, kCurrencyGroup));
+        EXPECT_EQ(table.name(kCurrencyGroup, slot), builtin.name(kCurrencyGroup, slot));
+        EXPECT_EQ(table.factor(kCurrencyGroup, slot), builtin.factor(kCurrencyGroup, slot));
     }
-    EXPECT_EQ(table.name(4, kCurrencyGroup), "BANGLADESH TAKA");
+    EXPECT_EQ(table.name(kCurrencyGroup, 4), "BANGLADESH TAKA");
     EXPECT_DOUBLE_EQ(convert("US Dollar", "Euro"), 0.8);
     EXPECT_DOUBLE_EQ(convert("us dollar", "Saudi Riyal"), 4);
     // The names the file replaced no longer convert.
@@ -115,7 +115,7 @@ TEST_F(CurrencyRatesTest, FileNameIsFoundInAnyLetterCase) {
         load();
         files.remove_file(kFolder + "/" + name);
         EXPECT_EQ(List2.list_count(), 3);
-        EXPECT_EQ(table.name(2, kCurrencyGroup), "EURO");
+        EXPECT_EQ(table.name(kCurrencyGroup, 2), "EURO");
     }
 }
 
@@ -129,7 +129,7 @@ TEST_F(CurrencyRatesTest, LineEndsDoNotMatter) {
     load();
     EXPECT_EQ(shared.gRatesCaption, "Rates of the test fixture");
     EXPECT_EQ(List2.items(), (std::vector<std::string>{"US Dollar", "euro", "Pound, Sterling"}));
-    EXPECT_EQ(table.factor(3, kCurrencyGroup), 0.1);
+    EXPECT_EQ(table.factor(kCurrencyGroup, 3), 0.1);
 }
 
 // Of 101 or 150 pairs, the first hundred take effect; the rest is neither listed nor stored.
@@ -142,8 +142,8 @@ TEST_F(CurrencyRatesTest, AtMostAHundredPairs) {
         load();
         ASSERT_EQ(List2.list_count(), 100);
         EXPECT_EQ(List2.item(99), "Currency 100");
-        EXPECT_EQ(table.name(100, kCurrencyGroup), "CURRENCY 100");
-        EXPECT_EQ(table.factor(100, kCurrencyGroup), 100);
+        EXPECT_EQ(table.name(kCurrencyGroup, 100), "CURRENCY 100");
+        EXPECT_EQ(table.factor(kCurrencyGroup, 100), 100);
         EXPECT_TRUE(table.places("CURRENCY 101").empty());
         EXPECT_DOUBLE_EQ(convert("Currency 2", "Currency 100"), 50);
     }
@@ -164,8 +164,8 @@ TEST_F(CurrencyRatesTest, ShorterFileLeavesLaterSlots) {
     add_rates(numbered_pairs(2));
     load();
     EXPECT_EQ(List2.list_count(), 2);
-    EXPECT_EQ(table.name(5, kCurrencyGroup), "CURRENCY 5");
-    EXPECT_EQ(table.name(6, kCurrencyGroup), builtin.name(6, kCurrencyGroup));
+    EXPECT_EQ(table.name(kCurrencyGroup, 5), "CURRENCY 5");
+    EXPECT_EQ(table.name(kCurrencyGroup, 6), builtin.name(kCurrencyGroup, 6));
 }
 
 // A file that is listed but cannot be read.
@@ -189,7 +189,7 @@ TEST_F(CurrencyRatesTest, MissingOrUnreadableFileChangesNothing) {
     EXPECT_EQ(List4.items(), std::vector<std::string>{"Built-in list"});
     EXPECT_EQ(shared.gRatesCaption, "Old caption");
     for (int slot = 1; slot <= builtin.group_size(kCurrencyGroup); ++slot)
-        EXPECT_EQ(table.name(slot, kCurrencyGroup), builtin.name(slot, kCurrencyGroup));
+        EXPECT_EQ(table.name(kCurrencyGroup, slot), builtin.name(kCurrencyGroup, slot));
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
@@ -217,8 +217,8 @@ TEST_F(CurrencyRatesTest, FilesWithoutPairs) {
         EXPECT_EQ(List2.list_count(), 0);
         EXPECT_EQ(shared.gRatesCaption, c.caption);
         for (int slot = 1; slot <= builtin.group_size(kCurrencyGroup); ++slot) {
-            EXPECT_EQ(table.name(slot, kCurrencyGroup), builtin.name(slot, kCurrencyGroup));
-            EXPECT_EQ(table.factor(slot, kCurrencyGroup), builtin.factor(slot, kCurrencyGroup));
+            EXPECT_EQ(table.name(kCurrencyGroup, slot), builtin.name(kCurrencyGroup, slot));
+            EXPECT_EQ(table.factor(kCurrencyGroup, slot), builtin.factor(kCurrencyGroup, slot));
         }
     }
 }
@@ -247,8 +247,8 @@ TEST_F(CurrencyRatesTest, BadRatesDoNotConvert) {
             EXPECT_EQ(convert("Good Dollar", c.name), 0);
         }
     }
-    EXPECT_EQ(table.name(6, kCurrencyGroup), "ZłOTY POLSKI");
-    EXPECT_EQ(table.name(8, kCurrencyGroup), builtin.name(8, kCurrencyGroup));
+    EXPECT_EQ(table.name(kCurrencyGroup, 6), "ZłOTY POLSKI");
+    EXPECT_EQ(table.name(kCurrencyGroup, 8), builtin.name(kCurrencyGroup, 8));
 }
 
 TEST_F(CurrencyRatesTest, LargeFileLoadsTheFirstHundred) {
@@ -258,7 +258,7 @@ TEST_F(CurrencyRatesTest, LargeFileLoadsTheFirstHundred) {
     add_rates(std::move(text));
     load();
     EXPECT_EQ(List2.list_count(), 100);
-    EXPECT_EQ(table.name(100, kCurrencyGroup), "CURRENCY 100");
+    EXPECT_EQ(table.name(kCurrencyGroup, 100), "CURRENCY 100");
     EXPECT_TRUE(table.places("FILLER CURRENCY WITH A LONG NAME").empty());
 }
 

@@ -27,11 +27,11 @@ TEST(ShippedCurrencyEngineTest, MatchesBuiltInGroup) {
         std::string name = pairs[i].name;
         std::transform(name.begin(), name.end(), name.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        EXPECT_EQ(name, table.name(slot, group)) << "slot " << slot;
+        EXPECT_EQ(name, table.name(group, slot)) << "slot " << slot;
         const auto rate = test_support::number_field(pairs[i].rate);
         ASSERT_TRUE(rate.has_value());
         // The file spells each factor to 12 significant digits.
-        EXPECT_NEAR(*rate / table.factor(slot, group), 1.0, 1e-11) << "slot " << slot;
+        EXPECT_NEAR(*rate / table.factor(group, slot), 1.0, 1e-11) << "slot " << slot;
     }
 }
 
@@ -42,7 +42,7 @@ TEST(ShippedCurrencyEngineTest, LegacyEuroCurrenciesAgreeWithTheEuro) {
     const int group = engine::kCurrencyGroup;
     const auto factor_of = [&](std::string_view name) {
         for (int slot = 1; slot <= table.group_size(group); ++slot)
-            if (table.name(slot, group) == name) return table.factor(slot, group);
+            if (table.name(group, slot) == name) return table.factor(group, slot);
         ADD_FAILURE() << name << " is not in the currency group";
         return 0.0;
     };

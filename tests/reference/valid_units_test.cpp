@@ -25,13 +25,13 @@ std::vector<std::string> lines_of(const std::string& text) {
 // Every name of every group is a line of its own, and so is every prefix word.
 TEST(ValidUnitsTest, ListsEveryNameAndPrefixWord) {
     engine::UnitTable table;
-    table.set_unit(3, engine::kCurrencyGroup, "Test Crown", 2);
+    table.set_unit(engine::kCurrencyGroup, 3, "Test Crown", 2);
     const auto lines = lines_of(valid_units_text(table));
     const std::multiset<std::string> listed(lines.begin(), lines.end());
     int names = 0;
     for (int group = 1; group <= engine::kGroupCount; ++group) {
         for (int slot = 1; slot <= table.group_size(group); ++slot) {
-            const std::string& name = table.name(slot, group);
+            const std::string& name = table.name(group, slot);
             if (name.empty()) continue;
             ++names;
             EXPECT_TRUE(listed.contains(name)) << "group " << group << " slot " << slot;

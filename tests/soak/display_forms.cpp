@@ -67,7 +67,7 @@ bool is_definition_text(std::string_view s) {
     static const std::set<std::string, std::less<>> definitions = [] {
         std::set<std::string, std::less<>> all;
         for (std::string_view term : dictionary::DictionaryTerms())
-            if (const std::string_view* d = dictionary::FindDefinition(term)) all.emplace(*d);
+            if (const auto d = dictionary::FindDefinition(term)) all.emplace(*d);
         return all;
     }();
     return definitions.find(s) != definitions.end();
