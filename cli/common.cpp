@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/verbs.h"
+#include "platform/std_file_system.h"
 #include "window/application.h"
 #include "window/unit_file.h"
 
@@ -81,7 +82,7 @@ int UsageError(std::string_view verb, std::string_view text, std::ostream& err) 
 }
 
 std::optional<std::string> RequireDataFolder(const Environment& env, std::ostream& err) {
-    if (auto folder = window::LocateDataFolder(env.program_folder)) return folder;
+    if (auto folder = window::LocateDataFolder(platform::StdFileSystem(), env.program_folder)) return folder;
     err << "velmora-cli: no data folder: units.txt is in none of the folders searched:\n";
     for (const std::string& folder : window::DataFolderCandidates(env.program_folder))
         err << "  " << (folder.empty() ? "." : folder) << '\n';
@@ -89,7 +90,8 @@ std::optional<std::string> RequireDataFolder(const Environment& env, std::ostrea
 }
 
 std::vector<std::string> ReadCategoryNames(const std::string& data_folder) {
-    window::UnitFileReader reader(window::UnitFilePath(data_folder));
+    const platform::StdFileSystem files;
+    window::UnitFileReader reader(files, window::UnitFilePath(files, data_folder));
     std::vector<std::string> names = window::ReadUnitFileCategories(reader);
     names.emplace_back("Currencies");  // start-up adds it after the unit file's categories
     return names;

@@ -7,6 +7,7 @@
 #include "engine/number_text.h"
 #include "engine/result_format.h"
 #include "platform/display_format.h"
+#include "reference/frm_density.h"
 #include "window/form2.h"
 #include "window/substitution.h"
 
@@ -113,12 +114,12 @@ void Form2::Command1_Click() {
     // Display format.
     const double v = LeadingNumber(Text3.text());
     const std::string c = Combo5.text();
-    const bool number_formats = c == "Number formats";
+    const bool number_formats = c == reference::kNumberFormats;
     record_.raw = Text3.text();
     record_.ok = last_result_ok_;
     if (!number_formats) Text3.set_text(display(v, Check1.value() == platform::CheckBox::Checked));
     if (!last_result_ok_ && LeadingNumber(Text3.text()) == 0 && !number_formats) Label1.set_visible(true);
-    if (c == "Currencies") Label1.set_visible(true);
+    if (c == reference::kCurrencies) Label1.set_visible(true);
     keep_caption_to_category(c);
 
     Text6.set_text(Text3.text());
@@ -137,7 +138,7 @@ std::string Form2::display(double v, bool scientific) const {
 void Form2::define(std::string_view term) {
     // The label shows only when the term is missing; a caption left from a conversion
     // would name a density or a rate instead.
-    Label1.set_caption("Error !");
+    Label1.set_caption(std::string(reference::kErrorCaption));
     ports_.dictionary->define_term(term, Text3, Label1);
     record_.dictionary = true;
     record_.term = term;
@@ -146,14 +147,11 @@ void Form2::define(std::string_view term) {
 
 void Form2::keep_caption_to_category(const std::string& category) {
     const std::string& caption = Label1.caption();
-    if (caption == "Error !") return;
-    const std::string_view head = std::string_view(caption).substr(0, 6);
-    bool belongs = category == "Currencies";
-    if (head == "Densit")
-        belongs = category == "Corrosion rate" || category == "Flowrate (Mass or Volume)" || category == "Viscosity";
-    else if (head == "Diamet")
-        belongs = category == "Velocity (Linear or Angular)";
-    if (!belongs) Label1.set_caption("Error !");
+    if (caption == reference::kErrorCaption) return;
+    const reference::PromptKind asks = reference::CaptionKind(caption);
+    const bool belongs = asks == reference::PromptKind::None ? category == reference::kCurrencies
+                                                             : reference::KindNeededBy(category) == asks;
+    if (!belongs) Label1.set_caption(std::string(reference::kErrorCaption));
 }
 
 void Form2::finish_calculation() {
@@ -233,7 +231,7 @@ void Form2::viscosity_path() {
         nu = LeadingNumber(GetResult(value, from, "m^2/s"));
         if (nu == 0) nu = LeadingNumber(GetResult2(value, from, "stoke", 1, "cm^2/s", "m^2/s", "^"));
         mu = density() * nu;
-        if (density() == 0) return;  // no density yet: the status label stays as the road leaves it
+        if (density() == 0) return;  // no density entered: no result, and the status label asks for one
         Text3.set_text(GetResult(mu, "kg/m-s", to));
         if (strict_zero_or_unreadable(Text3.text()))
             run_rules(DynamicViscosityTargetChain(), "Viscosity", mu, "kg/m-s", to);

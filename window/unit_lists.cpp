@@ -1,6 +1,8 @@
 // The built-in unit lists by category, in block order.
 #include "window/unit_lists.h"
 
+#include "reference/special_texts.h"
+
 namespace velmora::window {
 namespace {
 
@@ -238,9 +240,9 @@ constexpr UnitBlock kBlocks[] = {
     {"Viscosity (dynamic)", {}, kUnits41},
     {"Viscosity (kinematic)", {}, kUnits42},
     {"Radioactivity", {}, kUnits43},
-    {"Number formats", {}, kUnits44},
+    {reference::kNumberFormats, {}, kUnits44},
     {"Corrosion rate", {}, kUnits45},
-    {"Currencies", {}, kUnits46},
+    {reference::kCurrencies, {}, kUnits46},
 };
 
 }  // namespace

@@ -1,0 +1,48 @@
+// Texts the program compares, not only shows: the categories with paths of their own, the
+// status label's failure caption, and the two values the density prompt asks for.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace velmora::reference {
+
+// Number formats convert digits between radices instead of units; the currencies take their
+// units and rates from the rates file instead of the unit file.
+inline constexpr std::string_view kNumberFormats = "Number formats";
+inline constexpr std::string_view kCurrencies = "Currencies";
+
+// The status label's caption after a conversion that failed.
+inline constexpr std::string_view kErrorCaption = "Error !";
+
+// The value the density prompt asks for.
+enum class PromptKind { None, Density, Diameter };
+
+// The word that names kind in the prompt text and the status caption; empty for None.
+constexpr std::string_view KindWord(PromptKind kind) {
+    switch (kind) {
+        case PromptKind::Density: return "Density";
+        case PromptKind::Diameter: return "Diameter";
+        case PromptKind::None: break;
+    }
+    return {};
+}
+
+// The kind named by text ("Density" or "Diameter"); None for any other text.
+constexpr PromptKind KindNamed(std::string_view text) {
+    for (const PromptKind kind : {PromptKind::Density, PromptKind::Diameter})
+        if (text == KindWord(kind)) return kind;
+    return PromptKind::None;
+}
+
+// The kind a status caption asks for: its first six letters are those of the kind's word, as
+// in "Density:  1000.00  kg/m^3". None for any other caption.
+constexpr PromptKind CaptionKind(std::string_view caption) {
+    constexpr std::size_t kMark = 6;
+    if (caption.size() < kMark) return PromptKind::None;
+    for (const PromptKind kind : {PromptKind::Density, PromptKind::Diameter})
+        if (caption.substr(0, kMark) == KindWord(kind).substr(0, kMark)) return kind;
+    return PromptKind::None;
+}
+
+}  // namespace velmora::reference
