@@ -35,8 +35,8 @@ public:
     double factor(int slot, int group) const { return factors_[group][slot]; }
     int group_size(int group) const;  // the last filled slot of the group
 
-    // Writes one slot of a group (the currency loader's door); the name is
-    // stored upper-cased and the index follows.
+    // Writes one slot of a group, as the rates loader does for the currencies; the
+    // name is stored upper-cased and the index follows.
     void set_unit(int slot, int group, std::string_view name, double factor);
 
     // The pair search: the first group, in increasing number, holding both
