@@ -35,10 +35,10 @@ struct Need {
 
 // The categories whose conversions need a value from the prompt.
 constexpr std::array<Need, 4> kNeeds{{
-    {"Corrosion rate", PromptKind::Density, Materials::Solids},
-    {"Flowrate (Mass or Volume)", PromptKind::Density, Materials::Fluids},
-    {"Viscosity", PromptKind::Density, Materials::Fluids},
-    {"Velocity (Linear or Angular)", PromptKind::Diameter, Materials::None},
+    {kCorrosionRate, PromptKind::Density, Materials::Solids},
+    {kFlowrate, PromptKind::Density, Materials::Fluids},
+    {kViscosity, PromptKind::Density, Materials::Fluids},
+    {kVelocity, PromptKind::Diameter, Materials::None},
 }};
 
 const Need* need_of(std::string_view category) {

@@ -12,6 +12,17 @@ namespace velmora::reference {
 inline constexpr std::string_view kNumberFormats = "Number formats";
 inline constexpr std::string_view kCurrencies = "Currencies";
 
+// Categories whose Calculate takes a derived path when the direct conversion does not
+// answer: through a density (corrosion rates, flow rates, viscosities), a diameter (angular
+// velocities) or the standard gravity (mass and weight); "- Miscellaneous -" lists the units
+// of every other block.
+inline constexpr std::string_view kCorrosionRate = "Corrosion rate";
+inline constexpr std::string_view kFlowrate = "Flowrate (Mass or Volume)";
+inline constexpr std::string_view kViscosity = "Viscosity";
+inline constexpr std::string_view kVelocity = "Velocity (Linear or Angular)";
+inline constexpr std::string_view kMassOrWeight = "Mass or Weight";
+inline constexpr std::string_view kMiscellaneous = "- Miscellaneous -";
+
 // The status label's caption after a conversion that failed.
 inline constexpr std::string_view kErrorCaption = "Error !";
 

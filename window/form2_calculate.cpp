@@ -10,6 +10,7 @@
 #include "reference/frm_density.h"
 #include "window/form2.h"
 #include "window/substitution.h"
+#include "reference/special_texts.h"
 
 namespace velmora::window {
 namespace {
@@ -94,8 +95,8 @@ void Form2::Command1_Click() {
         const std::string to = Text4.text();
         RunEquivalenceChain(category, value, from, to);
         const bool to_picked = to_unit_chosen();
-        if (category == "Corrosion rate" && to_picked) corrosion_path();
-        if (category == "Mass or Weight" && to_picked) {
+        if (category == reference::kCorrosionRate && to_picked) corrosion_path();
+        if (category == reference::kMassOrWeight && to_picked) {
             weight_path();
             last_result_ok_ = LeadingNumber(Text3.text()) != 0;
             record_.ok = last_result_ok_;
@@ -103,9 +104,9 @@ void Form2::Command1_Click() {
             finish_calculation();
             return;
         }
-        if (category == "Flowrate (Mass or Volume)" && to_picked && LeadingNumber(Text3.text()) == 0) flow_path();
-        if (category == "Viscosity" && to_picked && LeadingNumber(Text3.text()) == 0) viscosity_path();
-        if (category == "Velocity (Linear or Angular)" && to_picked) rotation_path();
+        if (category == reference::kFlowrate && to_picked && LeadingNumber(Text3.text()) == 0) flow_path();
+        if (category == reference::kViscosity && to_picked && LeadingNumber(Text3.text()) == 0) viscosity_path();
+        if (category == reference::kVelocity && to_picked) rotation_path();
         // After a failed direct conversion zero stays the failure signal: a
         // bridge over a density not yet entered gives 0 too.
         last_result_ok_ = LeadingNumber(Text3.text()) != 0;
@@ -162,7 +163,7 @@ void Form2::finish_calculation() {
 // The results stay as the engine wrote them: cutting them to four decimals
 // here, before the display step, turned small rates into a false zero.
 void Form2::corrosion_path() {
-    ports_.prompt->prepare("Corrosion rate", Label1);
+    ports_.prompt->prepare(reference::kCorrosionRate, Label1);
     record_.parameter = Parameter::Density;
     const std::string value = Text1.text();
     const std::string from = Text2.text();
@@ -196,7 +197,7 @@ void Form2::weight_path() {
 
 // Volume flow and mass flow, bridged by the fluid's density.
 void Form2::flow_path() {
-    ports_.prompt->prepare("Flowrate (Mass or Volume)", Label1);
+    ports_.prompt->prepare(reference::kFlowrate, Label1);
     record_.parameter = Parameter::Density;
     const std::string value = Text1.text();
     const std::string from = Text2.text();
@@ -215,7 +216,7 @@ void Form2::flow_path() {
 
 // Dynamic and kinematic viscosity, bridged by the fluid's density.
 void Form2::viscosity_path() {
-    ports_.prompt->prepare("Viscosity", Label1);
+    ports_.prompt->prepare(reference::kViscosity, Label1);
     record_.parameter = Parameter::Density;
     const std::string value = Text1.text();
     const std::string from = Text2.text();
@@ -234,7 +235,7 @@ void Form2::viscosity_path() {
         if (density() == 0) return;  // no density entered: no result, and the status label asks for one
         Text3.set_text(GetResult(mu, "kg/m-s", to));
         if (strict_zero_or_unreadable(Text3.text()))
-            run_rules(DynamicViscosityTargetChain(), "Viscosity", mu, "kg/m-s", to);
+            run_rules(DynamicViscosityTargetChain(), std::string(reference::kViscosity), mu, "kg/m-s", to);
     }
     Label1.set_visible(true);
 }
@@ -249,7 +250,7 @@ void Form2::rotation_path() {
     Text3.set_text(GetResult2(value, from, "SPEED_OF_SOUND", kSpeedOfSound, "m/s", to, "/"));
     if (LeadingNumber(Text3.text()) != 0) return;
 
-    ports_.prompt->prepare("Velocity (Linear or Angular)", Label1);
+    ports_.prompt->prepare(reference::kVelocity, Label1);
     record_.parameter = Parameter::Diameter;
     double v = LeadingNumber(GetResult(value, from, "m/s"));
     if (v == 0) v = LeadingNumber(GetResult2(value, from, "SPEED_OF_LIGHT", kSpeedOfLight, "m/s", "m/s", "/"));

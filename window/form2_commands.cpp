@@ -10,7 +10,7 @@ namespace velmora::window {
 
 void Form2::List1_Click() {
     const std::string s = List1.item(List1.list_index());
-    if (s == "Corrosion rate") {
+    if (s == reference::kCorrosionRate) {
         const bool ok = services_.dialogs.ask_ok_cancel("Corrosion Rate units will be handled in a new window.",
                                                         std::string(kAppTitle), platform::MessageIcon::None);
         if (!ok) {

@@ -43,12 +43,12 @@ void Form2::set_rates_caption() {
 void Form2::Combo5_Click() {
     const std::string c = Combo5.text();
     List2.clear();
-    const bool miscellaneous = c == "- Miscellaneous -";
+    const bool miscellaneous = c == reference::kMiscellaneous;
     for (const UnitBlock& block : BuiltInUnitBlocks()) {
         const bool own_only = block.name == reference::kNumberFormats || block.name == reference::kCurrencies;
         if (!block.named(c) && !(miscellaneous && !own_only)) continue;
-        if (block.name == "Velocity (Linear or Angular)") ports_.prompt->reset_if_asking_for(reference::PromptKind::Density);
-        if (block.name == "Corrosion rate") ports_.prompt->reset_if_asking_for(reference::PromptKind::Diameter);
+        if (block.name == reference::kVelocity) ports_.prompt->reset_if_asking_for(reference::PromptKind::Density);
+        if (block.name == reference::kCorrosionRate) ports_.prompt->reset_if_asking_for(reference::PromptKind::Diameter);
         for (std::string_view unit : block.units) List2.add_item(std::string(unit));
         if (block.name == reference::kCurrencies) ports_.rates->load(List2, List4);
     }

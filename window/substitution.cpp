@@ -1,6 +1,7 @@
 #include "window/substitution.h"
 
 #include "engine/grammar.h"
+#include "reference/special_texts.h"
 
 namespace velmora::window {
 namespace {
@@ -55,7 +56,7 @@ constexpr Chain kChains[] = {
     {"Area", kArea},
     {"Density", kDensity},
     {"Discharge", kDischarge},
-    {"Flowrate (Mass or Volume)", kDischarge},
+    {reference::kFlowrate, kDischarge},
     {"Electric charge", kCharge},
     {"Electric current", kCurrent},
     {"Pressure", kPressure},
@@ -66,7 +67,7 @@ constexpr Chain kChains[] = {
     {"Power", kPower},
     {"Energy", kEnergy},
     {"Viscosity (dynamic)", kViscosityDynamic},
-    {"Viscosity", kViscosity},
+    {reference::kViscosity, kViscosity},
     {"Viscosity (kinematic)", kKinematicViscosity},
     {"Magnetic field strength", kFieldStrength},
     {"Frequency", kFrequency},

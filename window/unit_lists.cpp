@@ -199,7 +199,7 @@ constexpr UnitBlock kBlocks[] = {
     {"Acceleration", {}, kUnits0},
     {"Angle", {}, kUnits1},
     {"Angular momentum", {}, kUnits2},
-    {"Velocity (Linear or Angular)", {}, kUnits3},
+    {reference::kVelocity, {}, kUnits3},
     {"Angular acceleration", {}, kUnits4},
     {"Area", {}, kUnits5},
     {"Density", {}, kUnits6},
@@ -220,7 +220,7 @@ constexpr UnitBlock kBlocks[] = {
     {"Magnetic flux density", {}, kUnits21},
     {"Magnetic flux", {}, kUnits22},
     {"Mass", {}, kUnits23},
-    {"Flowrate (Mass or Volume)", {}, kUnits24},
+    {reference::kFlowrate, {}, kUnits24},
     {"Mass flow rate", {}, kUnits25},
     {"Momentum", {}, kUnits26},
     {"Moment", {}, kUnits27},
@@ -241,7 +241,7 @@ constexpr UnitBlock kBlocks[] = {
     {"Viscosity (kinematic)", {}, kUnits42},
     {"Radioactivity", {}, kUnits43},
     {reference::kNumberFormats, {}, kUnits44},
-    {"Corrosion rate", {}, kUnits45},
+    {reference::kCorrosionRate, {}, kUnits45},
     {reference::kCurrencies, {}, kUnits46},
 };
 
