@@ -65,9 +65,11 @@ public:
     std::function<void()> on_find_requested;
     std::function<void()> on_help_requested;
 
+    // Opens the search window over the side list (one instance), whatever on_find_requested says.
+    void show_search();
+
 private:
     class Ports;
-    void show_search();
 
     ApplicationServices services_;
     std::string data_folder_;

@@ -90,7 +90,7 @@ void Form2::design_states() {
     Label7.set_fore_color(128);
     Label5.set_caption("Compact Mode");
 
-    mnuFile.set_caption("File");
+    mnuFile.set_caption("&File");
     mnuExit.set_caption("Exit");
     mnuHelp.set_caption("Help");
     mnuUC.set_caption("Velmora and Dictionary");
@@ -99,7 +99,7 @@ void Form2::design_states() {
     // Its window does not exist: the item stays out of the menu, with no handler and no key,
     // rather than quit the program.
     mnuAC.set_visible(false);
-    mnuOptions.set_caption("Edit");
+    mnuOptions.set_caption("&Edit");
     mnuCompact.set_caption("Compact Mode");
     mnuCompact.set_shortcut("F2");
     line11.set_caption("-");
