@@ -5,8 +5,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <fstream>
-#include <sstream>
 
 #include "engine/number_text.h"
 #include "reference/rates_update.h"
@@ -16,21 +14,14 @@
 namespace velmora::test {
 namespace {
 
-std::string shipped(const char* name) {
-    std::ifstream in(std::filesystem::path(VELMORA_SHIPPED_DATA_DIR) / name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class ApplicationTest : public ::testing::Test {
+class ApplicationTest : public ::testing::Test, protected FakeDesktop {
 protected:
     void SetUp() override {
         files.add_file("/data/units.txt", std::string(kSmallUnitFile));
-        files.add_file("/data/Currency.txt", shipped("Currency.txt"));
+        files.add_file("/data/Currency.txt", ShippedFile("Currency.txt"));
         launcher.succeed = false;  // no corrosion program, no editor
         app = std::make_unique<window::Application>(
-            window::ApplicationServices{dialogs, launcher, files, screen, process}, "/data");
+            services(), "/data");
         app->start();
         if (app->main().compact_layout()) app->main().mnuCompact.click();
     }
@@ -52,11 +43,6 @@ protected:
         return form().Text3.text();
     }
 
-    RecordingDialogs dialogs;
-    FakeLauncher launcher;
-    FakeFileSystem files;
-    FakeScreen screen{19200, 14400};
-    FakeProcessControl process;
     std::unique_ptr<window::Application> app;
 };
 
@@ -117,7 +103,7 @@ TEST_F(ApplicationTest, CurrenciesLoadTheRatesFile) {
 // After an update the user's rates file is the one read, and a reload shows it at once.
 TEST_F(ApplicationTest, UpdatedRatesInTheUsersFolderAreReadAfterAReload) {
     const std::filesystem::path user_folder = "/home/a/.local/share/velmora";
-    app = std::make_unique<window::Application>(window::ApplicationServices{dialogs, launcher, files, screen, process},
+    app = std::make_unique<window::Application>(services(),
                                                 "/data", user_folder.string());
     app->start();
     if (app->main().compact_layout()) app->main().mnuCompact.click();

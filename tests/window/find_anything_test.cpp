@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "tests/support/fake_services.h"
+#include "tests/window/window_fixture.h"
 #include "window/application.h"
 
 namespace velmora::test {
@@ -18,21 +16,14 @@ using window::FindHit;
 using window::FindKind;
 using window::MatchRank;
 
-std::string shipped(const char* name) {
-    std::ifstream in(std::filesystem::path(VELMORA_SHIPPED_DATA_DIR) / name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class FindAnythingTest : public ::testing::Test {
+class FindAnythingTest : public ::testing::Test, protected FakeDesktop {
 protected:
     void SetUp() override {
-        files.add_file("/data/units.txt", shipped("units.txt"));
-        files.add_file("/data/Currency.txt", shipped("Currency.txt"));
+        files.add_file("/data/units.txt", ShippedFile("units.txt"));
+        files.add_file("/data/Currency.txt", ShippedFile("Currency.txt"));
         launcher.succeed = false;
         app = std::make_unique<window::Application>(
-            window::ApplicationServices{dialogs, launcher, files, screen, process}, "/data");
+            services(), "/data");
         app->start();
         if (form().compact_layout()) form().mnuCompact.click();
         index = window::FindIndex::Build(form(), app->table());
@@ -53,11 +44,6 @@ protected:
         return g->hits.front();
     }
 
-    RecordingDialogs dialogs;
-    FakeLauncher launcher;
-    FakeFileSystem files;
-    FakeScreen screen{19200, 14400};
-    FakeProcessControl process;
     std::unique_ptr<window::Application> app;
     window::FindIndex index;
 };

@@ -15,14 +15,14 @@
 namespace velmora::test {
 namespace {
 
-class TruthfulWindowTest : public ::testing::Test {
+class TruthfulWindowTest : public ::testing::Test, protected FakeDesktop {
 public:  // the case tables act through a reference to the fixture
     void SetUp() override {
         files.add_file("/data/units.txt", std::string(kSmallUnitFile));
         launcher.succeed = false;  // no corrosion program: corrosion rates convert here
         dialogs.default_answer = true;
         app = std::make_unique<window::Application>(
-            window::ApplicationServices{dialogs, launcher, files, screen, process}, "/data");
+            services(), "/data");
         app->start();
         if (f().compact_layout()) f().mnuCompact.click();
     }
@@ -42,11 +42,6 @@ public:  // the case tables act through a reference to the fixture
     void calculate() { f().Command1.press(); }
     void compact_category(std::string_view c) { f().Combo2.set_list_index(index_of(f().Combo2, c)); }
 
-    RecordingDialogs dialogs;
-    FakeLauncher launcher;
-    FakeFileSystem files;
-    FakeScreen screen{19200, 14400};
-    FakeProcessControl process;
     std::unique_ptr<window::Application> app;
 };
 

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/unit_table.h"
+#include "platform/std_file_system.h"
 #include "reference/shared_values.h"
 #include "tests/support/fake_services.h"
+#include "window/application.h"
 #include "window/form2.h"
 
 namespace velmora::test {
@@ -52,6 +55,22 @@ inline constexpr std::string_view kSmallUnitFile = R"units(#,"A unit file for te
 "Velocity","m/s",1
 "Velocity","knot",1
 )units";
+
+// A shipped data file's bytes, for a data folder held in memory.
+inline std::string ShippedFile(std::string_view name) {
+    return platform::read_whole_file(std::filesystem::path(VELMORA_SHIPPED_DATA_DIR) / name).value_or("");
+}
+
+// Recording services for the whole program, its data folder held in memory.
+struct FakeDesktop {
+    window::ApplicationServices services() { return {dialogs, launcher, files, screen, process}; }
+
+    RecordingDialogs dialogs;
+    FakeLauncher launcher;
+    FakeFileSystem files;
+    FakeScreen screen{19200, 14400};
+    FakeProcessControl process;
+};
 
 class WindowTest : public ::testing::Test {
 protected:
