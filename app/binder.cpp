@@ -37,9 +37,7 @@ namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // A member of a control array is named with its index, "Option1(1)"; a lone control (-1) by name.
-QString indexed_name(const std::string& name, int index) {
-    return index < 0 ? qs(name) : qs(name + "(" + std::to_string(index) + ")");
-}
+QString indexed_name(const std::string& name, int index) { return qs(platform::IndexedName(name, index)); }
 
 // Definitions end their lines with CR LF; a Qt text box wants LF alone.
 QString display_text(const std::string& s) {

@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
 
     velmora::app::Desktop desktop;
     const std::string program_folder = QCoreApplication::applicationDirPath().toStdString();
-    velmora::window::Application app(desktop.services(), velmora::window::FindDataFolder(program_folder),
+    velmora::window::Application app(desktop.services(), velmora::window::FindDataFolder(desktop.files, program_folder),
                                      velmora::reference::UserDataFolder().string());
     velmora::app::View view(app);
     desktop.dialogs.set_parent(view.main_window());

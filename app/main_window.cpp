@@ -20,7 +20,7 @@ namespace {
 
 // The part of the main window's outer height that is caption, menu bar and borders. Its width
 // is all client area: the panels keep their own margins on both sides.
-constexpr FormFrame kMainFrame{0, 675, nullptr, false};
+constexpr FormFrame kMainFrame{0, window::kFormFrameHeight, nullptr, false};
 
 QLabel* make_hint(QWidget* parent, const char* name, const QRect& twips_rect, Qt::Alignment align) {
     auto* hint = new QLabel(parent);

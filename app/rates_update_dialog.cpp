@@ -102,7 +102,7 @@ void RatesUpdater::finish() {
     const std::optional<std::string> xml = download->body();
     reference::RatesReport report;
     if (xml) {
-        report = reference::UpdateRatesFromXml(*xml, {app_.user_data_folder(), app_.data_folder()});
+        report = reference::UpdateRatesFromXml(*xml, {app_.user_data_folder(), app_.data_folder()}, app_.files());
     } else {
         report.error = download->error();
     }

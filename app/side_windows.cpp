@@ -28,7 +28,7 @@ template <class Widget, class Model, std::size_t N>
 void bind_element(Binder& b, std::array<Model, N>& models, std::size_t index, QWidget* parent) {
     auto* w = new Widget(parent);
     b.bind(models[index], w);
-    w->setObjectName(QString::fromStdString(models[index].name() + "(" + std::to_string(index) + ")"));
+    w->setObjectName(QString::fromStdString(platform::IndexedName(models[index].name(), static_cast<int>(index))));
 }
 
 }  // namespace

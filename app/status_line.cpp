@@ -49,13 +49,20 @@ StatusLine::StatusLine(window::Application& app, QLabel* text, Binder& binder)
 void StatusLine::refresh() {
     if (!text_) return;
     const window::CalculationRecord& r = app_.main().last_calculation();
-    const QString sentence = QString::fromStdString(window::StatusSentence(r, app_.table(), app_.shared()));
+    if (app_.main().converter_mode()) note_.clear();
+    const QString sentence = !note_.isEmpty() ? note_
+                                              : QString::fromStdString(window::StatusSentence(r, app_.table(), app_.shared()));
     if (text_->text() != sentence) {
         text_->setText(sentence);
         text_->setToolTip(sentence);
         text_->update();
     }
     set_stale(false);
+}
+
+void StatusLine::show_note(const QString& note) {
+    note_ = note;
+    refresh();
 }
 
 void StatusLine::grey(QWidget* w, const QPalette& normal) {

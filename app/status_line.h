@@ -24,6 +24,9 @@ public:
 
     // Re-reads the sentence from the last Calculate.
     void refresh();
+    // A sentence of the dictionary lookup (the term shown, the closest terms): it stands in
+    // place of the sentence about the definition until the next lookup or conversion.
+    void show_note(const QString& note);
     // Greys the sentence and both result boxes, or gives them their colours back.
     void set_stale(bool stale);
     bool stale() const { return stale_; }
@@ -40,6 +43,7 @@ private:
     QPointer<QLabel> text_;
     Binder& binder_;
     bool stale_ = false;
+    QString note_;
 };
 
 }  // namespace velmora::app

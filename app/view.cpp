@@ -3,10 +3,19 @@
 
 #include <algorithm>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWindow>
 
+#include "app/about.h"
 #include "app/conversion_hints.h"
+#include "app/keyboard.h"
+#include "app/term_box.h"
+#include "app/widget_icon.h"
+#include "reference/text_files.h"
 #include "app/widgets.h"
 #include "app/windows.h"
 
@@ -52,15 +61,20 @@ View::View(window::Application& app) : app_(app), context_(std::make_unique<QObj
 
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, context_.get(),
                      [this](QWindow* now) { window_focused(now); });
-    // "Find" while the search window is open brings that window forward.
-    if (auto* find = qobject_cast<ClickLabel*>(main_binder_.widget(f.Label4))) {
-        QObject::connect(find, &ClickLabel::clicked, context_.get(), [this] {
-            if (search_) {
-                search_->raise();
-                search_->activateWindow();
-            }
+    // Find anything takes the Find label's place; the search window stays one button away.
+    app_.on_find_requested = [this] { open_find(); };
+    app_.on_help_requested = [this] { open_help(); };
+    app_.on_status_note = [this](const std::string& note) { status_->show_note(QString::fromStdString(note)); };
+    add_help_menu();
+    for (platform::Subscription& s : ArrangeKeyboard(f, main_binder_)) hint_watch_.push_back(std::move(s));
+    if (auto* term = qobject_cast<QComboBox*>(main_binder_.widget(f.Combo1))) {
+        AddTermCompletion(term, [&f](const QString& picked) {
+            f.Combo1.set_text(picked.toStdString());
+            f.Command1.press();
         });
     }
+    if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgramIcon());
+    main_->setWindowIcon(QApplication::windowIcon());
 }
 
 View::~View() {
@@ -69,7 +83,13 @@ View::~View() {
     status_.reset();
     app_.on_search_opened = nullptr;
     app_.on_search_closing = nullptr;
+    app_.on_find_requested = nullptr;
+    app_.on_help_requested = nullptr;
+    app_.on_status_note = nullptr;
     context_.reset();
+    delete find_.data();
+    delete help_.data();
+    delete about_.data();
     hint_watch_.clear();
     search_binder_.unbind();
     density_binder_.unbind();
@@ -78,9 +98,69 @@ View::~View() {
 }
 
 void View::show() {
+    if (auto* term = qobject_cast<QComboBox*>(main_binder_.widget(app_.main().Combo1))) FitTermList(term);
     main_->show();
     main_->raise();
     main_->activateWindow();
+    FocusValueBox(app_.main(), main_binder_);
+}
+
+void View::add_help_menu() {
+    if (auto* edit = main_->findChild<QMenu*>(QStringLiteral("mnuOptionsMenu"))) {
+        QAction* find = edit->addAction(QStringLiteral("&Find..."));
+        find->setObjectName(QStringLiteral("findAnything"));
+        find->setShortcut(QKeySequence::Find);
+        find->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(find, &QAction::triggered, context_.get(), [this] { open_find(); });
+    }
+    QMenu* help = main_->menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("helpMenu"));
+    help->setAccessibleName(QStringLiteral("Help"));
+    QAction* contents = help->addAction(QStringLiteral("&Contents"));
+    contents->setObjectName(QStringLiteral("helpContents"));
+    QObject::connect(contents, &QAction::triggered, context_.get(), [this] { open_help(); });
+    help->addSeparator();
+    QAction* about = help->addAction(QStringLiteral("&About Velmora"));
+    about->setObjectName(QStringLiteral("helpAbout"));
+    QObject::connect(about, &QAction::triggered, context_.get(), [this] { open_about(); });
+}
+
+void View::open_find() {
+    if (!find_) {
+        find_ = new FindDialog(app_, main_.get());
+        QObject::connect(find_, &FindDialog::side_list_search_requested, context_.get(),
+                         [this] { open_side_list_search(); });
+    }
+    find_->start();
+}
+
+void View::open_side_list_search() {
+    window::Form2& f = app_.main();
+    app_.show_search();
+    if (reference::Form4* s = app_.search(); s != nullptr && f.dictionary_mode())
+        s->Label1[0].set_caption("Enter partial name of term");
+}
+
+void View::open_help() {
+    QString topic;
+    if (const QWidget* focused = QApplication::focusWidget()) {
+        for (const Binder::Bound& b : main_binder_.bound())
+            if (b.widget != nullptr && (b.widget == focused || b.widget->isAncestorOf(focused)))
+                topic = HelpTopicFor(app_.main(), b.control);
+    }
+    if (!help_) {
+        const std::string file = app_.data_folder() + "/" + std::string(reference::kHelpFileName);
+        help_ = new HelpWindow(QString::fromStdString(file), main_.get());
+    }
+    help_->show_topic(topic);
+}
+
+QWidget* View::open_about() {
+    if (!about_) about_ = ShowAbout(app_, main_.get());
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+    return about_;
 }
 
 void View::refresh_hints() {

@@ -10,6 +10,8 @@
 #include <QPointer>
 
 #include "app/binder.h"
+#include "app/find_dialog.h"
+#include "app/help_window.h"
 #include "app/status_line.h"
 #include "app/view_options.h"
 #include "window/application.h"
@@ -32,6 +34,16 @@ public:
     QWidget* search_window() const { return search_; }
     // The bindings of the main window, the prompt and the search window (none while it is closed).
     std::vector<const Binder*> binders() const { return {&main_binder_, &density_binder_, &search_binder_}; }
+    // The Find dialog and the help window once made (they are made on first use), else nullptr.
+    FindDialog* find_dialog() const { return find_; }
+    HelpWindow* help_window() const { return help_; }
+    // Find anything, over the main window.
+    void open_find();
+    // The help window, at the section about the focused control.
+    void open_help();
+    // Help > About; the window while it is open.
+    QWidget* open_about();
+    QWidget* about_window() const { return about_; }
     StatusLine& status_line() { return *status_; }
     ViewOptions& options() { return *options_; }
 
@@ -41,6 +53,8 @@ private:
     void open_search(reference::Form4& search);
     void close_search();
     void window_focused(QWindow* now);
+    void add_help_menu();
+    void open_side_list_search();
 
     window::Application& app_;
     std::unique_ptr<QMainWindow> main_;
@@ -48,6 +62,9 @@ private:
     QLabel* compact_value_hint_ = nullptr;
     QPointer<QWidget> density_;
     QPointer<QWidget> search_;
+    QPointer<FindDialog> find_;
+    QPointer<HelpWindow> help_;
+    QPointer<QWidget> about_;
     Binder main_binder_;
     Binder density_binder_;
     Binder search_binder_;

@@ -30,7 +30,7 @@ ViewOptions::ViewOptions(window::Application& app, QMainWindow* win, Binder& bin
     if (digits < engine::kMinDigits || digits > engine::kMaxDigits) digits = 0;
     f.set_digits(digits);
 
-    QMenu* view = win->menuBar()->addMenu(QStringLiteral("View"));
+    QMenu* view = win->menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("viewMenu"));
     view->setAccessibleName(QStringLiteral("View"));
     live_ = view->addAction(QStringLiteral("Convert as you &type"));

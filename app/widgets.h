@@ -19,15 +19,22 @@ class ClickLabel : public QLabel {
 public:
     explicit ClickLabel(QWidget* parent = nullptr);
 
+    // Looks and acts like a link: link colour, underlined, a pointing hand, reached by Tab and
+    // clicked by Enter or Space.
+    void make_link();
+
 signals:
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool pressed_ = false;
+    bool link_ = false;
 };
 
 // A straight line between two points given in the parent's coordinates.

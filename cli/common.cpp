@@ -5,6 +5,7 @@
 #include "cli/verbs.h"
 #include "engine/ascii_case.h"
 #include "engine/special_texts.h"
+#include "platform/std_file_system.h"
 #include "window/application.h"
 #include "window/unit_file.h"
 
@@ -83,7 +84,7 @@ int UsageError(std::string_view verb, std::string_view text, std::ostream& err) 
 }
 
 std::optional<std::string> RequireDataFolder(const Environment& env, std::ostream& err) {
-    if (auto folder = window::LocateDataFolder(env.program_folder)) return folder;
+    if (auto folder = window::LocateDataFolder(platform::StdFileSystem(), env.program_folder)) return folder;
     err << "velmora-cli: no data folder: units.txt is in none of the folders searched:\n";
     for (const std::string& folder : window::DataFolderCandidates(env.program_folder))
         err << "  " << (folder.empty() ? "." : folder) << '\n';
@@ -91,7 +92,8 @@ std::optional<std::string> RequireDataFolder(const Environment& env, std::ostrea
 }
 
 std::vector<std::string> ReadCategoryNames(const std::string& data_folder) {
-    window::UnitFileReader reader(window::UnitFilePath(data_folder));
+    const platform::StdFileSystem files;
+    window::UnitFileReader reader(files, window::UnitFilePath(files, data_folder));
     std::vector<std::string> names = window::ReadUnitFileCategories(reader);
     names.emplace_back(engine::kCurrencies);  // start-up adds it after the unit file's categories
     return names;

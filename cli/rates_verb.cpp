@@ -35,7 +35,7 @@ reference::RatesReport failure(std::string why) {
 // Where the rates are read and written; nullopt after an error when neither the user's folder
 // holds a rates file nor is there a data folder.
 std::optional<reference::RatesPlaces> places(const Environment& env, std::ostream& err) {
-    const std::optional<std::string> data = window::LocateDataFolder(env.program_folder);
+    const std::optional<std::string> data = window::LocateDataFolder(platform::StdFileSystem(), env.program_folder);
     reference::RatesPlaces where{env.user_data_folder, data.value_or("")};
     if (data || (!where.user_folder.empty() &&
                  reference::RatesFolderInEffect(where, platform::StdFileSystem()) == where.user_folder))
@@ -56,7 +56,8 @@ int update(const ParsedArgs& parsed, Io& io) {
     }
     const std::optional<std::string> xml = download.body();
     if (!xml) return report(failure(download.error()), io.out, io.err);
-    return report(reference::UpdateRatesFromXml(*xml, *where), io.out, io.err);
+    platform::StdFileSystem files;
+    return report(reference::UpdateRatesFromXml(*xml, *where, files), io.out, io.err);
 }
 
 int import(const ParsedArgs& parsed, Io& io) {
@@ -73,7 +74,8 @@ int import(const ParsedArgs& parsed, Io& io) {
                       io.out, io.err);
     const std::optional<std::string> xml = platform::read_whole_file(path);
     if (!xml) return report(failure("cannot read " + path), io.out, io.err);
-    return report(reference::UpdateRatesFromXml(*xml, *where), io.out, io.err);
+    platform::StdFileSystem files;
+    return report(reference::UpdateRatesFromXml(*xml, *where, files), io.out, io.err);
 }
 
 }  // namespace

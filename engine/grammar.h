@@ -12,7 +12,7 @@ namespace velmora::engine {
 inline constexpr int kMaxTokens = 10;        // per token list
 inline constexpr int kMaxScanChars = 100;    // per scanned part
 
-// One side of an expression: tokens numbered from 0 here (1 in the prose).
+// One side of an expression: its tokens in order, the first at index 0.
 struct TokenList {
     std::array<std::string_view, kMaxTokens> tokens{};
     int count = 0;

@@ -38,8 +38,8 @@ public:
     double factor(int group, int slot) const;
     int group_size(int group) const;  // the last filled slot of the group
 
-    // Writes one slot of a group (the currency loader's door); the name is
-    // stored upper-cased and the index follows.
+    // Writes one slot of a group, as the rates loader does for the currencies; the
+    // name is stored upper-cased and the index follows.
     // Outside the groups and slots, nothing is written.
     void set_unit(int group, int slot, std::string_view name, double factor);
 

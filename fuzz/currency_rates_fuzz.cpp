@@ -44,6 +44,15 @@ public:
         if (name == "pelliton.exe") return program_;
         return std::nullopt;
     }
+    // Loading never writes.
+    bool create_folders(const std::filesystem::path&, std::string& error) override {
+        error = "read-only";
+        return false;
+    }
+    bool replace_files(std::span<const Replacement>, std::string& error) override {
+        error = "read-only";
+        return false;
+    }
 
 private:
     bool known(const std::filesystem::path& path) const { return path == rates_ || path == program_; }

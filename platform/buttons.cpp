@@ -14,8 +14,7 @@ void CheckBox::set_caption(std::string caption) {
     notify(Property::Caption);
 }
 
-void CheckBox::set_value(int value) {
-    if (value != Unchecked && value != Checked && value != Grayed) return;
+void CheckBox::set_value(CheckValue value) {
     if (value_ == value) return;
     value_ = value;
     notify(Property::Value);

@@ -11,27 +11,27 @@
 
 namespace velmora::platform {
 
+// A check box's states; Grayed is set from code only, a click gives one of the others.
+enum class CheckValue { Unchecked, Checked, Grayed };
+
 class CheckBox : public Control {
 public:
-    static constexpr int Unchecked = 0;
-    static constexpr int Checked = 1;
-    static constexpr int Grayed = 2;
+    using enum CheckValue;  // CheckBox::Checked
 
     explicit CheckBox(std::string name);
 
     const std::string& caption() const noexcept { return caption_; }
     void set_caption(std::string caption);
 
-    int value() const noexcept { return value_; }
-    // A different value raises Click; the same value raises nothing. Values other than
-    // Unchecked, Checked and Grayed are ignored.
-    void set_value(int value);
+    CheckValue value() const noexcept { return value_; }
+    // A different value raises Click; the same value raises nothing.
+    void set_value(CheckValue value);
 
     std::function<void()> on_click;
 
 private:
     std::string caption_;
-    int value_ = Unchecked;
+    CheckValue value_ = Unchecked;
 };
 
 class OptionGroup;

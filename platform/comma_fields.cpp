@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/number_text.h"
-#include "platform/std_file_system.h"
 
 namespace velmora::platform {
 
@@ -17,18 +16,10 @@ constexpr bool is_separator(char c) noexcept { return c == ',' || is_line_end(c)
 
 }  // namespace
 
-CommaFieldReader::CommaFieldReader(std::string text, bool ok)
-    : text_(std::move(text)), field_pending_(!text_.empty()), ok_(ok) {}
+CommaFieldReader::CommaFieldReader(std::string text)
+    : text_(std::move(text)), field_pending_(!text_.empty()) {}
 
-CommaFieldReader CommaFieldReader::from_text(std::string text) {
-    return CommaFieldReader(std::move(text), true);
-}
-
-CommaFieldReader CommaFieldReader::from_file(const std::filesystem::path& path) {
-    std::optional<std::string> bytes = read_whole_file(path);
-    if (!bytes) return CommaFieldReader({}, false);
-    return CommaFieldReader(std::move(*bytes), true);
-}
+CommaFieldReader CommaFieldReader::from_text(std::string text) { return CommaFieldReader(std::move(text)); }
 
 bool CommaFieldReader::next(Field& field) {
     if (!field_pending_) return false;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -24,12 +23,9 @@ struct Field {
 // is linear in the input size.
 class CommaFieldReader {
 public:
-    // Reads from a text held in memory.
+    // Reads from a text held in memory; a file is read through the FileSystem service first.
     static CommaFieldReader from_text(std::string text);
-    // Reads a whole file; ok() is false when it cannot be opened or read (and at_end() true).
-    static CommaFieldReader from_file(const std::filesystem::path& path);
 
-    bool ok() const noexcept { return ok_; }
     // true when no field is left.
     bool at_end() const noexcept { return !field_pending_; }
     // Reads the next field into field and returns true; at the end returns false and leaves
@@ -37,12 +33,11 @@ public:
     bool next(Field& field);
 
 private:
-    CommaFieldReader(std::string text, bool ok);
+    explicit CommaFieldReader(std::string text);
 
     std::string text_;
     std::size_t pos_ = 0;
     bool field_pending_ = false;
-    bool ok_ = true;
 };
 
 }  // namespace velmora::platform

@@ -2,6 +2,7 @@
 #include "platform/control.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace velmora::platform {
@@ -102,6 +103,12 @@ void FocusScope::remove(Control& control) noexcept {
     std::erase(members_, &control);
     if (focused_ == &control) focused_ = nullptr;
     control.scope_ = nullptr;
+}
+
+std::string IndexedName(std::string_view name, int index) {
+    std::string indexed(name);
+    if (index >= 0) indexed += "(" + std::to_string(index) + ")";
+    return indexed;
 }
 
 Control::Control(std::string name)

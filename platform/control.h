@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora::platform {
@@ -37,7 +38,7 @@ enum class Property {
     Endpoints,
 };
 
-// Colours are classic 0x00BBGGRR integers, so 128 (0x000080) is dark red.
+// Colours are 0x00BBGGRR integers, red in the lowest byte, so 128 (0x000080) is dark red.
 using Color = std::uint32_t;
 
 constexpr Color rgb(unsigned red, unsigned green, unsigned blue) noexcept {
@@ -111,6 +112,10 @@ private:
     Control* focused_ = nullptr;
 };
 
+// The name a member of a control array goes by, "Option1(1)"; a lone control (index -1)
+// goes by its name alone.
+std::string IndexedName(std::string_view name, int index);
+
 // Setters report a change to observers only when the value really changes. Events go to the
 // form's single handler per event (on_click, on_change, on_got_focus), which runs at once,
 // before the setter returns. A handler may set the same control again or reassign itself.
@@ -123,7 +128,7 @@ public:
     Control(Control&&) = delete;
     Control& operator=(Control&&) = delete;
 
-    // The design name, such as "Text1"; for a control array member the array's name.
+    // The control's name, such as "Text1"; for a control array member the array's name.
     const std::string& name() const noexcept { return name_; }
 
     bool visible() const noexcept { return visible_; }

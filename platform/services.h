@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,20 @@ public:
     // in name order. nullopt when there is none.
     virtual std::optional<std::filesystem::path> find_ignoring_case(
         const std::filesystem::path& folder, std::string_view name) const = 0;
+
+    // Makes folder and any missing parent; true when it stands afterwards. false, with error
+    // saying why, when it cannot be made (a file in its way, no permission).
+    virtual bool create_folders(const std::filesystem::path& folder, std::string& error) = 0;
+
+    struct Replacement {
+        std::filesystem::path path;
+        std::string bytes;
+    };
+    // Writes every replacement to a new file beside its path first and only then renames
+    // each over its path, in order, so a reader sees a whole old file or a whole new one,
+    // and a write that fails (a full disk) changes nothing. false, with error saying why, on
+    // a failure; no temporary file is left.
+    virtual bool replace_files(std::span<const Replacement> replacements, std::string& error) = 0;
 };
 
 class Screen {

@@ -1,15 +1,61 @@
 // The real file system.
 #include "platform/std_file_system.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <vector>
 
 #include "platform/text_case.h"
 
 namespace velmora::platform {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::string system_error(std::string_view what, const fs::path& path, int error_number) {
+    return std::string(what) + " " + path.string() + ": " + std::strerror(error_number);
+}
+
+// Writes bytes to a new file in folder named after stem; its path, or nullopt with error set.
+// The bytes are on the disk (fsync) before it returns, so a rename over the old file never
+// leaves an empty one after a crash.
+std::optional<fs::path> write_temporary(const fs::path& folder, const std::string& stem,
+                                        const std::string& bytes, std::string& error) {
+    std::string pattern = (folder / ("." + stem + ".XXXXXX")).string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+        error = system_error("cannot create a file in", folder, errno);
+        return std::nullopt;
+    }
+    const fs::path path = pattern;
+    std::size_t done = 0;
+    int failure = 0;
+    while (done < bytes.size() && failure == 0) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) failure = n < 0 ? errno : EIO;
+        else done += static_cast<std::size_t>(n);
+    }
+    if (failure == 0 && ::fchmod(fd, 0644) != 0) failure = errno;
+    if (failure == 0 && ::fsync(fd) != 0) failure = errno;
+    if (::close(fd) != 0 && failure == 0) failure = errno;
+    if (failure != 0) {
+        ::unlink(path.c_str());
+        error = system_error("cannot write", path, failure);
+        return std::nullopt;
+    }
+    return path;
+}
+
+}  // namespace
 
 bool StdFileSystem::exists(const fs::path& path) const {
     std::error_code ec;
@@ -52,6 +98,37 @@ std::optional<fs::path> StdFileSystem::find_ignoring_case(const fs::path& folder
         if (!best || file_name < best->filename().string()) best = candidate;
     }
     return best;
+}
+
+bool StdFileSystem::create_folders(const fs::path& folder, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!ec && fs::is_directory(folder, ec)) return true;
+    error = "cannot create " + folder.string() + ": " + (ec ? ec.message() : std::string("not a folder"));
+    return false;
+}
+
+bool StdFileSystem::replace_files(std::span<const Replacement> replacements, std::string& error) {
+    std::vector<fs::path> written;
+    const auto discard_from = [&written](std::size_t first) {
+        for (std::size_t i = first; i < written.size(); ++i) ::unlink(written[i].c_str());
+    };
+    for (const Replacement& r : replacements) {
+        const auto temporary = write_temporary(r.path.parent_path(), r.path.filename().string(), r.bytes, error);
+        if (!temporary) {
+            discard_from(0);
+            return false;
+        }
+        written.push_back(*temporary);
+    }
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (::rename(written[i].c_str(), replacements[i].path.c_str()) != 0) {
+            error = system_error("cannot replace", replacements[i].path, errno);
+            discard_from(i);
+            return false;
+        }
+    }
+    return true;
 }
 
 std::optional<std::string> read_whole_file(const fs::path& path) {

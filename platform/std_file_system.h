@@ -1,4 +1,4 @@
-// The real file system, through std::filesystem. Never throws.
+// The real file system, through std::filesystem and POSIX calls. Never throws.
 #pragma once
 
 #include "platform/services.h"
@@ -14,6 +14,8 @@ public:
     std::optional<std::string> read_file(const std::filesystem::path& path) const override;
     std::optional<std::filesystem::path> find_ignoring_case(
         const std::filesystem::path& folder, std::string_view name) const override;
+    bool create_folders(const std::filesystem::path& folder, std::string& error) override;
+    bool replace_files(std::span<const Replacement> replacements, std::string& error) override;
 };
 
 // Reads a whole file as bytes; nullopt when it cannot be opened or read.

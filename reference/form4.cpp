@@ -84,9 +84,7 @@ void Form4::close() {
     if (closed_) return;
     closed_ = true;
     form.set_visible(false);
-    // A copy: the owner may destroy this window, and with it on_closed, from the call.
-    const auto notify = on_closed;
-    if (notify) notify();
+    if (on_closed) on_closed();
 }
 
 }  // namespace velmora::reference

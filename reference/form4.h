@@ -8,7 +8,7 @@
 
 namespace velmora::reference {
 
-// Created when shown and destroyed when closed, so each showing starts empty. It works on
+// One window for each showing, so each starts empty; once closed it stays closed. It works on
 // whatever side_list holds at the moment (categories or dictionary terms).
 class Form4 {
 public:
@@ -33,8 +33,8 @@ public:
     void Command1_Click();
 
     bool closed() const noexcept { return closed_; }
-    // Called once when the window closes, as the last thing it does: the owner may destroy
-    // the window from here.
+    // Called once when the window closes, as the last thing it does. The owner must not
+    // destroy the window from here: close() is still running.
     std::function<void()> on_closed;
 
 private:

@@ -8,18 +8,14 @@
 #include "engine/number_text.h"
 #include "engine/result_format.h"
 #include "reference/materials.h"
+#include "reference/special_texts.h"
 
 namespace velmora::reference {
 namespace {
 
-constexpr std::string_view kDensity = "Density";
-constexpr std::string_view kDiameter = "Diameter";
-// What characters 16 to 21 of the prompt text read for each kind.
-constexpr std::string_view kDensityMark = "Densit";
-constexpr std::string_view kDiameterMark = "Diamet";
-
-constexpr std::string_view kDensityPrompt = "Please specify Density and its Units:";
-constexpr std::string_view kDiameterPrompt = "Please specify Diameter and its Units:";
+std::string prompt_text(PromptKind kind) {
+    return "Please specify " + std::string(KindWord(kind)) + " and its Units:";
+}
 
 constexpr std::array<std::string_view, 10> kDensityUnits{
     "kg/m^3", "g/m^3", "oz/in^3", "kg/cm^3", "lb/in^3",
@@ -33,16 +29,16 @@ enum class Materials { None, Solids, Fluids };
 
 struct Need {
     std::string_view category;
-    std::string_view kind;
+    PromptKind kind;
     Materials materials;
 };
 
 // The categories whose conversions need a value from the prompt.
 constexpr std::array<Need, 4> kNeeds{{
-    {"Corrosion rate", kDensity, Materials::Solids},
-    {"Flowrate (Mass or Volume)", kDensity, Materials::Fluids},
-    {"Viscosity", kDensity, Materials::Fluids},
-    {"Velocity (Linear or Angular)", kDiameter, Materials::None},
+    {kCorrosionRate, PromptKind::Density, Materials::Solids},
+    {kFlowrate, PromptKind::Density, Materials::Fluids},
+    {kViscosity, PromptKind::Density, Materials::Fluids},
+    {kVelocity, PromptKind::Diameter, Materials::None},
 }};
 
 const Need* need_of(std::string_view category) {
@@ -57,10 +53,15 @@ constexpr int kFormHeight = 2385;
 
 }  // namespace
 
-frmDensity::frmDensity(engine::Converter& converter, SharedValues& shared,
+PromptKind KindNeededBy(std::string_view category) {
+    const Need* need = need_of(category);
+    return need == nullptr ? PromptKind::None : need->kind;
+}
+
+frmDensity::frmDensity(const engine::UnitTable& table, SharedValues& shared,
                        platform::CommandButton& calculate, const platform::Form& main_form,
                        platform::Screen& screen)
-    : converter_(converter.table(), own_context_),
+    : converter_(table, own_context_),
       shared_(shared),
       calculate_(calculate),
       main_form_(main_form),
@@ -69,7 +70,7 @@ frmDensity::frmDensity(engine::Converter& converter, SharedValues& shared,
     form.set_visible(false);
     form.set_geometry({0, 0, kFormWidth, kFormHeight});
 
-    Label1.set_caption(std::string(kDensityPrompt));
+    Label1.set_caption(prompt_text(kind_));
     Label1.set_geometry({120, 120, 4350, 255});
     Text1.set_text("0");
     Text1.set_geometry({120, 480, 1935, 315});
@@ -101,20 +102,19 @@ frmDensity::frmDensity(engine::Converter& converter, SharedValues& shared,
     form.on_unload = [this] { Form_QueryUnload(); };
 }
 
-std::string frmDensity::prompt_kind() const {
-    const std::string& prompt = Label1.caption();
-    return prompt.size() > 15 ? prompt.substr(15, 6) : std::string();
-}
+void frmDensity::LoadParameterCombo(std::string_view kind) { load_units(KindNamed(kind)); }
 
-void frmDensity::LoadParameterCombo(std::string_view kind) {
+void frmDensity::load_units(PromptKind kind) {
     std::string typed = Combo1.text();  // clearing the list empties the field too
     Combo1.clear();
-    if (kind == kDensity) {
-        Label1.set_caption(std::string(kDensityPrompt));
+    if (kind == PromptKind::Density) {
         for (std::string_view unit : kDensityUnits) Combo1.add_item(std::string(unit));
-    } else if (kind == kDiameter) {
-        Label1.set_caption(std::string(kDiameterPrompt));
+    } else if (kind == PromptKind::Diameter) {
         for (std::string_view unit : kDiameterUnits) Combo1.add_item(std::string(unit));
+    }
+    if (kind != PromptKind::None) {
+        kind_ = kind;
+        Label1.set_caption(prompt_text(kind));
     }
     Combo1.set_text(std::move(typed));
 }
@@ -136,12 +136,12 @@ void frmDensity::LoadFluidDensities() { load_materials(false); }
 bool frmDensity::Prepare(std::string_view category, platform::Label& main_status) {
     const Need* need = need_of(category);
     if (need == nullptr) return false;
-    const bool density = need->kind == kDensity;
+    const bool density = need->kind == PromptKind::Density;
 
     // An open prompt asking for this kind keeps what the user is typing; otherwise it shows
     // the value in use.
-    const bool refill = !form.visible() || prompt_kind() != (density ? kDensityMark : kDiameterMark);
-    LoadParameterCombo(need->kind);
+    const bool refill = !form.visible() || kind_ != need->kind;
+    load_units(need->kind);
     Combo2[0].set_visible(density);
     if (refill || static_cast<int>(need->materials) != materials_) {
         if (need->materials == Materials::Solids) LoadSolidDensities();
@@ -151,7 +151,7 @@ bool frmDensity::Prepare(std::string_view category, platform::Label& main_status
 
     // The caption names what the next Calculate uses, never a text not yet accepted.
     const InUse& v = density ? density_ : diameter_;
-    std::string caption(need->kind);
+    std::string caption(KindWord(need->kind));
     caption += ":  ";
     caption += v.amount;
     caption += "  ";
@@ -161,12 +161,10 @@ bool frmDensity::Prepare(std::string_view category, platform::Label& main_status
 }
 
 void frmDensity::Open(std::string_view status_caption, std::string_view side_list_category) {
-    const std::string_view head = status_caption.substr(0, 6);
-    if (head != kDensityMark && head != kDiameterMark) return;
-    const Need* need = need_of(side_list_category);
-    const std::string asked = prompt_kind();
-    LoadParameterCombo(need != nullptr ? need->kind : std::string_view{});
-    if (!form.visible() || prompt_kind() != asked) show_in_use();
+    if (CaptionKind(status_caption) == PromptKind::None) return;
+    const PromptKind asked = kind_;
+    load_units(KindNeededBy(side_list_category));
+    if (!form.visible() || kind_ != asked) show_in_use();
     if (!placed_) {
         place_beside_main_window();
         placed_ = true;
@@ -176,14 +174,13 @@ void frmDensity::Open(std::string_view status_caption, std::string_view side_lis
     select_amount();
 }
 
-void frmDensity::reset_if_asking_for(std::string_view kind6) {
-    if (prompt_kind() == kind6) show_in_use();
+void frmDensity::reset_if_asking_for(PromptKind kind) {
+    if (kind_ == kind) show_in_use();
 }
 
 frmDensity::InUse* frmDensity::in_use_of_prompt() {
-    const std::string kind = prompt_kind();
-    if (kind == kDensityMark) return &density_;
-    if (kind == kDiameterMark) return &diameter_;
+    if (kind_ == PromptKind::Density) return &density_;
+    if (kind_ == PromptKind::Diameter) return &diameter_;
     return nullptr;
 }
 
@@ -211,8 +208,7 @@ void frmDensity::place_beside_main_window() {
 
 void frmDensity::Command1_Click() {
     form.set_visible(false);
-    const std::string kind = prompt_kind();
-    if (kind == kDensityMark) {
+    if (kind_ == PromptKind::Density) {
         const bool unchanged = !accepted_density_text_.empty() &&
                                Text1.text() == accepted_density_text_ &&
                                Combo1.text() == kDensityUnit;
@@ -229,7 +225,7 @@ void frmDensity::Command1_Click() {
         density_.amount = accepted_density_text_;
         density_.unit = kDensityUnit;
         shared_.gDensityMaterial = density_.material;
-    } else if (kind == kDiameterMark) {
+    } else if (kind_ == PromptKind::Diameter) {
         shared_.gDiameter = converter_.GetResult(Text1.text(), Combo1.text(), kMetre);
         diameter_ = {Text1.text(), Combo1.text(), {}};
     }

@@ -11,21 +11,26 @@
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "reference/shared_values.h"
+#include "reference/special_texts.h"
 
 namespace velmora::reference {
 
+// The value category's conversions need from the prompt; None for a category that needs none.
+PromptKind KindNeededBy(std::string_view category);
+
 class frmDensity {
 public:
-    // calculate is the main window's Calculate button, pressed by OK; main_form and screen
-    // place the prompt when it is first shown. All of them must outlive the prompt.
-    frmDensity(engine::Converter& converter, SharedValues& shared,
+    // Amounts are converted with table's units. calculate is the main window's Calculate
+    // button, pressed by OK; main_form and screen place the prompt when it is first shown.
+    // All of them must outlive the prompt.
+    frmDensity(const engine::UnitTable& table, SharedValues& shared,
                platform::CommandButton& calculate, const platform::Form& main_form,
                platform::Screen& screen);
     frmDensity(const frmDensity&) = delete;
     frmDensity& operator=(const frmDensity&) = delete;
 
     platform::Form form{"frmDensity"};
-    platform::Label Label1{"Label1"};      // prompt text; characters 16 to 21 name the kind
+    platform::Label Label1{"Label1"};      // prompt text, naming the kind asked for
     platform::TextBox Text1{"Text1"};      // amount
     platform::ComboBox Combo1{"Combo1", platform::ComboStyle::Editable};  // unit
     // [0] material names (shown), [1] their densities in kg/m^3 (never shown), paired by index.
@@ -48,14 +53,16 @@ public:
     // category that needs neither value.
     bool Prepare(std::string_view category, platform::Label& main_status);
 
-    // The status label's click: when its caption starts with "Densit" or "Diamet", loads the
-    // units of the kind side_list_category needs (none for other categories) and shows the
-    // prompt, with the value in use, placed beside the main window the first time.
+    // The status label's click: when its caption names a kind (CaptionKind), loads the units
+    // of the kind side_list_category needs (none for other categories) and shows the prompt,
+    // with the value in use, placed beside the main window the first time.
     void Open(std::string_view status_caption, std::string_view side_list_category);
 
-    // When the prompt asks for kind6 ("Densit" or "Diamet"), its fields go back to the value
-    // of that kind in use (a category about to ask for the other kind).
-    void reset_if_asking_for(std::string_view kind6);
+    // When the prompt asks for kind, its fields go back to the value of that kind in use (a
+    // category about to ask for the other kind).
+    void reset_if_asking_for(PromptKind kind);
+    // The kind the prompt asks for: the last one loaded, a density at first.
+    PromptKind kind() const noexcept { return kind_; }
 
     // A value as the prompt shows it: amount, unit and the material it was picked from.
     struct InUse {
@@ -84,7 +91,8 @@ public:
     void Form_GotFocus();
 
 private:
-    std::string prompt_kind() const;  // characters 16 to 21 of the prompt text
+    // Offers kind's units and names kind in the prompt text; None only keeps what is typed.
+    void load_units(PromptKind kind);
     void load_materials(bool solids);
     void place_beside_main_window();
     void select_amount();
@@ -98,6 +106,7 @@ private:
     const platform::Form& main_form_;
     platform::Screen& screen_;
     bool placed_ = false;
+    PromptKind kind_ = PromptKind::Density;
     // Fills the fields from the value in use of the prompt's kind (none for no kind).
     void show_in_use();
     InUse* in_use_of_prompt();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/text_case.h"
+#include "reference/special_texts.h"
 
 namespace velmora::reference {
 namespace {
@@ -92,8 +93,8 @@ std::string_view HelpTopicFor(std::string_view control, std::string_view categor
         control == "Command4" || control == "Check2" || control == "Label2";
     if (!converter_control) return {};
     // The category says more than the box: its own section where it has one.
-    if (category == "Currencies") return "Currencies";
-    if (category == "Number formats") return "Number formats";
+    if (category == kCurrencies) return "Currencies";
+    if (category == kNumberFormats) return "Number formats";
     if (category == "Temperature") return "Temperatures";
     if (control == "Text2" || control == "Text4" || control == "Combo7" || control == "Combo8") return "Unit expressions";
     return "Converting";

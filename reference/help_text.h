@@ -26,7 +26,7 @@ HelpText ParseHelpText(std::string_view text);
 // The section whose title contains the word (letter case ignored); -1 when none does.
 int FindHelpSection(const HelpText& help, std::string_view word);
 
-// The word of the help section about a control of the main window (by its design name) while
+// The word of the help section about a control of the main window (by its control name) while
 // the category is picked; empty for a control without a section of its own.
 std::string_view HelpTopicFor(std::string_view control, std::string_view category, bool dictionary_mode);
 

@@ -1,24 +1,17 @@
 // Reference rates into the rates file.
 #include "reference/rates_update.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <span>
 #include <utility>
 
 #include <pugixml.hpp>
 
-#include "platform/std_file_system.h"
 #include "reference/text_files.h"
 
 namespace velmora::reference {
@@ -179,46 +172,6 @@ void wrap(std::string_view text, std::size_t width, std::vector<std::string>& li
     if (!line.empty()) lines.push_back(std::move(line));
 }
 
-std::string system_error(std::string_view what, const fs::path& path, int error_number) {
-    return std::string(what) + " " + path.string() + ": " + std::strerror(error_number);
-}
-
-// Writes bytes to a new temporary file in folder; its path, or nullopt with error set.
-std::optional<fs::path> write_temporary(const fs::path& folder, const std::string& stem,
-                                        const std::string& bytes, std::string& error) {
-    std::string pattern = (folder / ("." + stem + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
-        error = system_error("cannot create a file in", folder, errno);
-        return std::nullopt;
-    }
-    const fs::path path = pattern;
-    std::size_t done = 0;
-    int failure = 0;
-    while (done < bytes.size() && failure == 0) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) failure = n < 0 ? errno : EIO;
-        else done += static_cast<std::size_t>(n);
-    }
-    if (failure == 0 && ::fchmod(fd, 0644) != 0) failure = errno;
-    if (failure == 0 && ::fsync(fd) != 0) failure = errno;
-    if (::close(fd) != 0 && failure == 0) failure = errno;
-    if (failure != 0) {
-        ::unlink(path.c_str());
-        error = system_error("cannot write", path, failure);
-        return std::nullopt;
-    }
-    return path;
-}
-
-bool rename_over(const fs::path& from, const fs::path& to, std::string& error) {
-    if (::rename(from.c_str(), to.c_str()) == 0) return true;
-    error = system_error("cannot replace", to, errno);
-    ::unlink(from.c_str());
-    return false;
-}
-
 RatesReport failed(std::string why) {
     RatesReport report;
     report.error = std::move(why);
@@ -347,12 +300,11 @@ fs::path RatesFolderInEffect(const RatesPlaces& places, const platform::FileSyst
     return places.data_folder;
 }
 
-RatesReport UpdateRatesFromXml(std::string_view xml, const RatesPlaces& places) {
+RatesReport UpdateRatesFromXml(std::string_view xml, const RatesPlaces& places, platform::FileSystem& files) {
     std::string error;
     const auto rates = ParseReferenceRates(xml, error);
     if (!rates) return failed(error);
 
-    const platform::StdFileSystem files;
     const fs::path folder = RatesFolderInEffect(places, files);
     const auto previous_path = folder.empty() ? std::nullopt : files.find_ignoring_case(folder, kRatesFileName);
     if (!previous_path) {
@@ -370,26 +322,14 @@ RatesReport UpdateRatesFromXml(std::string_view xml, const RatesPlaces& places) 
 
     if (places.user_folder.empty())
         return failed("there is no folder for the user's data (neither XDG_DATA_HOME nor HOME is set)");
-    std::error_code ec;
-    fs::create_directories(places.user_folder, ec);
-    if (ec) return failed("cannot create " + places.user_folder.string() + ": " + ec.message());
+    if (!files.create_folders(places.user_folder, error)) return failed(error);
 
     // Keeps the name the user's file already has, so no second file of another case appears.
     const fs::path target = folder == places.user_folder ? *previous_path : places.user_folder / kRatesFileName;
     const fs::path backup = fs::path(target).concat(".bak");
-    const std::string stem = target.filename().string();
-    const auto written = write_temporary(places.user_folder, stem, WriteRatesText(applied->content), error);
-    if (!written) return failed(error);
-    const auto kept = write_temporary(places.user_folder, stem + ".bak", *previous, error);
-    if (!kept) {
-        ::unlink(written->c_str());
-        return failed(error);
-    }
-    if (!rename_over(*kept, backup, error)) {
-        ::unlink(written->c_str());
-        return failed(error);
-    }
-    if (!rename_over(*written, target, error)) return failed(error);
+    const platform::FileSystem::Replacement replacements[] = {{backup, *previous},
+                                                              {target, WriteRatesText(applied->content)}};
+    if (!files.replace_files(replacements, error)) return failed(error);
 
     RatesReport report;
     report.ok = true;

@@ -77,11 +77,11 @@ struct RatesReport {
     std::filesystem::path backup;       // the previous file in effect, kept
 };
 
-// The one walk of an update: reads xml, applies it to the rates file in effect and writes the
+// An update from a rates document, for the download and the import alike: reads xml, applies it to the rates file in effect and writes the
 // result to the user's folder as Currency.txt, by a temporary file renamed over it, with the
-// previous file kept beside it as Currency.txt.bak. On any failure nothing is written and
-// the report says why.
-RatesReport UpdateRatesFromXml(std::string_view xml, const RatesPlaces& places);
+// previous file kept beside it as Currency.txt.bak, all through files. On any failure
+// nothing is written and the report says why.
+RatesReport UpdateRatesFromXml(std::string_view xml, const RatesPlaces& places, platform::FileSystem& files);
 
 // The report as lines of at most width columns, for a terminal or a message box.
 std::vector<std::string> DescribeRatesReport(const RatesReport& report, std::size_t width = 79);

@@ -6,6 +6,7 @@
 #include "dictionary/forgiving_lookup.h"
 #include "reference/currency_rates.h"
 #include "reference/rates_update.h"
+#include "reference/special_texts.h"
 #include "reference/text_files.h"
 #include "window/unit_file.h"
 
@@ -26,7 +27,7 @@ public:
     void open(std::string_view caption, std::string_view side_list_category) override {
         app_.prompt_->Open(caption, side_list_category);
     }
-    void reset_if_asking_for(std::string_view kind6) override { app_.prompt_->reset_if_asking_for(kind6); }
+    void reset_if_asking_for(reference::PromptKind kind) override { app_.prompt_->reset_if_asking_for(kind); }
     void accept(std::string_view kind, std::string_view amount, std::string_view unit) override {
         app_.prompt_->accept(kind, amount, unit);
     }
@@ -82,9 +83,9 @@ private:
 
 Application::Application(ApplicationServices services, std::string data_folder, std::string user_data_folder)
     : services_(services), data_folder_(std::move(data_folder)), user_data_folder_(std::move(user_data_folder)) {
-    main_ = std::make_unique<Form2>(table_, shared_, Form2Services{services.dialogs, services.screen, services.process},
+    main_ = std::make_unique<Form2>(table_, shared_, Form2Services{services.dialogs, services.screen, services.process, services.files},
                                     data_folder_);
-    prompt_ = std::make_unique<reference::frmDensity>(main_->converter(), shared_, main_->Command1, main_->form,
+    prompt_ = std::make_unique<reference::frmDensity>(table_, shared_, main_->Command1, main_->form,
                                                       services.screen);
     ports_ = std::make_unique<Ports>(*this);
     main_->plug({ports_.get(), ports_.get(), ports_.get(), ports_.get(), ports_.get()});
@@ -102,11 +103,11 @@ std::string Application::rates_folder() const {
 
 void Application::reload_rates() {
     Form2& f = *main_;
-    if (f.dictionary_mode() || f.Combo5.text() != "Currencies") return;
+    if (f.dictionary_mode() || f.Combo5.text() != reference::kCurrencies) return;
     // Picked again where the user picks: the compact combo fills its own unit combos.
     platform::ListControl& picker = f.compact_layout() ? static_cast<platform::ListControl&>(f.Combo2) : f.List1;
     for (int i = 0; i < picker.list_count(); ++i) {
-        if (picker.item(i) == "Currencies") {
+        if (picker.item(i) == reference::kCurrencies) {
             picker.set_list_index(i);
             return;
         }
@@ -114,12 +115,13 @@ void Application::reload_rates() {
 }
 
 void Application::show_search() {
-    if (search_) return;  // one instance
+    if (search()) return;  // one instance
+    // A closed window is replaced here, never destroyed from its own close: each showing
+    // starts empty.
+    search_.reset();
     search_.emplace(main_->List1, main_->form);
     search_->on_closed = [this] {
         if (on_search_closing) on_search_closing(*search_);
-        // Destroyed here, from its own handler: on_closed is its last act.
-        search_.reset();
     };
     if (on_search_opened) on_search_opened(*search_);
 }
@@ -129,15 +131,14 @@ std::vector<std::string> DataFolderCandidates(const std::string& program_folder)
     return {program_folder, installed.string()};
 }
 
-std::optional<std::string> LocateDataFolder(const std::string& program_folder) {
-    std::error_code ec;
+std::optional<std::string> LocateDataFolder(const platform::FileSystem& files, const std::string& program_folder) {
     for (std::string& folder : DataFolderCandidates(program_folder))
-        if (std::filesystem::exists(UnitFilePath(folder), ec)) return std::move(folder);
+        if (files.exists(UnitFilePath(files, folder))) return std::move(folder);
     return std::nullopt;
 }
 
-std::string FindDataFolder(const std::string& program_folder) {
-    return LocateDataFolder(program_folder).value_or(program_folder);
+std::string FindDataFolder(const platform::FileSystem& files, const std::string& program_folder) {
+    return LocateDataFolder(files, program_folder).value_or(program_folder);
 }
 
 }  // namespace velmora::window

@@ -41,11 +41,12 @@ public:
     Form2& main() { return *main_; }
     reference::frmDensity& prompt() { return *prompt_; }
     // The search window while it is open, else nullptr.
-    reference::Form4* search() { return search_ ? &*search_ : nullptr; }
+    reference::Form4* search() { return search_ && !search_->closed() ? &*search_ : nullptr; }
     engine::UnitTable& table() { return table_; }
     reference::SharedValues& shared() { return shared_; }
     const std::string& data_folder() const { return data_folder_; }
     const std::string& user_data_folder() const { return user_data_folder_; }
+    platform::FileSystem& files() { return services_.files; }
     // The folder whose rates file the program reads and opens: the user's when it holds one.
     std::string rates_folder() const;
     // Reloads the rates when the main window shows the currencies, as picking them again would.
@@ -64,9 +65,11 @@ public:
     std::function<void()> on_find_requested;
     std::function<void()> on_help_requested;
 
+    // Opens the search window over the side list (one instance), whatever on_find_requested says.
+    void show_search();
+
 private:
     class Ports;
-    void show_search();
 
     ApplicationServices services_;
     std::string data_folder_;
@@ -84,9 +87,9 @@ private:
 std::vector<std::string> DataFolderCandidates(const std::string& program_folder);
 
 // The first candidate that holds units.txt; nullopt when none does.
-std::optional<std::string> LocateDataFolder(const std::string& program_folder);
+std::optional<std::string> LocateDataFolder(const platform::FileSystem& files, const std::string& program_folder);
 
 // The located data folder, else the program's own folder.
-std::string FindDataFolder(const std::string& program_folder);
+std::string FindDataFolder(const platform::FileSystem& files, const std::string& program_folder);
 
 }  // namespace velmora::window

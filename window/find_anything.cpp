@@ -71,7 +71,7 @@ FindIndex FindIndex::Build(const Form2& form, const engine::UnitTable& table) {
     std::vector<UnitEntry> units;
     std::set<std::pair<std::string, std::string>> seen;  // (upper-case unit, category)
     std::map<int, std::string> group_category;           // a table group -> the first category listing a name of it
-    UnitFileReader reader(UnitFilePath(form.data_folder()));
+    UnitFileReader reader(form.files(), UnitFilePath(form.files(), form.data_folder()));
     for (UnitRecord r; reader.next(r);) {
         const std::string key = upper(r.unit);
         if (!seen.insert({key, r.category}).second) continue;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/result_format.h"
+#include "reference/special_texts.h"
 
 namespace velmora::window {
 
@@ -45,7 +46,7 @@ std::string Form2::GetResult2(engine::Value t1, std::string_view c2, std::string
     return converter_.GetResult2(t1, c2, cA, cf, cB, c4, cr);
 }
 
-// Design captions, texts and states, as the window is created.
+// Captions, texts and states of the controls as the window is created.
 void Form2::design_states() {
     form.set_caption("Velmora for Engineers");
     Command2.set_caption("compact");
@@ -66,7 +67,7 @@ void Form2::design_states() {
     Command1.set_caption("&Calculate");
     Command1.set_default(true);
     Command1.set_picture("calculate");
-    Label1.set_caption("Error !");
+    Label1.set_caption(std::string(reference::kErrorCaption));
     Label1.set_visible(false);
     Label1.set_fore_color(128);
     Label6.set_caption("Normal Mode");
@@ -84,21 +85,21 @@ void Form2::design_states() {
     Command4.set_picture("calculate");
     Command3.set_tool_tip("Swap");
     Command3.set_picture("swap");
-    Label7.set_caption("Error !");
+    Label7.set_caption(std::string(reference::kErrorCaption));
     Label7.set_visible(false);
     Label7.set_fore_color(128);
     Label5.set_caption("Compact Mode");
 
-    mnuFile.set_caption("File");
+    mnuFile.set_caption("&File");
     mnuExit.set_caption("Exit");
     mnuHelp.set_caption("Help");
     mnuUC.set_caption("Velmora and Dictionary");
     mnuUC.set_shortcut("F1");
     mnuAC.set_caption("Alloys and Compositions");
-    mnuAC.set_shortcut("F3");
-    // Its window does not exist: the item stays out of the menu rather than quit the program.
+    // Its window does not exist: the item stays out of the menu, with no handler and no key,
+    // rather than quit the program.
     mnuAC.set_visible(false);
-    mnuOptions.set_caption("Edit");
+    mnuOptions.set_caption("&Edit");
     mnuCompact.set_caption("Compact Mode");
     mnuCompact.set_shortcut("F2");
     line11.set_caption("-");
@@ -164,7 +165,6 @@ void Form2::wire() {
     mnuExit.on_click = [this] { mnuExit_Click(); };
     mnuHelp.on_click = [this] { mnuHelp_Click(); };
     mnuUC.on_click = [this] { mnuHelp_Click(); };  // F1 offers the help text
-    mnuAC.on_click = [this] { mnuAC_Click(); };
     mnuCompact.on_click = [this] { mnuCompact_Click(); };
     mnuCurr.on_click = [this] { mnuCurr_Click(); };
     mnuUnitsList.on_click = [this] { mnuUnitsList_Click(); };

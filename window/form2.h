@@ -1,4 +1,4 @@
-// The main window's model: every control under its design name, the start-up,
+// The main window's model: every control under its own name, the start-up,
 // the Calculate command, the unit lists, the side list and the small commands.
 #pragma once
 
@@ -25,6 +25,7 @@ struct Form2Services {
     platform::Dialogs& dialogs;
     platform::Screen& screen;
     platform::ProcessControl& process;
+    const platform::FileSystem& files;  // the data folder is read through it
 };
 
 // The pieces other parts build; unset ones are null ports that do nothing.
@@ -38,6 +39,8 @@ struct Form2Ports {
 
 inline constexpr std::string_view kAppTitle = "Velmora";
 inline constexpr std::string_view kGeneralCategoryHeading = "   - General Category -";
+// Twips of the window's outer height outside its panels: caption, menu bar and bottom border.
+inline constexpr int kFormFrameHeight = 675;
 
 class Form2 : private engine::ConversionContext {
 public:
@@ -52,6 +55,7 @@ public:
 
     engine::Converter& converter() { return converter_; }
     const std::string& data_folder() const { return data_folder_; }
+    const platform::FileSystem& files() const { return services_.files; }
     reference::SharedValues& shared() { return shared_; }
 
     // The window itself.
@@ -128,7 +132,7 @@ public:
     // How many times Calculate has run: lets tests prove an action ran it once.
     int calculate_count() const { return calculate_count_; }
 
-    // The precision of results: 0 shows them as designed (cut to a few decimals), 1 to 15
+    // The precision of results: 0 keeps the standard display (cut to a few decimals), 1 to 15
     // rounds them to that many significant digits. Takes effect at the next Calculate.
     void set_digits(int digits);
     int digits() const { return digits_; }
@@ -200,7 +204,6 @@ private:
     void mnuExit_Click();
     void mnuHelp_Click();
     void mnuCompact_Click();
-    void mnuAC_Click();
     void mnuCurr_Click();
     void mnuUnitsList_Click();
     void mnuValidUnits_Click();
@@ -221,7 +224,7 @@ private:
     void load_units_from_file(const std::string& category);
     double density() const;
     double diameter() const;
-    // The result box's text in the display format (as designed, or the chosen digits).
+    // The result box's text in the display format (the standard one, or the chosen digits).
     std::string display(double v, bool scientific) const;
     void define(std::string_view term);
     // Keeps the failure caption of a category: a density, diameter or rates caption left

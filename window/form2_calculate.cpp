@@ -7,8 +7,10 @@
 #include "engine/number_text.h"
 #include "engine/result_format.h"
 #include "platform/display_format.h"
+#include "reference/frm_density.h"
 #include "window/form2.h"
 #include "window/substitution.h"
+#include "reference/special_texts.h"
 
 namespace velmora::window {
 namespace {
@@ -93,8 +95,8 @@ void Form2::Command1_Click() {
         const std::string to = Text4.text();
         RunEquivalenceChain(category, value, from, to);
         const bool to_picked = to_unit_chosen();
-        if (category == "Corrosion rate" && to_picked) corrosion_path();
-        if (category == "Mass or Weight" && to_picked) {
+        if (category == reference::kCorrosionRate && to_picked) corrosion_path();
+        if (category == reference::kMassOrWeight && to_picked) {
             weight_path();
             last_result_ok_ = LeadingNumber(Text3.text()) != 0;
             record_.ok = last_result_ok_;
@@ -102,9 +104,9 @@ void Form2::Command1_Click() {
             finish_calculation();
             return;
         }
-        if (category == "Flowrate (Mass or Volume)" && to_picked && LeadingNumber(Text3.text()) == 0) flow_path();
-        if (category == "Viscosity" && to_picked && LeadingNumber(Text3.text()) == 0) viscosity_path();
-        if (category == "Velocity (Linear or Angular)" && to_picked) rotation_path();
+        if (category == reference::kFlowrate && to_picked && LeadingNumber(Text3.text()) == 0) flow_path();
+        if (category == reference::kViscosity && to_picked && LeadingNumber(Text3.text()) == 0) viscosity_path();
+        if (category == reference::kVelocity && to_picked) rotation_path();
         // After a failed direct conversion zero stays the failure signal: a
         // bridge over a density not yet entered gives 0 too.
         last_result_ok_ = LeadingNumber(Text3.text()) != 0;
@@ -113,12 +115,12 @@ void Form2::Command1_Click() {
     // Display format.
     const double v = LeadingNumber(Text3.text());
     const std::string c = Combo5.text();
-    const bool number_formats = c == "Number formats";
+    const bool number_formats = c == reference::kNumberFormats;
     record_.raw = Text3.text();
     record_.ok = last_result_ok_;
     if (!number_formats) Text3.set_text(display(v, Check1.value() == platform::CheckBox::Checked));
     if (!last_result_ok_ && LeadingNumber(Text3.text()) == 0 && !number_formats) Label1.set_visible(true);
-    if (c == "Currencies") Label1.set_visible(true);
+    if (c == reference::kCurrencies) Label1.set_visible(true);
     keep_caption_to_category(c);
 
     Text6.set_text(Text3.text());
@@ -137,7 +139,7 @@ std::string Form2::display(double v, bool scientific) const {
 void Form2::define(std::string_view term) {
     // The label shows only when the term is missing; a caption left from a conversion
     // would name a density or a rate instead.
-    Label1.set_caption("Error !");
+    Label1.set_caption(std::string(reference::kErrorCaption));
     ports_.dictionary->define_term(term, Text3, Label1);
     record_.dictionary = true;
     record_.term = term;
@@ -146,14 +148,11 @@ void Form2::define(std::string_view term) {
 
 void Form2::keep_caption_to_category(const std::string& category) {
     const std::string& caption = Label1.caption();
-    if (caption == "Error !") return;
-    const std::string_view head = std::string_view(caption).substr(0, 6);
-    bool belongs = category == "Currencies";
-    if (head == "Densit")
-        belongs = category == "Corrosion rate" || category == "Flowrate (Mass or Volume)" || category == "Viscosity";
-    else if (head == "Diamet")
-        belongs = category == "Velocity (Linear or Angular)";
-    if (!belongs) Label1.set_caption("Error !");
+    if (caption == reference::kErrorCaption) return;
+    const reference::PromptKind asks = reference::CaptionKind(caption);
+    const bool belongs = asks == reference::PromptKind::None ? category == reference::kCurrencies
+                                                             : reference::KindNeededBy(category) == asks;
+    if (!belongs) Label1.set_caption(std::string(reference::kErrorCaption));
 }
 
 void Form2::finish_calculation() {
@@ -164,7 +163,7 @@ void Form2::finish_calculation() {
 // The results stay as the engine wrote them: cutting them to four decimals
 // here, before the display step, turned small rates into a false zero.
 void Form2::corrosion_path() {
-    ports_.prompt->prepare("Corrosion rate", Label1);
+    ports_.prompt->prepare(reference::kCorrosionRate, Label1);
     record_.parameter = Parameter::Density;
     const std::string value = Text1.text();
     const std::string from = Text2.text();
@@ -198,7 +197,7 @@ void Form2::weight_path() {
 
 // Volume flow and mass flow, bridged by the fluid's density.
 void Form2::flow_path() {
-    ports_.prompt->prepare("Flowrate (Mass or Volume)", Label1);
+    ports_.prompt->prepare(reference::kFlowrate, Label1);
     record_.parameter = Parameter::Density;
     const std::string value = Text1.text();
     const std::string from = Text2.text();
@@ -217,7 +216,7 @@ void Form2::flow_path() {
 
 // Dynamic and kinematic viscosity, bridged by the fluid's density.
 void Form2::viscosity_path() {
-    ports_.prompt->prepare("Viscosity", Label1);
+    ports_.prompt->prepare(reference::kViscosity, Label1);
     record_.parameter = Parameter::Density;
     const std::string value = Text1.text();
     const std::string from = Text2.text();
@@ -233,10 +232,10 @@ void Form2::viscosity_path() {
         nu = LeadingNumber(GetResult(value, from, "m^2/s"));
         if (nu == 0) nu = LeadingNumber(GetResult2(value, from, "stoke", 1, "cm^2/s", "m^2/s", "^"));
         mu = density() * nu;
-        if (density() == 0) return;  // no density yet: the status label stays as the road leaves it
+        if (density() == 0) return;  // no density entered: no result, and the status label asks for one
         Text3.set_text(GetResult(mu, "kg/m-s", to));
         if (strict_zero_or_unreadable(Text3.text()))
-            run_rules(DynamicViscosityTargetChain(), "Viscosity", mu, "kg/m-s", to);
+            run_rules(DynamicViscosityTargetChain(), std::string(reference::kViscosity), mu, "kg/m-s", to);
     }
     Label1.set_visible(true);
 }
@@ -251,7 +250,7 @@ void Form2::rotation_path() {
     Text3.set_text(GetResult2(value, from, "SPEED_OF_SOUND", kSpeedOfSound, "m/s", to, "/"));
     if (LeadingNumber(Text3.text()) != 0) return;
 
-    ports_.prompt->prepare("Velocity (Linear or Angular)", Label1);
+    ports_.prompt->prepare(reference::kVelocity, Label1);
     record_.parameter = Parameter::Diameter;
     double v = LeadingNumber(GetResult(value, from, "m/s"));
     if (v == 0) v = LeadingNumber(GetResult2(value, from, "SPEED_OF_LIGHT", kSpeedOfLight, "m/s", "m/s", "/"));

@@ -2,6 +2,7 @@
 #include "engine/grammar.h"
 #include "engine/number_text.h"
 #include "platform/display_format.h"
+#include "reference/special_texts.h"
 #include "window/form2.h"
 #include "window/unit_file.h"
 
@@ -9,7 +10,7 @@ namespace velmora::window {
 
 void Form2::List1_Click() {
     const std::string s = List1.item(List1.list_index());
-    if (s == "Corrosion rate") {
+    if (s == reference::kCorrosionRate) {
         const bool ok = services_.dialogs.ask_ok_cancel("Corrosion Rate units will be handled in a new window.",
                                                         std::string(kAppTitle), platform::MessageIcon::None);
         if (!ok) {
@@ -28,22 +29,22 @@ void Form2::List1_Click() {
     List2.clear();
     List4.clear();
     load_units_from_file(s);
-    if (s == "Currencies") {
+    if (s == reference::kCurrencies) {
         ports_.rates->load(List2, List4);
         set_rates_caption();
     } else {
-        Label1.set_caption("Error !");
+        Label1.set_caption(std::string(reference::kErrorCaption));
     }
     if (converter_mode()) {
         List2.set_list_index(0);
         List4.set_list_index(0);
     }
-    if (s == "Currencies") Label1.set_visible(true);
+    if (s == reference::kCurrencies) Label1.set_visible(true);
     form.set_mouse_pointer(platform::MousePointer::Default);
 }
 
 void Form2::load_units_from_file(const std::string& category) {
-    UnitFileReader reader(UnitFilePath(data_folder_));
+    UnitFileReader reader(services_.files, UnitFilePath(services_.files, data_folder_));
     const std::string wanted = engine::ToUpper(category);
     std::string last_match;
     UnitRecord r;
@@ -70,7 +71,7 @@ void Form2::Command5_Click() {
     List4.set_list_index(from_index);
     Text2.set_text(to);
     Text4.set_text(from);
-    if (Combo5.text() == "Number formats") Text1.set_text(result);
+    if (Combo5.text() == reference::kNumberFormats) Text1.set_text(result);
     Command1.set_value(true);
 }
 
@@ -135,8 +136,6 @@ void Form2::Text3_Change() { Text6.set_text(Text3.text()); }
 void Form2::Text5_Change() { Text1.set_text(Text5.text()); }
 
 void Form2::mnuHelp_Click() { ports_.text_files->offer_help(); }
-
-void Form2::mnuAC_Click() {}
 
 void Form2::mnuCurr_Click() { ports_.text_files->open(TextFile::Currency); }
 

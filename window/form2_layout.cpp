@@ -5,12 +5,11 @@ namespace velmora::window {
 namespace {
 
 inline constexpr int kFormFrameWidth = 120;  // borders left and right
-inline constexpr int kFormFrameHeight = 675; // caption, menu bar and bottom border
 
 }  // namespace
 
-// The design table. Panels sit at the top left of the client area; the
-// controls of a panel are placed relative to it.
+// Every control's place and size at creation. Panels sit at the top left of the client area;
+// the controls of a panel are placed relative to it.
 void Form2::lay_out() {
     Picture1.set_geometry({0, 0, 5475, 2295});
     Picture2.set_geometry({0, 0, 8055, 4575});

@@ -1,14 +1,14 @@
 // Start-up and the window's own events.
 #include <filesystem>
 
+#include "reference/special_texts.h"
 #include "window/form2.h"
 #include "window/unit_file.h"
 
 namespace velmora::window {
 void Form2::Form_Load() {
-    const std::filesystem::path picture = DataFilePath(data_folder_, "vmbg.jpg");
-    std::error_code ec;
-    const std::string picture_text = std::filesystem::exists(picture, ec) ? picture.string() : std::string{};
+    const std::filesystem::path picture = DataFilePath(services_.files, data_folder_, "vmbg.jpg");
+    const std::string picture_text = services_.files.exists(picture) ? picture.string() : std::string{};
     Picture1.set_picture(picture_text);
     Picture2.set_picture(picture_text);
 
@@ -25,9 +25,9 @@ void Form2::Form_Load() {
     read_categories();
     List1.add_items(Combo5.items());
     Combo2.add_items(Combo5.items());
-    List1.add_item("Currencies");
-    Combo5.add_item("Currencies");
-    Combo2.add_item("Currencies");
+    List1.add_item(std::string(reference::kCurrencies));
+    Combo5.add_item(std::string(reference::kCurrencies));
+    Combo2.add_item(std::string(reference::kCurrencies));
     Combo2.add_item(std::string(kGeneralCategoryHeading));
     Combo2.set_list_index(0);
 
@@ -40,7 +40,7 @@ void Form2::Form_Load() {
 }
 
 void Form2::read_categories() {
-    UnitFileReader reader(UnitFilePath(data_folder_));
+    UnitFileReader reader(services_.files, UnitFilePath(services_.files, data_folder_));
     Combo5.add_items(ReadUnitFileCategories(reader));
 }
 

@@ -1,5 +1,6 @@
 // The category combo's built-in lists, the unit list picks and the compact combos.
 #include "engine/grammar.h"
+#include "reference/special_texts.h"
 #include "window/form2.h"
 #include "window/substitution.h"
 #include "window/unit_lists.h"
@@ -42,21 +43,21 @@ void Form2::set_rates_caption() {
 void Form2::Combo5_Click() {
     const std::string c = Combo5.text();
     List2.clear();
-    const bool miscellaneous = c == "- Miscellaneous -";
+    const bool miscellaneous = c == reference::kMiscellaneous;
     for (const UnitBlock& block : BuiltInUnitBlocks()) {
-        const bool own_only = block.name == "Number formats" || block.name == "Currencies";
+        const bool own_only = block.name == reference::kNumberFormats || block.name == reference::kCurrencies;
         if (!block.named(c) && !(miscellaneous && !own_only)) continue;
-        if (block.name == "Velocity (Linear or Angular)") ports_.prompt->reset_if_asking_for("Densit");
-        if (block.name == "Corrosion rate") ports_.prompt->reset_if_asking_for("Diamet");
+        if (block.name == reference::kVelocity) ports_.prompt->reset_if_asking_for(reference::PromptKind::Density);
+        if (block.name == reference::kCorrosionRate) ports_.prompt->reset_if_asking_for(reference::PromptKind::Diameter);
         for (std::string_view unit : block.units) List2.add_item(std::string(unit));
-        if (block.name == "Currencies") ports_.rates->load(List2, List4);
+        if (block.name == reference::kCurrencies) ports_.rates->load(List2, List4);
     }
     List2.set_list_index(0);
     List4.set_list_index(0);
-    if (Combo5.text() == "Currencies")
+    if (Combo5.text() == reference::kCurrencies)
         set_rates_caption();
     else
-        Label1.set_caption("Error !");
+        Label1.set_caption(std::string(reference::kErrorCaption));
     List4.clear();
     for (int i = 0; i < List2.list_count(); ++i) List4.add_item(List2.item(i));
 }

@@ -1,12 +1,13 @@
-// The main window's doors to the pieces around it: the density prompt, the
-// rates loader, the search window, the text files and the dictionary. The
-// window calls them through these small interfaces; null ones do nothing.
+// What the main window asks of the pieces around it: the density prompt, the rates loader,
+// the search window, the text files and the dictionary. The window calls them through these
+// small interfaces, so it depends on none of them; null ones do nothing.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "platform/controls.h"
+#include "reference/special_texts.h"
 
 namespace velmora::window {
 
@@ -17,9 +18,9 @@ public:
     virtual void prepare(std::string_view category, platform::Label& status) = 0;
     // The status label's click: opens the prompt when the caption asks for a value.
     virtual void open(std::string_view caption, std::string_view side_list_category) = 0;
-    // When the prompt asks for `kind6` ("Densit" or "Diamet"), reset its amount to "0"
-    // and its unit to the empty text (the category combo's special blocks).
-    virtual void reset_if_asking_for(std::string_view kind6) = 0;
+    // When the prompt asks for kind, its fields go back to the value of that kind in use
+    // (the category combo's special blocks).
+    virtual void reset_if_asking_for(reference::PromptKind kind) = 0;
     // Enters a value and its unit and presses OK, as a user would.
     virtual void accept(std::string_view kind, std::string_view amount, std::string_view unit) = 0;
 };
@@ -59,7 +60,7 @@ public:
 struct NullDensityPrompt : DensityPromptPort {
     void prepare(std::string_view, platform::Label&) override {}
     void open(std::string_view, std::string_view) override {}
-    void reset_if_asking_for(std::string_view) override {}
+    void reset_if_asking_for(reference::PromptKind) override {}
     void accept(std::string_view, std::string_view, std::string_view) override {}
 };
 struct NullRates : RatesPort {

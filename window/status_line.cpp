@@ -8,6 +8,7 @@
 #include "engine/explain.h"
 #include "engine/number_text.h"
 #include "engine/result_format.h"
+#include "reference/special_texts.h"
 
 namespace velmora::window {
 namespace {
@@ -18,7 +19,7 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-bool number_formats(const CalculationRecord& r) { return r.category == "Number formats"; }
+bool number_formats(const CalculationRecord& r) { return r.category == reference::kNumberFormats; }
 
 std::string full(double x) { return engine::FormatSignificant(x, engine::kMaxDigits); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/constants.h"
 #include "engine/grammar.h"
+#include "reference/special_texts.h"
 
 namespace velmora::window {
 namespace {
@@ -49,7 +50,7 @@ constexpr Chain kChains[] = {
     {"Area", kArea},
     {"Density", kDensity},
     {"Discharge", kDischarge},
-    {"Flowrate (Mass or Volume)", kDischarge},
+    {reference::kFlowrate, kDischarge},
     {"Electric charge", kCharge},
     {"Electric current", kCurrent},
     {"Pressure", kPressure},
@@ -60,7 +61,7 @@ constexpr Chain kChains[] = {
     {"Power", kPower},
     {"Energy", kEnergy},
     {"Viscosity (dynamic)", kViscosityDynamic},
-    {"Viscosity", kViscosity},
+    {reference::kViscosity, kViscosity},
     {"Viscosity (kinematic)", kKinematicViscosity},
     {"Magnetic field strength", kFieldStrength},
     {"Frequency", kFrequency},

@@ -2,12 +2,11 @@
 
 #include <utility>
 
-#include "platform/std_file_system.h"
-
 namespace velmora::window {
 
-UnitFileReader::UnitFileReader(const std::filesystem::path& path)
-    : UnitFileReader(platform::CommaFieldReader::from_file(path)) {}
+// A file that cannot be read reads as empty: no marker, so no records.
+UnitFileReader::UnitFileReader(const platform::FileSystem& files, const std::filesystem::path& path)
+    : UnitFileReader(platform::CommaFieldReader::from_text(files.read_file(path).value_or(std::string()))) {}
 
 UnitFileReader UnitFileReader::from_text(std::string text) {
     return UnitFileReader(platform::CommaFieldReader::from_text(std::move(text)));
@@ -19,7 +18,7 @@ UnitFileReader::UnitFileReader(platform::CommaFieldReader reader) : reader_(std:
 
 void UnitFileReader::skip_preamble() {
     platform::Field marker;
-    if (!reader_.ok() || !reader_.next(marker)) return;
+    if (!reader_.next(marker)) return;
     platform::Field field;
     while (reader_.next(field)) {
         if (field.text == marker.text) {
@@ -53,11 +52,14 @@ std::vector<std::string> ReadUnitFileCategories(UnitFileReader& reader) {
     return categories;
 }
 
-std::filesystem::path DataFilePath(const std::string& folder, std::string_view name) {
-    if (auto found = platform::StdFileSystem{}.find_ignoring_case(folder, name)) return *found;
+std::filesystem::path DataFilePath(const platform::FileSystem& files, const std::string& folder,
+                                   std::string_view name) {
+    if (auto found = files.find_ignoring_case(folder, name)) return *found;
     return std::filesystem::path(folder) / name;
 }
 
-std::filesystem::path UnitFilePath(const std::string& data_folder) { return DataFilePath(data_folder, "units.txt"); }
+std::filesystem::path UnitFilePath(const platform::FileSystem& files, const std::string& data_folder) {
+    return DataFilePath(files, data_folder, "units.txt");
+}
 
 }  // namespace velmora::window

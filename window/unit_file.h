@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/comma_fields.h"
+#include "platform/services.h"
 
 namespace velmora::window {
 
@@ -21,7 +22,7 @@ struct UnitRecord {
 // that cannot be read, or whose marker never comes back, yields no records.
 class UnitFileReader {
 public:
-    explicit UnitFileReader(const std::filesystem::path& path);
+    UnitFileReader(const platform::FileSystem& files, const std::filesystem::path& path);
     static UnitFileReader from_text(std::string text);
 
     // false at the end of the file, or at a record with missing fields.
@@ -41,7 +42,8 @@ std::vector<std::string> ReadUnitFileCategories(UnitFileReader& reader);
 
 // A data file of the folder, its name matched without regard to letter case;
 // the exact path when no file matches.
-std::filesystem::path DataFilePath(const std::string& folder, std::string_view name);
-std::filesystem::path UnitFilePath(const std::string& data_folder);
+std::filesystem::path DataFilePath(const platform::FileSystem& files, const std::string& folder,
+                                   std::string_view name);
+std::filesystem::path UnitFilePath(const platform::FileSystem& files, const std::string& data_folder);
 
 }  // namespace velmora::window

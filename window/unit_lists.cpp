@@ -1,6 +1,8 @@
 // The built-in unit lists by category, in block order.
 #include "window/unit_lists.h"
 
+#include "reference/special_texts.h"
+
 namespace velmora::window {
 namespace {
 
@@ -197,7 +199,7 @@ constexpr UnitBlock kBlocks[] = {
     {"Acceleration", {}, kUnits0},
     {"Angle", {}, kUnits1},
     {"Angular momentum", {}, kUnits2},
-    {"Velocity (Linear or Angular)", {}, kUnits3},
+    {reference::kVelocity, {}, kUnits3},
     {"Angular acceleration", {}, kUnits4},
     {"Area", {}, kUnits5},
     {"Density", {}, kUnits6},
@@ -218,7 +220,7 @@ constexpr UnitBlock kBlocks[] = {
     {"Magnetic flux density", {}, kUnits21},
     {"Magnetic flux", {}, kUnits22},
     {"Mass", {}, kUnits23},
-    {"Flowrate (Mass or Volume)", {}, kUnits24},
+    {reference::kFlowrate, {}, kUnits24},
     {"Mass flow rate", {}, kUnits25},
     {"Momentum", {}, kUnits26},
     {"Moment", {}, kUnits27},
@@ -238,9 +240,9 @@ constexpr UnitBlock kBlocks[] = {
     {"Viscosity (dynamic)", {}, kUnits41},
     {"Viscosity (kinematic)", {}, kUnits42},
     {"Radioactivity", {}, kUnits43},
-    {"Number formats", {}, kUnits44},
-    {"Corrosion rate", {}, kUnits45},
-    {"Currencies", {}, kUnits46},
+    {reference::kNumberFormats, {}, kUnits44},
+    {reference::kCorrosionRate, {}, kUnits45},
+    {reference::kCurrencies, {}, kUnits46},
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "tests/app/app_fixture.h"
 
 #include <fstream>
+#include <QLabel>
+#include <QPushButton>
 #include <sstream>
 #include <stdexcept>
 
@@ -17,8 +19,9 @@ std::string read_file(const std::string& path) {
 
 }  // namespace
 
-AppFixture::AppFixture() {
-    dir.write("units.txt", read_file(std::string(VELMORA_TEST_DATA_DIR) + "/app/units.txt"));
+AppFixture::AppFixture(bool shipped_units) {
+    dir.write("units.txt", read_file(shipped_units ? std::string(VELMORA_SHIPPED_DATA_DIR) + "/units.txt"
+                                                   : std::string(VELMORA_TEST_DATA_DIR) + "/app/units.txt"));
     dir.write("vmbg.jpg", read_file(std::string(VELMORA_SHIPPED_DATA_DIR) + "/vmbg.jpg"));
     app_ = std::make_unique<window::Application>(window::ApplicationServices{dialogs, launcher, files, screen, process},
                                                  dir.path().string());
@@ -30,6 +33,16 @@ AppFixture::AppFixture() {
 AppFixture::~AppFixture() {
     view_.reset();
     app_.reset();
+}
+
+QWidget* OpenSearchWindow(AppFixture& fx) {
+    QTest::mouseClick(fx.find<QLabel>("Label4"), Qt::LeftButton);
+    app::FindDialog* find = fx.view().find_dialog();
+    if (find == nullptr) return nullptr;
+    auto* side = find->findChild<QPushButton*>(QStringLiteral("findSideList"));
+    if (side == nullptr) return nullptr;
+    QTest::mouseClick(side, Qt::LeftButton);
+    return fx.view().search_window();
 }
 
 bool ClickRow(QListWidget* list, const QString& text) {

@@ -23,7 +23,8 @@ namespace velmora::test {
 
 class AppFixture {
 public:
-    AppFixture();
+    // With shipped_units the program reads the shipped units.txt instead of the small one.
+    explicit AppFixture(bool shipped_units = false);
     ~AppFixture();
 
     window::Application& app() { return *app_; }
@@ -48,6 +49,10 @@ private:
     std::unique_ptr<window::Application> app_;
     std::unique_ptr<app::View> view_;
 };
+
+// The search window over the side list, as a user reaches it: the Find label, then the Find
+// dialog's "Search the side list" button. nullptr when it did not open.
+QWidget* OpenSearchWindow(AppFixture& fx);
 
 // A click on the row showing text; false when no row does.
 bool ClickRow(QListWidget* list, const QString& text);

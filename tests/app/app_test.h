@@ -45,7 +45,7 @@ private slots:
     void ctrl_c_copies_the_result_without_its_leading_blank();
 
     // desktop_test.cpp
-    void menu_items_without_a_window_are_hidden_and_f1_offers_help();
+    void menu_items_without_a_window_are_hidden_and_f1_opens_help();
     void the_value_box_offers_the_standard_edit_menu();
     void every_widget_has_an_accessible_name();
     void tab_order_follows_the_reading_order();

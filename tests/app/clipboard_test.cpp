@@ -125,8 +125,7 @@ QWidget* bring_up(AppFixture& fx, Place place) {
             return fx.view().density_window();
         case Place::Search:
             QTest::keyClick(fx.main(), Qt::Key_F2);
-            QTest::mouseClick(fx.find<QLabel>("Label4"), Qt::LeftButton);
-            return fx.view().search_window();
+            return OpenSearchWindow(fx);
     }
     return nullptr;
 }
@@ -261,8 +260,7 @@ void ClipboardTest::no_several_line_box_takes_what_is_not_plain_text() {
     AppFixture fx;
     QVERIFY(QTest::qWaitForWindowActive(fx.main()));
     QTest::keyClick(fx.main(), Qt::Key_F2);
-    QTest::mouseClick(fx.find<QLabel>("Label4"), Qt::LeftButton);
-    QVERIFY(fx.view().search_window() != nullptr);
+    QVERIFY(OpenSearchWindow(fx) != nullptr);
     int boxes = 0;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         for (QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>()) {

@@ -53,7 +53,7 @@ bool is_ours(const QObject* o) {
 
 }  // namespace
 
-void AppTest::menu_items_without_a_window_are_hidden_and_f1_offers_help() {
+void AppTest::menu_items_without_a_window_are_hidden_and_f1_opens_help() {
     QMainWindow* main = fx_->main();
     QVERIFY(!main->findChild<QAction*>("mnuSettings")->isVisible());
     QVERIFY(!main->findChild<QAction*>("mnuAC")->isVisible());
@@ -65,16 +65,22 @@ void AppTest::menu_items_without_a_window_are_hidden_and_f1_offers_help() {
     QCOMPARE(fx_->process.end_count, 0);
     QVERIFY(fx_->dialogs.calls.empty());
 
-    fx_->dialogs.script({false});
+    // Help is read inside the program: no question, no editor, nothing started.
+    QVERIFY(fx_->view().help_window() == nullptr);  // made on first use
     QTest::keyClick(main, Qt::Key_F1);
-    QCOMPARE(fx_->dialogs.calls.size(), std::size_t{1});
-    QCOMPARE(fx_->dialogs.calls[0].text, std::string(reference::kHelpQuestion));
-    QVERIFY(fx_->launcher.opened.empty() && fx_->launcher.starts.empty());  // Cancel opens nothing
-
-    fx_->dialogs.script({true});
+    app::HelpWindow* help = fx_->view().help_window();
+    QVERIFY(help != nullptr);
+    QVERIFY(help->isVisible());
+    QVERIFY(fx_->dialogs.calls.empty());
+    QVERIFY(fx_->launcher.opened.empty() && fx_->launcher.starts.empty());
+    help->close();
     main->findChild<QAction*>("mnuHelp")->trigger();
-    QCOMPARE(fx_->dialogs.calls.size(), std::size_t{2});
-    QCOMPARE(fx_->launcher.opened.size() + fx_->launcher.starts.size(), std::size_t{1});
+    QVERIFY(help->isVisible());
+    help->close();
+    main->findChild<QAction*>("helpContents")->trigger();
+    QVERIFY(help->isVisible());
+    QVERIFY(fx_->dialogs.calls.empty());
+    QVERIFY(fx_->launcher.opened.empty() && fx_->launcher.starts.empty());
 }
 
 void AppTest::the_value_box_offers_the_standard_edit_menu() {
@@ -93,8 +99,7 @@ void AppTest::the_value_box_offers_the_standard_edit_menu() {
 
 void AppTest::every_widget_has_an_accessible_name() {
     QTest::keyClick(fx_->main(), Qt::Key_F2);
-    QTest::mouseClick(fx_->find<QLabel>("Label4"), Qt::LeftButton);
-    QVERIFY(fx_->view().search_window() != nullptr);
+    QVERIFY(OpenSearchWindow(*fx_) != nullptr);
     int checked = 0;
     for (QWidget* window : {static_cast<QWidget*>(fx_->main()), fx_->view().density_window(), fx_->view().search_window()}) {
         for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -108,9 +113,10 @@ void AppTest::every_widget_has_an_accessible_name() {
 
 void AppTest::tab_order_follows_the_reading_order() {
     QTest::keyClick(fx_->main(), Qt::Key_F2);
-    const QStringList normal{"Option1(0)", "Option1(1)", "List1", "Text1", "Text2", "Text4",
-                             "Text3",      "Command5",   "Command1", "Check1", "List2", "List4"};
-    QWidget* start = fx_->find<QWidget>("Option1(0)");
+    // The option pair is one stop (the checked button); the Find label is a stop of its own.
+    const QStringList normal{"Text1", "Text2", "Text4",  "Command1", "Command5", "List2",
+                             "List4", "Option1(0)", "Label4", "List1", "Check1", "Text3"};
+    QWidget* start = fx_->find<QWidget>("Text1");
     QStringList seen;
     for (QWidget* w = start->nextInFocusChain(); w != start && seen.size() < 100; w = w->nextInFocusChain()) {
         if (is_ours(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) seen.push_back(w->objectName());
@@ -196,8 +202,7 @@ void AppTest::screenshots() {
     save(fx_->main(), "normal-density-needed");
     save(fx_->view().density_window(), "density");
 
-    QTest::mouseClick(fx_->find<QLabel>("Label4"), Qt::LeftButton);
-    QWidget* search = fx_->view().search_window();
+    QWidget* search = OpenSearchWindow(*fx_);
     QVERIFY(search != nullptr);
     QTest::keyClicks(search->findChild<QLineEdit*>("Text1"), "vel");
     QTest::keyClick(search->findChild<QLineEdit*>("Text1"), Qt::Key_Return);

@@ -72,8 +72,7 @@ void AppTest::the_search_window_finds_and_a_double_click_selects() {
     QVERIFY(ClickRow(side, "Length"));
     QVERIFY(fx_->view().search_window() == nullptr);
 
-    QTest::mouseClick(fx_->find<QLabel>("Label4"), Qt::LeftButton);
-    QWidget* search = fx_->view().search_window();
+    QWidget* search = OpenSearchWindow(*fx_);
     QVERIFY(search != nullptr);
     QVERIFY(search->isVisible());
     QCOMPARE(search->windowTitle(), QStringLiteral("Search for category"));
@@ -97,8 +96,7 @@ void AppTest::the_search_window_finds_and_a_double_click_selects() {
     QCOMPARE(fx_->find<QLineEdit>("Text2")->text(), QStringLiteral("deg"));
 
     // A second showing starts empty.
-    QTest::mouseClick(fx_->find<QLabel>("Label4"), Qt::LeftButton);
-    search = fx_->view().search_window();
+    search = OpenSearchWindow(*fx_);
     QVERIFY(search != nullptr);
     QVERIFY(search->findChild<QLineEdit*>("Text1")->text().isEmpty());
     QCOMPARE(search->findChild<QListWidget*>("List1")->count(), 0);
@@ -108,8 +106,7 @@ void AppTest::the_search_window_finds_and_a_double_click_selects() {
 
 void AppTest::coming_back_from_a_small_window_recalculates() {
     QTest::keyClick(fx_->main(), Qt::Key_F2);
-    QTest::mouseClick(fx_->find<QLabel>("Label4"), Qt::LeftButton);
-    QWidget* search = fx_->view().search_window();
+    QWidget* search = OpenSearchWindow(*fx_);
     QVERIFY(search != nullptr);
     search->activateWindow();
     QTRY_COMPARE(QGuiApplication::focusWindow(), search->windowHandle());

@@ -41,7 +41,10 @@ void WindowPlacementTest::a_small_window_opened_over_a_main_window_at_the_screen
                 ClickRow(fx.find<QListWidget>("List1"), "Flowrate (Mass or Volume)");
                 ClickRow(fx.find<QListWidget>("List4"), "Lit/s");
             }
-            QTest::mouseClick(fx.find<QLabel>(opener), Qt::LeftButton);
+            if (opener == std::string_view("Label4"))
+                OpenSearchWindow(fx);
+            else
+                QTest::mouseClick(fx.find<QLabel>(opener), Qt::LeftButton);
             QWidget* small = opener == std::string_view("Label4") ? fx.view().search_window() : fx.view().density_window();
             QVERIFY2(small != nullptr && small->isVisible(), opener);
             const QString where = QStringLiteral("%1 edge, %2").arg(QString::fromUtf8(c.edge), QString::fromUtf8(opener));

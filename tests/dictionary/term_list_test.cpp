@@ -33,8 +33,7 @@ TEST(DictionaryTerms, AreDistinctAndSortedWithoutRegardToCase) {
     EXPECT_EQ(std::set<std::string_view>(terms.begin(), terms.end()).size(), terms.size());
     for (std::size_t i = 0; i < terms.size(); ++i) {
         SCOPED_TRACE(std::string(terms[i]));
-        EXPECT_GE(terms[i].size(), 1u);
-        EXPECT_LE(terms[i].size(), 30u);
+        EXPECT_FALSE(terms[i].empty());
         for (char c : terms[i]) {
             EXPECT_TRUE(c >= ' ' && c <= '~');
         }

@@ -125,7 +125,7 @@ TEST(ResultFormat, FormatScientificDigitsKeepsEveryMantissaDigit) {
     };
     const Case cases[] = {
         {2 / 25.4, 6, "7.87402 x E-02"},
-        {12345.678, 4, "1.235 x E+04"},  // the designed display's three decimals
+        {12345.678, 4, "1.235 x E+04"},  // the standard display's three decimals
         {1000, 6, "1.00000 x E+03"},
         {-9.99996, 5, "-1.0000 x E+01"},
         {1E-7, 15, "1.00000000000000 x E-07"},

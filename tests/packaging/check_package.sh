@@ -47,6 +47,8 @@ done
 [ "$(dpkg-deb -f "$deb" Recommends)" = libcurl4 ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
 # The extracted programs, run from an unrelated folder, read the extracted data.
+# Under pipefail a grep -q that stops reading early can kill the writer with
+# SIGPIPE and fail the pipeline; these greps read their input to the end.
 root="$tmp/root"
 dpkg-deb -x "$deb" "$root"
 mkdir "$tmp/elsewhere"
@@ -55,8 +57,8 @@ cli="$root/usr/bin/velmora-cli"
 [ "$("$cli" --version)" = "velmora-cli $version" ] || fail "--version: $("$cli" --version)"
 [ "$("$cli" convert 1000 kg/m^3 lb/ft^3)" = " 62.4279564472421" ] || fail "convert"
 [ "$("$cli" calc --category length 1 km m)" = " 1000.000" ] || fail "calc from the extracted data"
-"$cli" units Length | grep -qx ft || fail "units Length"
-"$cli" categories | grep -qx "Number formats" || fail "categories"
+"$cli" units Length | grep -x ft >/dev/null || fail "units Length"
+"$cli" categories | grep -x "Number formats" >/dev/null || fail "categories"
 [ "$(file -b "$root/usr/share/icons/hicolor/48x48/apps/$app_id.png" | grep -o '48 x 48')" = "48 x 48" ] ||
   fail "48x48 icon: $(file -b "$root/usr/share/icons/hicolor/48x48/apps/$app_id.png")"
 
@@ -69,11 +71,11 @@ complete_words() {
     printf "%s\n" "${COMPREPLY[@]}"' completion "$root/usr/share/bash-completion/completions/velmora-cli" \
     "$cli" "$@"
 }
-complete_words "un" | grep -qx units || fail "completion of verbs"
-complete_words calc "--js" | grep -qx -- --json || fail "completion of options"
-complete_words units "Flow" | grep -qxF 'Flowrate\ \(Mass\ or\ Volume\)' || fail "completion of categories"
-complete_words convert --category Length 1 "f" | grep -qx ft || fail "completion of units"
-complete_words rates "" | grep -qx update || fail "completion of a verb's own words"
+complete_words "un" | grep -x units >/dev/null || fail "completion of verbs"
+complete_words calc "--js" | grep -x -- --json >/dev/null || fail "completion of options"
+complete_words units "Flow" | grep -xF 'Flowrate\ \(Mass\ or\ Volume\)' >/dev/null || fail "completion of categories"
+complete_words convert --category Length 1 "f" | grep -x ft >/dev/null || fail "completion of units"
+complete_words rates "" | grep -x update >/dev/null || fail "completion of a verb's own words"
 
 # Checked like a distribution checks a package.
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop"

@@ -1,7 +1,6 @@
 // The comma-field reader: separators, quotes, trimming, numbers, hostile input.
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/comma_fields.h"
-#include "tests/support/temp_dir.h"
+#include "platform/std_file_system.h"
 
 namespace velmora::platform {
 namespace {
@@ -84,7 +83,6 @@ TEST(CommaFieldsTest, Fields) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CommaFieldReader reader = CommaFieldReader::from_text(c.input);
-        EXPECT_TRUE(reader.ok());
         expect_fields(read_all(reader), c.want);
     }
 }
@@ -138,9 +136,9 @@ TEST(CommaFieldsTest, GarbageIsReadToTheEndWithoutLosingBytes) {
 }
 
 TEST(CommaFieldsTest, FixtureFileWithCrLfAndBinaryTail) {
-    CommaFieldReader reader =
-        CommaFieldReader::from_file(fs::path(VELMORA_TEST_DATA_DIR) / "platform" / "records_crlf.txt");
-    ASSERT_TRUE(reader.ok());
+    const auto bytes = read_whole_file(fs::path(VELMORA_TEST_DATA_DIR) / "platform" / "records_crlf.txt");
+    ASSERT_TRUE(bytes.has_value());
+    CommaFieldReader reader = CommaFieldReader::from_text(*bytes);
     expect_fields(read_all(reader), {q("*"), q("a comma, kept whole"), q("*"),
                                      q("Length"), q("m"), n("1", 1),
                                      q("Length"), q("ft"), n("1", 1),
@@ -149,30 +147,13 @@ TEST(CommaFieldsTest, FixtureFileWithCrLfAndBinaryTail) {
                                      t(std::string("\x01\x02\xff\xfe", 4)), q("open quote\r\nto the end\r\n")});
 }
 
-TEST(CommaFieldsTest, MissingFileOrFolderReportsFailure) {
-    for (const fs::path& path : {fs::path(VELMORA_TEST_DATA_DIR) / "platform" / "no such file.txt",
-                                 fs::path(VELMORA_TEST_DATA_DIR) / "platform"}) {
-        SCOPED_TRACE(path.string());
-        CommaFieldReader reader = CommaFieldReader::from_file(path);
-        EXPECT_FALSE(reader.ok());
-        EXPECT_TRUE(reader.at_end());
-        Field f{"kept", false, std::nullopt};
-        EXPECT_FALSE(reader.next(f));
-        EXPECT_EQ(f.text, "kept");
-    }
-}
-
-TEST(CommaFieldsTest, FiveMegabyteFileIsReadWhole) {
-    const test::TempDir dir;
-    const fs::path path = dir.path() / "units.txt";
+TEST(CommaFieldsTest, FiveMegabytesOfRecordsAreReadWhole) {
     const std::string record = "\"Flowrate (Mass or Volume)\",\"milli_g/deci_m^2-day\",1\r\n";
     const std::size_t records = 5 * 1024 * 1024 / record.size() + 1;
-    {
-        std::ofstream out(path, std::ios::binary);
-        for (std::size_t i = 0; i < records; ++i) out << record;
-    }
-    CommaFieldReader reader = CommaFieldReader::from_file(path);
-    ASSERT_TRUE(reader.ok());
+    std::string text;
+    text.reserve(records * record.size());
+    for (std::size_t i = 0; i < records; ++i) text += record;
+    CommaFieldReader reader = CommaFieldReader::from_text(std::move(text));
     std::size_t fields = 0;
     std::size_t numbers = 0;
     Field f;

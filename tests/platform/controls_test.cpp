@@ -351,16 +351,22 @@ TEST(TextBoxTest, NewTextPutsTheCaretAtTheStart) {
 
 TEST(CheckBoxTest, ClickOnlyWhenTheValueChanges) {
     CheckBox check("Check1");
-    std::vector<int> seen;
+    std::vector<CheckValue> seen;
     check.on_click = [&] { seen.push_back(check.value()); };
 
     check.set_value(CheckBox::Checked);
     check.set_value(CheckBox::Checked);
     check.set_value(CheckBox::Unchecked);
-    check.set_value(7);  // not a check state
-    check.set_value(-1);
-    EXPECT_EQ(seen, (std::vector<int>{CheckBox::Checked, CheckBox::Unchecked}));
-    EXPECT_EQ(check.value(), CheckBox::Unchecked);
+    check.set_value(CheckBox::Unchecked);
+    check.set_value(CheckBox::Grayed);
+    EXPECT_EQ(seen, (std::vector<CheckValue>{CheckBox::Checked, CheckBox::Unchecked, CheckBox::Grayed}));
+    EXPECT_EQ(check.value(), CheckBox::Grayed);
+}
+
+TEST(IndexedNameTest, AnArrayMemberCarriesItsIndex) {
+    EXPECT_EQ(IndexedName("Option1", 1), "Option1(1)");
+    EXPECT_EQ(IndexedName("Combo2", 0), "Combo2(0)");
+    EXPECT_EQ(IndexedName("Text1", -1), "Text1");
 }
 
 TEST(OptionButtonTest, SettingOneTrueClearsTheOthersAndClicksOnlyIt) {

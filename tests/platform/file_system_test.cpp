@@ -1,5 +1,6 @@
 // The file system service: the real one on a temporary folder, and the fake, held to the
 // same table so model tests can trust the fake.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -126,6 +127,58 @@ TEST(FileSystemTest, ExistsTimeAndContent) {
         EXPECT_EQ(files.read_file(file), bytes);
         EXPECT_FALSE(files.read_file(missing).has_value());
     }
+}
+
+TEST(FileSystemTest, MakesFoldersAndReplacesFiles) {
+    for (const auto& world : worlds()) {
+        SCOPED_TRACE(world->what());
+        FileSystem& files = world->files();
+        world->add("Currency.txt", "old", kMarch2004);
+        const fs::path user = world->folder() / "user" / "velmora";
+        std::string error;
+        ASSERT_TRUE(files.create_folders(user, error)) << error;
+        EXPECT_TRUE(files.create_folders(user, error)) << "a folder that stands already";
+        const FileSystem::Replacement replacements[] = {{world->folder() / "Currency.txt.bak", "old"},
+                                                        {world->folder() / "Currency.txt", "new"},
+                                                        {user / "Currency.txt", "mine"}};
+        ASSERT_TRUE(files.replace_files(replacements, error)) << error;
+        EXPECT_EQ(files.read_file(world->folder() / "Currency.txt"), "new");
+        EXPECT_EQ(files.read_file(world->folder() / "Currency.txt.bak"), "old");
+        EXPECT_EQ(files.find_ignoring_case(user, "currency.txt"), user / "Currency.txt");
+
+        error.clear();
+        EXPECT_FALSE(files.create_folders(world->folder() / "Currency.txt" / "sub", error)) << "a file in the way";
+        EXPECT_EQ(error.rfind("cannot create " + (world->folder() / "Currency.txt" / "sub").string(), 0), 0u)
+            << error;
+    }
+}
+
+std::vector<std::string> names_in(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(StdFileSystemTest, ReplacementIsWholeAndLeavesNoTemporaryFile) {
+    const test::TempDir dir;
+    dir.write("Currency.txt", "old");
+    StdFileSystem files;
+    std::string error;
+    const FileSystem::Replacement one[] = {{dir.path() / "Currency.txt", "new"}};
+    ASSERT_TRUE(files.replace_files(one, error)) << error;
+    EXPECT_EQ(read_whole_file(dir.path() / "Currency.txt"), "new");
+    EXPECT_EQ(fs::status(dir.path() / "Currency.txt").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"Currency.txt"});
+
+    // The second file cannot be written (its folder is missing): the first is not replaced.
+    const FileSystem::Replacement two[] = {{dir.path() / "Currency.txt", "newer"},
+                                           {dir.path() / "missing" / "Currency.txt.bak", "new"}};
+    EXPECT_FALSE(files.replace_files(two, error));
+    EXPECT_EQ(error.rfind("cannot create a file in " + (dir.path() / "missing").string(), 0), 0u) << error;
+    EXPECT_EQ(read_whole_file(dir.path() / "Currency.txt"), "new");
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"Currency.txt"}) << "no temporary file is left";
 }
 
 TEST(StdFileSystemTest, FoldersAreNotFiles) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -34,15 +35,34 @@ TEST(SpawnLauncherTest, ReportsWhetherTheProgramStarted) {
     EXPECT_FALSE(launcher.start("true", {std::string("a\0b", 3)}, WindowStyle::Normal));
 }
 
+// Runs the scope in folder as the current folder, and returns to the previous one after.
+class InFolder {
+public:
+    explicit InFolder(const fs::path& folder) : previous_(fs::current_path()) { fs::current_path(folder); }
+    ~InFolder() { fs::current_path(previous_); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    fs::path previous_;
+};
+
 TEST(SpawnLauncherTest, ArgumentsReachTheProgramUntouchedByAnyShell) {
     const test::TempDir dir;
-    // Every character here would mean something to a shell.
-    const fs::path odd = dir.path() / "a b;c $(touch x) `y` 'q' \"r\" *.txt | & > z";
+    const fs::path here = dir.path() / "current";
+    fs::create_directory(here);
+    // A shell would create x, y, w or z in its current folder, whether it got the name bare,
+    // in double quotes or in single quotes; the name stays a valid command line for each.
+    const fs::path odd = dir.path() / "a b;c $(touch x) `touch y` '$(touch w)' \"r\" *.txt | > z";
     SpawnLauncher launcher;
-    ASSERT_TRUE(launcher.start("touch", {odd.string()}, WindowStyle::Normal));
+    {
+        const InFolder in(here);
+        ASSERT_TRUE(launcher.start("touch", {odd.string()}, WindowStyle::Normal));
+    }
     EXPECT_TRUE(appears(odd));
-    EXPECT_FALSE(fs::exists(dir.path() / "x"));
-    EXPECT_FALSE(fs::exists(dir.path() / "z"));
+    std::vector<std::string> written;
+    for (const auto& entry : fs::directory_iterator(here)) written.push_back(entry.path().filename().string());
+    EXPECT_EQ(written, std::vector<std::string>{}) << "a shell ran in the current folder";
 }
 
 TEST(SpawnLauncherTest, OpenHandsThePathToTheOpenerAsOneArgument) {

@@ -144,32 +144,5 @@ TEST_F(Form4Test, DoubleClickWithoutASelectionDoesNothing) {
     EXPECT_TRUE(window.form.visible());
 }
 
-// The owner keeps the window in an optional and drops it when it closes, by any way out.
-TEST_F(Form4Test, OwnerDestroysTheWindowOnClose) {
-    std::optional<Form4> window;
-    const auto show = [&] {
-        window.emplace(side_list, main_form);
-        window->on_closed = [&] { window.reset(); };
-    };
-    show();
-    window->Command1.press();
-    EXPECT_FALSE(window.has_value());
-
-    show();
-    window->form.unload();
-    EXPECT_FALSE(window.has_value());
-
-    show();
-    find(*window, "length");
-    window->List1.set_list_index(0);
-    window->List1_DblClick();
-    EXPECT_FALSE(window.has_value());
-    EXPECT_EQ(clicked, std::vector<std::string>{"Length"});
-
-    show();
-    EXPECT_EQ(window->Text1.text(), "") << "a new showing starts empty";
-    EXPECT_EQ(window->List1.list_count(), 0);
-}
-
 }  // namespace
 }  // namespace velmora::reference

@@ -42,15 +42,13 @@ protected:
     }
 
     engine::UnitTable table;
-    engine::FixedContext window_context;
-    engine::Converter converter{table, window_context};
     SharedValues shared;
     platform::CommandButton calculate{"Command1"};
     int calculations = 0;
     platform::Form main_form{"Form2"};
     test::FakeScreen screen{19200, 14400};
     platform::Label status{"Label1"};
-    frmDensity prompt{converter, shared, calculate, main_form, screen};
+    frmDensity prompt{table, shared, calculate, main_form, screen};
 };
 
 TEST_F(FrmDensityTest, StartsHiddenAskingForADensity) {
@@ -234,16 +232,6 @@ TEST_F(FrmDensityTest, BadInputStoresTheEnginesAnswer) {
     }
 }
 
-// The main window's category never changes how the prompt reads its value.
-TEST_F(FrmDensityTest, OkIgnoresTheWindowsCategory) {
-    window_context.set_category("Number formats");
-    window_context.set_texts("1010", "Binary", "Decimal");
-    prompt.Prepare(kFlow, status);
-    type("1", "g/cm^3");
-    prompt.Command1.press();
-    EXPECT_NEAR(LeadingNumber(shared.gDensity), 1000, 1e-9);
-}
-
 // Density and diameter keep their own amount and unit through a sequence of both kinds.
 TEST_F(FrmDensityTest, EachKindKeepsItsOwnAmountAndUnit) {
     struct Step {
@@ -396,7 +384,7 @@ TEST_F(FrmDensityTest, FirstOpenPlacesThePromptBesideTheMainWindow) {
 
 TEST_F(FrmDensityTest, PlacementStaysOnASmallScreen) {
     test::FakeScreen tiny{1000, 1000};
-    frmDensity small{converter, shared, calculate, main_form, tiny};
+    frmDensity small{table, shared, calculate, main_form, tiny};
     small.Open("Density:  0  ", kFlow);
     EXPECT_EQ(small.form.top(), 0);
 }
@@ -404,11 +392,11 @@ TEST_F(FrmDensityTest, PlacementStaysOnASmallScreen) {
 TEST_F(FrmDensityTest, ResetOnlyWhenAskingForThatKind) {
     prompt.Prepare(kFlow, status);
     type("5", "g/cm^3");
-    prompt.reset_if_asking_for("Diamet");
+    prompt.reset_if_asking_for(PromptKind::Diameter);
     EXPECT_EQ(prompt.Text1.text(), "5");
     EXPECT_EQ(prompt.Combo1.text(), "g/cm^3");
     // Back to the density in use: none yet.
-    prompt.reset_if_asking_for("Densit");
+    prompt.reset_if_asking_for(PromptKind::Density);
     EXPECT_EQ(prompt.Text1.text(), "0");
     EXPECT_EQ(prompt.Combo1.text(), "kg/m^3");
 }

@@ -6,11 +6,10 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "platform/std_file_system.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/fake_services.h"
 
 namespace velmora::reference {
 namespace {
@@ -207,59 +206,55 @@ TEST(RatesTextTest, TextsThatWouldReadDifferentlyAreQuoted) {
     EXPECT_EQ(back.entries[2].rate.text, "n/a");
 }
 
-// The whole update against real folders: the data folder's file is read, the user's folder
-// gets the new file and the previous one as Currency.txt.bak.
+// The whole update through an in-memory file system: the data folder's file is read, the
+// user's folder gets the new file and the previous one as Currency.txt.bak. How the real file
+// system writes (beside, then renamed) is checked in the file system's own tests.
 class UpdateRatesTest : public ::testing::Test {
 protected:
-    UpdateRatesTest() {
-        data.write("Currency.txt", shipped_rates());
-        places = {user.path() / "velmora", data.path()};
-    }
+    UpdateRatesTest() { files.add_file(places.data_folder / "Currency.txt", shipped_rates()); }
     std::string user_file(const std::string& name) const {
-        return platform::read_whole_file(places.user_folder / name).value_or("<missing>");
+        return files.read_file(places.user_folder / name).value_or("<missing>");
     }
-    std::size_t files_in_user_folder() const {
-        std::error_code ec;
-        std::size_t n = 0;
-        for (auto it = fs::directory_iterator(places.user_folder, ec); !ec && it != fs::directory_iterator(); ++it) ++n;
-        return n;
-    }
-    test::TempDir data;
-    test::TempDir user;
-    RatesPlaces places;
+    test::FakeFileSystem files;
+    RatesPlaces places{"/home/a/.local/share/velmora", "/usr/share/velmora"};
 };
 
 TEST_F(UpdateRatesTest, WritesTheUsersFileAndKeepsThePreviousOne) {
-    EXPECT_EQ(RatesFolderInEffect(places, platform::StdFileSystem()), data.path());
-    const RatesReport report = UpdateRatesFromXml(fixture("ecb_daily.xml"), places);
+    EXPECT_EQ(RatesFolderInEffect(places, files), places.data_folder);
+    const RatesReport report = UpdateRatesFromXml(fixture("ecb_daily.xml"), places, files);
     ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(files.folders_made, std::vector<fs::path>{places.user_folder});
     EXPECT_EQ(report.written, places.user_folder / "Currency.txt");
     EXPECT_EQ(report.backup, places.user_folder / "Currency.txt.bak");
     EXPECT_EQ(user_file("Currency.txt.bak"), shipped_rates());
     EXPECT_EQ(ReadRatesText(user_file("Currency.txt")).caption, "ECB reference rates 04 Dec 2026");
     EXPECT_NEAR(rates_of(user_file("Currency.txt")).at("Euro"), 1 / kRiyalPerEuro, 1e-16);
-    EXPECT_EQ(files_in_user_folder(), 2u) << "no temporary file is left";
-    EXPECT_EQ(platform::read_whole_file(data.path() / "Currency.txt"), shipped_rates()) << "data folder untouched";
-    EXPECT_EQ(RatesFolderInEffect(places, platform::StdFileSystem()), places.user_folder);
+    EXPECT_EQ(files.read_file(places.data_folder / "Currency.txt"), shipped_rates()) << "data folder untouched";
+    EXPECT_EQ(RatesFolderInEffect(places, files), places.user_folder);
 
     // The next update starts from the user's file and keeps it as the backup.
     const std::string first = user_file("Currency.txt");
     const RatesReport again = UpdateRatesFromXml(
-        xml_day("2026-12-07", "<Cube currency='USD' rate='1.25'/><Cube currency='JPY' rate='170'/>"), places);
+        xml_day("2026-12-07", "<Cube currency='USD' rate='1.25'/><Cube currency='JPY' rate='170'/>"), places, files);
     ASSERT_TRUE(again.ok) << again.error;
     EXPECT_EQ(user_file("Currency.txt.bak"), first);
     const auto rates = rates_of(user_file("Currency.txt"));
     EXPECT_NEAR(rates.at("Japanese Yen"), 170 / (1.25 * 3.75), 1e-12);
     EXPECT_EQ(rates.at("Pound Sterling"), rates_of(first).at("Pound Sterling")) << "not published that day";
-    EXPECT_EQ(files_in_user_folder(), 2u);
+}
+
+TEST_F(UpdateRatesTest, TheUsersFileKeepsItsOwnSpelling) {
+    files.add_file(places.user_folder / "currency.TXT", shipped_rates());
+    const RatesReport report = UpdateRatesFromXml(fixture("ecb_daily.xml"), places, files);
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(report.written, places.user_folder / "currency.TXT");
+    EXPECT_EQ(report.backup, places.user_folder / "currency.TXT.bak");
+    EXPECT_FALSE(files.exists(places.user_folder / "Currency.txt")) << "no second file of another case";
 }
 
 TEST_F(UpdateRatesTest, AFailedUpdateChangesNothing) {
-    fs::create_directories(places.user_folder);
     const std::string mine = "h1,h2,h3,h4,h5\n\"Mine\"\nUS Dollar,0.3\nSaudi Riyal,1\n";
-    {
-        std::ofstream(places.user_folder / "Currency.txt", std::ios::binary) << mine;
-    }
+    files.add_file(places.user_folder / "Currency.txt", mine);
     const std::pair<const char*, std::string> bad[] = {
         {"truncated", fixture("ecb_truncated.xml")},
         {"no dollar", xml_day("2026-12-04", "<Cube currency='JPY' rate='160'/>")},
@@ -267,30 +262,39 @@ TEST_F(UpdateRatesTest, AFailedUpdateChangesNothing) {
     };
     for (const auto& [what, xml] : bad) {
         SCOPED_TRACE(what);
-        const RatesReport report = UpdateRatesFromXml(xml, places);
+        const RatesReport report = UpdateRatesFromXml(xml, places, files);
         EXPECT_FALSE(report.ok);
         EXPECT_FALSE(report.error.empty());
         EXPECT_EQ(user_file("Currency.txt"), mine);
-        EXPECT_EQ(files_in_user_folder(), 1u) << "no backup and no temporary file";
+        EXPECT_FALSE(files.exists(places.user_folder / "Currency.txt.bak"));
     }
+    // A write the file system refuses is reported as it is.
+    files.refuse_writes = "cannot write /home/a/.local/share/velmora/.Currency.txt.X: No space left on device";
+    const RatesReport full = UpdateRatesFromXml(fixture("ecb_daily.xml"), places, files);
+    EXPECT_FALSE(full.ok);
+    EXPECT_EQ(full.error, *files.refuse_writes);
+    EXPECT_EQ(user_file("Currency.txt"), mine);
+    EXPECT_FALSE(files.exists(places.user_folder / "Currency.txt.bak"));
 }
 
 // A user folder that cannot be made (here: a file stands in its way) is reported.
 TEST_F(UpdateRatesTest, AUserFolderThatCannotBeMadeIsReported) {
-    const fs::path blocker = user.write("blocker", "a file, not a folder");
+    const fs::path blocker = "/home/a/blocker";
+    files.add_file(blocker, "a file, not a folder");
     places.user_folder = blocker / "velmora";
-    const RatesReport report = UpdateRatesFromXml(fixture("ecb_daily.xml"), places);
+    const RatesReport report = UpdateRatesFromXml(fixture("ecb_daily.xml"), places, files);
     EXPECT_FALSE(report.ok);
     EXPECT_NE(report.error.find("cannot create " + places.user_folder.string()), std::string::npos) << report.error;
-    EXPECT_EQ(platform::read_whole_file(blocker), "a file, not a folder");
+    EXPECT_EQ(files.read_file(blocker), "a file, not a folder");
+    EXPECT_FALSE(files.exists(places.user_folder / "Currency.txt"));
 }
 
 TEST_F(UpdateRatesTest, NoRatesFileAnywhere) {
-    fs::remove(data.path() / "Currency.txt");
-    const RatesReport report = UpdateRatesFromXml(fixture("ecb_daily.xml"), places);
+    files.remove_file(places.data_folder / "Currency.txt");
+    const RatesReport report = UpdateRatesFromXml(fixture("ecb_daily.xml"), places, files);
     EXPECT_FALSE(report.ok);
     EXPECT_NE(report.error.find("no rates file"), std::string::npos) << report.error;
-    EXPECT_FALSE(fs::exists(places.user_folder));
+    EXPECT_TRUE(files.folders_made.empty());
 }
 
 TEST(DescribeRatesReportTest, LinesFitAndNameWhatWasKept) {

@@ -31,16 +31,18 @@ public:
 struct Step {
     const char* name;
     std::function<void(EventDepthTest&)> act;
-    long max_calculations;  // how often one such action may run Calculate
+    long calculations;  // how often the action runs Calculate
+    long check1 = 0;    // and each Sci box's handler
+    long check2 = 0;
 };
 
 TEST_F(EventDepthTest, StartUpRunsCalculateOneLevelDeep) {
     SoakProgram fresh{2};
     fresh.start();
     EXPECT_EQ(fresh.calculate.max_depth, 1);
-    EXPECT_GE(fresh.calculate.runs, 1);
-    EXPECT_LE(fresh.calculate.runs, 8);
-    EXPECT_LE(fresh.check1.runs + fresh.check2.runs, 0);
+    EXPECT_EQ(fresh.calculate.runs, 5);
+    EXPECT_EQ(fresh.check1.runs, 0);
+    EXPECT_EQ(fresh.check2.runs, 0);
 }
 
 TEST_F(EventDepthTest, EveryPressOfCalculateEndsBeforeTheNext) {
@@ -48,16 +50,16 @@ TEST_F(EventDepthTest, EveryPressOfCalculateEndsBeforeTheNext) {
         {"category pick", [](EventDepthTest& t) { t.select(t.form().List1, "Mass"); }, 4},
         {"unit pick", [](EventDepthTest& t) { t.form().List4.set_list_index(1); }, 1},
         {"swap", [](EventDepthTest& t) { t.form().Command5.press(); }, 3},
-        {"Sci box", [](EventDepthTest& t) { t.form().Check1.set_value(platform::CheckBox::Checked); }, 1},
-        {"Sci box off", [](EventDepthTest& t) { t.form().Check1.set_value(platform::CheckBox::Unchecked); }, 1},
-        {"Sci label", [](EventDepthTest& t) { t.form().Label3.click(); }, 1},
-        {"Sci box greyed", [](EventDepthTest& t) { t.form().Check1.set_value(platform::CheckBox::Grayed); }, 1},
-        {"Dictionary mode", [](EventDepthTest& t) { t.form().Option1[1].set_value(true); }, 2},
+        {"Sci box", [](EventDepthTest& t) { t.form().Check1.set_value(platform::CheckBox::Checked); }, 1, 1, 1},
+        {"Sci box off", [](EventDepthTest& t) { t.form().Check1.set_value(platform::CheckBox::Unchecked); }, 1, 1, 1},
+        {"Sci label", [](EventDepthTest& t) { t.form().Label3.click(); }, 1, 1, 1},
+        {"Sci box greyed", [](EventDepthTest& t) { t.form().Check1.set_value(platform::CheckBox::Grayed); }, 1, 1, 1},
+        {"Dictionary mode", [](EventDepthTest& t) { t.form().Option1[1].set_value(true); }, 0},
         {"Converter mode", [](EventDepthTest& t) { t.form().Option1[0].set_value(true); }, 5},
         {"F2", [](EventDepthTest& t) { t.form().mnuCompact.click(); }, 0},
-        {"compact Sci box", [](EventDepthTest& t) { t.form().Check2.set_value(platform::CheckBox::Checked); }, 1},
+        {"compact Sci box", [](EventDepthTest& t) { t.form().Check2.set_value(platform::CheckBox::Checked); }, 1, 1, 1},
         {"compact swap", [](EventDepthTest& t) { t.form().Command3.press(); }, 1},
-        {"compact category", [](EventDepthTest& t) { t.select(t.form().Combo2, "Viscosity"); }, 8},
+        {"compact category", [](EventDepthTest& t) { t.select(t.form().Combo2, "Viscosity"); }, 6},
         {"F2 back", [](EventDepthTest& t) { t.form().mnuCompact.click(); }, 0},
         {"activate", [](EventDepthTest& t) { t.form().form.activate(); }, 1},
         {"search and open",
@@ -92,13 +94,13 @@ TEST_F(EventDepthTest, EveryPressOfCalculateEndsBeforeTheNext) {
         SCOPED_TRACE(step.name);
         program.reset_probes();
         step.act(*this);
-        EXPECT_LE(program.calculate.max_depth, 1);
-        EXPECT_LE(program.calculate.runs, step.max_calculations);
+        EXPECT_EQ(program.calculate.max_depth, step.calculations > 0 ? 1 : 0);
+        EXPECT_EQ(program.calculate.runs, step.calculations);
         // Each box's handler runs once at most: the mirror stops at the box already set.
-        EXPECT_LE(program.check1.max_depth, 1);
-        EXPECT_LE(program.check2.max_depth, 1);
-        EXPECT_LE(program.check1.runs, 1);
-        EXPECT_LE(program.check2.runs, 1);
+        EXPECT_EQ(program.check1.max_depth, step.check1);
+        EXPECT_EQ(program.check2.max_depth, step.check2);
+        EXPECT_EQ(program.check1.runs, step.check1);
+        EXPECT_EQ(program.check2.runs, step.check2);
         for (const std::string& broken : program.broken_invariants()) ADD_FAILURE() << broken;
     }
 }

@@ -65,10 +65,11 @@ bool known_status_caption(const std::string& caption, const reference::SharedVal
 SoakProgram::SoakProgram(std::uint64_t seed) : rng_(seed) {
     const std::filesystem::path shipped(VELMORA_SHIPPED_DATA_DIR);
     shipped_units_ = std::filesystem::exists(shipped / "units.txt");
-    dir_.write("units.txt", shipped_units_ ? read_file(shipped / "units.txt") : unit_file_from_built_in_lists());
-    dir_.write("Currency.txt", read_file(shipped / "Currency.txt"));
+    files_.add_file("/data/units.txt",
+                    shipped_units_ ? read_file(shipped / "units.txt") : unit_file_from_built_in_lists());
+    files_.add_file("/data/Currency.txt", read_file(shipped / "Currency.txt"));
     app_ = std::make_unique<window::Application>(
-        window::ApplicationServices{dialogs_, launcher_, files_, screen_, process_}, dir_.path().string());
+        window::ApplicationServices{dialogs_, launcher_, files_, screen_, process_}, "/data");
     window::Form2& f = app_->main();
     wrap(f.Command1.on_click, calculate, true);
     wrap(f.Check1.on_click, check1, false);

@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "platform/services.h"
-#include "platform/std_file_system.h"
 #include "tests/support/fake_services.h"
-#include "tests/support/temp_dir.h"
 #include "window/application.h"
 
 namespace velmora::test {
@@ -107,11 +105,10 @@ private:
     void after_calculate();
 
     Rng rng_;
-    TempDir dir_;
     bool shipped_units_ = false;
     RandomDialogs dialogs_{rng_};
     AbsentLauncher launcher_;
-    platform::StdFileSystem files_;
+    FakeFileSystem files_;  // the data folder, in memory
     FakeScreen screen_{19200, 14400};
     FakeProcessControl process_;
     std::unique_ptr<window::Application> app_;

@@ -138,8 +138,9 @@ private:
     }
     bool normal() { return !f().compact_layout(); }
     bool compact() { return f().compact_layout(); }
-    int toggled(int value) { return value == platform::CheckBox::Checked ? platform::CheckBox::Unchecked
-                                                                         : platform::CheckBox::Checked; }
+    platform::CheckValue toggled(platform::CheckValue value) {
+        return value == platform::CheckBox::Checked ? platform::CheckBox::Unchecked : platform::CheckBox::Checked;
+    }
 
     std::vector<Action> actions() {
         auto& p = program_.app().prompt();

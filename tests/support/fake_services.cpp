@@ -97,6 +97,27 @@ std::optional<std::filesystem::path> FakeFileSystem::find_ignoring_case(
     return best;
 }
 
+bool FakeFileSystem::create_folders(const std::filesystem::path& folder, std::string& error) {
+    for (std::filesystem::path p = folder.lexically_normal(); !p.empty() && p != p.parent_path();
+         p = p.parent_path()) {
+        if (files_.contains(p)) {
+            error = "cannot create " + folder.string() + ": Not a directory";
+            return false;
+        }
+    }
+    folders_made.push_back(folder);
+    return true;
+}
+
+bool FakeFileSystem::replace_files(std::span<const Replacement> replacements, std::string& error) {
+    if (refuse_writes) {
+        error = *refuse_writes;
+        return false;
+    }
+    for (const Replacement& r : replacements) files_[r.path.lexically_normal()] = File{r.bytes, now_};
+    return true;
+}
+
 PropertyLog::PropertyLog(platform::Control& control)
     : subscription_(control.observe([this](platform::Property p) { changes.push_back(p); })) {}
 

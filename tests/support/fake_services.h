@@ -70,6 +70,7 @@ public:
 };
 
 // Files held in memory, each with its bytes and an optional modification time; a settable now.
+// Folders are implied by the files in them; one cannot be made where a file stands.
 class FakeFileSystem : public platform::FileSystem {
 public:
     void add_file(const std::filesystem::path& path, std::string content,
@@ -84,9 +85,16 @@ public:
     std::optional<std::string> read_file(const std::filesystem::path& path) const override;
     std::optional<std::filesystem::path> find_ignoring_case(
         const std::filesystem::path& folder, std::string_view name) const override;
+    bool create_folders(const std::filesystem::path& folder, std::string& error) override;
+    // Written files take now as their modification time.
+    bool replace_files(std::span<const Replacement> replacements, std::string& error) override;
 
     // Every path read through read_file, in order.
     mutable std::vector<std::filesystem::path> reads;
+    // When set, replace_files fails with this error and writes nothing (a full disk).
+    std::optional<std::string> refuse_writes;
+    // Every folder made through create_folders, in order.
+    std::vector<std::filesystem::path> folders_made;
 
 private:
     struct File {

@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
 #include "engine/number_text.h"
-#include "platform/std_file_system.h"
 #include "reference/rates_update.h"
 #include "tests/support/fake_services.h"
-#include "tests/support/temp_dir.h"
 #include "tests/window/window_fixture.h"
 
 namespace velmora::test {
@@ -27,11 +26,11 @@ std::string shipped(const char* name) {
 class ApplicationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir.write("units.txt", kSmallUnitFile);
-        dir.write("Currency.txt", shipped("Currency.txt"));
+        files.add_file("/data/units.txt", std::string(kSmallUnitFile));
+        files.add_file("/data/Currency.txt", shipped("Currency.txt"));
         launcher.succeed = false;  // no corrosion program, no editor
         app = std::make_unique<window::Application>(
-            window::ApplicationServices{dialogs, launcher, files, screen, process}, dir.path().string());
+            window::ApplicationServices{dialogs, launcher, files, screen, process}, "/data");
         app->start();
         if (app->main().compact_layout()) app->main().mnuCompact.click();
     }
@@ -53,10 +52,9 @@ protected:
         return form().Text3.text();
     }
 
-    TempDir dir;
     RecordingDialogs dialogs;
     FakeLauncher launcher;
-    platform::StdFileSystem files;
+    FakeFileSystem files;
     FakeScreen screen{19200, 14400};
     FakeProcessControl process;
     std::unique_ptr<window::Application> app;
@@ -118,19 +116,18 @@ TEST_F(ApplicationTest, CurrenciesLoadTheRatesFile) {
 
 // After an update the user's rates file is the one read, and a reload shows it at once.
 TEST_F(ApplicationTest, UpdatedRatesInTheUsersFolderAreReadAfterAReload) {
-    TempDir user;
-    const std::filesystem::path user_folder = user.path() / "velmora";
+    const std::filesystem::path user_folder = "/home/a/.local/share/velmora";
     app = std::make_unique<window::Application>(window::ApplicationServices{dialogs, launcher, files, screen, process},
-                                                dir.path().string(), user_folder.string());
+                                                "/data", user_folder.string());
     app->start();
     if (app->main().compact_layout()) app->main().mnuCompact.click();
-    EXPECT_EQ(app->rates_folder(), dir.path().string());
+    EXPECT_EQ(app->rates_folder(), "/data");
     pick("Currencies", "US Dollar", "Saudi Riyal");
     EXPECT_EQ(calculate("1"), " 3.755") << "the shipped rate";
 
     const reference::RatesReport report = reference::UpdateRatesFromXml(
         "<Envelope><Cube><Cube time='2026-12-07'><Cube currency='USD' rate='1.2'/></Cube></Cube></Envelope>",
-        {user_folder, dir.path()});
+        {user_folder, "/data"}, app->files());
     ASSERT_TRUE(report.ok) << report.error;
     EXPECT_EQ(app->rates_folder(), user_folder.string());
     app->reload_rates();
@@ -157,6 +154,43 @@ TEST_F(ApplicationTest, SearchWindowFindsAndOpens) {
     EXPECT_EQ(app->search(), nullptr);
     EXPECT_EQ(form().List1.item(form().List1.list_index()), "Velocity");
     EXPECT_EQ(form().Combo5.text(), "Velocity");
+}
+
+// Every way out closes the window, the owner hears of it once, and the next showing is a new,
+// empty window; the closed one is never destroyed from inside its own close.
+TEST_F(ApplicationTest, SearchWindowClosesByAnyWayOutAndReopensEmpty) {
+    int opened = 0;
+    int closing = 0;
+    app->on_search_opened = [&](reference::Form4&) { ++opened; };
+    app->on_search_closing = [&](reference::Form4& closed) {
+        ++closing;
+        EXPECT_TRUE(closed.closed());
+    };
+    const std::function<void(reference::Form4&)> ways_out[] = {
+        [](reference::Form4& s) { s.Command1.press(); },
+        [](reference::Form4& s) { s.form.unload(); },
+        [](reference::Form4& s) {
+            s.Text1.set_text("length");
+            s.Command2.press();
+            s.List1.set_list_index(0);
+            s.List1_DblClick();
+        },
+    };
+    for (const auto& way_out : ways_out) {
+        form().Label4.click();
+        reference::Form4* search = app->search();
+        ASSERT_NE(search, nullptr);
+        EXPECT_EQ(search->Text1.text(), "") << "a new showing starts empty";
+        EXPECT_EQ(search->List1.list_count(), 0);
+        search->Text1.set_text("typed");
+        form().Label4.click();
+        EXPECT_EQ(app->search(), search) << "one window while it is open";
+        way_out(*search);
+        EXPECT_EQ(app->search(), nullptr);
+    }
+    EXPECT_EQ(opened, 3);
+    EXPECT_EQ(closing, 3);
+    EXPECT_EQ(form().Combo5.text(), "Length");
 }
 
 TEST_F(ApplicationTest, DictionaryModeLooksTermsUp) {

@@ -1,6 +1,7 @@
 // The Calculate command driven as a user would: category, units, value, press.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/number_text.h"
@@ -10,6 +11,13 @@ namespace velmora::test {
 namespace {
 
 using engine::LeadingNumber;
+
+// A figure as the result box shows it, plain (" 62.427") or scientific ("1.829 x E-06").
+double shown_value(const std::string& text) {
+    const std::size_t mark = text.find(" x E");
+    if (mark == std::string::npos) return LeadingNumber(text);
+    return LeadingNumber(text.substr(0, mark)) * std::pow(10.0, LeadingNumber(text.substr(mark + 4)));
+}
 
 class CalculateTest : public WindowTest {
 protected:
@@ -238,7 +246,10 @@ TEST_F(CalculateTest, CorrosionConvertsHereWhenItsProgramCannotStart) {
     form->Text2.set_text("milli_g/m^2-day");
     form->Text4.set_text("in/year");
     form->Command1.press();
-    EXPECT_NE(form->Text3.text(), "0.000 x E+00");
+    // 1 mg a square metre a day over 7860 kg/m^3 is a thickness of 1e-6 / 7860 m a day; a
+    // year is 8766 hours and an inch 0.0254 m. Shown cut to four significant digits.
+    const double in_per_year = 1e-6 / 7860 * (8766.0 / 24) / 0.0254;
+    EXPECT_NEAR(shown_value(form->Text3.text()), in_per_year, in_per_year * 1e-3) << form->Text3.text();
     EXPECT_FALSE(form->Label1.caption().empty());
 }
 

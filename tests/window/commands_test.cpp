@@ -112,10 +112,13 @@ TEST_F(CommandsTest, ClickingAUnitBoxRecalculates) {
 
 TEST_F(CommandsTest, MenusAndProcessEnd) {
     EXPECT_FALSE(form->mnuAC.visible());
+    EXPECT_EQ(form->mnuAC.shortcut(), "") << "a hidden item has no key";
     EXPECT_FALSE(form->mnuSettings.visible());
     EXPECT_TRUE(form->mnuExit.visible());
+    const std::size_t asked = dialogs.calls.size();
     form->mnuAC.click();
     EXPECT_EQ(process.end_count, 0);
+    EXPECT_EQ(dialogs.calls.size(), asked);
     form->mnuExit.click();
     EXPECT_EQ(process.end_count, 1);
     form->form.unload();
@@ -147,7 +150,7 @@ TEST_F(CommandsTest, DictionaryModeArrangesTheWindowAndBack) {
     EXPECT_EQ(form->Text3.fore_color(), 128u);
     EXPECT_EQ(form->List1.list_index(), 0);
     EXPECT_EQ(form->Label2.caption(), "Select category");
-    EXPECT_GT(form->calculate_count(), before);
+    EXPECT_EQ(form->calculate_count(), before + 1);
 }
 
 }  // namespace

@@ -7,9 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/std_file_system.h"
 #include "tests/support/fake_services.h"
-#include "tests/support/temp_dir.h"
 #include "window/application.h"
 
 namespace velmora::test {
@@ -30,11 +28,11 @@ std::string shipped(const char* name) {
 class FindAnythingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir.write("units.txt", shipped("units.txt"));
-        dir.write("Currency.txt", shipped("Currency.txt"));
+        files.add_file("/data/units.txt", shipped("units.txt"));
+        files.add_file("/data/Currency.txt", shipped("Currency.txt"));
         launcher.succeed = false;
         app = std::make_unique<window::Application>(
-            window::ApplicationServices{dialogs, launcher, files, screen, process}, dir.path().string());
+            window::ApplicationServices{dialogs, launcher, files, screen, process}, "/data");
         app->start();
         if (form().compact_layout()) form().mnuCompact.click();
         index = window::FindIndex::Build(form(), app->table());
@@ -55,10 +53,9 @@ protected:
         return g->hits.front();
     }
 
-    TempDir dir;
     RecordingDialogs dialogs;
     FakeLauncher launcher;
-    platform::StdFileSystem files;
+    FakeFileSystem files;
     FakeScreen screen{19200, 14400};
     FakeProcessControl process;
     std::unique_ptr<window::Application> app;

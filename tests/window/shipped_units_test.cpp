@@ -10,6 +10,7 @@
 
 #include "engine/number_text.h"
 #include "engine/result_format.h"
+#include "platform/std_file_system.h"
 #include "tests/window/window_fixture.h"
 
 namespace velmora::test {
@@ -34,7 +35,7 @@ protected:
         // What the prompt's OK leaves: 1000 kg/m^3 and a diameter of 0.1 m.
         shared.gDensity = " 1000";
         shared.gDiameter = " .1";
-        form = std::make_unique<window::Form2>(table, shared, window::Form2Services{dialogs, screen, process},
+        form = std::make_unique<window::Form2>(table, shared, window::Form2Services{dialogs, screen, process, disk},
                                                VELMORA_SHIPPED_DATA_DIR);
         form->Form_Load();
         normal_layout();
@@ -71,6 +72,8 @@ protected:
             EXPECT_NEAR(got, c.want, std::max(c.want * c.tolerance, display_step(c.want)));
         }
     }
+
+    const platform::StdFileSystem disk;  // the shipped data folder, read from the disk
 };
 
 TEST_F(ShippedUnitsTest, ListsTheCategoriesTheCalculateCommandTreatsSpecially) {

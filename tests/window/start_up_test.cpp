@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/std_file_system.h"
 #include "tests/window/window_fixture.h"
+#include "window/application.h"
 
 namespace velmora::test {
 namespace {
@@ -52,13 +54,40 @@ TEST_F(WindowTest, PlacedOnTheScreenAndCaptioned) {
     EXPECT_FALSE(form->Command4.is_default());
 }
 
+// On the real disk: the data folder is read by its own path, whatever the current folder.
 TEST_F(WindowTest, ReadsTheDataFolderWhateverTheCurrentFolder) {
+    const platform::StdFileSystem disk;
     const auto previous = std::filesystem::current_path();
-    TempDir elsewhere;
-    std::filesystem::current_path(elsewhere.path());
-    start();
+    std::filesystem::current_path("/");
+    form = std::make_unique<window::Form2>(table, shared, window::Form2Services{dialogs, screen, process, disk},
+                                           VELMORA_SHIPPED_DATA_DIR);
+    form->Form_Load();
     std::filesystem::current_path(previous);
     EXPECT_GT(form->List1.list_count(), 10);
+    EXPECT_EQ(form->Picture1.picture(), (std::filesystem::path(VELMORA_SHIPPED_DATA_DIR) / "vmbg.jpg").string());
+}
+
+TEST(DataFolder, TheProgramFolderFirstThenTheShareFolderElseTheProgramFolder) {
+    FakeFileSystem files;
+    const std::string program = "/opt/velmora/bin";
+    const std::string share = "/opt/velmora/share/velmora";
+    EXPECT_EQ(window::DataFolderCandidates(program), (Items{program, share}));
+    // Neither folder holds a unit file: none is located, and the program folder stands in.
+    EXPECT_EQ(window::LocateDataFolder(files, program), std::nullopt);
+    EXPECT_EQ(window::FindDataFolder(files, program), program);
+    files.add_file(share + "/Units.TXT", "x");
+    EXPECT_EQ(window::FindDataFolder(files, program), share);
+    files.add_file(program + "/units.txt", "x");
+    EXPECT_EQ(window::FindDataFolder(files, program), program);
+}
+
+TEST_F(WindowTest, BackgroundPictureIsFoundWithoutRegardToCaseOrLeftOut) {
+    start();
+    EXPECT_EQ(form->Picture1.picture(), "") << "no picture file in the data folder";
+    files.add_file("/data/VMBG.JPG", "jpeg bytes");
+    start();
+    EXPECT_EQ(form->Picture1.picture(), "/data/VMBG.JPG");
+    EXPECT_EQ(form->Picture2.picture(), "/data/VMBG.JPG");
 }
 
 TEST_F(WindowTest, BrokenUnitFilesNeverCrash) {
@@ -93,9 +122,9 @@ TEST_F(WindowTest, BrokenUnitFilesNeverCrash) {
         }
     }
     // No unit file at all: only the currencies.
-    std::filesystem::remove(dir.path() / "units.txt");
-    form = std::make_unique<window::Form2>(table, shared, window::Form2Services{dialogs, screen, process},
-                                           dir.path().string());
+    files.remove_file("/data/units.txt");
+    form = std::make_unique<window::Form2>(table, shared, window::Form2Services{dialogs, screen, process, files},
+                                           std::string(kDataFolder));
     form->Form_Load();
     EXPECT_EQ(form->List1.items(), (Items{"Currencies"}));
 }

@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "engine/number_text.h"
-#include "platform/std_file_system.h"
 #include "tests/support/fake_services.h"
-#include "tests/support/temp_dir.h"
 #include "tests/window/window_fixture.h"
 #include "window/application.h"
 #include "window/status_line.h"
@@ -20,11 +18,11 @@ namespace {
 class TruthfulWindowTest : public ::testing::Test {
 public:  // the case tables act through a reference to the fixture
     void SetUp() override {
-        dir.write("units.txt", kSmallUnitFile);
+        files.add_file("/data/units.txt", std::string(kSmallUnitFile));
         launcher.succeed = false;  // no corrosion program: corrosion rates convert here
         dialogs.default_answer = true;
         app = std::make_unique<window::Application>(
-            window::ApplicationServices{dialogs, launcher, files, screen, process}, dir.path().string());
+            window::ApplicationServices{dialogs, launcher, files, screen, process}, "/data");
         app->start();
         if (f().compact_layout()) f().mnuCompact.click();
     }
@@ -44,10 +42,9 @@ public:  // the case tables act through a reference to the fixture
     void calculate() { f().Command1.press(); }
     void compact_category(std::string_view c) { f().Combo2.set_list_index(index_of(f().Combo2, c)); }
 
-    TempDir dir;
     RecordingDialogs dialogs;
     FakeLauncher launcher;
-    platform::StdFileSystem files;
+    FakeFileSystem files;
     FakeScreen screen{19200, 14400};
     FakeProcessControl process;
     std::unique_ptr<window::Application> app;

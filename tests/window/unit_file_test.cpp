@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/temp_dir.h"
+#include "tests/support/fake_services.h"
 #include "window/substitution.h"
 
 namespace velmora::window {
@@ -25,10 +25,22 @@ TEST(UnitFile, PreambleAndRecords) {
 }
 
 TEST(UnitFile, DataFilesFoundWithoutRegardToCase) {
-    test::TempDir dir;
-    dir.write("UNITS.TXT", "x");
-    EXPECT_EQ(UnitFilePath(dir.path().string()).filename(), "UNITS.TXT");
-    EXPECT_EQ(DataFilePath(dir.path().string(), "vmbg.jpg").filename(), "vmbg.jpg");
+    test::FakeFileSystem files;
+    files.add_file("/data/UNITS.TXT", "x");
+    EXPECT_EQ(UnitFilePath(files, "/data"), "/data/UNITS.TXT");
+    EXPECT_EQ(DataFilePath(files, "/data", "vmbg.jpg"), "/data/vmbg.jpg") << "the exact path when none matches";
+}
+
+TEST(UnitFile, UnreadableFileYieldsNoRecords) {
+    test::FakeFileSystem files;
+    UnitFileReader missing(files, "/data/units.txt");
+    UnitRecord r;
+    EXPECT_FALSE(missing.next(r));
+    files.add_file("/data/units.txt", "#,#\nLength,m,1\n");
+    UnitFileReader present(files, "/data/units.txt");
+    ASSERT_TRUE(present.next(r));
+    EXPECT_EQ(r.unit, "m");
+    EXPECT_EQ(files.reads.size(), 2u) << "both read through the file system";
 }
 
 TEST(Synonyms, BothForms) {

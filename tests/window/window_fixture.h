@@ -1,4 +1,4 @@
-// A main window over a temporary data folder, with recording services.
+// A main window over a data folder held in memory, with recording services.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,12 +10,11 @@
 #include "engine/unit_table.h"
 #include "reference/shared_values.h"
 #include "tests/support/fake_services.h"
-#include "tests/support/temp_dir.h"
 #include "window/form2.h"
 
 namespace velmora::test {
 
-// A small unit file: the categories the Calculate road treats specially.
+// A small unit file: the categories Calculate treats specially, and a few plain ones.
 inline constexpr std::string_view kSmallUnitFile = R"units(#,"A unit file for tests","with a comma, kept",#
 "Length","m",1
 "Length","ft",1
@@ -57,9 +56,10 @@ inline constexpr std::string_view kSmallUnitFile = R"units(#,"A unit file for te
 class WindowTest : public ::testing::Test {
 protected:
     void start(std::string_view unit_file = kSmallUnitFile) {
-        dir.write("units.txt", unit_file);
-        form = std::make_unique<window::Form2>(table, shared, window::Form2Services{dialogs, screen, process},
-                                               dir.path().string());
+        files.add_file(std::string(kDataFolder) + "/units.txt", std::string(unit_file));
+        form = std::make_unique<window::Form2>(table, shared,
+                                               window::Form2Services{dialogs, screen, process, files},
+                                               std::string(kDataFolder));
         form->Form_Load();
     }
 
@@ -85,7 +85,8 @@ protected:
         return form->Text3.text();
     }
 
-    TempDir dir;
+    static constexpr std::string_view kDataFolder = "/data";
+    FakeFileSystem files;
     engine::UnitTable table;
     reference::SharedValues shared;
     RecordingDialogs dialogs;
