@@ -208,32 +208,33 @@ Lists the dictionary's terms, one a line, in the order of the term list.
 Exit status: 0 listed, 2 bad usage.
 )";
 
+// Each verb's options, as its help text lists them.
+constexpr OptionSpec kConvertOptions[] = {{"--category", true}, {"--explain"}, {"--json"}};
+constexpr OptionSpec kBatchOptions[] = {{"--category", true}, {"--strict"}};
+constexpr OptionSpec kCalcOptions[] = {{"--category", true}, {"--density", true}, {"--density-unit", true},
+                                       {"--diameter", true}, {"--diameter-unit", true}, {"--sci"},
+                                       {"--digits", true}, {"--json"}};
+constexpr OptionSpec kDefineOptions[] = {{"--json"}};
+constexpr OptionSpec kRatesOptions[] = {{"--source", true}};
+
 struct Verb {
     std::string_view name;
     std::string_view help;
-    int (*run)(Args args, Io& io);
+    std::span<const OptionSpec> options;
+    int (*run)(const ParsedArgs& p, Io& io);
 };
 
 // A new verb is one more row here, and its usage line in kHelp.
 constexpr Verb kVerbs[] = {
-    {"convert", kConvertHelp, Convert},
-    {"batch", kBatchHelp, Batch},
-    {"calc", kCalcHelp, Calc},
-    {"categories", kCategoriesHelp, Categories},
-    {"units", kUnitsHelp, Units},
-    {"define", kDefineHelp, Define},
-    {"terms", kTermsHelp, Terms},
-    {"rates", kRatesHelp, Rates},
+    {"convert", kConvertHelp, kConvertOptions, Convert},
+    {"batch", kBatchHelp, kBatchOptions, Batch},
+    {"calc", kCalcHelp, kCalcOptions, Calc},
+    {"categories", kCategoriesHelp, {}, Categories},
+    {"units", kUnitsHelp, {}, Units},
+    {"define", kDefineHelp, kDefineOptions, Define},
+    {"terms", kTermsHelp, {}, Terms},
+    {"rates", kRatesHelp, kRatesOptions, Rates},
 };
-
-// "--help" among a verb's options, before any "--".
-bool asks_help(Args args) {
-    for (const std::string_view a : args) {
-        if (a == "--") return false;
-        if (a == "--help") return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -264,12 +265,14 @@ int run(std::span<const std::string_view> args, std::istream& in, std::ostream& 
         err << "velmora-cli: unknown verb \"" << verb << "\" (see velmora-cli --help)\n";
         return kUsage;
     }
-    if (asks_help(rest)) {
+    const auto parsed = ParseArgs(verb, rest, v->options, err);
+    if (!parsed) return kUsage;
+    if (parsed->help) {
         out << v->help;
         return kSuccess;
     }
     Io io{in, out, err, env};
-    return v->run(rest, io);
+    return v->run(*parsed, io);
 }
 
 }  // namespace velmora::cli

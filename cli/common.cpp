@@ -1,9 +1,9 @@
 // Option reading, the data folder and category names, shared by the verbs.
 #include <algorithm>
-#include <cctype>
 #include <ostream>
 
 #include "cli/verbs.h"
+#include "engine/ascii_case.h"
 #include "engine/special_texts.h"
 #include "platform/std_file_system.h"
 #include "window/application.h"
@@ -11,12 +11,6 @@
 
 namespace velmora::cli {
 namespace {
-
-std::string lower(std::string_view s) {
-    std::string r(s);
-    for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return r;
-}
 
 std::size_t edit_distance(std::string_view a, std::string_view b) {
     std::vector<std::size_t> row(b.size() + 1);
@@ -48,7 +42,9 @@ std::optional<std::string_view> ParsedArgs::value(std::string_view name) const {
 
 std::optional<ParsedArgs> ParseArgs(std::string_view verb, Args args, std::span<const OptionSpec> specs,
                                     std::ostream& err) {
+    constexpr std::string_view kHelpOption = "--help";
     ParsedArgs parsed;
+    std::string error;  // the first one; reported unless help was asked for
     bool options_done = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view a = args[i];
@@ -60,19 +56,24 @@ std::optional<ParsedArgs> ParseArgs(std::string_view verb, Args args, std::span<
             options_done = true;
             continue;
         }
+        if (a == kHelpOption) {
+            parsed.help = true;
+            continue;
+        }
         const auto spec = std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) { return s.name == a; });
         if (spec == specs.end()) {
-            UsageError(verb, "unknown option " + std::string(a), err);
-            return std::nullopt;
-        }
-        if (!spec->takes_value) {
+            if (error.empty()) error = "unknown option " + std::string(a);
+        } else if (!spec->takes_value) {
             parsed.options.emplace_back(a, std::string_view());
-        } else if (i + 1 < args.size()) {
+        } else if (i + 1 < args.size() && args[i + 1] != kHelpOption) {
             parsed.options.emplace_back(a, args[++i]);
-        } else {
-            UsageError(verb, std::string(a) + " needs a value", err);
-            return std::nullopt;
+        } else if (error.empty()) {
+            error = std::string(a) + " needs a value";
         }
+    }
+    if (!parsed.help && !error.empty()) {
+        UsageError(verb, error, err);
+        return std::nullopt;
     }
     return parsed;
 }
@@ -100,14 +101,14 @@ std::vector<std::string> ReadCategoryNames(const std::string& data_folder) {
 
 CategoryMatch MatchCategory(std::string_view wanted, const std::vector<std::string>& names) {
     if (std::find(names.begin(), names.end(), wanted) != names.end()) return {std::string(wanted), {}};
-    const std::string key = lower(wanted);
+    const std::string key = engine::ToLower(wanted);
     for (const std::string& n : names)
-        if (lower(n) == key) return {n, {}};
+        if (engine::ToLower(n) == key) return {n, {}};
 
     // Nearest: fewest edits, a name holding the typed text counting as close.
     std::vector<std::pair<std::size_t, std::string>> ranked;
     for (const std::string& n : names) {
-        const std::string l = lower(n);
+        const std::string l = engine::ToLower(n);
         const std::size_t d = !key.empty() && l.find(key) != std::string::npos ? 0 : edit_distance(key, l);
         ranked.emplace_back(d, n);
     }

@@ -44,14 +44,11 @@ std::optional<std::string> resolve_category(std::string_view verb, const ParsedA
 
 }  // namespace
 
-int Convert(Args args, Io& io) {
-    static constexpr OptionSpec kSpecs[] = {{"--category", true}, {"--explain"}, {"--json"}};
-    const auto p = ParseArgs("convert", args, kSpecs, io.err);
-    if (!p) return kUsage;
-    if (p->positional.size() != 3) return UsageError("convert", "needs VALUE FROM TO", io.err);
-    const auto category = resolve_category("convert", *p, io);
+int Convert(const ParsedArgs& p, Io& io) {
+    if (p.positional.size() != 3) return UsageError("convert", "needs VALUE FROM TO", io.err);
+    const auto category = resolve_category("convert", p, io);
     if (!category) return kUsage;
-    const std::string_view value = p->positional[0], from = p->positional[1], to = p->positional[2];
+    const std::string_view value = p.positional[0], from = p.positional[1], to = p.positional[2];
     const bool number_formats = *category == kNumberFormats;
 
     const std::string note = number_formats ? std::string() : engine::PartialReadingNote(value);
@@ -63,16 +60,16 @@ int Convert(Args args, Io& io) {
     ctx.set_texts(std::string(value), std::string(from), std::string(to));
     engine::Converter conv(table, ctx);
     // The explanation is what this very conversion recorded on its way.
-    const bool explain = (p->has("--explain") || p->has("--json")) && !number_formats;
+    const bool explain = (p.has("--explain") || p.has("--json")) && !number_formats;
     engine::Explanation steps;
     const engine::ConversionResult result = conv.Convert(value, from, to, explain ? &steps : nullptr);
 
     std::vector<std::string> explanation;
     if (explain) explanation = engine::ExplanationLines(table, steps);
-    if (p->has("--explain"))
+    if (p.has("--explain"))
         for (const std::string& line : explanation) io.err << line << '\n';
 
-    if (p->has("--json")) {
+    if (p.has("--json")) {
         nlohmann::ordered_json j;
         j["input"] = {{"value", value}, {"from", from}, {"to", to}, {"category", *category}};
         j["result"] = result.text;
@@ -88,12 +85,9 @@ int Convert(Args args, Io& io) {
     return result.ok ? kSuccess : kFailed;
 }
 
-int Batch(Args args, Io& io) {
-    static constexpr OptionSpec kSpecs[] = {{"--category", true}, {"--strict"}};
-    const auto p = ParseArgs("batch", args, kSpecs, io.err);
-    if (!p) return kUsage;
-    if (!p->positional.empty()) return UsageError("batch", "reads its conversions from standard input", io.err);
-    const auto category = resolve_category("batch", *p, io);
+int Batch(const ParsedArgs& p, Io& io) {
+    if (!p.positional.empty()) return UsageError("batch", "reads its conversions from standard input", io.err);
+    const auto category = resolve_category("batch", p, io);
     if (!category) return kUsage;
     const bool number_formats = *category == kNumberFormats;
 
@@ -148,7 +142,7 @@ int Batch(Args args, Io& io) {
         io.err << "velmora-cli batch: error reading standard input\n";
         return kUsage;
     }
-    return p->has("--strict") && any_failed ? kFailed : kSuccess;
+    return p.has("--strict") && any_failed ? kFailed : kSuccess;
 }
 
 }  // namespace velmora::cli

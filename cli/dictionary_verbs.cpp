@@ -1,25 +1,25 @@
 // define and terms: the built-in dictionary, which needs no data folder.
+#include <algorithm>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "cli/json_output.h"
 #include "cli/verbs.h"
 #include "dictionary/define_term.h"
 #include "dictionary/lookup.h"
-#include "platform/combo_box.h"
+#include "dictionary/term_list.h"
+#include "platform/text_case.h"
 
 namespace velmora::cli {
 
 // "define Reynolds number" and "define 'Reynolds number'" both look up the whole term.
-int Define(Args args, Io& io) {
-    static constexpr OptionSpec kSpecs[] = {{"--json"}};
-    const auto p = ParseArgs("define", args, kSpecs, io.err);
-    if (!p) return kUsage;
-    if (p->positional.empty()) return UsageError("define", "needs a TERM", io.err);
+int Define(const ParsedArgs& p, Io& io) {
+    if (p.positional.empty()) return UsageError("define", "needs a TERM", io.err);
     std::string term;
-    for (std::size_t i = 0; i < p->positional.size(); ++i) {
+    for (std::size_t i = 0; i < p.positional.size(); ++i) {
         if (i > 0) term += ' ';
-        term += p->positional[i];
+        term += p.positional[i];
     }
     const std::optional<std::string_view> text = dictionary::FindDefinition(term);
     // Definitions keep their CR LF line breaks inside; the terminal gets plain line ends.
@@ -28,7 +28,7 @@ int Define(Args args, Io& io) {
         for (std::size_t i = 0; i < text->size(); ++i)
             if (!((*text)[i] == '\r' && i + 1 < text->size() && (*text)[i + 1] == '\n')) plain += (*text)[i];
 
-    if (p->has("--json")) {
+    if (p.has("--json")) {
         nlohmann::ordered_json j;
         j["input"] = {{"term", term}};
         j["ok"] = text.has_value();
@@ -44,13 +44,13 @@ int Define(Args args, Io& io) {
     return kSuccess;
 }
 
-int Terms(Args args, Io& io) {
-    const auto p = ParseArgs("terms", args, {}, io.err);
-    if (!p) return kUsage;
-    if (!p->positional.empty()) return UsageError("terms", "takes no arguments", io.err);
-    platform::ComboBox box("Combo1", platform::ComboStyle::Editable, platform::Sorting::Sorted);
-    dictionary::FillTermList(box);
-    for (const std::string& item : box.items()) io.out << item << '\n';
+int Terms(const ParsedArgs& p, Io& io) {
+    if (!p.positional.empty()) return UsageError("terms", "takes no arguments", io.err);
+    // The order the window's sorted term box shows: letter case aside, equal terms as listed.
+    const auto listed = dictionary::DictionaryTerms();
+    std::vector<std::string_view> terms(listed.begin(), listed.end());
+    std::stable_sort(terms.begin(), terms.end(), platform::less_ignoring_case);
+    for (const std::string_view term : terms) io.out << term << '\n';
     return kSuccess;
 }
 

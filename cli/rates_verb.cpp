@@ -44,15 +44,13 @@ std::optional<reference::RatesPlaces> places(const Environment& env, std::ostrea
     return std::nullopt;
 }
 
-int update(Args args, Io& io) {
-    static constexpr OptionSpec kOptions[] = {{"--source", true}};
-    const auto parsed = ParseArgs(kVerb, args, kOptions, io.err);
-    if (!parsed) return kUsage;
-    if (!parsed->positional.empty())
-        return UsageError(kVerb, "update takes no argument \"" + std::string(parsed->positional[0]) + "\"", io.err);
+// The words after the command word "update" or "import".
+int update(const ParsedArgs& parsed, Io& io) {
+    if (parsed.positional.size() > 1)
+        return UsageError(kVerb, "update takes no argument \"" + std::string(parsed.positional[1]) + "\"", io.err);
     const auto where = places(io.env, io.err);
     if (!where) return kUsage;
-    const auto source = parsed->value("--source");
+    const auto source = parsed.value("--source");
     reference::RatesDownload download(source ? std::string(*source) : reference::RatesSourceSetting());
     while (!download.step(200)) {
     }
@@ -62,14 +60,13 @@ int update(Args args, Io& io) {
     return report(reference::UpdateRatesFromXml(*xml, *where, files), io.out, io.err);
 }
 
-int import(Args args, Io& io) {
-    const auto parsed = ParseArgs(kVerb, args, {}, io.err);
-    if (!parsed) return kUsage;
-    if (parsed->positional.size() != 1 || parsed->positional[0].empty())
+int import(const ParsedArgs& parsed, Io& io) {
+    if (parsed.has("--source")) return UsageError(kVerb, "unknown option --source", io.err);
+    if (parsed.positional.size() != 2 || parsed.positional[1].empty())
         return UsageError(kVerb, "import needs one FILE", io.err);
     const auto where = places(io.env, io.err);
     if (!where) return kUsage;
-    const std::string path(parsed->positional[0]);
+    const std::string path(parsed.positional[1]);
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (!ec && size > reference::kMaxRatesBytes)
@@ -83,11 +80,11 @@ int import(Args args, Io& io) {
 
 }  // namespace
 
-int Rates(Args args, Io& io) {
-    if (args.empty()) return UsageError(kVerb, "needs update or import", io.err);
-    const std::string_view sub = args[0];
-    if (sub == "update") return update(args.subspan(1), io);
-    if (sub == "import") return import(args.subspan(1), io);
+int Rates(const ParsedArgs& p, Io& io) {
+    if (p.positional.empty()) return UsageError(kVerb, "needs update or import", io.err);
+    const std::string_view sub = p.positional[0];
+    if (sub == "update") return update(p, io);
+    if (sub == "import") return import(p, io);
     return UsageError(kVerb, "unknown command \"" + std::string(sub) + "\"", io.err);
 }
 

@@ -30,6 +30,6 @@ folder.
 )";
 
 // "rates update [--source URL]" and "rates import FILE".
-int Rates(Args args, Io& io);
+int Rates(const ParsedArgs& p, Io& io);
 
 }  // namespace velmora::cli

@@ -27,14 +27,6 @@ inline constexpr int kSuccess = 0;
 inline constexpr int kFailed = 1;  // a conversion failed, a term has no definition
 inline constexpr int kUsage = 2;   // bad usage, unreadable input, no data folder
 
-int Convert(Args args, Io& io);
-int Batch(Args args, Io& io);
-int Calc(Args args, Io& io);
-int Categories(Args args, Io& io);
-int Units(Args args, Io& io);
-int Define(Args args, Io& io);
-int Terms(Args args, Io& io);
-
 struct OptionSpec {
     std::string_view name;  // with its dashes: "--category"
     bool takes_value = false;
@@ -43,15 +35,28 @@ struct OptionSpec {
 struct ParsedArgs {
     std::vector<std::pair<std::string_view, std::string_view>> options;  // name, value ("" for a flag)
     std::vector<std::string_view> positional;
+    bool help = false;  // "--help" among the options
 
     bool has(std::string_view name) const;
     std::optional<std::string_view> value(std::string_view name) const;  // the last one given
 };
 
-// Words starting with "--" are options until a lone "--"; every other word
-// (a negative value "-40" too) is positional. nullopt after a usage error on err.
+// The one reading of a verb's words. Words starting with "--" are options until
+// a lone "--"; every other word (a negative value "-40" too) is positional.
+// "--help" is an option of every verb and wins over any error in the other
+// words, also where an option's value would stand. nullopt after a usage error
+// on err.
 std::optional<ParsedArgs> ParseArgs(std::string_view verb, Args args, std::span<const OptionSpec> specs,
                                     std::ostream& err);
+
+// The verbs, each given its words as ParseArgs read them with the verb's options.
+int Convert(const ParsedArgs& p, Io& io);
+int Batch(const ParsedArgs& p, Io& io);
+int Calc(const ParsedArgs& p, Io& io);
+int Categories(const ParsedArgs& p, Io& io);
+int Units(const ParsedArgs& p, Io& io);
+int Define(const ParsedArgs& p, Io& io);
+int Terms(const ParsedArgs& p, Io& io);
 
 // Writes "velmora-cli VERB: TEXT (see velmora-cli VERB --help)" and returns kUsage.
 int UsageError(std::string_view verb, std::string_view text, std::ostream& err);

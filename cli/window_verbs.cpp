@@ -102,15 +102,10 @@ double shown_number(const std::string& text) {
 
 }  // namespace
 
-int Calc(Args args, Io& io) {
-    static constexpr OptionSpec kSpecs[] = {{"--category", true}, {"--density", true}, {"--density-unit", true},
-                                            {"--diameter", true}, {"--diameter-unit", true}, {"--sci"},
-                                            {"--digits", true}, {"--json"}};
-    const auto p = ParseArgs("calc", args, kSpecs, io.err);
-    if (!p) return kUsage;
-    if (p->positional.size() != 3) return UsageError("calc", "needs VALUE FROM TO", io.err);
+int Calc(const ParsedArgs& p, Io& io) {
+    if (p.positional.size() != 3) return UsageError("calc", "needs VALUE FROM TO", io.err);
     int digits = 0;
-    if (const auto d = p->value("--digits")) {
+    if (const auto d = p.value("--digits")) {
         const char* end = d->data() + d->size();
         const auto r = std::from_chars(d->data(), end, digits);
         if (r.ec != std::errc{} || r.ptr != end || digits < 1 || digits > 15)
@@ -120,39 +115,39 @@ int Calc(Args args, Io& io) {
     if (!folder) return kUsage;
     Headless h(io.err, std::move(*folder), io.env.user_data_folder);
     window::Form2& form = h.app.main();
-    if (const auto category = p->value("--category"); category && !h.pick_category("calc", *category, io.err))
+    if (const auto category = p.value("--category"); category && !h.pick_category("calc", *category, io.err))
         return kUsage;
 
-    const std::string_view value = p->positional[0];
+    const std::string_view value = p.positional[0];
     const bool number_formats = form.Combo5.text() == engine::kNumberFormats;
     const std::string note = number_formats ? std::string() : engine::PartialReadingNote(value);
     if (!note.empty()) io.err << "velmora-cli: value \"" << value << "\": " << note << '\n';
 
     form.Text1.set_text(std::string(value));
-    form.Text2.set_text(std::string(p->positional[1]));
-    form.Text4.set_text(std::string(p->positional[2]));
-    if (const auto density = p->value("--density"))
-        h.app.prompt().accept("Density", *density, p->value("--density-unit").value_or("kg/m^3"));
-    if (const auto diameter = p->value("--diameter"))
-        h.app.prompt().accept("Diameter", *diameter, p->value("--diameter-unit").value_or("m"));
+    form.Text2.set_text(std::string(p.positional[1]));
+    form.Text4.set_text(std::string(p.positional[2]));
+    if (const auto density = p.value("--density"))
+        h.app.prompt().accept("Density", *density, p.value("--density-unit").value_or("kg/m^3"));
+    if (const auto diameter = p.value("--diameter"))
+        h.app.prompt().accept("Diameter", *diameter, p.value("--diameter-unit").value_or("m"));
     form.set_digits(digits);
-    if (p->has("--sci")) form.Check1.set_value(platform::CheckBox::Checked);
+    if (p.has("--sci")) form.Check1.set_value(platform::CheckBox::Checked);
     form.Command1.set_value(true);
 
     const std::string& result = form.Text3.text();
     // A true zero is a result; a failure shows a zero too ("0" with --digits).
     const bool ok = form.last_result_ok();
     const bool status_shown = form.Label1.visible();
-    if (p->has("--json")) {
+    if (p.has("--json")) {
         nlohmann::ordered_json j;
         j["input"] = {{"value", value},
-                      {"from", p->positional[1]},
-                      {"to", p->positional[2]},
+                      {"from", p.positional[1]},
+                      {"to", p.positional[2]},
                       {"category", form.Combo5.text()}};
-        if (const auto d = p->value("--density"))
-            j["input"]["density"] = {{"amount", *d}, {"unit", p->value("--density-unit").value_or("kg/m^3")}};
-        if (const auto d = p->value("--diameter"))
-            j["input"]["diameter"] = {{"amount", *d}, {"unit", p->value("--diameter-unit").value_or("m")}};
+        if (const auto d = p.value("--density"))
+            j["input"]["density"] = {{"amount", *d}, {"unit", p.value("--density-unit").value_or("kg/m^3")}};
+        if (const auto d = p.value("--diameter"))
+            j["input"]["diameter"] = {{"amount", *d}, {"unit", p.value("--diameter-unit").value_or("m")}};
         j["result"] = result;
         j["number"] = ok && !number_formats ? nlohmann::ordered_json(shown_number(result))
                                             : nlohmann::ordered_json(nullptr);
@@ -168,10 +163,8 @@ int Calc(Args args, Io& io) {
     return ok ? kSuccess : kFailed;
 }
 
-int Categories(Args args, Io& io) {
-    const auto p = ParseArgs("categories", args, {}, io.err);
-    if (!p) return kUsage;
-    if (!p->positional.empty()) return UsageError("categories", "takes no arguments", io.err);
+int Categories(const ParsedArgs& p, Io& io) {
+    if (!p.positional.empty()) return UsageError("categories", "takes no arguments", io.err);
     auto folder = RequireDataFolder(io.env, io.err);
     if (!folder) return kUsage;
     Headless h(io.err, std::move(*folder), io.env.user_data_folder);
@@ -179,14 +172,12 @@ int Categories(Args args, Io& io) {
     return kSuccess;
 }
 
-int Units(Args args, Io& io) {
-    const auto p = ParseArgs("units", args, {}, io.err);
-    if (!p) return kUsage;
-    if (p->positional.size() != 1) return UsageError("units", "needs one CATEGORY", io.err);
+int Units(const ParsedArgs& p, Io& io) {
+    if (p.positional.size() != 1) return UsageError("units", "needs one CATEGORY", io.err);
     auto folder = RequireDataFolder(io.env, io.err);
     if (!folder) return kUsage;
     Headless h(io.err, std::move(*folder), io.env.user_data_folder);
-    if (!h.pick_category("units", p->positional[0], io.err)) return kUsage;
+    if (!h.pick_category("units", p.positional[0], io.err)) return kUsage;
     for (const std::string& item : h.app.main().List2.items()) io.out << item << '\n';
     return kSuccess;
 }

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "dictionary/definition_table.h"
+#include "engine/ascii_case.h"
 
 namespace velmora::dictionary {
 namespace {
@@ -34,15 +35,6 @@ const KeyIndex& key_index() {
     return index;
 }
 
-// Only a..z change: keys are ASCII, and other bytes must stay as typed so they never match.
-std::string upper_case(std::string_view term) {
-    std::string upper(term);
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return upper;
-}
-
 }  // namespace
 
 std::optional<std::string_view> FindDefinition(std::string_view term) {
@@ -51,7 +43,8 @@ std::optional<std::string_view> FindDefinition(std::string_view term) {
 
     const std::size_t none = static_cast<std::size_t>(-1);
     std::size_t found = none;
-    if (auto it = index.upper_case.find(upper_case(term)); it != index.upper_case.end()) {
+    // Only a..z change: keys are ASCII, and other bytes stay as typed so they never match.
+    if (auto it = index.upper_case.find(engine::ToUpper(term)); it != index.upper_case.end()) {
         found = it->second;
     }
     if (auto it = index.exact.find(term); it != index.exact.end() && (found == none || it->second > found)) {

@@ -5,8 +5,6 @@
 namespace velmora::engine {
 namespace {
 
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // Scans one part, closing a token at each separator; the end of the text acts
 // as one more "-". Returns the position of the "/" that ended the numerator,
 // npos otherwise; `stopped` tells that a limit cut the scan short.
@@ -62,16 +60,6 @@ PrefixMatch FindPrefix(std::string_view token) {
         m.power = token.substr(begin, end - begin);
     }
     return m;
-}
-
-std::string ToUpper(std::string_view text) {
-    std::string out(text);
-    ToUpperInPlace(out);
-    return out;
-}
-
-void ToUpperInPlace(std::string& text) {
-    for (char& c : text) c = upper(c);
 }
 
 std::string ReplaceFirst(std::string_view text, std::string_view find, std::string_view replacement) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ascii_case.h"
+
 namespace velmora::engine {
 
 inline constexpr int kMaxTokens = 10;        // per token list
@@ -54,10 +56,6 @@ struct PrefixMatch {
 // "^" starts at the prefix word's length (0 without prefix), stopping at "^",
 // "_", "/" or the end.
 PrefixMatch FindPrefix(std::string_view token_upper);
-
-// ASCII upper case; other bytes (UTF-8 included) are kept as they are.
-std::string ToUpper(std::string_view text);
-void ToUpperInPlace(std::string& text);
 
 // All three texts upper-cased; the first occurrence of find replaced.
 std::string ReplaceFirst(std::string_view text, std::string_view find, std::string_view replacement);

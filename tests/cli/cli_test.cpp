@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "cli/verbs.h"
+#include "dictionary/define_term.h"
 #include "engine/version.h"
+#include "platform/combo_box.h"
 #include "tests/support/temp_dir.h"
 
 namespace velmora::cli {
@@ -66,6 +68,9 @@ TEST_F(CliWindowTest, CalcShowsTheResultBoxAndTheStatusLine) {
         {{"calc", "--category", "Velocity (Linear or Angular)", "--diameter", "2", "--diameter-unit", "in", "1", "m/s",
           "rad/s"},
          " 39.370\n", "Diameter:  2  in\n"},
+        // A density with no number is accepted as the prompt's OK takes it: 0, so no result.
+        {{"calc", "--category", "Flowrate (Mass or Volume)", "--density", "abc", "1", "Lit/s", "kg/s"},
+         "0.000 x E+00\n", "Density:   0.00  kg/m^3\n", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.args.back()));
@@ -194,6 +199,34 @@ TEST(Cli, DictionaryVerbs) {
     EXPECT_EQ(terms.out.substr(0, 2), "a\n");
     EXPECT_EQ(terms.out.substr(terms.out.size() - 6), "Zetta\n");
     EXPECT_EQ(std::count(terms.out.begin(), terms.out.end(), '\n'), 359);
+    // The order of the window's sorted term box, "G" before "g" included.
+    platform::ComboBox box("Combo1", platform::ComboStyle::Editable, platform::Sorting::Sorted);
+    dictionary::FillTermList(box);
+    std::string shown;
+    for (const std::string& item : box.items()) shown += item + "\n";
+    EXPECT_EQ(terms.out, shown);
+}
+
+// One reading of the words for every verb: "--help" wins over any other mistake, and an
+// option a verb does not take is refused by name.
+TEST(Cli, OptionsAreReadOnceForEveryVerb) {
+    for (const std::vector<std::string_view>& args : std::vector<std::vector<std::string_view>>{
+             {"convert", "--bogus", "--help"}, {"calc", "--category", "--help"}, {"rates", "--help"},
+             {"rates", "import", "--help"}, {"terms", "extra", "--help"}}) {
+        SCOPED_TRACE(std::string(args[0]) + " " + std::string(args[1]));
+        const Outcome o = run_cli(args);
+        EXPECT_EQ(o.status, 0);
+        EXPECT_EQ(o.out.rfind("Usage: velmora-cli " + std::string(args[0]), 0), 0u) << o.out;
+    }
+    const Outcome source = run_cli({"rates", "import", "--source", "x", "file.xml"});
+    EXPECT_EQ(source.status, 2);
+    EXPECT_NE(source.err.find("unknown option --source"), std::string::npos) << source.err;
+    const Outcome extra = run_cli({"rates", "update", "now"});
+    EXPECT_EQ(extra.status, 2);
+    EXPECT_NE(extra.err.find("update takes no argument \"now\""), std::string::npos) << extra.err;
+    const Outcome missing = run_cli({"calc", "--density"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("--density needs a value"), std::string::npos) << missing.err;
 }
 
 TEST(Cli, ConvertPrintsTheResultVerbatim) {
