@@ -66,6 +66,10 @@ View::View(window::Application& app) : app_(app), context_(std::make_unique<QObj
     app_.on_help_requested = [this] { open_help(); };
     app_.on_status_note = [this](const std::string& note) { status_->show_note(QString::fromStdString(note)); };
     add_help_menu();
+    for (const platform::ListBox* list : {&f.List1, &f.List2, &f.List4})
+        if (auto* view = qobject_cast<QAbstractItemView*>(main_binder_.widget(*list))) TipCutRows(view);
+    memory_ = std::make_unique<MainWindowMemory>(f, main_.get(), main_binder_,
+                                                 std::vector<QLabel*>{value_hint_, compact_value_hint_});
     for (platform::Subscription& s : ArrangeKeyboard(f, main_binder_)) hint_watch_.push_back(std::move(s));
     if (auto* term = qobject_cast<QComboBox*>(main_binder_.widget(f.Combo1))) {
         AddTermCompletion(term, [&f](const QString& picked) {
@@ -78,6 +82,8 @@ View::View(window::Application& app) : app_(app), context_(std::make_unique<QObj
 }
 
 View::~View() {
+    if (memory_) memory_->save();
+    memory_.reset();
     app_.main().on_calculated = nullptr;
     options_.reset();
     status_.reset();
@@ -99,7 +105,9 @@ View::~View() {
 
 void View::show() {
     if (auto* term = qobject_cast<QComboBox*>(main_binder_.widget(app_.main().Combo1))) FitTermList(term);
+    memory_->restore();
     main_->show();
+    memory_->keep_on_screen();
     main_->raise();
     main_->activateWindow();
     FocusValueBox(app_.main(), main_binder_);

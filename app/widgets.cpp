@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QStyleOption>
 #include <QTextCursor>
 
@@ -169,6 +171,35 @@ QIcon draw_icon(const std::function<void(QPainter&)>& draw) {
 }
 
 }  // namespace
+
+namespace {
+
+class CutRowTips : public QObject {
+public:
+    explicit CutRowTips(QAbstractItemView* view) : QObject(view), view_(view) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return false;
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = view_->indexAt(help->pos());
+        if (!index.isValid()) return false;
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QRect row = view_->visualRect(index);
+        const QRect seen = row.intersected(view_->viewport()->rect());
+        // The style's margins take a few pixels on each side of the text.
+        const int needed = view_->fontMetrics().horizontalAdvance(text) + 2 * view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4;
+        if (needed <= seen.width()) return false;
+        QToolTip::showText(help->globalPos(), text, view_->viewport(), row);
+        return true;
+    }
+
+private:
+    QAbstractItemView* view_;
+};
+
+}  // namespace
+
+void TipCutRows(QAbstractItemView* view) { view->viewport()->installEventFilter(new CutRowTips(view)); }
 
 QIcon picture_icon(const QString& name) {
     const QColor ink(0x33, 0x44, 0x55);

@@ -2,6 +2,7 @@
 // panel, and the result box whose copy leaves out the leading blank of a number.
 #pragma once
 
+#include <QAbstractItemView>
 #include <QColor>
 #include <QLabel>
 #include <QPixmap>
@@ -93,6 +94,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+// Rows of view whose text does not fit show it whole in a tool tip; other places keep the
+// view's own tip.
+void TipCutRows(QAbstractItemView* view);
 
 // The pictures command buttons name ("calculate", "swap"), drawn here; a null icon for others.
 QIcon picture_icon(const QString& name);
