@@ -15,6 +15,7 @@
 #include "app/keyboard.h"
 #include "app/term_box.h"
 #include "app/widget_icon.h"
+#include "reference/help_text.h"
 #include "reference/text_files.h"
 #include "app/widgets.h"
 #include "app/windows.h"
@@ -154,7 +155,8 @@ void View::open_help() {
     if (const QWidget* focused = QApplication::focusWidget()) {
         for (const Binder::Bound& b : main_binder_.bound())
             if (b.widget != nullptr && (b.widget == focused || b.widget->isAncestorOf(focused)))
-                topic = HelpTopicFor(app_.main(), b.control);
+                topic = QString::fromUtf8(std::string(reference::HelpTopicFor(
+                    b.widget->objectName().toStdString(), app_.main().Combo5.text(), app_.main().dictionary_mode())));
     }
     if (!help_) {
         const std::string file = app_.data_folder() + "/" + std::string(reference::kHelpFileName);
