@@ -77,6 +77,12 @@ View::View(window::Application& app) : app_(app), context_(std::make_unique<QObj
             f.Combo1.set_text(picked.toStdString());
             f.Command1.press();
         });
+        // Measured when Dictionary mode first shows the box, not at start-up.
+        hint_watch_.push_back(f.Combo1.observe([term, &f, fitted = false](platform::Property p) mutable {
+            if (p != platform::Property::Visible || fitted || !f.Combo1.visible()) return;
+            fitted = true;
+            FitTermList(term);
+        }));
     }
     if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgramIcon());
     main_->setWindowIcon(QApplication::windowIcon());
@@ -105,7 +111,6 @@ View::~View() {
 }
 
 void View::show() {
-    if (auto* term = qobject_cast<QComboBox*>(main_binder_.widget(app_.main().Combo1))) FitTermList(term);
     memory_->restore();
     main_->show();
     memory_->keep_on_screen();

@@ -37,8 +37,27 @@ void ClickLabel::make_link() {
     link_ = true;
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    // A style sheet, so the model's colour and font changes cannot take the link look away.
-    setStyleSheet(QStringLiteral("color: palette(link); text-decoration: underline;"));
+    apply_link_look();
+}
+
+void ClickLabel::apply_link_look() {
+    styling_ = true;
+    QPalette pal = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(group, QPalette::WindowText, pal.color(group, QPalette::Link));
+    setPalette(pal);
+    QFont f = font();
+    f.setUnderline(true);
+    setFont(f);
+    styling_ = false;
+}
+
+// The model's colour and font reach the label as a palette and a font: the link look is
+// put back over them.
+void ClickLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    const auto type = event->type();
+    if (link_ && !styling_ && (type == QEvent::PaletteChange || type == QEvent::FontChange)) apply_link_look();
 }
 
 void ClickLabel::keyPressEvent(QKeyEvent* event) {

@@ -32,10 +32,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void apply_link_look();
+
     bool pressed_ = false;
     bool link_ = false;
+    bool styling_ = false;
 };
 
 // A straight line between two points given in the parent's coordinates.

@@ -107,8 +107,8 @@ void FindHelpTest::the_find_label_is_a_link_in_the_tab_order() {
     auto* label = fx.find<QLabel>("Label4");
     QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(label->focusPolicy() & Qt::TabFocus);
-    QVERIFY(label->styleSheet().contains(QLatin1String("underline")));
-    QVERIFY(label->styleSheet().contains(QLatin1String("palette(link)")));
+    QVERIFY(label->font().underline());
+    QCOMPARE(label->palette().color(QPalette::WindowText), label->palette().color(QPalette::Link));
     // Reached from the option pair by Tab; Space and Enter click it.
     fx.find<QWidget>("Option1(0)")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
