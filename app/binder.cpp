@@ -353,7 +353,7 @@ void Binder::sync_common(Entry& e, Property p) {
 void Binder::apply_geometry(Entry& e) {
     if (e.kind == Kind::Line || e.widget == nullptr) return;  // lines follow their endpoints
     const platform::Rect r = e.place ? e.place() : e.control->geometry();
-    const QRect px = to_pixels(r);
+    const QRect px = stretched(e, to_pixels(r));
     if (e.widget->geometry() != px) e.widget->setGeometry(px);
     if (e.kind == Kind::Picture) e.widget->setVisible(e.control->visible() && !out_of_sight(px));
     if (e.kind == Kind::Label) {
@@ -361,6 +361,60 @@ void Binder::apply_geometry(Entry& e) {
         auto* label = static_cast<QLabel*>(e.widget.data());
         const bool tall = px.height() > 2 * label->fontMetrics().height();
         label->setAlignment(Qt::AlignLeft | (tall ? Qt::AlignTop : Qt::AlignVCenter));
+    }
+}
+
+QRect Binder::stretched(const Entry& e, const QRect& designed) const {
+    if (!stretch_ || extra_.isNull()) return designed;
+    return stretch_(*e.control, designed, extra_);
+}
+
+void Binder::apply_endpoints(Entry& e) {
+    const auto& m = static_cast<const platform::Line&>(*e.control);
+    const QPoint from(to_pixels(m.x1()), to_pixels(m.y1()));
+    const QPoint to(to_pixels(m.x2()), to_pixels(m.y2()));
+    // Stretched as the rectangle between the ends: a level line keeps level.
+    const QRect r = stretched(e, QRect(from, to).normalized());
+    const auto moved = [&r](QPoint p, QPoint other) {
+        return QPoint(p.x() <= other.x() ? r.left() : r.right(), p.y() <= other.y() ? r.top() : r.bottom());
+    };
+    static_cast<LineWidget*>(e.widget.data())->set_endpoints(moved(from, to), moved(to, from));
+}
+
+// A window made narrower while it stood mostly beyond a screen edge could leave nothing of its
+// title bar to take hold of: it is moved in then, whole.
+void Binder::keep_title_reachable() {
+    if (placing_window_ || form_ == nullptr || !window_->isVisible()) return;
+    const QScreen* screen = window_->screen();
+    if (screen == nullptr) return;
+    const QRect frame = window_->frameGeometry();
+    const QRect title(frame.left(), frame.top(), frame.width(), 20);
+    const QRect seen = title & screen->availableGeometry();
+    if (seen.width() >= std::min(50, frame.width()) && seen.height() >= 10) return;
+    const QPoint pos = kept_on_screen(window_->pos(), frame.size());
+    platform::Rect r = form_->geometry();
+    r.left = to_twips(pos.x());
+    r.top = to_twips(pos.y());
+    form_->set_geometry(r);
+}
+
+void Binder::set_stretch(StretchRule rule) {
+    stretch_ = std::move(rule);
+    window_resized();
+}
+
+void Binder::window_resized() {
+    if (!window_ || !frame_.resizable || designed_client_.isEmpty()) return;
+    keep_title_reachable();
+    const QSize extra = (window_->size() - designed_client_).expandedTo(QSize(0, 0));
+    if (extra == extra_) return;
+    extra_ = extra;
+    for (auto& e : entries_) {
+        if (e->widget == nullptr) continue;
+        if (e->kind == Kind::Line)
+            apply_endpoints(*e);
+        else
+            apply_geometry(*e);
     }
 }
 
@@ -516,6 +570,9 @@ bool Binder::handle_event(QObject* watched, QEvent* event) {
                         following_user_move_ = false;
                     }
                 }
+                return false;
+            case QEvent::Resize:
+                window_resized();
                 return false;
             case QEvent::ActivationChange:
                 if (window_->isActiveWindow())
@@ -834,9 +891,9 @@ void Binder::bind(platform::Label& m, ClickLabel* w) {
 void Binder::bind(platform::Line& m, LineWidget* w) {
     Entry& e = add(m, w, Kind::Line, indexed_name(m.name(), m.index()));
     Entry* ep = &e;
-    watch(e, [this, ep, &m, w](Property p) {
+    watch(e, [this, ep](Property p) {
         if (p == Property::Endpoints) {
-            w->set_endpoints({to_pixels(m.x1()), to_pixels(m.y1())}, {to_pixels(m.x2()), to_pixels(m.y2())});
+            apply_endpoints(*ep);
             return;
         }
         sync_common(*ep, p);
@@ -912,7 +969,21 @@ void Binder::bind_form(platform::Form& m, QWidget* window, FormFrame frame) {
         QSize client(to_pixels(r.width - frame_.width), to_pixels(r.height - frame_.height));
         if (frame_.menu_bar != nullptr) client.rheight() += frame_.menu_bar->sizeHint().height();
         if (frame_.status_bar != nullptr) client.rheight() += frame_.status_bar->sizeHint().height();
-        if (window_->size() != client || window_->minimumSize() != client) window_->setFixedSize(client);
+        if (!frame_.resizable) {
+            if (window_->size() != client || window_->minimumSize() != client) window_->setFixedSize(client);
+        } else {
+            // A new designed size (the other layout) is taken as it is; a move keeps the user's size.
+            const bool redesigned = client != designed_client_;
+            designed_client_ = client;
+            window_->setMinimumSize(client);
+            const bool fixed_height = frame_.fixed_height_when != nullptr && frame_.fixed_height_when->checked();
+            window_->setMaximumSize(QWIDGETSIZE_MAX, fixed_height ? client.height() : QWIDGETSIZE_MAX);
+            if (redesigned) {
+                const QSize chosen = size_choice_ ? size_choice_(client) : client;
+                window_->resize(chosen.expandedTo(client).boundedTo(window_->maximumSize()));
+            }
+            window_resized();
+        }
         QPoint pos(to_pixels(r.left), to_pixels(r.top));
         if (!following_user_move_) pos = kept_on_screen(pos, window_->frameGeometry().size());
         if (window_->pos() != pos) window_->move(pos);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include <QFont>
+#include <QRect>
+#include <QSize>
 #include <QPointer>
 #include <QString>
 
@@ -45,7 +47,15 @@ struct FormFrame {
     bool follow_visibility = true;
     // A status bar under the client area adds its own height, as the menu bar does.
     QWidget* status_bar = nullptr;
+    // The user may make the window larger than designed (never smaller); only wider while
+    // fixed_height_when is checked (the compact layout).
+    bool resizable = false;
+    const platform::MenuItem* fixed_height_when = nullptr;
 };
+
+// Where a control stands in a window made larger than designed: its designed rectangle in
+// pixels and how much wider and taller the client area is.
+using StretchRule = std::function<QRect(const platform::Control&, const QRect& designed, QSize extra)>;
 
 class Binder {
 public:
@@ -80,6 +90,13 @@ public:
                        const platform::Control* tab_like = nullptr);
     // Re-reads the placement of m.
     void refresh_geometry(const platform::Control& m);
+    // For a resizable window: where controls go when it is larger than designed.
+    void set_stretch(StretchRule rule);
+    // For a resizable window: the size it takes when the model gives it a new designed size
+    // (the designed size without this).
+    void set_size_choice(std::function<QSize(QSize designed)> choose) { size_choice_ = std::move(choose); }
+    // How much larger than designed the window's client area is now.
+    QSize extra_size() const { return extra_; }
     // Controls whose real focus the model does not move: those kept out of sight.
     void keep_focus_away(const platform::Control& m);
 
@@ -135,6 +152,10 @@ private:
     void sync_list(Entry& e, const platform::ListControl& m, ItemWidget* w, const ApplyIndex& apply_index,
                    platform::Property p);
     void apply_geometry(Entry& e);
+    void apply_endpoints(Entry& e);
+    QRect stretched(const Entry& e, const QRect& designed) const;
+    void window_resized();
+    void keep_title_reachable();
     void apply_tool_tip(Entry& e);
     void apply_palette(Entry& e);
     void apply_font(Entry& e);
@@ -157,6 +178,10 @@ private:
     bool placing_window_ = false;
     // A window the program places is kept on the screen; one the user moved stays where it went.
     bool following_user_move_ = false;
+    StretchRule stretch_;
+    std::function<QSize(QSize)> size_choice_;
+    QSize designed_client_;  // the whole client size the model last gave, bars included
+    QSize extra_;            // how much the window is larger than that
 };
 
 // The model's font for a widget: unset parts are inherited; names of fixed-pitch faces map to

@@ -3,20 +3,18 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QWidget>
+
+#include "reference/help_text.h"
 
 class QLineEdit;
 class QTextBrowser;
 
 namespace velmora::app {
 
-// help.txt as HTML: a contents list linking each numbered section ("1. CONVERTING A VALUE"
-// over a line of dashes) to its anchor ("section-1"), the text kept as written.
-QString HelpHtml(const QString& text);
-
-// The numbered sections' headings, in order ("1. CONVERTING A VALUE", ...).
-QStringList HelpSections(const QString& text);
+// The help file as HTML: a contents list linking each numbered section to its anchor
+// ("section-1"), the text of each kept as written.
+QString HelpHtml(const reference::HelpText& help);
 
 class HelpWindow : public QWidget {
     Q_OBJECT
@@ -24,8 +22,8 @@ public:
     // Reads help_file now; a missing file shows a sentence naming it.
     HelpWindow(const QString& help_file, QWidget* parent);
 
-    // Shows the window at the first section whose heading contains topic (any case); at the
-    // top when topic is empty or no heading has it.
+    // Shows the window at the first section whose title contains topic (any case); at the
+    // top when topic is empty or no title has it.
     void show_topic(const QString& topic);
 
     QTextBrowser* browser() const { return browser_; }
@@ -36,22 +34,8 @@ private:
 
     QTextBrowser* browser_ = nullptr;
     QLineEdit* find_ = nullptr;
-    QStringList sections_;
+    reference::HelpText help_;
 };
 
 }  // namespace velmora::app
 
-namespace velmora::window {
-class Form2;
-}
-namespace velmora::platform {
-class Control;
-}
-
-namespace velmora::app {
-
-// The part of a help heading that names the section about the control, in the mode and
-// category on show; empty when no section is about it.
-QString HelpTopicFor(const window::Form2& f, const platform::Control* focused);
-
-}  // namespace velmora::app

@@ -126,6 +126,8 @@ MainWindowParts BuildMainWindow(window::Form2& f, Binder& b) {
     // The status line, under both layouts; in place before the window takes its size.
     parts.status_text = AddStatusLine(win);
     frame.status_bar = win->statusBar();
+    frame.resizable = true;
+    frame.fixed_height_when = &f.mnuCompact;
     b.bind_form(f.form, win, frame);
 
     // Names for assistive tools where the caption does not say it (or there is none).

@@ -33,7 +33,7 @@ protected:
 QLabel* AddStatusLine(QMainWindow* win) {
     QStatusBar* bar = win->statusBar();
     bar->setObjectName(QStringLiteral("statusBar"));
-    bar->setSizeGripEnabled(false);
+    bar->setSizeGripEnabled(true);  // the window grows
     bar->setAccessibleName(QStringLiteral("Status line"));
     auto* text = new StatusText(bar);
     text->setObjectName(QStringLiteral("statusText"));

@@ -1,6 +1,9 @@
 // Completion and width of the term box.
 #include "app/term_box.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QLineEdit>
@@ -26,9 +29,19 @@ void AddTermCompletion(QComboBox* box, std::function<void(const QString&)> picke
 }
 
 void FitTermList(QComboBox* box) {
+    // Only the texts longest in characters are measured: start-up stays quick with a thousand
+    // terms, and a proportional face does not make a much shorter text the widest.
+    std::vector<QString> longest;
+    for (int i = 0; i < box->count(); ++i) longest.push_back(box->itemText(i));
+    constexpr std::size_t kMeasured = 40;
+    if (longest.size() > kMeasured) {
+        std::nth_element(longest.begin(), longest.begin() + kMeasured, longest.end(),
+                         [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        longest.resize(kMeasured);
+    }
     const QFontMetrics metrics(box->view()->font());
     int widest = 0;
-    for (int i = 0; i < box->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(box->itemText(i)));
+    for (const QString& text : longest) widest = std::max(widest, metrics.horizontalAdvance(text));
     const int frame = 2 * box->view()->frameWidth() + box->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24;
     box->view()->setMinimumWidth(std::max(box->width(), widest + frame));
     if (QCompleter* c = box->lineEdit() != nullptr ? box->lineEdit()->completer() : nullptr)

@@ -15,6 +15,7 @@
 #include "app/keyboard.h"
 #include "app/term_box.h"
 #include "app/widget_icon.h"
+#include "reference/help_text.h"
 #include "reference/text_files.h"
 #include "app/widgets.h"
 #include "app/windows.h"
@@ -66,18 +67,30 @@ View::View(window::Application& app) : app_(app), context_(std::make_unique<QObj
     app_.on_help_requested = [this] { open_help(); };
     app_.on_status_note = [this](const std::string& note) { status_->show_note(QString::fromStdString(note)); };
     add_help_menu();
+    for (const platform::ListBox* list : {&f.List1, &f.List2, &f.List4})
+        if (auto* view = qobject_cast<QAbstractItemView*>(main_binder_.widget(*list))) TipCutRows(view);
+    memory_ = std::make_unique<MainWindowMemory>(f, main_.get(), main_binder_,
+                                                 std::vector<QLabel*>{value_hint_, compact_value_hint_});
     for (platform::Subscription& s : ArrangeKeyboard(f, main_binder_)) hint_watch_.push_back(std::move(s));
     if (auto* term = qobject_cast<QComboBox*>(main_binder_.widget(f.Combo1))) {
         AddTermCompletion(term, [&f](const QString& picked) {
             f.Combo1.set_text(picked.toStdString());
             f.Command1.press();
         });
+        // Measured when Dictionary mode first shows the box, not at start-up.
+        hint_watch_.push_back(f.Combo1.observe([term, &f, fitted = false](platform::Property p) mutable {
+            if (p != platform::Property::Visible || fitted || !f.Combo1.visible()) return;
+            fitted = true;
+            FitTermList(term);
+        }));
     }
     if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgramIcon());
     main_->setWindowIcon(QApplication::windowIcon());
 }
 
 View::~View() {
+    if (memory_) memory_->save();
+    memory_.reset();
     app_.main().on_calculated = nullptr;
     options_.reset();
     status_.reset();
@@ -98,8 +111,9 @@ View::~View() {
 }
 
 void View::show() {
-    if (auto* term = qobject_cast<QComboBox*>(main_binder_.widget(app_.main().Combo1))) FitTermList(term);
+    memory_->restore();
     main_->show();
+    memory_->keep_on_screen();
     main_->raise();
     main_->activateWindow();
     FocusValueBox(app_.main(), main_binder_);
@@ -146,7 +160,8 @@ void View::open_help() {
     if (const QWidget* focused = QApplication::focusWidget()) {
         for (const Binder::Bound& b : main_binder_.bound())
             if (b.widget != nullptr && (b.widget == focused || b.widget->isAncestorOf(focused)))
-                topic = HelpTopicFor(app_.main(), b.control);
+                topic = QString::fromUtf8(std::string(reference::HelpTopicFor(
+                    b.widget->objectName().toStdString(), app_.main().Combo5.text(), app_.main().dictionary_mode())));
     }
     if (!help_) {
         const std::string file = app_.data_folder() + "/" + std::string(reference::kHelpFileName);

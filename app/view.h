@@ -12,6 +12,7 @@
 #include "app/binder.h"
 #include "app/find_dialog.h"
 #include "app/help_window.h"
+#include "app/resizing.h"
 #include "app/status_line.h"
 #include "app/view_options.h"
 #include "window/application.h"
@@ -70,6 +71,7 @@ private:
     Binder search_binder_;
     std::unique_ptr<StatusLine> status_;
     std::unique_ptr<ViewOptions> options_;
+    std::unique_ptr<MainWindowMemory> memory_;
     std::vector<platform::Subscription> hint_watch_;
     std::unique_ptr<QObject> context_;
     bool activated_once_ = false;

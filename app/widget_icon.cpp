@@ -7,7 +7,7 @@ namespace velmora::app {
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 32, 48, 64, 128}) {
         const QString file = QStringLiteral(":/icons/velmora-%1.png").arg(size);
         if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
     }

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QStyleOption>
 #include <QTextCursor>
 
@@ -35,8 +37,27 @@ void ClickLabel::make_link() {
     link_ = true;
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    // A style sheet, so the model's colour and font changes cannot take the link look away.
-    setStyleSheet(QStringLiteral("color: palette(link); text-decoration: underline;"));
+    apply_link_look();
+}
+
+void ClickLabel::apply_link_look() {
+    styling_ = true;
+    QPalette pal = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(group, QPalette::WindowText, pal.color(group, QPalette::Link));
+    setPalette(pal);
+    QFont f = font();
+    f.setUnderline(true);
+    setFont(f);
+    styling_ = false;
+}
+
+// The model's colour and font reach the label as a palette and a font: the link look is
+// put back over them.
+void ClickLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    const auto type = event->type();
+    if (link_ && !styling_ && (type == QEvent::PaletteChange || type == QEvent::FontChange)) apply_link_look();
 }
 
 void ClickLabel::keyPressEvent(QKeyEvent* event) {
@@ -169,6 +190,35 @@ QIcon draw_icon(const std::function<void(QPainter&)>& draw) {
 }
 
 }  // namespace
+
+namespace {
+
+class CutRowTips : public QObject {
+public:
+    explicit CutRowTips(QAbstractItemView* view) : QObject(view), view_(view) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return false;
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = view_->indexAt(help->pos());
+        if (!index.isValid()) return false;
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QRect row = view_->visualRect(index);
+        const QRect seen = row.intersected(view_->viewport()->rect());
+        // The style's margins take a few pixels on each side of the text.
+        const int needed = view_->fontMetrics().horizontalAdvance(text) + 2 * view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4;
+        if (needed <= seen.width()) return false;
+        QToolTip::showText(help->globalPos(), text, view_->viewport(), row);
+        return true;
+    }
+
+private:
+    QAbstractItemView* view_;
+};
+
+}  // namespace
+
+void TipCutRows(QAbstractItemView* view) { view->viewport()->installEventFilter(new CutRowTips(view)); }
 
 QIcon picture_icon(const QString& name) {
     const QColor ink(0x33, 0x44, 0x55);

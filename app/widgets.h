@@ -2,6 +2,7 @@
 // panel, and the result box whose copy leaves out the leading blank of a number.
 #pragma once
 
+#include <QAbstractItemView>
 #include <QColor>
 #include <QLabel>
 #include <QPixmap>
@@ -31,10 +32,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void apply_link_look();
+
     bool pressed_ = false;
     bool link_ = false;
+    bool styling_ = false;
 };
 
 // A straight line between two points given in the parent's coordinates.
@@ -93,6 +98,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+// Rows of view whose text does not fit show it whole in a tool tip; other places keep the
+// view's own tip.
+void TipCutRows(QAbstractItemView* view);
 
 // The pictures command buttons name ("calculate", "swap"), drawn here; a null icon for others.
 QIcon picture_icon(const QString& name);

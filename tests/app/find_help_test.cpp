@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCompleter>
+#include <QDir>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -70,6 +71,7 @@ private slots:
     void the_option_pair_is_one_tab_stop();
     void every_control_is_named_in_the_accessibility_tree();
     void every_window_has_the_icon();
+    void screenshots();
 };
 
 void FindHelpTest::cleanup() {
@@ -105,8 +107,8 @@ void FindHelpTest::the_find_label_is_a_link_in_the_tab_order() {
     auto* label = fx.find<QLabel>("Label4");
     QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(label->focusPolicy() & Qt::TabFocus);
-    QVERIFY(label->styleSheet().contains(QLatin1String("underline")));
-    QVERIFY(label->styleSheet().contains(QLatin1String("palette(link)")));
+    QVERIFY(label->font().underline());
+    QCOMPARE(label->palette().color(QPalette::WindowText), label->palette().color(QPalette::Link));
     // Reached from the option pair by Tab; Space and Enter click it.
     fx.find<QWidget>("Option1(0)")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -410,6 +412,35 @@ void FindHelpTest::every_window_has_the_icon() {
         QVERIFY2(!w->windowIcon().isNull(), qPrintable(w->objectName()));
         QVERIFY2(!w->windowIcon().availableSizes().isEmpty(), qPrintable(w->objectName()));
     }
+}
+
+// Pictures of the new windows, and of the main window made larger, into the build folder for
+// people to look at ("-200" at twice the scale). Not compared with anything.
+void FindHelpTest::screenshots() {
+    AppFixture fx(true);
+    fx.dir.write("help.txt", shipped("help.txt"));
+    QVERIFY(QTest::qWaitForWindowActive(fx.main()));
+    const QDir out(QStringLiteral(VELMORA_SCREENSHOT_DIR));
+    const QString suffix = fx.main()->devicePixelRatioF() > 1 ? QStringLiteral("-200") : QString();
+    const auto save = [&](QWidget* w, const char* name) {
+        const QString file = out.filePath(QString::fromUtf8(name) + suffix + QStringLiteral(".png"));
+        QVERIFY2(w->grab().save(file), qPrintable(file));
+    };
+    QTest::keyClick(fx.main(), Qt::Key_F2);
+    fx.main()->resize(fx.main()->size() + QSize(260, 160));
+    QTRY_VERIFY(fx.main()->width() > 700);
+    save(fx.main(), "normal-larger");
+    app::FindDialog* find = type_query(fx, "psi");
+    save(find, "find-psi");
+    QTest::keyClick(find->query(), Qt::Key_Escape);
+    QTest::mouseClick(fx.find<QRadioButton>("Option1(1)"), Qt::LeftButton);
+    QTest::keyClicks(fx.find<QComboBox>("Combo1"), "reyn");
+    save(fx.main(), "dictionary-completion");
+    if (QApplication::activePopupWidget() != nullptr) save(QApplication::activePopupWidget(), "dictionary-completion-popup");
+    fx.main()->findChild<QAction*>("helpContents")->trigger();
+    save(fx.view().help_window(), "help");
+    fx.main()->findChild<QAction*>("helpAbout")->trigger();
+    save(fx.view().about_window(), "about");
 }
 
 }  // namespace velmora::test
