@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/constants.h"
 #include "engine/number_text.h"
 #include "engine/result_format.h"
 #include "platform/display_format.h"
@@ -15,11 +16,11 @@
 namespace velmora::window {
 namespace {
 
+using engine::kSpeedOfLight;
+using engine::kStandardGravity;
 using engine::LeadingNumber;
 using engine::StrictValue;
 
-constexpr double kStandardGravity = 9.80665;  // m/s^2, by definition
-constexpr double kSpeedOfLight = 299792458.0;  // m/s, by definition
 constexpr double kSpeedOfSound = 331;
 
 // Once a derived path has begun, a test that cannot be evaluated (the strict
