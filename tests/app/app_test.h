@@ -51,7 +51,6 @@ private slots:
     void tab_order_follows_the_reading_order();
     void qt_services_reach_the_desktop();
     void scaled_window_keeps_its_logical_geometry();
-    void screenshots();
 
 private:
     std::unique_ptr<AppFixture> fx_;

@@ -1,11 +1,10 @@
 // The program as part of the desktop: menus, the edit menu, accessibility, tab order, the
-// real services, scaling, and screenshots for people to look at.
+// real services and scaling.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
-#include <QDir>
 #include <QEventLoop>
 #include <QMenu>
 #include <QMessageBox>
@@ -176,42 +175,6 @@ void AppTest::scaled_window_keeps_its_logical_geometry() {
     QCOMPARE(shot.size(), main->size() * scale);
     QTest::keyClick(main, Qt::Key_F2);
     QCOMPARE(main->centralWidget()->size(), QSize(537, 305));
-}
-
-// Pictures of the three faces of the main window and of the two small windows, into the build
-// folder, for people to look at. Not compared with anything.
-void AppTest::screenshots() {
-    const QDir out(QStringLiteral(VELMORA_SCREENSHOT_DIR));
-    const QString suffix = fx_->main()->devicePixelRatioF() > 1 ? QStringLiteral("-200") : QString();
-    const auto save = [&](QWidget* w, const char* name) {
-        const QString file = out.filePath(QString::fromUtf8(name) + suffix + QStringLiteral(".png"));
-        QVERIFY2(w->grab().save(file), qPrintable(file));
-    };
-    save(fx_->main(), "compact");
-
-    QTest::keyClick(fx_->main(), Qt::Key_F2);
-    QVERIFY(ClickRow(fx_->find<QListWidget>("List1"), "Length"));
-    QVERIFY(ClickRow(fx_->find<QListWidget>("List4"), "ft"));
-    TypeInto(fx_->find<QLineEdit>("Text1"), "1,5");
-    QTest::mouseClick(fx_->find<QPushButton>("Command1"), Qt::LeftButton);
-    save(fx_->main(), "normal");
-
-    QVERIFY(ClickRow(fx_->find<QListWidget>("List1"), "Flowrate (Mass or Volume)"));
-    QVERIFY(ClickRow(fx_->find<QListWidget>("List4"), "Lit/s"));
-    QTest::mouseClick(fx_->find<QLabel>("Label1"), Qt::LeftButton);
-    save(fx_->main(), "normal-density-needed");
-    save(fx_->view().density_window(), "density");
-
-    QWidget* search = OpenSearchWindow(*fx_);
-    QVERIFY(search != nullptr);
-    QTest::keyClicks(search->findChild<QLineEdit*>("Text1"), "vel");
-    QTest::keyClick(search->findChild<QLineEdit*>("Text1"), Qt::Key_Return);
-    save(search, "search");
-    QTest::keyClick(search->findChild<QLineEdit*>("Text1"), Qt::Key_Escape);
-
-    QTest::mouseClick(fx_->find<QRadioButton>("Option1(1)"), Qt::LeftButton);
-    QVERIFY(ClickRow(fx_->find<QListWidget>("List1"), "SI Prefixes"));
-    save(fx_->main(), "dictionary");
 }
 
 }  // namespace velmora::test

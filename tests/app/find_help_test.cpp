@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCompleter>
-#include <QDir>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -71,7 +70,6 @@ private slots:
     void the_option_pair_is_one_tab_stop();
     void every_control_is_named_in_the_accessibility_tree();
     void every_window_has_the_icon();
-    void screenshots();
 };
 
 void FindHelpTest::cleanup() {
@@ -412,35 +410,6 @@ void FindHelpTest::every_window_has_the_icon() {
         QVERIFY2(!w->windowIcon().isNull(), qPrintable(w->objectName()));
         QVERIFY2(!w->windowIcon().availableSizes().isEmpty(), qPrintable(w->objectName()));
     }
-}
-
-// Pictures of the new windows, and of the main window made larger, into the build folder for
-// people to look at ("-200" at twice the scale). Not compared with anything.
-void FindHelpTest::screenshots() {
-    AppFixture fx(true);
-    fx.dir.write("help.txt", shipped("help.txt"));
-    QVERIFY(QTest::qWaitForWindowActive(fx.main()));
-    const QDir out(QStringLiteral(VELMORA_SCREENSHOT_DIR));
-    const QString suffix = fx.main()->devicePixelRatioF() > 1 ? QStringLiteral("-200") : QString();
-    const auto save = [&](QWidget* w, const char* name) {
-        const QString file = out.filePath(QString::fromUtf8(name) + suffix + QStringLiteral(".png"));
-        QVERIFY2(w->grab().save(file), qPrintable(file));
-    };
-    QTest::keyClick(fx.main(), Qt::Key_F2);
-    fx.main()->resize(fx.main()->size() + QSize(260, 160));
-    QTRY_VERIFY(fx.main()->width() > 700);
-    save(fx.main(), "normal-larger");
-    app::FindDialog* find = type_query(fx, "psi");
-    save(find, "find-psi");
-    QTest::keyClick(find->query(), Qt::Key_Escape);
-    QTest::mouseClick(fx.find<QRadioButton>("Option1(1)"), Qt::LeftButton);
-    QTest::keyClicks(fx.find<QComboBox>("Combo1"), "reyn");
-    save(fx.main(), "dictionary-completion");
-    if (QApplication::activePopupWidget() != nullptr) save(QApplication::activePopupWidget(), "dictionary-completion-popup");
-    fx.main()->findChild<QAction*>("helpContents")->trigger();
-    save(fx.view().help_window(), "help");
-    fx.main()->findChild<QAction*>("helpAbout")->trigger();
-    save(fx.view().about_window(), "about");
 }
 
 }  // namespace velmora::test

@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -147,20 +146,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(updater_->progress() == nullptr, 10000);
         QVERIFY(updater_->last_report() && updater_->last_report()->ok);
         QCOMPARE(app_->main().Label7.caption(), std::string("ECB reference rates 04 Dec 2026"));
-    }
-
-    // Pictures of the progress dialog and the report, for people to look at.
-    void screenshots() {
-        const QDir out(QStringLiteral(VELMORA_SCREENSHOT_DIR));
-        const QString suffix = view_->main_window()->devicePixelRatioF() > 1 ? QStringLiteral("-200") : QString();
-        updater_->source = server_->url("/stalled.xml");
-        updater_->start();
-        QTRY_VERIFY(updater_->progress() != nullptr && updater_->progress()->isVisible());
-        QTest::qWait(200);
-        const QString file = out.filePath(QStringLiteral("rates-progress") + suffix + QStringLiteral(".png"));
-        QVERIFY(updater_->progress()->grab().save(file));
-        QTest::mouseClick(updater_->progress()->findChild<QPushButton*>(), Qt::LeftButton);
-        QTRY_VERIFY(updater_->progress() == nullptr);
     }
 
 private:
