@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "app/bindings.h"
+#include "app/form_binding.h"
 #include "platform/controls.h"
 
 class QAbstractButton;
@@ -37,27 +39,11 @@ class ClickLabel;
 class LineWidget;
 class PicturePanel;
 
-// The part of a form's outer size, in twips, that is frame rather than client area. The main
-// window's menu bar is inside that part too; Qt's own menu bar height is added back.
-struct FormFrame {
-    int width = 120;
-    int height = 330;
-    QMenuBar* menu_bar = nullptr;
-    // Whether the model's Visible shows and hides the window (the main window shows itself).
-    bool follow_visibility = true;
-    // A status bar under the client area adds its own height, as the menu bar does.
-    QWidget* status_bar = nullptr;
-    // The user may make the window larger than designed (never smaller); only wider while
-    // fixed_height_when is checked (the compact layout).
-    bool resizable = false;
-    const platform::MenuItem* fixed_height_when = nullptr;
-};
-
 // Where a control stands in a window made larger than designed: its designed rectangle in
 // pixels and how much wider and taller the client area is.
 using StretchRule = std::function<QRect(const platform::Control&, const QRect& designed, QSize extra)>;
 
-class Binder {
+class Binder : private BindingHost, private FormHost {
 public:
     Binder();
     ~Binder();
@@ -96,7 +82,7 @@ public:
     // (the designed size without this).
     void set_size_choice(std::function<QSize(QSize designed)> choose) { size_choice_ = std::move(choose); }
     // How much larger than designed the window's client area is now.
-    QSize extra_size() const { return extra_; }
+    QSize extra_size() const { return form_.extra(); }
     // Controls whose real focus the model does not move: those kept out of sight.
     void keep_focus_away(const platform::Control& m);
 
@@ -105,7 +91,7 @@ public:
     void repeat_pick_on_click(const platform::ListBox& m);
 
     // Chains the focusable widgets by the models' tab indexes.
-    void apply_tab_order();
+    void apply_tab_order() override;
 
     // Enter and Escape: clicks the window's default or cancel button, when it can be clicked.
     bool press_default();
@@ -129,59 +115,40 @@ public:
     void unbind();
 
 private:
-    enum class Kind;
-    struct Entry;
     class Events;
 
     void clear();
     void connect_focus_tracking();
-    // Keeps m's widget, named by name or else by the model's name.
-    Entry& add(platform::Control& m, QWidget* w, Kind kind, const QString& name = QString());
-    Entry* find(const platform::Control& m) const;
-    Entry* find_widget(const QWidget* w) const;
-    void watch(Entry& e, std::function<void(platform::Property)> sync);
-    // Model to widget for a text box of either kind (QLineEdit, QPlainTextEdit).
-    template <class TextWidget>
-    void watch_text(Entry& e, platform::TextBox& m, TextWidget* w);
-    void sync_common(Entry& e, platform::Property p);
-    // Value and caption of a check box or an option button; the rest as sync_common.
-    template <class Toggle, class ApplyValue>
-    void watch_toggle(Entry& e, const Toggle& m, QAbstractButton* w, const ApplyValue& apply_value);
-    // Items and index of a list or combo box (QListWidget, QComboBox); the rest as sync_common.
-    template <class ItemWidget, class ApplyIndex>
-    void sync_list(Entry& e, const platform::ListControl& m, ItemWidget* w, const ApplyIndex& apply_index,
-                   platform::Property p);
-    void apply_geometry(Entry& e);
-    void apply_endpoints(Entry& e);
-    QRect stretched(const Entry& e, const QRect& designed) const;
-    void window_resized();
-    void keep_title_reachable();
-    void apply_tool_tip(Entry& e);
-    void apply_palette(Entry& e);
-    void apply_font(Entry& e);
-    void apply_accessible_name(Entry& e);
-    // Clicks the first button that has the role (default, cancel) and can be clicked.
-    bool press_first(bool (platform::CommandButton::*role)() const noexcept);
+    // Keeps the binding, names its widget by name or else by the model's name, and starts it:
+    // the model's present state into the widget, then the user's signals to the model.
+    Binding& attach(std::unique_ptr<Binding> binding, const QString& name = QString());
+    // Events of w go to the binding.
+    void track(QObject* w, Binding& b);
+    Binding* find(const platform::Control& m) const;
+    // The binding of the focusable control that w is or lies in.
+    Binding* find_focusable(const QWidget* w) const;
     void focus_changed(QWidget* old, QWidget* now);
     bool handle_event(QObject* watched, QEvent* event);
 
+    BindingHost& host() { return *this; }
+    // BindingHost
+    QRect stretched(const platform::Control& m, const QRect& designed) const override;
+    // FormHost
+    std::function<bool()> close_request() const override { return on_close_request; }
+    bool press(ButtonRole role) override;
+    void client_resized(QSize extra) override;
+    QSize size_choice(QSize designed) const override { return size_choice_ ? size_choice_(designed) : designed; }
+
     std::unique_ptr<QObject> context_;  // receiver of every connection: deleting it drops them
     std::unique_ptr<Events> events_;
-    std::vector<std::unique_ptr<Entry>> entries_;
-    std::unordered_map<const platform::Control*, Entry*> by_control_;
-    std::unordered_map<const QObject*, Entry*> by_widget_;
+    std::vector<std::unique_ptr<Binding>> bindings_;
+    std::unordered_map<const platform::Control*, Binding*> by_control_;
+    std::unordered_map<const QObject*, Binding*> by_widget_;
     std::vector<platform::Subscription> subscriptions_;
-    platform::Form* form_ = nullptr;
-    QPointer<QWidget> window_;
-    FormFrame frame_;
-    bool busy_cursor_ = false;
-    bool placing_window_ = false;
-    // A window the program places is kept on the screen; one the user moved stays where it went.
-    bool following_user_move_ = false;
+    // Kept while the binder lives: clear() may run inside one of its calls.
+    FormBinding form_;
     StretchRule stretch_;
     std::function<QSize(QSize)> size_choice_;
-    QSize designed_client_;  // the whole client size the model last gave, bars included
-    QSize extra_;            // how much the window is larger than that
 };
 
 // The model's font for a widget: unset parts are inherited; names of fixed-pitch faces map to

@@ -14,13 +14,13 @@ namespace velmora::platform {
 // A check box's states; Grayed is set from code only, a click gives one of the others.
 enum class CheckValue { Unchecked, Checked, Grayed };
 
-class CheckBox : public Control {
+class CheckBox : public Control, public Captioned {
 public:
     using enum CheckValue;  // CheckBox::Checked
 
     explicit CheckBox(std::string name);
 
-    const std::string& caption() const noexcept { return caption_; }
+    const std::string& caption() const noexcept override { return caption_; }
     void set_caption(std::string caption);
 
     CheckValue value() const noexcept { return value_; }
@@ -36,7 +36,7 @@ private:
 
 class OptionGroup;
 
-class OptionButton : public Control {
+class OptionButton : public Control, public Captioned {
 public:
     // index is the position in a control array (Option1(1) -> "Option1", 1); -1 when alone.
     explicit OptionButton(std::string name, int index = -1);
@@ -44,7 +44,7 @@ public:
 
     int index() const noexcept { return index_; }
 
-    const std::string& caption() const noexcept { return caption_; }
+    const std::string& caption() const noexcept override { return caption_; }
     void set_caption(std::string caption);
 
     bool value() const noexcept { return value_; }
@@ -103,11 +103,11 @@ private:
     std::vector<std::unique_ptr<OptionButton>> buttons_;
 };
 
-class CommandButton : public Control {
+class CommandButton : public Control, public Captioned {
 public:
     explicit CommandButton(std::string name);
 
-    const std::string& caption() const noexcept { return caption_; }
+    const std::string& caption() const noexcept override { return caption_; }
     void set_caption(std::string caption);
 
     // Path of the picture shown on the button; empty for none.

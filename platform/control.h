@@ -93,6 +93,19 @@ private:
 
 class Control;
 
+// A control that shows a caption (a button, a label, a menu item). Without a name of its own
+// for assistive tools, the view names such a control by its caption.
+class Captioned {
+public:
+    virtual const std::string& caption() const noexcept = 0;
+
+protected:
+    Captioned() = default;
+    ~Captioned() = default;
+    Captioned(const Captioned&) = default;
+    Captioned& operator=(const Captioned&) = default;
+};
+
 // The controls among which keyboard focus moves: giving one the focus takes it from the
 // others. A form holds one; controls join it with add().
 class FocusScope {

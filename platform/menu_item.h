@@ -8,12 +8,12 @@
 
 namespace velmora::platform {
 
-class MenuItem : public Control {
+class MenuItem : public Control, public Captioned {
 public:
     explicit MenuItem(std::string name);
 
     // "-" makes a separator.
-    const std::string& caption() const noexcept { return caption_; }
+    const std::string& caption() const noexcept override { return caption_; }
     void set_caption(std::string caption);
     bool separator() const noexcept { return caption_ == "-"; }
 

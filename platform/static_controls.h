@@ -8,11 +8,11 @@
 
 namespace velmora::platform {
 
-class Label : public Control {
+class Label : public Control, public Captioned {
 public:
     explicit Label(std::string name);
 
-    const std::string& caption() const noexcept { return caption_; }
+    const std::string& caption() const noexcept override { return caption_; }
     void set_caption(std::string caption);
 
     // A user's click, reported by the view.

@@ -1,0 +1,165 @@
+// What every binding does alike: visibility, geometry, colours, font, tool tip, accessible
+// name and focus; and the model's fonts and captions as Qt wants them.
+#include <algorithm>
+
+#include <QAction>
+#include <QFontDatabase>
+#include <QPalette>
+#include <QWidget>
+
+#include "app/binder.h"
+#include "app/bindings.h"
+#include "app/twips.h"
+
+namespace velmora::app {
+
+using platform::Property;
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+bool is_fixed_pitch_face(const std::string& name) {
+    static const char* const faces[] = {"Courier New", "Courier", "Lucida Console", "Consolas", "Fixedsys", "Terminal"};
+    return std::any_of(std::begin(faces), std::end(faces), [&](const char* f) { return name == f; });
+}
+
+// Faces of the design's desktop that stand for "the usual window font".
+bool is_default_sans_face(const std::string& name) {
+    return name == "MS Sans Serif" || name == "MS Shell Dlg" || name == "Microsoft Sans Serif" ||
+           name == "Tahoma" || name == "Arial";
+}
+
+}  // namespace
+
+QFont to_qfont(const platform::Font& font) {
+    QFont f;
+    if (font == platform::Font{}) return f;  // nothing set: all inherited
+    if (is_fixed_pitch_face(font.name)) {
+        f.setFamilies({QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
+        f.setStyleHint(QFont::TypeWriter);
+        f.setFixedPitch(true);
+    } else if (!font.name.empty() && !is_default_sans_face(font.name)) {
+        f.setFamilies({qs(font.name)});
+    }
+    // The design's usual face at its usual 8.25 points is this desktop's usual font.
+    const bool usual = (font.name.empty() || is_default_sans_face(font.name)) && font.size == 8.25;
+    if (font.size > 0 && !usual) f.setPointSizeF(font.size);
+    if (font.bold) f.setBold(true);
+    if (font.italic) f.setItalic(true);
+    if (font.underline) f.setUnderline(true);
+    return f;
+}
+
+QString without_mnemonic(const std::string& caption) {
+    QString out;
+    const QString in = qs(caption);
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        if (in.at(i) == QLatin1Char('&') && i + 1 < in.size()) ++i;
+        out.push_back(in.at(i));
+    }
+    return out;
+}
+
+QColor to_qcolor(platform::Color c) {
+    return QColor(static_cast<int>(platform::red_of(c)), static_cast<int>(platform::green_of(c)),
+                  static_cast<int>(platform::blue_of(c)));
+}
+
+Binding::Binding(BindingHost& host, platform::Control& m, QWidget* w, const platform::Captioned* captioned)
+    : host_(host), control_(m), widget_(w), captioned_(captioned) {}
+
+void Binding::sync(Property p) { sync_common(p); }
+
+void Binding::sync_all() {
+    for (const Property p : {Property::Visible, Property::Enabled, Property::Geometry, Property::ToolTip,
+                             Property::Font, Property::ForeColor, Property::Items, Property::ListIndex,
+                             Property::Text, Property::Selection, Property::Locked, Property::Caption,
+                             Property::Value, Property::Checked, Property::Picture, Property::DefaultButton,
+                             Property::Shortcut, Property::Endpoints})
+        sync(p);
+}
+
+void Binding::sync_common(Property p) {
+    QWidget* w = widget_;
+    if (w == nullptr) return;
+    switch (p) {
+        case Property::Visible:
+            w->setVisible(control_.visible());
+            break;
+        case Property::Enabled:
+            w->setEnabled(control_.enabled());
+            break;
+        case Property::Geometry:
+            apply_geometry();
+            break;
+        case Property::ToolTip:
+            apply_tool_tip();
+            break;
+        case Property::Font:
+            apply_font();
+            break;
+        case Property::ForeColor:
+        case Property::BackColor:
+            apply_palette();
+            break;
+        case Property::TabIndex:
+            host_.apply_tab_order();
+            break;
+        case Property::Focus:
+            if (control_.has_focus() && model_focus && !w->hasFocus() && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
+            break;
+        default:
+            break;
+    }
+}
+
+QRect Binding::placed_rect() const {
+    const platform::Rect r = place ? place() : control_.geometry();
+    return host_.stretched(control_, to_pixels(r));
+}
+
+void Binding::apply_geometry() {
+    if (widget_ == nullptr) return;
+    const QRect px = placed_rect();
+    if (widget_->geometry() != px) widget_->setGeometry(px);
+}
+
+void Binding::apply_tool_tip() {
+    QString tip = qs(control_.tool_tip());
+    if (!extra_tip.isEmpty()) tip = tip.isEmpty() ? extra_tip : tip + QLatin1String("\n\n") + extra_tip;
+    if (widget_ && widget_->toolTip() != tip) widget_->setToolTip(tip);
+    if (QAction* a = action(); a != nullptr && a->toolTip() != tip) a->setToolTip(tip);
+}
+
+void Binding::apply_font() {
+    if (widget_ == nullptr) return;
+    const QFont f = to_qfont(control_.font());
+    if (widget_->font() != f || f.resolveMask() == 0) widget_->setFont(f);
+}
+
+void Binding::apply_palette() {
+    if (widget_ == nullptr) return;
+    // Only the set colours are resolved; the rest follows the window. Disabled text keeps the
+    // style's own dimmed colour.
+    QPalette pal;
+    if (const auto c = control_.fore_color()) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+                pal.setColor(group, role, to_qcolor(*c));
+    }
+    if (const auto c = control_.back_color()) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            for (const auto role : {QPalette::Base, QPalette::Window, QPalette::Button})
+                pal.setColor(group, role, to_qcolor(*c));
+    }
+    widget_->setPalette(pal);
+}
+
+void Binding::apply_accessible_name() {
+    QString name = accessible_name;
+    if (name.isEmpty() && captioned_ != nullptr) name = without_mnemonic(captioned_->caption());
+    if (widget_ && widget_->accessibleName() != name) widget_->setAccessibleName(name);
+}
+
+}  // namespace velmora::app
