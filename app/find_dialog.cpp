@@ -54,6 +54,23 @@ FindDialog::FindDialog(window::Application& app, QWidget* parent) : QDialog(pare
     message_->setWordWrap(true);
     message_->hide();
 
+    QDialogButtonBox* buttons = add_buttons();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(prompt_);
+    layout->addWidget(query_);
+    layout->addWidget(results_, 1);
+    layout->addWidget(message_);
+    layout->addWidget(buttons);
+
+    connect(query_, &QLineEdit::textChanged, this, [this] { search(); });
+    connect(results_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { open_item(item); });
+    // Up and Down in the box move through the hits; Enter opens the highlighted one.
+    query_->installEventFilter(this);
+}
+
+// Open (the default), Search the side list and Close, connected.
+QDialogButtonBox* FindDialog::add_buttons() {
     auto* buttons = new QDialogButtonBox(this);
     open_ = buttons->addButton(QStringLiteral("&Open"), QDialogButtonBox::AcceptRole);
     open_->setObjectName(QStringLiteral("findOpen"));
@@ -65,24 +82,13 @@ FindDialog::FindDialog(window::Application& app, QWidget* parent) : QDialog(pare
     close->setObjectName(QStringLiteral("findClose"));
 
     for (QPushButton* b : {open_, side, close}) b->setAccessibleName(b->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(prompt_);
-    layout->addWidget(query_);
-    layout->addWidget(results_, 1);
-    layout->addWidget(message_);
-    layout->addWidget(buttons);
-
-    connect(query_, &QLineEdit::textChanged, this, [this] { search(); });
-    connect(results_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { open_item(item); });
     connect(open_, &QPushButton::clicked, this, [this] { open_current(); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(side, &QPushButton::clicked, this, [this] {
         hide();
         emit side_list_search_requested();
     });
-    // Up and Down in the box move through the hits; Enter opens the highlighted one.
-    query_->installEventFilter(this);
+    return buttons;
 }
 
 void FindDialog::start() {

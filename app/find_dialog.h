@@ -10,6 +10,7 @@
 #include "window/application.h"
 #include "window/find_anything.h"
 
+class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -42,6 +43,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QDialogButtonBox* add_buttons();
     void search();
     void open_item(QTreeWidgetItem* item);
     void open_current();

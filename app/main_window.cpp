@@ -1,4 +1,6 @@
 // The main window: the menu bar, the compact panel and the normal panel over one client area.
+#include <utility>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -39,15 +41,8 @@ QLabel* make_hint(QWidget* parent, const char* name, const QRect& twips_rect, Qt
     return hint;
 }
 
-}  // namespace
-
-MainWindowParts BuildMainWindow(window::Form2& f, Binder& b) {
-    MainWindowParts parts;
-    auto* win = new QMainWindow;
-    parts.window = win;
-
-    // Menus, in design order.
-    QMenuBar* bar = win->menuBar();
+// Menus, in design order. Returns the File and the Edit menu.
+std::pair<QMenu*, QMenu*> bind_menus(window::Form2& f, Binder& b, QMenuBar* bar) {
     QMenu* file = bar->addMenu(QString());
     file->setObjectName(QStringLiteral("mnuFileMenu"));
     b.bind(f.mnuFile, file->menuAction());
@@ -58,23 +53,11 @@ MainWindowParts BuildMainWindow(window::Form2& f, Binder& b) {
     for (platform::MenuItem* item :
          {&f.mnuCompact, &f.line11, &f.mnuSettings, &f.mnuCurr, &f.mnuUnitsList, &f.mnuValidUnits})
         b.bind(*item, edit->addAction(QString()));
+    return {file, edit};
+}
 
-    auto* client = new QWidget;
-    client->setObjectName(QStringLiteral("client"));
-    win->setCentralWidget(client);
-
-    // Outside both panels, above the client area: never seen.
-    b.bind(f.Command2, new QPushButton(client));
-    b.keep_focus_away(f.Command2);
-    b.bind(f.Combo5, new QComboBox(client));
-    b.keep_focus_away(f.Combo5);
-
-    auto* compact = new PicturePanel(client);
-    auto* normal = new PicturePanel(client);
-    b.bind(f.Picture1, compact);
-    b.bind(f.Picture2, normal);
-
-    // Normal layout. Lines first, so they stay behind.
+void bind_normal_panel(window::Form2& f, Binder& b, QWidget* normal, MainWindowParts& parts) {
+    // Lines first, so they stay behind.
     b.bind(f.Line1[2], new LineWidget(normal));
     b.bind(f.Line1[3], new LineWidget(normal));
     b.bind(f.Label6, new ClickLabel(normal));
@@ -100,8 +83,11 @@ MainWindowParts BuildMainWindow(window::Form2& f, Binder& b) {
     b.bind(f.Combo1, new QComboBox(normal));
     b.set_placement(
         f.Combo1, [&f] { return f.Combo1.top() < 0 ? f.Text1.geometry() : f.Combo1.geometry(); }, &f.Text1);
+    b.repeat_pick_on_click(f.List2);
+    b.repeat_pick_on_click(f.List4);
+}
 
-    // Compact layout.
+void bind_compact_panel(window::Form2& f, Binder& b, QWidget* compact, MainWindowParts& parts) {
     b.bind(f.Line1[0], new LineWidget(compact));
     b.bind(f.Line1[1], new LineWidget(compact));
     b.bind(f.Label5, new ClickLabel(compact));
@@ -117,20 +103,10 @@ MainWindowParts BuildMainWindow(window::Form2& f, Binder& b) {
     b.bind(f.Label7, new ClickLabel(compact));
     parts.compact_value_hint =
         make_hint(compact, "compactValueHint", QRect(2760, 1890, 2595, 285), Qt::AlignRight | Qt::AlignVCenter);
+}
 
-    b.repeat_pick_on_click(f.List2);
-    b.repeat_pick_on_click(f.List4);
-
-    FormFrame frame = kMainFrame;
-    frame.menu_bar = bar;
-    // The status line, under both layouts; in place before the window takes its size.
-    parts.status_text = AddStatusLine(win);
-    frame.status_bar = win->statusBar();
-    frame.resizable = true;
-    frame.fixed_height_when = &f.mnuCompact;
-    b.bind_form(f.form, win, frame);
-
-    // Names for assistive tools where the caption does not say it (or there is none).
+// Names for assistive tools where the caption does not say it (or there is none).
+void name_for_assistive_tools(window::Form2& f, Binder& b) {
     const std::pair<const platform::Control*, const char*> names[] = {
         {&f.Command2, "Switch layout"}, {&f.Combo5, "Category"}, {&f.Combo1, "Term"},
         {&f.Picture1, "Compact layout"}, {&f.Picture2, "Normal layout"}, {&f.List1, "Categories or terms"},
@@ -143,6 +119,44 @@ MainWindowParts BuildMainWindow(window::Form2& f, Binder& b) {
         {&f.Line1[0], "Separator"}, {&f.Line1[1], "Separator"}, {&f.Line1[2], "Separator"},
         {&f.Line1[3], "Separator"}};
     for (const auto& [control, name] : names) b.set_accessible_name(*control, QString::fromUtf8(name));
+}
+
+}  // namespace
+
+MainWindowParts BuildMainWindow(window::Form2& f, Binder& b) {
+    MainWindowParts parts;
+    auto* win = new QMainWindow;
+    parts.window = win;
+    QMenuBar* bar = win->menuBar();
+    const auto [file, edit] = bind_menus(f, b, bar);
+
+    auto* client = new QWidget;
+    client->setObjectName(QStringLiteral("client"));
+    win->setCentralWidget(client);
+
+    // Outside both panels, above the client area: never seen.
+    b.bind(f.Command2, new QPushButton(client));
+    b.keep_focus_away(f.Command2);
+    b.bind(f.Combo5, new QComboBox(client));
+    b.keep_focus_away(f.Combo5);
+
+    auto* compact = new PicturePanel(client);
+    auto* normal = new PicturePanel(client);
+    b.bind(f.Picture1, compact);
+    b.bind(f.Picture2, normal);
+    bind_normal_panel(f, b, normal, parts);
+    bind_compact_panel(f, b, compact, parts);
+
+    FormFrame frame = kMainFrame;
+    frame.menu_bar = bar;
+    // The status line, under both layouts; in place before the window takes its size.
+    parts.status_text = AddStatusLine(win);
+    frame.status_bar = win->statusBar();
+    frame.resizable = true;
+    frame.fixed_height_when = &f.mnuCompact;
+    b.bind_form(f.form, win, frame);
+
+    name_for_assistive_tools(f, b);
     client->setAccessibleName(QStringLiteral("Converter"));
     file->setAccessibleName(without_mnemonic(f.mnuFile.caption()));
     edit->setAccessibleName(without_mnemonic(f.mnuOptions.caption()));

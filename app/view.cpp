@@ -40,7 +40,30 @@ View::View(window::Application& app) : app_(app), context_(std::make_unique<QObj
     app_.on_search_opened = [this](reference::Form4& s) { open_search(s); };
     app_.on_search_closing = [this](reference::Form4&) { close_search(); };
 
+    watch_hint_sources();
+    refresh_hints();
+
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, context_.get(),
+                     [this](QWindow* now) { window_focused(now); });
+    // Find anything takes the Find label's place; the search window stays one button away.
+    app_.on_find_requested = [this] { open_find(); };
+    app_.on_help_requested = [this] { open_help(); };
+    app_.on_status_note = [this](const std::string& note) { status_->show_note(QString::fromStdString(note)); };
+    add_help_menu();
+    for (const platform::ListBox* list : {&f.List1, &f.List2, &f.List4})
+        if (auto* view = qobject_cast<QAbstractItemView*>(main_binder_.widget(*list))) TipCutRows(view);
+    memory_ = std::make_unique<MainWindowMemory>(f, main_.get(), main_binder_,
+                                                 std::vector<QLabel*>{value_hint_, compact_value_hint_});
+    for (platform::Subscription& s : ArrangeKeyboard(f, main_binder_)) hint_watch_.push_back(std::move(s));
+    add_term_completion();
+    if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgramIcon());
+    main_->setWindowIcon(QApplication::windowIcon());
+}
+
+// The hints beside the value box follow what they describe.
+void View::watch_hint_sources() {
     using platform::Property;
+    window::Form2& f = app_.main();
     const auto watch = [this](platform::Control& c, std::initializer_list<Property> props) {
         const std::vector<Property> wanted(props);
         hint_watch_.push_back(c.observe([this, wanted](Property p) {
@@ -58,34 +81,23 @@ View::View(window::Application& app) : app_(app), context_(std::make_unique<QObj
     hint_watch_.push_back(f.Text1.observe([this, &f](Property p) {
         if (p == Property::Geometry) main_binder_.refresh_geometry(f.Combo1);
     }));
-    refresh_hints();
+}
 
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, context_.get(),
-                     [this](QWindow* now) { window_focused(now); });
-    // Find anything takes the Find label's place; the search window stays one button away.
-    app_.on_find_requested = [this] { open_find(); };
-    app_.on_help_requested = [this] { open_help(); };
-    app_.on_status_note = [this](const std::string& note) { status_->show_note(QString::fromStdString(note)); };
-    add_help_menu();
-    for (const platform::ListBox* list : {&f.List1, &f.List2, &f.List4})
-        if (auto* view = qobject_cast<QAbstractItemView*>(main_binder_.widget(*list))) TipCutRows(view);
-    memory_ = std::make_unique<MainWindowMemory>(f, main_.get(), main_binder_,
-                                                 std::vector<QLabel*>{value_hint_, compact_value_hint_});
-    for (platform::Subscription& s : ArrangeKeyboard(f, main_binder_)) hint_watch_.push_back(std::move(s));
-    if (auto* term = qobject_cast<QComboBox*>(main_binder_.widget(f.Combo1))) {
-        AddTermCompletion(term, [&f](const QString& picked) {
-            f.Combo1.set_text(picked.toStdString());
-            f.Command1.press();
-        });
-        // Measured when Dictionary mode first shows the box, not at start-up.
-        hint_watch_.push_back(f.Combo1.observe([term, &f, fitted = false](platform::Property p) mutable {
-            if (p != platform::Property::Visible || fitted || !f.Combo1.visible()) return;
-            fitted = true;
-            FitTermList(term);
-        }));
-    }
-    if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgramIcon());
-    main_->setWindowIcon(QApplication::windowIcon());
+// The term box completes as the user types; its list is measured when Dictionary mode first
+// shows the box, not at start-up.
+void View::add_term_completion() {
+    window::Form2& f = app_.main();
+    auto* term = qobject_cast<QComboBox*>(main_binder_.widget(f.Combo1));
+    if (term == nullptr) return;
+    AddTermCompletion(term, [&f](const QString& picked) {
+        f.Combo1.set_text(picked.toStdString());
+        f.Command1.press();
+    });
+    hint_watch_.push_back(f.Combo1.observe([term, &f, fitted = false](platform::Property p) mutable {
+        if (p != platform::Property::Visible || fitted || !f.Combo1.visible()) return;
+        fitted = true;
+        FitTermList(term);
+    }));
 }
 
 View::~View() {

@@ -50,6 +50,8 @@ public:
 
 private:
     // Re-reads the hints of the conversion shown, on every change that bears on them.
+    void watch_hint_sources();
+    void add_term_completion();
     void refresh_hints();
     void open_search(reference::Form4& search);
     void close_search();
