@@ -11,14 +11,15 @@
 #include "engine/explain.h"
 #include "engine/grammar.h"
 #include "engine/number_text.h"
+#include "engine/special_texts.h"
 #include "engine/temperature.h"
 #include "engine/value_reading.h"
 
 namespace velmora::app {
 namespace {
 
-constexpr std::string_view kNumberFormats = "Number formats";
-constexpr std::string_view kErrorCaption = "Error !";
+using engine::kErrorCaption;
+using engine::kNumberFormats;
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);

@@ -49,11 +49,11 @@ struct PairExplanation {
 };
 
 // What a conversion did, recorded as it runs when the caller asks for it: every
-// pair it read, remarks on the road it took, and the reasons it gave no result.
+// pair it read, notes on the path it took, and the reasons it gave no result.
 // ok is the conversion's own verdict.
 struct Explanation {
     std::vector<PairExplanation> pairs;
-    std::vector<std::string> notes;     // the road taken (temperature, number formats)
+    std::vector<std::string> notes;     // the path taken (temperature, number formats)
     std::vector<std::string> failures;  // reasons not tied to one pair (surplus tokens, the value)
     bool ok = true;
 

@@ -12,6 +12,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/ascii_case.h"
 #include "reference/text_files.h"
 
 namespace velmora::reference {
@@ -77,12 +78,6 @@ constexpr Named kNames[] = {
     {"ISRAELI SHEKEL", "ILS"},    {"KOREAN WON", "KRW"},         {"MALAYSIAN RINGGIT", "MYR"},
     {"MEXICAN PESO", "MXN"},      {"POLISH ZLOTY", "PLN"},       {"ROMANIAN LEU", "RON"},
 };
-
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 bool is_code(std::string_view text) {
     if (text.size() != 3) return false;
@@ -242,7 +237,7 @@ std::string ReferenceCaption(const ReferenceRates& rates) {
 }
 
 std::optional<std::string> CurrencyCode(std::string_view name) {
-    const std::string key = upper(trimmed(name));
+    const std::string key = engine::ToUpper(trimmed(name));
     for (const Named& n : kNames)
         if (n.name == key) return std::string(n.code);
     if (is_code(key)) return key;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/ascii_case.h"
 #include "engine/constants.h"
 #include "engine/number_text.h"
 #include "engine/result_format.h"
@@ -180,8 +181,7 @@ void Form2::corrosion_path() {
 
 // Mass and weight with standard gravity; this path ends the command.
 void Form2::weight_path() {
-    std::string u = Text2.text();
-    for (char& ch : u) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const std::string u = engine::ToLower(Text2.text());
     const std::string value = Text1.text();
     const std::string to = Text4.text();
     double w = 0;

@@ -116,7 +116,7 @@ TEST(Explanation, ListsEveryPairEvenAfterOneFails) {
     EXPECT_TRUE(e.pairs[1].cancelled);
     EXPECT_FALSE(e.pairs[1].fails);
     EXPECT_FALSE(e.ok);
-    // A temperature takes no pairs: only the road is told.
+    // A temperature takes no pairs: only the path taken is told.
     const Explanation t = ExplainConversion(table, "Temperature", "-40", "C", "F");
     EXPECT_TRUE(t.ok);
     EXPECT_EQ(lines_of(table, t), "absolute temperature C -> F, single precision\n");
