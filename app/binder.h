@@ -12,32 +12,15 @@
 #include <QFont>
 #include <QRect>
 #include <QSize>
-#include <QPointer>
 #include <QString>
 
 #include "app/bindings.h"
 #include "app/form_binding.h"
 #include "platform/controls.h"
 
-class QAbstractButton;
-class QAction;
-class QCheckBox;
-class QComboBox;
 class QEvent;
-class QLineEdit;
-class QListWidget;
-class QMenuBar;
-class QObject;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QWidget;
 
 namespace velmora::app {
-
-class ClickLabel;
-class LineWidget;
-class PicturePanel;
 
 // Where a control stands in a window made larger than designed: its designed rectangle in
 // pixels and how much wider and taller the client area is.

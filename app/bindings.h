@@ -13,6 +13,7 @@
 
 #include "platform/controls.h"
 
+class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -173,27 +174,37 @@ private:
     std::vector<std::string> shown_items_;
 };
 
-class CheckBinding : public Binding {
+// A check box or an option button: a caption and a value the user flips.
+class ToggleBinding : public Binding {
+public:
+    ToggleBinding(BindingHost& host, platform::Control& m, QAbstractButton* w, const platform::Captioned& captioned);
+    void sync(platform::Property p) override;
+
+protected:
+    virtual void apply_value() = 0;
+
+    QAbstractButton* toggle_;
+};
+
+class CheckBinding : public ToggleBinding {
 public:
     CheckBinding(BindingHost& host, platform::CheckBox& m, QCheckBox* w);
-    void sync(platform::Property p) override;
     void connect_user(QObject* receiver) override;
 
 private:
-    void apply_value();
+    void apply_value() override;
 
     platform::CheckBox& check_;
     QCheckBox* box_;
 };
 
-class OptionBinding : public Binding {
+class OptionBinding : public ToggleBinding {
 public:
     OptionBinding(BindingHost& host, platform::OptionButton& m, QRadioButton* w);
-    void sync(platform::Property p) override;
     void connect_user(QObject* receiver) override;
 
 private:
-    void apply_value();
+    void apply_value() override;
 
     platform::OptionButton& option_;
     QRadioButton* button_;

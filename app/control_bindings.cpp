@@ -1,5 +1,6 @@
 // The controls that are clicked or only show something: check boxes, option buttons, command
 // buttons, labels, lines, pictures and menu items.
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QKeySequence>
@@ -27,8 +28,26 @@ bool out_of_sight(const QRect& r) { return r.bottom() < 0 || r.right() < 0; }
 
 // --- Check boxes and option buttons
 
+ToggleBinding::ToggleBinding(BindingHost& host, platform::Control& m, QAbstractButton* w,
+                             const platform::Captioned& captioned)
+    : Binding(host, m, w, &captioned), toggle_(w) {}
+
+void ToggleBinding::sync(Property p) {
+    switch (p) {
+        case Property::Value:
+            apply_value();
+            break;
+        case Property::Caption:
+            toggle_->setText(QString::fromStdString(captioned_->caption()));
+            apply_accessible_name();
+            break;
+        default:
+            sync_common(p);
+    }
+}
+
 CheckBinding::CheckBinding(BindingHost& host, platform::CheckBox& m, QCheckBox* w)
-    : Binding(host, m, w, &m), check_(m), box_(w) {}
+    : ToggleBinding(host, m, w, m), check_(m), box_(w) {}
 
 void CheckBinding::apply_value() {
     const Qt::CheckState s = check_.value() == platform::CheckBox::Checked   ? Qt::Checked
@@ -40,20 +59,6 @@ void CheckBinding::apply_value() {
     }
 }
 
-void CheckBinding::sync(Property p) {
-    switch (p) {
-        case Property::Value:
-            apply_value();
-            break;
-        case Property::Caption:
-            box_->setText(qs(check_.caption()));
-            apply_accessible_name();
-            break;
-        default:
-            sync_common(p);
-    }
-}
-
 void CheckBinding::connect_user(QObject* receiver) {
     QObject::connect(box_, &QCheckBox::clicked, receiver, [this](bool checked) {
         check_.set_value(checked ? platform::CheckBox::Checked : platform::CheckBox::Unchecked);
@@ -62,7 +67,7 @@ void CheckBinding::connect_user(QObject* receiver) {
 }
 
 OptionBinding::OptionBinding(BindingHost& host, platform::OptionButton& m, QRadioButton* w)
-    : Binding(host, m, w, &m), option_(m), button_(w) {
+    : ToggleBinding(host, m, w, m), option_(m), button_(w) {
     // The model keeps the group: Qt's own exclusivity would refuse to clear a checked option.
     w->setAutoExclusive(false);
 }
@@ -71,20 +76,6 @@ void OptionBinding::apply_value() {
     if (button_->isChecked() != option_.value()) {
         const QSignalBlocker block(button_);
         button_->setChecked(option_.value());
-    }
-}
-
-void OptionBinding::sync(Property p) {
-    switch (p) {
-        case Property::Value:
-            apply_value();
-            break;
-        case Property::Caption:
-            button_->setText(qs(option_.caption()));
-            apply_accessible_name();
-            break;
-        default:
-            sync_common(p);
     }
 }
 

@@ -109,6 +109,21 @@ void update_items(ItemWidget* w, std::vector<std::string>& shown, const std::vec
     shown = wanted;
 }
 
+// The items and the index of a list or combo box; false for the other properties.
+template <class ItemWidget, class ApplyIndex>
+bool sync_items(Property p, ItemWidget* w, std::vector<std::string>& shown, const platform::ListControl& m,
+                const ApplyIndex& apply_index) {
+    if (p == Property::Items) {
+        const QSignalBlocker block(w);
+        update_items(w, shown, m.items());
+        apply_index();
+        return true;
+    }
+    if (p != Property::ListIndex) return false;
+    apply_index();
+    return true;
+}
+
 }  // namespace
 
 // --- Text boxes
@@ -221,19 +236,7 @@ void ListBinding::apply_index() {
 }
 
 void ListBinding::sync(Property p) {
-    switch (p) {
-        case Property::Items: {
-            const QSignalBlocker block(rows_);
-            update_items(rows_, shown_items_, list_.items());
-            apply_index();
-            break;
-        }
-        case Property::ListIndex:
-            apply_index();
-            break;
-        default:
-            sync_common(p);
-    }
+    if (!sync_items(p, rows_, shown_items_, list_, [this] { apply_index(); })) sync_common(p);
 }
 
 void ListBinding::connect_user(QObject* receiver) {
@@ -318,22 +321,10 @@ void ComboBinding::apply_index() {
 }
 
 void ComboBinding::sync(Property p) {
-    switch (p) {
-        case Property::Text:
-            apply_text();
-            break;
-        case Property::Items: {
-            const QSignalBlocker block(box_);
-            update_items(box_, shown_items_, combo_.items());
-            apply_index();
-            break;
-        }
-        case Property::ListIndex:
-            apply_index();
-            break;
-        default:
-            sync_common(p);
-    }
+    if (p == Property::Text)
+        apply_text();
+    else if (!sync_items(p, box_, shown_items_, combo_, [this] { apply_index(); }))
+        sync_common(p);
 }
 
 void ComboBinding::connect_user(QObject* receiver) {
