@@ -2,6 +2,7 @@
 #include "app/rates_update_dialog.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <QAction>
 #include <QMainWindow>
@@ -9,6 +10,7 @@
 #include <QScopedValueRollback>
 #include <QUrl>
 
+#include "app/program_settings.h"
 #include "reference/text_files.h"
 
 namespace velmora::app {
@@ -23,6 +25,12 @@ QString fetching_text(const std::string& source) {
 }
 
 }  // namespace
+
+std::string RatesSource() {
+    if (const char* env = std::getenv("VELMORA_RATES_URL"); env != nullptr && *env != '\0') return env;
+    const QString stored = ProgramSettings().value(QStringLiteral("rates/source")).toString().trimmed();
+    return stored.isEmpty() ? std::string(reference::kDefaultRatesSource) : stored.toStdString();
+}
 
 RatesUpdater::RatesUpdater(window::Application& app, platform::Dialogs& dialogs, QMainWindow* window)
     : app_(app), dialogs_(dialogs), window_(window) {

@@ -22,6 +22,10 @@ class QMainWindow;
 
 namespace velmora::app {
 
+// Where the rates come from: $VELMORA_RATES_URL when set, else the "rates/source" setting of the
+// program's settings file, else the bank's published address.
+std::string RatesSource();
+
 class RatesUpdater : public QObject {
 public:
     // Adds the menu item to the main window's File menu and answers the application's
@@ -32,7 +36,7 @@ public:
     // Starts an update from source (unless one is running).
     void start();
 
-    std::string source = reference::RatesSourceSetting();
+    std::string source = RatesSource();
     reference::DownloadLimits limits;
 
     QAction* menu_item() const { return action_; }

@@ -6,14 +6,12 @@
 
 #include <QEvent>
 #include <QScreen>
-#include <QSettings>
 
+#include "app/program_settings.h"
 #include "app/twips.h"
 
 namespace velmora::app {
 namespace {
-
-QSettings settings() { return QSettings(QStringLiteral("Velmora"), QStringLiteral("velmora")); }
 
 const char* const kPlaceKey = "window/place";
 const char* const kNormalKey = "window/normalSize";
@@ -108,7 +106,7 @@ QSize MainWindowMemory::size_for_layout(QSize designed) {
 }
 
 void MainWindowMemory::restore() {
-    const QSettings s = settings();
+    const QSettings s = ProgramSettings();
     normal_size_ = s.value(QLatin1String(kNormalKey)).toSize();
     compact_size_ = s.value(QLatin1String(kCompactKey)).toSize();
     const QVariant place = s.value(QLatin1String(kPlaceKey));
@@ -144,7 +142,7 @@ void MainWindowMemory::keep_on_screen() {
 
 void MainWindowMemory::save() const {
     if (!win_) return;
-    QSettings s = settings();
+    QSettings s = ProgramSettings();
     s.setValue(QLatin1String(kPlaceKey), win_->pos());
     if (normal_size_.isValid()) s.setValue(QLatin1String(kNormalKey), normal_size_);
     if (compact_size_.isValid()) s.setValue(QLatin1String(kCompactKey), compact_size_);

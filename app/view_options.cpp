@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 
+#include "app/program_settings.h"
 #include "engine/result_format.h"
 
 namespace velmora::app {
@@ -17,14 +17,12 @@ constexpr int kDigitChoices[] = {0, 4, 6, 8, 10, 15};
 const char* const kLiveKey = "view/convertAsYouType";
 const char* const kDigitsKey = "view/digits";
 
-QSettings settings() { return QSettings(QStringLiteral("Velmora"), QStringLiteral("velmora")); }
-
 }  // namespace
 
 ViewOptions::ViewOptions(window::Application& app, QMainWindow* win, Binder& binder, StatusLine& status)
     : app_(app), binder_(binder), status_(status), context_(std::make_unique<QObject>()) {
     window::Form2& f = app_.main();
-    const QSettings stored = settings();
+    const QSettings stored = ProgramSettings();
     const bool live = stored.value(QLatin1String(kLiveKey), true).toBool();
     int digits = stored.value(QLatin1String(kDigitsKey), 0).toInt();
     if (digits < engine::kMinDigits || digits > engine::kMaxDigits) digits = 0;
@@ -100,7 +98,7 @@ bool ViewOptions::convert_as_you_type() const { return live_ != nullptr && live_
 
 void ViewOptions::set_convert_as_you_type(bool on) {
     if (live_->isChecked() != on) live_->setChecked(on);  // comes back here through toggled
-    QSettings s = settings();
+    QSettings s = ProgramSettings();
     s.setValue(QLatin1String(kLiveKey), on);
     if (!on) timer_.stop();
     inputs_changed();
@@ -112,7 +110,7 @@ void ViewOptions::set_digits(int digits) {
     window::Form2& f = app_.main();
     f.set_digits(digits);
     for (QAction* a : digit_actions_) a->setChecked(a->objectName() == QStringLiteral("digits%1").arg(f.digits()));
-    QSettings s = settings();
+    QSettings s = ProgramSettings();
     s.setValue(QLatin1String(kDigitsKey), f.digits());
     if (f.converter_mode()) f.Command1.press();
 }

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/program_settings.h"
 #include "app/rates_update_dialog.h"
 #include "app/qt_services.h"
 #include "app/view.h"
@@ -71,6 +72,24 @@ private slots:
         app_.reset();
         server_.reset();
         dialogs_.calls.clear();
+    }
+
+    // The address comes from the environment, else from the settings file, else the bank's own.
+    void the_rates_address_is_a_setting() {
+        const QByteArray saved = qgetenv("VELMORA_RATES_URL");
+        qunsetenv("VELMORA_RATES_URL");
+        app::ProgramSettings().remove(QStringLiteral("rates/source"));
+        QCOMPARE(app::RatesSource(), std::string(reference::kDefaultRatesSource));
+        app::ProgramSettings().setValue(QStringLiteral("rates/source"), QStringLiteral(" http://127.0.0.1:1/set.xml "));
+        QCOMPARE(app::RatesSource(), std::string("http://127.0.0.1:1/set.xml"));
+        QCOMPARE(app::RatesUpdater(*app_, dialogs_, view_->main_window()).source, std::string("http://127.0.0.1:1/set.xml"));
+        qputenv("VELMORA_RATES_URL", "http://127.0.0.1:2/env.xml");
+        QCOMPARE(app::RatesSource(), std::string("http://127.0.0.1:2/env.xml"));
+        app::ProgramSettings().remove(QStringLiteral("rates/source"));
+        if (saved.isEmpty())
+            qunsetenv("VELMORA_RATES_URL");
+        else
+            qputenv("VELMORA_RATES_URL", saved);
     }
 
     void the_file_menu_offers_the_update() {
