@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/number_text.h"
 
@@ -9,6 +10,14 @@ namespace velmora::engine {
 
 char ScaleLetter(std::string_view e) {
     if (e.size() == 1 && (e[0] == 'F' || e[0] == 'C' || e[0] == 'K' || e[0] == 'R')) return e[0];
+    // The scales by name and with the degree sign (UTF-8), as engineers type them; none of these
+    // is a name of the unit table, so no conversion that worked before changes.
+    static constexpr std::pair<std::string_view, char> kNames[] = {
+        {"KELVIN", 'K'},     {"KELVINS", 'K'},    {"CELSIUS", 'C'},        {"FAHRENHEIT", 'F'},
+        {"RANKINE", 'R'},    {"DEGC", 'C'},       {"DEGF", 'F'},           {"\xC2\xB0" "C", 'C'},
+        {"\xC2\xB0" "F", 'F'}, {"\xC2\xB0" "R", 'R'}};
+    for (const auto& [name, letter] : kNames)
+        if (e == name) return letter;
     return 0;
 }
 

@@ -7,7 +7,8 @@
 
 namespace velmora::engine {
 
-// The scale letter of a whole upper-case expression, or 0 when it is not one.
+// The scale letter of a whole upper-case expression (F, C, K, R, a scale's name such as
+// CELSIUS, DEGC, or the letter after a degree sign), or 0 when it is not one.
 char ScaleLetter(std::string_view expression_upper);
 
 // Converts x between two scale letters, computed in double and held in single

@@ -101,6 +101,11 @@ TEST_F(ConverterTest, AbsoluteTemperatures) {
         {"98.6", "F", "C", " 37"},      {"0", "C", "K", " 273.15"},  {"32", "F", "K", " 273.15"},
         {"1.23456789", "C", "C", " 1.234568"}, {"0", "R", "F", "-459.67"}, {"671.67", "R", "F", " 212"},
         {"1E+39", "C", "F", " 0"},      {"3E+38", "C", "F", " 0"},    {"1E+38", "C", "C", " 1E+38"},
+        // the scales by name, as degC/degF, and with the degree sign
+        {"300", "kelvin", "celsius", " 26.85"}, {"100", "Celsius", "Fahrenheit", " 212"},
+        {"0", "rankine", "kelvins", " 0"},     {"20", "degC", "degF", " 68"},
+        {"-40", "\xC2\xB0" "F", "\xC2\xB0" "C", "-40"}, {"491.67", "\xC2\xB0" "R", "K", " 273.15"},
+        {"1", "kelvin", "m", " 0"},           {"1", "\xC2\xB0" "K", "C", " 0"},
     };
     check(cases, std::size(cases), "Temperature");
     // Inside a compound unit the letters are intervals: 1 J/kg-C is 1/1.8 J/kg-F.
