@@ -32,21 +32,18 @@ bool is_default_sans_face(const std::string& name) {
 }
 
 // The desktop's fixed font, unless the font database does not count it as fixed pitch (a
-// monospaced design with some glyphs of other widths, such as Noto Sans Mono): then the first
-// family it does count as fixed, the usual ones first.
-QString fixed_pitch_family() {
-    static const QString family = [] {
-        const QFont system = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        if (QFontInfo(system).fixedPitch()) return system.family();
-        for (const char* usual : {"DejaVu Sans Mono", "Liberation Mono", "Noto Mono", "Courier New"}) {
-            const QString name = QString::fromLatin1(usual);
-            if (QFontDatabase::hasFamily(name) && QFontDatabase::isFixedPitch(name)) return name;
-        }
-        for (const QString& name : QFontDatabase::families())
-            if (QFontDatabase::isFixedPitch(name)) return name;
-        return system.family();
+// monospaced design with some glyphs of other widths, such as Noto Sans Mono): then the usual
+// monospaced families first, in the order given, without reading the whole font database.
+QStringList fixed_pitch_families() {
+    static const QStringList families = [] {
+        const QString system = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+        QFont probe(system);
+        probe.setStyleHint(QFont::TypeWriter);
+        if (QFontInfo(probe).fixedPitch()) return QStringList{system};
+        return QStringList{QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                           QStringLiteral("Noto Mono"), system};
     }();
-    return family;
+    return families;
 }
 
 }  // namespace
@@ -55,7 +52,7 @@ QFont to_qfont(const platform::Font& font) {
     QFont f;
     if (font == platform::Font{}) return f;  // nothing set: all inherited
     if (is_fixed_pitch_face(font.name)) {
-        f.setFamilies({fixed_pitch_family()});
+        f.setFamilies(fixed_pitch_families());
         f.setStyleHint(QFont::TypeWriter);
         f.setFixedPitch(true);
     } else if (!font.name.empty() && !is_default_sans_face(font.name)) {
