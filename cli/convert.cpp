@@ -1,5 +1,6 @@
 // convert and batch: the engine's conversion, its result text verbatim.
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -40,6 +41,22 @@ std::optional<std::string> resolve_category(std::string_view verb, const ParsedA
     const auto folder = RequireDataFolder(io.env, io.err);
     if (!folder) return std::nullopt;
     return ResolveCategory(verb, *wanted, ReadCategoryNames(*folder), io.err);
+}
+
+struct BatchLine {
+    std::string_view value;
+    std::string_view from;
+    std::string_view to;
+};
+
+// VALUE<TAB>FROM<TAB>TO, anything after a third tab ignored; nullopt with fewer than two tabs.
+std::optional<BatchLine> SplitBatchLine(std::string_view l) {
+    const std::size_t t1 = l.find('\t');
+    const std::size_t t2 = t1 == std::string_view::npos ? t1 : l.find('\t', t1 + 1);
+    if (t2 == std::string_view::npos) return std::nullopt;
+    const std::size_t t3 = l.find('\t', t2 + 1);
+    return BatchLine{l.substr(0, t1), l.substr(t1 + 1, t2 - t1 - 1),
+                     l.substr(t2 + 1, t3 == std::string_view::npos ? t3 : t3 - t2 - 1)};
 }
 
 }  // namespace
@@ -108,20 +125,15 @@ int Batch(const ParsedArgs& p, Io& io) {
     while (std::getline(io.in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::string_view l = line;
-        const std::size_t t1 = l.find('\t');
-        const std::size_t t2 = t1 == std::string_view::npos ? t1 : l.find('\t', t1 + 1);
-        if (t2 == std::string_view::npos) {
+        const std::optional<BatchLine> fields = SplitBatchLine(line);
+        if (!fields) {
             flush();  // the warning follows the lines before it
             io.err << "velmora-cli: line " << number << ": expected VALUE<TAB>FROM<TAB>TO\n";
             buffer += '\n';
             any_failed = true;
             continue;
         }
-        const std::size_t t3 = l.find('\t', t2 + 1);
-        const std::string_view value = l.substr(0, t1);
-        const std::string_view from = l.substr(t1 + 1, t2 - t1 - 1);
-        const std::string_view to = l.substr(t2 + 1, t3 == std::string_view::npos ? t3 : t3 - t2 - 1);
+        const auto [value, from, to] = *fields;
         if (!number_formats) {
             const std::string note = engine::PartialReadingNote(value);
             if (!note.empty()) {
