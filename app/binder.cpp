@@ -158,7 +158,7 @@ void Binder::set_stretch(StretchRule rule) {
     form_.window_resized();
 }
 
-void Binder::client_resized(QSize /*extra*/) {
+void Binder::client_resized() {
     for (const auto& b : bindings_)
         if (b->widget() != nullptr) b->follow_resize();
 }

@@ -119,7 +119,7 @@ private:
     // FormHost
     std::function<bool()> close_request() const override { return on_close_request; }
     bool press(ButtonRole role) override;
-    void client_resized(QSize extra) override;
+    void client_resized() override;
     QSize size_choice(QSize designed) const override { return size_choice_ ? size_choice_(designed) : designed; }
 
     std::unique_ptr<QObject> context_;  // receiver of every connection: deleting it drops them

@@ -11,7 +11,7 @@
 #include "engine/explain.h"
 #include "engine/grammar.h"
 #include "engine/number_text.h"
-#include "engine/special_texts.h"
+#include "engine/compared_texts.h"
 #include "engine/temperature.h"
 #include "engine/value_reading.h"
 

@@ -186,7 +186,7 @@ void FormBinding::window_resized() {
     const QSize extra = (window_->size() - designed_client_).expandedTo(QSize(0, 0));
     if (extra == extra_) return;
     extra_ = extra;
-    host_.client_resized(extra_);
+    host_.client_resized();
 }
 
 // A window made narrower while it stood mostly beyond a screen edge could leave nothing of its

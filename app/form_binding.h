@@ -40,8 +40,8 @@ public:
     virtual std::function<bool()> close_request() const = 0;
     // Clicks the first button with the role that can be clicked; false when none.
     virtual bool press(ButtonRole role) = 0;
-    // The client area is now extra larger than designed.
-    virtual void client_resized(QSize extra) = 0;
+    // The client area's size beyond the designed one changed (FormBinding::extra()).
+    virtual void client_resized() = 0;
     // The size a resizable window takes when the model gives it a new designed size.
     virtual QSize size_choice(QSize designed) const = 0;
 

@@ -4,7 +4,7 @@
 
 #include "cli/verbs.h"
 #include "engine/ascii_case.h"
-#include "engine/special_texts.h"
+#include "engine/compared_texts.h"
 #include "platform/std_file_system.h"
 #include "window/application.h"
 #include "window/unit_file.h"

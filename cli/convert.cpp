@@ -10,7 +10,7 @@
 #include "engine/converter.h"
 #include "engine/explain.h"
 #include "engine/number_text.h"
-#include "engine/special_texts.h"
+#include "engine/compared_texts.h"
 #include "engine/unit_table.h"
 #include "engine/value_reading.h"
 

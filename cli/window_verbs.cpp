@@ -9,7 +9,7 @@
 #include "cli/json_output.h"
 #include "cli/verbs.h"
 #include "engine/number_text.h"
-#include "engine/special_texts.h"
+#include "engine/compared_texts.h"
 #include "engine/value_reading.h"
 #include "platform/std_file_system.h"
 #include "window/application.h"

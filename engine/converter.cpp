@@ -9,7 +9,7 @@
 #include "engine/grammar.h"
 #include "engine/number_formats.h"
 #include "engine/number_text.h"
-#include "engine/special_texts.h"
+#include "engine/compared_texts.h"
 #include "engine/temperature.h"
 
 namespace velmora::engine {
@@ -158,7 +158,7 @@ std::string value_failure(const std::optional<double>& read) {
     return read ? "the value is beyond the number range" : "the value has no number at its start";
 }
 
-// The number-format road: each numerator pair converts the value text, the last one gives the result.
+// The number-format path: each numerator pair converts the value text, the last one gives the result.
 ConversionResult number_format_walk(const UnitTable& table, ConversionContext& ctx, const SplitExpression& f,
                                     const SplitExpression& t, Trace& trace) {
     trace.note("number format: the last numerator pair gives the radices");
@@ -206,7 +206,7 @@ bool no_surplus(const TokenList& from, const TokenList& to, const char* part, Tr
     return false;
 }
 
-// The factor road: the product of every pair's factor. Every step runs even after
+// The factor path: the product of every pair's factor. Every step runs even after
 // one has failed, so that an explanation names every reason; none has effects.
 ConversionResult factor_walk(const UnitTable& table, const std::optional<double>& read, const SplitExpression& f,
                              const SplitExpression& t, Trace& trace) {

@@ -14,11 +14,7 @@ using namespace velmora;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const engine::UnitTable table;
-    const auto f = fuzz::split_fields(data, size, 4);
-    const std::string& value = f[0];
-    const std::string& from = f[1];
-    const std::string& to = f[2];
-    const std::string& category = f[3];
+    const auto [value, from, to, category] = fuzz::conversion_texts(data, size);
 
     engine::FixedContext context(category);
     context.set_texts(value, from, to);

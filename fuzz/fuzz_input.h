@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmora::fuzz {
@@ -26,6 +27,19 @@ inline std::vector<std::string> split_fields(const std::uint8_t* data, std::size
     fields.emplace_back(rest);
     fields.resize(count);
     return fields;
+}
+
+// The texts of a conversion: value, from-unit, to-unit and category, one per line.
+struct ConversionTexts {
+    std::string value;
+    std::string from;
+    std::string to;
+    std::string category;
+};
+
+inline ConversionTexts conversion_texts(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> f = split_fields(data, size, 4);
+    return {std::move(f[0]), std::move(f[1]), std::move(f[2]), std::move(f[3])};
 }
 
 inline std::string_view as_text(const std::uint8_t* data, std::size_t size) {

@@ -8,7 +8,7 @@
 #include "engine/number_text.h"
 #include "engine/result_format.h"
 #include "reference/materials.h"
-#include "reference/special_texts.h"
+#include "reference/compared_texts.h"
 
 namespace velmora::reference {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "reference/shared_values.h"
-#include "reference/special_texts.h"
+#include "reference/compared_texts.h"
 
 namespace velmora::reference {
 

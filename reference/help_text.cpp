@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/text_case.h"
-#include "reference/special_texts.h"
+#include "reference/compared_texts.h"
 
 namespace velmora::reference {
 namespace {

@@ -6,7 +6,7 @@
 #include "dictionary/forgiving_lookup.h"
 #include "reference/currency_rates.h"
 #include "reference/rates_update.h"
-#include "reference/special_texts.h"
+#include "reference/compared_texts.h"
 #include "reference/text_files.h"
 #include "window/unit_file.h"
 

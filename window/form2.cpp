@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/result_format.h"
-#include "reference/special_texts.h"
+#include "reference/compared_texts.h"
 
 namespace velmora::window {
 

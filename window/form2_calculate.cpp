@@ -12,7 +12,7 @@
 #include "reference/frm_density.h"
 #include "window/form2.h"
 #include "window/substitution.h"
-#include "reference/special_texts.h"
+#include "reference/compared_texts.h"
 
 namespace velmora::window {
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/grammar.h"
 #include "engine/number_text.h"
 #include "platform/display_format.h"
-#include "reference/special_texts.h"
+#include "reference/compared_texts.h"
 #include "window/form2.h"
 #include "window/unit_file.h"
 

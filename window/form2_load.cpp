@@ -1,7 +1,7 @@
 // Start-up and the window's own events.
 #include <filesystem>
 
-#include "reference/special_texts.h"
+#include "reference/compared_texts.h"
 #include "window/form2.h"
 #include "window/unit_file.h"
 

@@ -1,6 +1,6 @@
 // The category combo's built-in lists, the unit list picks and the compact combos.
 #include "engine/grammar.h"
-#include "reference/special_texts.h"
+#include "reference/compared_texts.h"
 #include "window/form2.h"
 #include "window/substitution.h"
 #include "window/unit_lists.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/controls.h"
-#include "reference/special_texts.h"
+#include "reference/compared_texts.h"
 
 namespace velmora::window {
 

@@ -8,7 +8,7 @@
 #include "engine/explain.h"
 #include "engine/number_text.h"
 #include "engine/result_format.h"
-#include "reference/special_texts.h"
+#include "reference/compared_texts.h"
 
 namespace velmora::window {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/constants.h"
 #include "engine/grammar.h"
-#include "reference/special_texts.h"
+#include "reference/compared_texts.h"
 
 namespace velmora::window {
 namespace {

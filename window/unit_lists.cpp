@@ -1,7 +1,7 @@
 // The built-in unit lists by category, in block order.
 #include "window/unit_lists.h"
 
-#include "reference/special_texts.h"
+#include "reference/compared_texts.h"
 
 namespace velmora::window {
 namespace {

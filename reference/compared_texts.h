@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "engine/special_texts.h"
+#include "engine/compared_texts.h"
 
 namespace velmora::reference {
 
