@@ -311,10 +311,13 @@ void ComboBinding::apply_index() {
         const QString typed = edit != nullptr ? edit->text() : QString();
         const int caret = edit != nullptr ? edit->cursorPosition() : 0;
         box_->setCurrentIndex(combo_.list_index());
-        // Moving the index rewrites the edit text; what the user is typing stays.
+        // Moving the index rewrites the edit text; what the user is typing stays, and a text
+        // the code picked shows from its start, as one it sets.
         if (edit != nullptr && user_edit_ > 0 && edit->text() != typed) {
             edit->setText(typed);
             edit->setCursorPosition(caret);
+        } else if (edit != nullptr && user_edit_ == 0) {
+            edit->setCursorPosition(0);
         }
     }
     apply_text();

@@ -219,6 +219,10 @@ void FindHelpTest::opening_a_term_hit_shows_its_definition() {
     QVERIFY(!fx.form().compact_layout());
     const QString shown = fx.find<QPlainTextEdit>("Text3")->toPlainText();
     QVERIFY2(shown.startsWith(QLatin1String("Reynolds")), qPrintable(shown));
+    // The term box shows the picked term from its start, not its scrolled-in end.
+    QLineEdit* term = fx.find<QComboBox>("Combo1")->lineEdit();
+    QCOMPARE(term->text(), QStringLiteral("Reynolds number"));
+    QCOMPARE(term->cursorPosition(), 0);
 }
 
 void FindHelpTest::the_term_box_completes_and_the_lookup_forgives() {
