@@ -7,6 +7,7 @@
 
 #include "cli/rates_verb.h"
 #include "cli/verbs.h"
+#include "engine/text_match.h"
 #include "engine/version.h"
 
 namespace velmora::cli {
@@ -262,7 +263,12 @@ int run(std::span<const std::string_view> args, std::istream& in, std::ostream& 
     }
     const auto v = std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& x) { return x.name == verb; });
     if (v == std::end(kVerbs)) {
-        err << "velmora-cli: unknown verb \"" << verb << "\" (see velmora-cli --help)\n";
+        std::vector<std::string> names;
+        for (const Verb& x : kVerbs) names.emplace_back(x.name);
+        const std::vector<std::string> near = engine::NearestNames(verb, names, 1, 3);
+        err << "velmora-cli: unknown verb \"" << verb << "\"";
+        if (!near.empty()) err << "; did you mean \"" << near.front() << "\"?";
+        err << " (see velmora-cli --help)\n";
         return kUsage;
     }
     const auto parsed = ParseArgs(verb, rest, v->options, err);

@@ -1,10 +1,14 @@
 // Option reading, the data folder and category names, shared by the verbs.
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 
 #include "cli/verbs.h"
 #include "engine/ascii_case.h"
 #include "engine/compared_texts.h"
+#include "engine/number_text.h"
+#include "engine/text_match.h"
+#include "engine/value_reading.h"
 #include "platform/std_file_system.h"
 #include "window/application.h"
 #include "window/unit_file.h"
@@ -12,19 +16,23 @@
 namespace velmora::cli {
 namespace {
 
-std::size_t edit_distance(std::string_view a, std::string_view b) {
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A flag written as --flag=VALUE: yes or no in the usual spellings, nullopt for anything else.
+std::optional<bool> flag_value(std::string_view v) {
+    const std::string l = engine::ToLower(v);
+    if (l == "1" || l == "true" || l == "yes" || l == "on") return true;
+    if (l == "0" || l == "false" || l == "no" || l == "off") return false;
+    return std::nullopt;
+}
+
+std::string unknown_option(std::string_view name, std::span<const OptionSpec> specs) {
+    std::vector<std::string> names{"--help"};
+    for (const OptionSpec& s : specs) names.emplace_back(s.name);
+    std::string text = "unknown option " + std::string(name);
+    const std::vector<std::string> near = engine::NearestNames(name, names, 1, 3);
+    if (!near.empty()) text += "; did you mean " + near.front() + "?";
+    return text;
 }
 
 }  // namespace
@@ -49,7 +57,7 @@ std::optional<ParsedArgs> ParseArgs(std::string_view verb, Args args, std::span<
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view a = args[i];
         if (options_done || a.substr(0, 2) != "--") {
-            parsed.positional.push_back(a);
+            parsed.positional.push_back(WithoutByteOrderMark(a));
             continue;
         }
         if (a == "--") {
@@ -60,15 +68,33 @@ std::optional<ParsedArgs> ParseArgs(std::string_view verb, Args args, std::span<
             parsed.help = true;
             continue;
         }
-        const auto spec = std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) { return s.name == a; });
+        // --name=VALUE is the same as --name VALUE; for a flag, VALUE says yes or no.
+        const std::size_t eq = a.find('=');
+        const std::string_view name = a.substr(0, eq);
+        const std::optional<std::string_view> attached =
+            eq == std::string_view::npos ? std::nullopt : std::optional(a.substr(eq + 1));
+        if (name == kHelpOption) {
+            parsed.help = !attached || flag_value(*attached).value_or(true);
+            continue;
+        }
+        const auto spec = std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) { return s.name == name; });
         if (spec == specs.end()) {
-            if (error.empty()) error = "unknown option " + std::string(a);
+            if (error.empty()) error = unknown_option(name, specs);
         } else if (!spec->takes_value) {
-            parsed.options.emplace_back(a, std::string_view());
+            const std::optional<bool> on = attached ? flag_value(*attached) : std::optional(true);
+            if (!on) {
+                if (error.empty()) error = std::string(name) + " takes no value, or one of yes, no, 1, 0";
+            } else if (*on) {
+                parsed.options.emplace_back(name, std::string_view());
+            }
+        } else if (attached && !attached->empty()) {
+            parsed.options.emplace_back(name, *attached);
+        } else if (attached) {
+            if (error.empty()) error = std::string(name) + " needs a value";
         } else if (i + 1 < args.size() && args[i + 1] != kHelpOption) {
-            parsed.options.emplace_back(a, args[++i]);
+            parsed.options.emplace_back(name, args[++i]);
         } else if (error.empty()) {
-            error = std::string(a) + " needs a value";
+            error = std::string(name) + " needs a value";
         }
     }
     if (!parsed.help && !error.empty()) {
@@ -76,6 +102,22 @@ std::optional<ParsedArgs> ParseArgs(std::string_view verb, Args args, std::span<
         return std::nullopt;
     }
     return parsed;
+}
+
+void SkipByteOrderMark(std::string& text) {
+    if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    return text;
+}
+
+std::string ValueWarning(std::string_view value) {
+    if (engine::Trimmed(value).empty()) return "empty: there is no number to convert";
+    if (const auto read = engine::ReadLeadingNumber(value); read && !std::isfinite(*read))
+        return "beyond the number range (about 1.8E+308 at most)";
+    return engine::PartialReadingNote(value);
 }
 
 int UsageError(std::string_view verb, std::string_view text, std::ostream& err) {
@@ -105,16 +147,8 @@ CategoryMatch MatchCategory(std::string_view wanted, const std::vector<std::stri
     for (const std::string& n : names)
         if (engine::ToLower(n) == key) return {n, {}};
 
-    // Nearest: fewest edits, a name holding the typed text counting as close.
-    std::vector<std::pair<std::size_t, std::string>> ranked;
-    for (const std::string& n : names) {
-        const std::string l = engine::ToLower(n);
-        const std::size_t d = !key.empty() && l.find(key) != std::string::npos ? 0 : edit_distance(key, l);
-        ranked.emplace_back(d, n);
-    }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     CategoryMatch match;
-    for (std::size_t i = 0; i < ranked.size() && i < 3; ++i) match.nearest.push_back(ranked[i].second);
+    match.nearest = engine::NearestNames(wanted, names, 3);
     return match;
 }
 

@@ -68,7 +68,7 @@ int Convert(const ParsedArgs& p, Io& io) {
     const std::string_view value = p.positional[0], from = p.positional[1], to = p.positional[2];
     const bool number_formats = *category == kNumberFormats;
 
-    const std::string note = number_formats ? std::string() : engine::PartialReadingNote(value);
+    const std::string note = number_formats ? std::string() : ValueWarning(value);
     if (!note.empty()) io.err << "velmora-cli: value \"" << value << "\": " << note << '\n';
 
     const engine::UnitTable table;
@@ -124,6 +124,7 @@ int Batch(const ParsedArgs& p, Io& io) {
     };
     while (std::getline(io.in, line)) {
         ++number;
+        if (number == 1) SkipByteOrderMark(line);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::optional<BatchLine> fields = SplitBatchLine(line);
         if (!fields) {
@@ -135,7 +136,7 @@ int Batch(const ParsedArgs& p, Io& io) {
         }
         const auto [value, from, to] = *fields;
         if (!number_formats) {
-            const std::string note = engine::PartialReadingNote(value);
+            const std::string note = ValueWarning(value);
             if (!note.empty()) {
                 flush();
                 io.err << "velmora-cli: line " << number << ": value \"" << value << "\": " << note << '\n';
@@ -147,7 +148,11 @@ int Batch(const ParsedArgs& p, Io& io) {
         any_failed = any_failed || !result.ok;
         buffer += result.text;
         buffer += '\n';
-        if (buffer.size() >= (1 << 16) - 256) flush();
+        if (buffer.size() >= (1 << 16) - 256) {
+            flush();
+            // Output that cannot be written ends the run: main names the reason.
+            if (!io.out.flush()) return kUsage;
+        }
     }
     flush();
     if (io.in.bad()) {

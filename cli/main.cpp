@@ -3,7 +3,10 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 #include "cli/cli.h"
+#include "cli/fd_stream.h"
 #include "reference/rates_update.h"
 
 int main(int argc, char** argv) {
@@ -14,5 +17,19 @@ int main(int argc, char** argv) {
     const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
     env.program_folder = ec ? std::filesystem::path(argv[0]).parent_path().string() : self.parent_path().string();
     env.user_data_folder = velmora::reference::UserDataFolder().string();
-    return velmora::cli::run(args, std::cin, std::cout, std::cerr, env);
+
+    // Our own buffers on the descriptors, so a failed write is noticed with its reason.
+    velmora::cli::FdStreamBuf out_buffer(STDOUT_FILENO);
+    velmora::cli::FdStreamBuf err_buffer(STDERR_FILENO);
+    std::ostream out(&out_buffer);
+    std::ostream err(&err_buffer);
+    int status = velmora::cli::run(args, std::cin, out, err, env);
+    out.flush();
+    if (const int e = out_buffer.error()) {
+        err << velmora::cli::WriteErrorText(e) << '\n';
+        status = 2;
+    }
+    err.flush();
+    if (err_buffer.error()) status = 2;
+    return status;
 }

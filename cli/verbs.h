@@ -58,6 +58,14 @@ int Units(const ParsedArgs& p, Io& io);
 int Define(const ParsedArgs& p, Io& io);
 int Terms(const ParsedArgs& p, Io& io);
 
+// Drops a UTF-8 byte order mark at the start of a text, as editors on some systems write it.
+void SkipByteOrderMark(std::string& text);
+std::string_view WithoutByteOrderMark(std::string_view text);
+
+// What a person is told about a value text on stderr, empty when it reads whole: an empty
+// value, one beyond the number range, or the part the leading-number rule ignored.
+std::string ValueWarning(std::string_view value);
+
 // Writes "velmora-cli VERB: TEXT (see velmora-cli VERB --help)" and returns kUsage.
 int UsageError(std::string_view verb, std::string_view text, std::ostream& err);
 

@@ -111,6 +111,13 @@ int Calc(const ParsedArgs& p, Io& io) {
         if (r.ec != std::errc{} || r.ptr != end || digits < 1 || digits > 15)
             return UsageError("calc", "--digits needs a whole number from 1 to 15", io.err);
     }
+    // An amount the prompt could not read would run the conversion with 0.
+    for (const std::string_view option : {"--density", "--diameter"}) {
+        const auto amount = p.value(option);
+        if (amount && !engine::ReadLeadingNumber(*amount))
+            return UsageError("calc", std::string(option) + " needs a number, not \"" + std::string(*amount) + "\"",
+                              io.err);
+    }
     auto folder = RequireDataFolder(io.env, io.err);
     if (!folder) return kUsage;
     Headless h(io.err, std::move(*folder), io.env.user_data_folder);
@@ -120,7 +127,7 @@ int Calc(const ParsedArgs& p, Io& io) {
 
     const std::string_view value = p.positional[0];
     const bool number_formats = form.Combo5.text() == engine::kNumberFormats;
-    const std::string note = number_formats ? std::string() : engine::PartialReadingNote(value);
+    const std::string note = number_formats ? std::string() : ValueWarning(value);
     if (!note.empty()) io.err << "velmora-cli: value \"" << value << "\": " << note << '\n';
 
     form.Text1.set_text(std::string(value));
@@ -165,6 +172,13 @@ int Calc(const ParsedArgs& p, Io& io) {
 
 int Categories(const ParsedArgs& p, Io& io) {
     if (!p.positional.empty()) return UsageError("categories", "takes no arguments", io.err);
+    // An amount the prompt could not read would run the conversion with 0.
+    for (const std::string_view option : {"--density", "--diameter"}) {
+        const auto amount = p.value(option);
+        if (amount && !engine::ReadLeadingNumber(*amount))
+            return UsageError("calc", std::string(option) + " needs a number, not \"" + std::string(*amount) + "\"",
+                              io.err);
+    }
     auto folder = RequireDataFolder(io.env, io.err);
     if (!folder) return kUsage;
     Headless h(io.err, std::move(*folder), io.env.user_data_folder);
@@ -174,6 +188,13 @@ int Categories(const ParsedArgs& p, Io& io) {
 
 int Units(const ParsedArgs& p, Io& io) {
     if (p.positional.size() != 1) return UsageError("units", "needs one CATEGORY", io.err);
+    // An amount the prompt could not read would run the conversion with 0.
+    for (const std::string_view option : {"--density", "--diameter"}) {
+        const auto amount = p.value(option);
+        if (amount && !engine::ReadLeadingNumber(*amount))
+            return UsageError("calc", std::string(option) + " needs a number, not \"" + std::string(*amount) + "\"",
+                              io.err);
+    }
     auto folder = RequireDataFolder(io.env, io.err);
     if (!folder) return kUsage;
     Headless h(io.err, std::move(*folder), io.env.user_data_folder);

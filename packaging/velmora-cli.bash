@@ -34,14 +34,37 @@ _velmora_cli_all_units() {
     done < <(_velmora_cli_ask categories)
 }
 
-# Offers the lines of stdin that start with the word being typed, quoted so
-# that blanks and brackets survive.
+# Offers the lines of stdin that start with the word being typed, letter case
+# aside as the program reads them. A word opened with a quote gets the names as
+# they are (readline closes the quote); otherwise names with blanks or characters
+# special to the shell are escaped where readline would insert them.
 _velmora_cli_offer() {
     local cur=$1 line
+    local quote=${cur:0:1}
+    [[ $quote == [\"\'] ]] || quote=""
     local typed=${cur#[\"\']}
-    typed=${typed//\\/}
+    [[ -z $quote ]] && typed=${typed//\\/}
+    local -a found=()
     while IFS= read -r line; do
-        [[ -n $line && $line == "$typed"* ]] && COMPREPLY+=("$(printf '%q' "$line")")
+        [[ -n $line && ${line,,} == "${typed,,}"* ]] && found+=("$line")
+    done
+    if [[ -n $quote ]]; then
+        COMPREPLY+=("${found[@]}")
+        return
+    fi
+    # Several names are listed as they are and readline inserts their common start:
+    # that start is escaped only when it holds a special character.
+    local common=${found[0]-} name
+    for name in "${found[@]}"; do
+        while [[ ${name:0:${#common}} != "$common" ]]; do common=${common%?}; done
+    done
+    local special=$'[][[:space:]"\'\\$`&;|<>()*?!{}]'
+    if [[ ${#found[@]} -gt 1 && ! $common =~ $special ]]; then
+        COMPREPLY+=("${found[@]}")
+        return
+    fi
+    for name in "${found[@]}"; do
+        if [[ $name =~ $special ]]; then COMPREPLY+=("$(printf '%q' "$name")"); else COMPREPLY+=("$name"); fi
     done
 }
 

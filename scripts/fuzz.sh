@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(get_result explain unit_file currency_rates reference_rates definition number_formats number_text)
+[ ${#targets[@]} -eq 0 ] && mapfile -t targets < fuzz/targets.txt
 
 scripts/ensure-packages.sh clang libclang-rt-14-dev llvm
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \

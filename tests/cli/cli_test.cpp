@@ -68,9 +68,11 @@ TEST_F(CliWindowTest, CalcShowsTheResultBoxAndTheStatusLine) {
         {{"calc", "--category", "Velocity (Linear or Angular)", "--diameter", "2", "--diameter-unit", "in", "1", "m/s",
           "rad/s"},
          " 39.370\n", "Diameter:  2  in\n"},
-        // A density with no number is accepted as the prompt's OK takes it: 0, so no result.
-        {{"calc", "--category", "Flowrate (Mass or Volume)", "--density", "abc", "1", "Lit/s", "kg/s"},
-         "0.000 x E+00\n", "Density:   0.00  kg/m^3\n", 1},
+        // A density or diameter with no number is a usage error, not a conversion with 0.
+        {{"calc", "--category", "Flowrate (Mass or Volume)", "--density", "abc", "1", "Lit/s", "kg/s"}, "",
+         "velmora-cli calc: --density needs a number, not \"abc\" (see velmora-cli calc --help)\n", 2},
+        {{"calc", "--category", "Flowrate (Mass or Volume)", "--density=1000", "1", "Lit/s", "kg/s"}, " 1.000\n",
+         "Density:   1000.00  kg/m^3\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.args.back()));
@@ -437,6 +439,66 @@ TEST(Cli, UsageErrorsExitNonZero) {
     const Outcome help = run_cli({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("milli_g/deci_m^2-day"), std::string::npos);
+}
+
+TEST(Cli, OptionsAsScriptsWriteThem) {
+    struct Case {
+        std::vector<std::string_view> args;
+        int status;
+        const char* out;  // stdout, exactly
+        const char* err;  // a part of stderr ("" for none at all)
+    };
+    const Case cases[] = {
+        {{"convert", "--json=1", "1", "ft", "in"}, 0, nullptr, ""},
+        {{"convert", "--json=no", "1", "ft", "in"}, 0, " 12\n", ""},
+        {{"convert", "--explain=yes", "1", "ft", "in"}, 0, " 12\n", "FT -> IN in group 1"},
+        {{"convert", "--category=Number formats", "255", "Decimal", "Hexadecimal"}, 0, "FF\n", ""},
+        {{"convert", "--json=maybe", "1", "ft", "in"}, 2, "", "--json takes no value, or one of yes, no, 1, 0"},
+        {{"convert", "--jsno", "1", "ft", "in"}, 2, "", "unknown option --jsno; did you mean --json?"},
+        {{"convert", "--category=", "1", "ft", "in"}, 2, "", "--category needs a value"},
+        {{"convrt", "1", "ft", "in"}, 2, "", "unknown verb \"convrt\"; did you mean \"convert\"?"},
+        {{"zzzzzzzzzz"}, 2, "", "unknown verb \"zzzzzzzzzz\" (see"},
+        {{"calc", "--digits=x", "1", "ft", "in"}, 2, "", "--digits needs a whole number from 1 to 15"},
+        {{"calc", "--diameter", "two", "1", "m/s", "rad/s"}, 2, "", "--diameter needs a number, not \"two\""},
+        {{"define", "--help=1"}, 0, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.args.front()) + " " + std::string(c.args.size() > 1 ? c.args[1] : ""));
+        const Outcome o = run_cli(c.args);
+        EXPECT_EQ(o.status, c.status);
+        if (c.out) EXPECT_EQ(o.out, c.out);
+        else EXPECT_FALSE(o.out.empty());
+        if (*c.err) EXPECT_NE(o.err.find(c.err), std::string::npos) << o.err;
+        else EXPECT_EQ(o.err, "");
+    }
+}
+
+TEST(Cli, ValuesAsTheyComeWarnWithTheirReason) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string bom_value = bom + "1";
+    struct Case {
+        std::vector<std::string_view> args;
+        int status;
+        const char* out;
+        const char* warning;  // a part of stderr, "" for none
+    };
+    const Case cases[] = {
+        {{"convert", bom_value, "ft", "in"}, 0, " 12\n", ""},
+        {{"convert", "", "m", "ft"}, 1, " 0\n", "empty: there is no number to convert"},
+        {{"convert", "1e400", "m", "ft"}, 1, " 0\n", "beyond the number range"},
+        {{"convert", "--", "-1e400", "m", "ft"}, 1, " 0\n", "beyond the number range"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = run_cli(c.args);
+        EXPECT_EQ(o.status, c.status);
+        EXPECT_EQ(o.out, c.out);
+        if (*c.warning) EXPECT_NE(o.err.find(c.warning), std::string::npos) << o.err;
+        else EXPECT_EQ(o.err, "");
+    }
+    // Only the first line of batch input may start with the mark; the rest read as they are.
+    const Outcome batch = run_cli({"batch"}, bom + "1\tft\tin\n2\tft\tin\n");
+    EXPECT_EQ(batch.out, " 12\n 24\n");
+    EXPECT_EQ(batch.err, "");
 }
 
 }  // namespace
