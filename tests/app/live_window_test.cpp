@@ -242,7 +242,7 @@ void LiveWindowTest::density_and_diameter_keep_their_own_units() {
     auto* amount = prompt->findChild<QLineEdit*>("Text1");
     auto* unit = prompt->findChild<QComboBox*>("Combo1");
     QCOMPARE(unit->currentText(), QStringLiteral("kg/m^3"));
-    TypeInto(amount, "62.4279564472421");
+    TypeInto(amount, "62.4279605761446");
     type_into_combo(unit, "lb/ft^3");
     QTest::keyClick(amount, Qt::Key_Return);
     QCOMPARE(caption(), QStringLiteral("Density:   1000.00  kg/m^3"));
