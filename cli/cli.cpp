@@ -77,7 +77,7 @@ Values:
   ignored; the result on stdout stays the same.
 
 Examples:
-  velmora-cli convert 1000 kg/m^3 lb/ft^3          ->  62.4279564472421
+  velmora-cli convert 1000 kg/m^3 lb/ft^3          ->  62.4279605761446
   velmora-cli convert 1 milli_g/deci_m^2-day mil/year
   velmora-cli convert -- -40 C F                   -> -40
   velmora-cli convert --category "Number formats" 255 Decimal Hexadecimal
@@ -102,10 +102,17 @@ Options:
                 matter to the window. C matches a category exactly first,
                 then ignoring letter case.
   --explain     Also prints, on stderr, how each pair of units resolved or
-                why it did not.
+                why it did not, and for currencies which rates were used.
   --json        Prints one JSON object instead: "input", "result" (the text
                 above), "number" (null on failure), "ok", "explanation" (the
-                lines --explain prints) and "warnings".
+                lines --explain prints), "warnings" and "rates" (their
+                "source": user, data folder or built-in, with "file",
+                "caption" and "modified" day).
+
+Currencies convert at the same rates as in the window: the user's updated
+Currency.txt when there is one, else the data folder's, else the built-in
+rates. A currency may be written by name or by its ISO 4217 code (USD, EUR,
+DEM), in any letter case.
 
 Exit status: 0 converted (a true zero too: 0 m is 0 ft), 1 the conversion
 failed, 2 bad usage, an unknown category, or no data folder to look a
@@ -159,8 +166,9 @@ Options:
                      designed display.
   --json             Prints one JSON object instead: "input", "result" (the
                      result box), "number" (null on failure), "ok",
-                     "status" (the status line or null), "messages" and
-                     "warnings".
+                     "status" (the status line or null), "messages",
+                     "warnings" and "rates" (the currency rates in use, as
+                     convert --json names them).
 
 Exit status: 0 converted (a true zero too), 1 the conversion failed, 2 bad
 usage, an unknown category or no data folder.

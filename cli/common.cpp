@@ -141,6 +141,23 @@ std::vector<std::string> ReadCategoryNames(const std::string& data_folder) {
     return names;
 }
 
+reference::RatesInUse LoadRates(engine::UnitTable& table, const Environment& env) {
+    const platform::StdFileSystem files;
+    const std::string data = window::LocateDataFolder(files, env.program_folder).value_or("");
+    return reference::LoadRatesInEffect(table, {env.user_data_folder, data}, files);
+}
+
+nlohmann::ordered_json RatesJson(const reference::RatesInUse& rates) {
+    const bool file = rates.source != reference::RatesInUse::Source::BuiltIn;
+    const auto text_or_null = [&](const std::string& text) {
+        return file && !text.empty() ? nlohmann::ordered_json(text) : nlohmann::ordered_json(nullptr);
+    };
+    return {{"source", reference::RatesSourceName(rates.source)},
+            {"file", text_or_null(rates.file.string())},
+            {"caption", text_or_null(rates.caption)},
+            {"modified", text_or_null(rates.modified)}};
+}
+
 CategoryMatch MatchCategory(std::string_view wanted, const std::vector<std::string>& names) {
     if (std::find(names.begin(), names.end(), wanted) != names.end()) return {std::string(wanted), {}};
     const std::string key = engine::ToLower(wanted);

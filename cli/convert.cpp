@@ -59,6 +59,16 @@ std::optional<BatchLine> SplitBatchLine(std::string_view l) {
                      l.substr(t2 + 1, t3 == std::string_view::npos ? t3 : t3 - t2 - 1)};
 }
 
+// Whether a pair of the conversion names a currency: then the explanation says whose rates
+// it used.
+bool touches_currencies(const engine::UnitTable& table, const engine::Explanation& steps) {
+    for (const engine::PairExplanation& p : steps.pairs)
+        for (const std::string* name : {&p.reading.from_name, &p.reading.to_name})
+            for (const auto& [group, slot] : table.places(*name))
+                if (group == engine::kCurrencyGroup) return true;
+    return false;
+}
+
 }  // namespace
 
 int Convert(const ParsedArgs& p, Io& io) {
@@ -71,7 +81,8 @@ int Convert(const ParsedArgs& p, Io& io) {
     const std::string note = number_formats ? std::string() : ValueWarning(value);
     if (!note.empty()) io.err << "velmora-cli: value \"" << value << "\": " << note << '\n';
 
-    const engine::UnitTable table;
+    engine::UnitTable table;
+    const reference::RatesInUse rates = LoadRates(table, io.env);
     CliContext ctx(io.err);
     ctx.set_category(*category);
     ctx.set_texts(std::string(value), std::string(from), std::string(to));
@@ -83,6 +94,8 @@ int Convert(const ParsedArgs& p, Io& io) {
 
     std::vector<std::string> explanation;
     if (explain) explanation = engine::ExplanationLines(table, steps);
+    if (explain && touches_currencies(table, steps))
+        explanation.push_back("rates: " + reference::DescribeRatesInUse(rates));
     if (p.has("--explain"))
         for (const std::string& line : explanation) io.err << line << '\n';
 
@@ -95,6 +108,7 @@ int Convert(const ParsedArgs& p, Io& io) {
         j["ok"] = result.ok;
         j["explanation"] = explanation;
         j["warnings"] = note.empty() ? nlohmann::ordered_json::array() : nlohmann::ordered_json::array({note});
+        j["rates"] = RatesJson(rates);
         WriteJson(j, io.out);
     } else {
         io.out << result.text << '\n';
@@ -108,7 +122,8 @@ int Batch(const ParsedArgs& p, Io& io) {
     if (!category) return kUsage;
     const bool number_formats = *category == kNumberFormats;
 
-    const engine::UnitTable table;
+    engine::UnitTable table;
+    LoadRates(table, io.env);
     CliContext ctx(io.err);
     ctx.set_category(*category);
     engine::Converter conv(table, ctx);

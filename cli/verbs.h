@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/json_output.h"
+#include "engine/unit_table.h"
+#include "reference/currency_rates.h"
 
 namespace velmora::cli {
 
@@ -74,6 +77,14 @@ std::optional<std::string> RequireDataFolder(const Environment& env, std::ostrea
 
 // The category names the side list shows, read from the data folder's unit file.
 std::vector<std::string> ReadCategoryNames(const std::string& data_folder);
+
+// Reads the rates in effect into table, as the window does at start-up: the user's rates file,
+// else the data folder's, else the built-in rates stay.
+reference::RatesInUse LoadRates(engine::UnitTable& table, const Environment& env);
+
+// The rates as a JSON object: "source" ("user", "data folder", "built-in"), "file", "caption"
+// and "modified" (the file's day, "YYYY-MM-DD"); the last three null for the built-in table.
+nlohmann::ordered_json RatesJson(const reference::RatesInUse& rates);
 
 struct CategoryMatch {
     std::optional<std::string> name;    // the category meant

@@ -162,6 +162,7 @@ int Calc(const ParsedArgs& p, Io& io) {
         j["status"] = status_shown ? nlohmann::ordered_json(form.Label1.caption()) : nlohmann::ordered_json(nullptr);
         j["messages"] = h.dialogs.said;
         j["warnings"] = note.empty() ? nlohmann::ordered_json::array() : nlohmann::ordered_json::array({note});
+        j["rates"] = RatesJson(h.app.rates_in_use());
         WriteJson(j, io.out);
     } else {
         io.out << result << '\n';

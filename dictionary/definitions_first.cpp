@@ -21,10 +21,10 @@ constexpr Definition kUnitsPlacedFirst[] = {
      "First radiation constant (c1): The constant 2*Pi*h*c^2 of Planck's radiation law, 3.741771852E-16 "
      "W-m^2"},
     {{"RADIATION CONSTANT (SECOND)"}, kUpper,
-     "Second radiation constant (c2): The constant h*c/k of Planck's radiation law, 1.438776877E-02 m-K"},
+     "Second radiation constant (c2): The constant h*c/k of Planck's radiation law, 1.438776878E-02 m-K"},
     {{"LOSCHMIDT NUMBER"}, kUpper,
      "Loschmidt number (n0): The number of molecules of an ideal gas in unit volume at 0 C and 1 atm, "
-     "2.686780111E+25 1/m^3"},
+     "2.686780112E+25 1/m^3"},
     {{"WIEN DISPLACEMENT LAW CONSTANT"}, kUpper,
      "Wien displacement law constant (b): Wavelength_of_Maximum_Emission * Absolute_Temperature = "
      "2.897771955E-03 m-K"},

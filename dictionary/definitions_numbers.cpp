@@ -98,7 +98,7 @@ constexpr Definition kPhysicalConstants[] = {
      "Acceleration due to gravity (g): The standard acceleration of free fall, 9.80665 m/s^2, 32.174 "
      "ft/s^2"},
     {{"A", "ACOUSTIC VELOCITY"}, kUpper,
-     "Speed of sound (a): Approximately equal to 331 m/s, 1200 km/hr, 742 mile/hr"},
+     "Speed of sound (a): Approximately equal to 331 m/s, 1200 km/hr, 740 mile/hr"},
     {{"AVOGADRO NUMBER"}, kUpper, "Avogadro number (N): 6.022E+23 1/mole"},
     {{"BOLTZMANN CONSTANT"}, kUpper,
      "Boltzmann constant (k): 1.380649E-23 J/K, the gas constant per molecule"},
@@ -127,7 +127,7 @@ constexpr Definition kPhysicalConstants[] = {
      "Permeability of free space (u0): 1.25663706212E-06 H/m, very nearly 4*Pi*1E-07 H/m"},
     {{"PERMITTIVITY OF FREE SPACE"}, kUpper,
      "Permittivity of free space (e0): 1 / (u0 * c^2) = 8.8541878128E-12 F/m"},
-    {{"PLANCK'S CONSTANT"}, kUpper, "Planck's constant (h): 6.62607015E-34 J-s, 4.135667696E-15 eV-s"},
+    {{"PLANCK'S CONSTANT"}, kUpper, "Planck's constant (h): 6.62607015E-34 J-s, 4.135667697E-15 eV-s"},
     {{"MP (MASS OF PROTON)", "MASS OF PROTON", "MP"}, kUpper,
      "Mass of proton (Mp) = 1.67262192E-27 kg, 1.00727647 u"},
     {{"RYDBERG CONSTANT"}, kUpper, "Rydberg constant (R): 1.0973731568E+07 1/m"},

@@ -10,7 +10,7 @@ constexpr Definition kSharedSymbols[] = {
     {{"g"}, kExact,
      "(1)Gram (g): The unit of mass in CGS system. 1 g = 1/1000 kg\r\n"
      "(2)Acceleration due to gravity: 9.80665 m/s^2, 32.174 ft/s^2"},
-    {{"G"}, kExact, "Gravitational constant (G): 6.673E-11 N-m^2/kg^2"},
+    {{"G"}, kExact, "Gravitational constant (G): 6.674E-11 N-m^2/kg^2"},
     {{"H"}, kExact, "Henry (H): The SI unit of inductance. 1 H = 10^9 abhenry"},
     {{"h"}, kExact, "Planck's constant (h): 6.626E-34 J-s"},
     {{"K"}, kUpper,

@@ -209,7 +209,7 @@ bool no_surplus(const TokenList& from, const TokenList& to, const char* part, Tr
 // The factor path: the product of every pair's factor. Every step runs even after
 // one has failed, so that an explanation names every reason; none has effects.
 ConversionResult factor_walk(const UnitTable& table, const std::optional<double>& read, const SplitExpression& f,
-                             const SplitExpression& t, Trace& trace) {
+                             const SplitExpression& t, Trace& trace, double& full) {
     bool ok = f.numerator.count > 0;
     if (!ok) trace.failure(no_from_unit);
     ok = no_surplus(f.numerator, t.numerator, "numerator", trace) && ok;
@@ -248,11 +248,13 @@ ConversionResult factor_walk(const UnitTable& table, const std::optional<double>
         trace.failure([] { return std::string("the result leaves the number range"); });
         return {" 0", false};
     }
+    full = y;
     return {NumberText(y), true};
 }
 
+// full receives the result at double precision when the factor path gives one.
 ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value value, std::string_view from,
-                      std::string_view to, Trace& trace) {
+                      std::string_view to, Trace& trace, std::optional<double>& full) {
     ctx.hide_status();
     const std::string from_upper = ToUpper(from);
     const std::string to_upper = ToUpper(to);
@@ -271,7 +273,10 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
         if (!text) return {" 0", false};
         return {std::move(*text), has_value};
     }
-    return factor_walk(table, read, f, t, trace);
+    double y = 0;
+    ConversionResult result = factor_walk(table, read, f, t, trace, y);
+    if (result.ok) full = y;
+    return result;
 }
 
 }  // namespace
@@ -279,10 +284,15 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
 ConversionResult Converter::Convert(Value value, std::string_view from, std::string_view to,
                                     Explanation* explanation) {
     Trace trace(explanation);
-    const ConversionResult result = walk(table_, ctx_, value, from, to, trace);
+    full_.reset();
+    const ConversionResult result = walk(table_, ctx_, value, from, to, trace, full_);
     trace.verdict(result.ok);
     return result;
 }
+
+// The first step's result goes on at double precision: through its fifteen-digit text the
+// chain would lose up to half a unit in the fifteenth digit (1 mach showed as 331.459999999999 m/s).
+double Converter::last_number(const std::string& text) const { return full_ ? *full_ : LeadingNumber(text); }
 
 std::string Converter::GetResult2(Value t1, std::string_view c2, std::string_view cA, double cf,
                                   std::string_view cB, std::string_view c4, std::string_view cr) {
@@ -290,10 +300,10 @@ std::string Converter::GetResult2(Value t1, std::string_view c2, std::string_vie
     if (cB.find(' ') != std::string_view::npos && !cB.empty()) cB.remove_suffix(1);
     if (!side2) {
         const std::string r = GetResult(t1, c2, cA);
-        return GetResult(LeadingNumber(r) * cf, cB, c4);
+        return GetResult(last_number(r) * cf, cB, c4);
     }
     const std::string r = GetResult(t1, c2, cB);
-    return GetResult(LeadingNumber(r) / cf, cA, c4);
+    return GetResult(last_number(r) / cf, cA, c4);
 }
 
 std::string Converter::getM3PerS(Value value, std::string_view unit) {

@@ -2,6 +2,7 @@
 // bridges built on it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,8 +106,13 @@ public:
     ConversionContext& context() { return ctx_; }
 
 private:
+    // The last conversion's number at double precision when its factor path gave one, else
+    // the number its text shows.
+    double last_number(const std::string& text) const;
+
     const UnitTable& table_;
     ConversionContext& ctx_;
+    std::optional<double> full_;  // the last Convert's factor-path result, unrounded
 };
 
 }  // namespace velmora::engine

@@ -12,7 +12,8 @@ namespace velmora::engine {
 
 int DecimalMagnitude(double x) {
     if (x == 0 || !std::isfinite(x)) return 0;
-    const double a = std::fabs(x);
+    // A value binary noise short of a power of ten counts as that power, as the cut takes it.
+    const double a = std::fabs(x) * (1 + kBinaryNoise);
     int n = 0;
     while (a * std::pow(10.0, n) < 1) ++n;  // ends by n = 324 for the smallest double
     return n;
@@ -22,7 +23,11 @@ double TruncateDecimals(double x, int d) {
     const double scale = std::pow(10.0, d);
     const double scaled = x * scale;
     if (!std::isfinite(scaled) || !std::isfinite(scale)) return x;
-    return std::floor(scaled) / scale;
+    double cut = std::floor(scaled);
+    // Most decimals have no binary double: 18.52 arrives as 18.519999999999996 and would show
+    // as 18.519. A value short of the next decimal by no more than binary noise shows it.
+    if (scaled != cut && (cut + 1) - scaled <= std::fabs(scaled) * kBinaryNoise) cut += 1;
+    return cut / scale;
 }
 
 FixedText FormatFixed(double x, int width, int d) {

@@ -6,11 +6,18 @@
 
 namespace velmora::engine {
 
-// The smallest n >= 0 with |x| * 10^n >= 1; 0 for 0 and for non-finite x.
+// How far below a decimal, relative to the value, a double still counts as that decimal:
+// 16 x 2^-52 (3.6E-15), 16 to 32 units in the last place. A few roundings of a conversion
+// stay inside it; a true value shown with its 15 significant digits stays outside.
+inline constexpr double kBinaryNoise = 16 * 0x1p-52;
+
+// The smallest n >= 0 with |x| * 10^n >= 1, a value short of that by no more than
+// kBinaryNoise counting as reaching it; 0 for 0 and for non-finite x.
 int DecimalMagnitude(double x);
 
-// Int(x * 10^d) / 10^d with Int the floor. When x * 10^d leaves the double
-// range, x has no decimals to cut and comes back unchanged.
+// Int(x * 10^d) / 10^d with Int the floor, except that an x * 10^d short of the next whole
+// number by at most kBinaryNoise of itself counts as that number. When x * 10^d leaves the
+// double range, x has no decimals to cut and comes back unchanged.
 double TruncateDecimals(double x, int d);
 
 // A number cut to fixed decimals: its text and the value the text shows.

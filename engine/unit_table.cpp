@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "engine/constants.h"
+#include "engine/currency_codes.h"
 #include "engine/grammar.h"
 
 namespace velmora::engine {
@@ -16,13 +17,15 @@ struct Row {
 };
 
 // Further constants the factors are built from, exact by definition: the international
-// table Btu in joules, the US gallon in litres (231 in^3), the avoirdupois pound-force
-// in newtons and the Avogadro constant.
+// table Btu in joules, the US gallon in litres (231 in^3), the pound per square inch in
+// pascals, the pound-force in newtons and the conventional millimetre of mercury
+// (13595.1 kg/m^3 under standard gravity) in pascals.
 constexpr double kBtu = 1055.05585262;
 constexpr double kGallon = 3.785411784;
 constexpr double kUkGallon = 4.54609;
-constexpr double kPsi = 0.45359237 * kStandardGravity / (0.0254 * 0.0254);  // pascals
-constexpr double kAvogadro = 6.02214076E+23;
+constexpr double kPsi = kPound * kStandardGravity / (0.0254 * 0.0254);  // pascals
+constexpr double kPoundForce = kPound * kStandardGravity;             // newtons
+constexpr double kMmHg = 13595.1 * kStandardGravity / 1000;            // pascals
 constexpr double kParsec = 149597870700 * 648000 / kPi;  // metres: 648000 / pi au
 constexpr double kBushel = 2150.42 * 0.016387064;          // litres: the US bushel, 2150.42 in^3
 constexpr double kCubicFoot = 0.3048 * 0.3048 * 0.3048 * 1000;  // litres
@@ -63,25 +66,23 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"SURVEYFOOT", 0.0254 * 3937 / 1200}, {"MILE(US)", 0.0254 * 3937 / 6336000},
      {"SURVEYMILE", 0.0254 * 3937 / 6336000}, {"MILE (NAUTICAL)", 0.0254 / 1852},
      {"A.U.", 0.0254 / 149597870700}},
-    // Group 2: mass, base LB. The kilogram is 1 / 0.4535924 pound (the pound to seven
-    // digits, 6.6E-08 light); units defined in kilograms go through that kilogram, so they
-    // convert to kg exactly. The slug is 32.17404 lb, the pound 16 ounces, 256 avoirdupois
-    // drams and 7000 grains.
-    {{"LB", 1}, {"KG", 0.4535924}, {"G", 453.5924}, {"MG", 453592.4}, {"TON", 0.4535924 / 1000},
-     {"SLUG", 1.0 / 32.17404}, {"OZ", 16}, {"AMU", 0.4535924 / 1.66053906660E-27}, {"STONE", 1.0 / 14},
-     {"CARAT", 453592.4 / 200}, {"DRAM", 256}, {"GRAIN", 7000},
-     {"QUINTAL", 0.4535924 / 100}, {"SCRUPLE", 7000.0 / 20},
+    // Group 2: mass, base LB. The kilogram is 1 / 0.45359237 pound; the slug is
+    // 1 lbf s^2/ft (gn / 0.3048 lb), the pound 16 ounces, 256 avoirdupois drams and 7000 grains.
+    {{"LB", 1}, {"KG", kPound}, {"G", 453.59237}, {"MG", 453592.37}, {"TON", kPound / 1000},
+     {"SLUG", 0.3048 / kStandardGravity}, {"OZ", 16}, {"AMU", kPound / 1.66053906660E-27}, {"STONE", 1.0 / 14},
+     {"CARAT", 453592.37 / 200}, {"DRAM", 256}, {"GRAIN", 7000},
+     {"QUINTAL", kPound / 100}, {"SCRUPLE", 7000.0 / 20},
      // further names
-     {"POUND", 1}, {"POUNDS", 1}, {"LBS", 1}, {"OUNCE", 16}, {"OUNCES", 16}, {"KILOGRAM", 0.4535924},
-     {"KILOGRAMS", 0.4535924}, {"GRAM", 453.5924}, {"GRAMS", 453.5924}, {"MILLIGRAM", 453592.4},
-     {"TONNE", 0.4535924 / 1000}, {"TONNES", 0.4535924 / 1000}, {"T", 0.4535924 / 1000},
+     {"POUND", 1}, {"POUNDS", 1}, {"LBS", 1}, {"OUNCE", 16}, {"OUNCES", 16}, {"KILOGRAM", kPound},
+     {"KILOGRAMS", kPound}, {"GRAM", 453.59237}, {"GRAMS", 453.59237}, {"MILLIGRAM", 453592.37},
+     {"TONNE", kPound / 1000}, {"TONNES", kPound / 1000}, {"T", kPound / 1000},
      {"TON(SHORT)", 1.0 / 2000}, {"SHORTTON", 1.0 / 2000}, {"TON(LONG)", 1.0 / 2240},
      {"LONGTON", 1.0 / 2240}, {"CWT(SHORT)", 1.0 / 100}, {"CWT(LONG)", 1.0 / 112}, {"OZT", 7000.0 / 480},
-     {"OZ(TROY)", 7000.0 / 480}, {"LB(TROY)", 7000.0 / 5760}, {"DALTON", 0.4535924 / 1.66053906660E-27},
-     {"DA", 0.4535924 / 1.66053906660E-27}, {"ATOMIC MASS UNIT", 0.4535924 / 1.66053906660E-27},
-     {"EMU", 0.4535924 / 9.1093837015E-31}, {"CT", 453592.4 / 200}, {"SCRUPLES", 7000.0 / 20},
-     {"A.M.U.", 0.4535924 / 1.66053906660E-27}, {"E.M.U.", 0.4535924 / 9.1093837015E-31},
-     {"ELECTRON MASS UNIT", 0.4535924 / 9.1093837015E-31}},
+     {"OZ(TROY)", 7000.0 / 480}, {"LB(TROY)", 7000.0 / 5760}, {"DALTON", kPound / 1.66053906660E-27},
+     {"DA", kPound / 1.66053906660E-27}, {"ATOMIC MASS UNIT", kPound / 1.66053906660E-27},
+     {"EMU", kPound / 9.1093837015E-31}, {"CT", 453592.37 / 200}, {"SCRUPLES", 7000.0 / 20},
+     {"A.M.U.", kPound / 1.66053906660E-27}, {"E.M.U.", kPound / 9.1093837015E-31},
+     {"ELECTRON MASS UNIT", kPound / 9.1093837015E-31}},
     // Group 3: time, base HR (slot 3)
     {{"S", 3600}, {"MIN", 60}, {"HR", 1}, {"DAY", 1.0 / 24}, {"WEEK", 1.0 / 168},
      {"MONTH", 1.0 / 720}, {"YEAR", 1.0 / 8766}, {"DECADE", 1.0 / 87660},
@@ -110,26 +111,26 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"RADIAN", kPi / 180}, {"RADIANS", kPi / 180}, {"DEGREES", 1}, {"OCTANT", 1.0 / 45},
      {"CENTRAD", kPi / 1.8}, {"GRADE", 400.0 / 360}, {"POINT", 1 / 11.25}, {"REVOLUTION", 1.0 / 360}},
     // Group 7: force, base N
-    {{"N", 1}, {"LBF", 1 / 4.448222}, {"KIP", 1 / 4.448222 / 1000}, {"DYNE", 100000},
-     {"KGF", 1 / kStandardGravity}, {"GF", 1 / kStandardGravity * 1000}, {"POUNDAL", 1 / (0.45359237 * 0.3048)},
+    {{"N", 1}, {"LBF", 1 / kPoundForce}, {"KIP", 1 / kPoundForce / 1000}, {"DYNE", 100000},
+     {"KGF", 1 / kStandardGravity}, {"GF", 1 / kStandardGravity * 1000}, {"POUNDAL", 1 / (kPound * 0.3048)},
      // further names
-     {"NEWTON", 1}, {"NEWTONS", 1}, {"KILONEWTON", 0.001}, {"PDL", 1 / (0.45359237 * 0.3048)},
-     {"DYN", 100000}, {"KIPS", 1 / 4.448222 / 1000}, {"TONF", 1 / 4.448222 / 2000},
-     {"OUNCEFORCE", 1 / 4.448222 * 16}, {"POUNDFORCE", 1 / 4.448222}, {"KILOGRAMFORCE", 1 / kStandardGravity}},
+     {"NEWTON", 1}, {"NEWTONS", 1}, {"KILONEWTON", 0.001}, {"PDL", 1 / (kPound * 0.3048)},
+     {"DYN", 100000}, {"KIPS", 1 / kPoundForce / 1000}, {"TONF", 1 / kPoundForce / 2000},
+     {"OUNCEFORCE", 1 / kPoundForce * 16}, {"POUNDFORCE", 1 / kPoundForce}, {"KILOGRAMFORCE", 1 / kStandardGravity}},
     // Group 8: magnetomotive force, base GILBERT
     {{"GILBERT", 1}, {"AMPTURNS", 10 / (4 * kPi)},
      // further names
      {"GB", 1}},
     // Group 9: pressure, base ATM (slot 4)
-    {{"PA", 101325}, {"BAR", 1.01325}, {"PSI", 101325 / kPsi}, {"ATM", 1}, {"MMHG", 760},
-     {"MMWATER", 101325 / kStandardGravity}, {"TORR", 760}, {"INCHHG", 760 / 25.4},
-     {"INCHWATER", 101325 / kStandardGravity / 25.4}, {"FTHG", 760 / 25.4 / 12},
-     {"FTWATER", 101325 / kStandardGravity / 304.8}, {"CMHG", 760.0 / 10}, {"CMWATER", 101325 / kStandardGravity / 10},
-     {"METREHG", 760.0 / 1000}, {"METREWATER", 101325 / kStandardGravity / 1000}, {"KSI", 101325 / kPsi / 1000},
+    {{"PA", 101325}, {"BAR", 1.01325}, {"PSI", 101325 / kPsi}, {"ATM", 1}, {"MMHG", 101325 / kMmHg},
+     {"MMWATER", 101325 / kStandardGravity}, {"TORR", 760}, {"INCHHG", 101325 / (kMmHg * 25.4)},
+     {"INCHWATER", 101325 / kStandardGravity / 25.4}, {"FTHG", 101325 / (kMmHg * 304.8)},
+     {"FTWATER", 101325 / kStandardGravity / 304.8}, {"CMHG", 101325 / (kMmHg * 10)}, {"CMWATER", 101325 / kStandardGravity / 10},
+     {"METREHG", 101325 / (kMmHg * 1000)}, {"METREWATER", 101325 / kStandardGravity / 1000}, {"KSI", 101325 / kPsi / 1000},
      // further names
      {"PASCAL", 101325}, {"PASCALS", 101325}, {"KPA", 101.325}, {"MPA", 0.101325}, {"GPA", 101325 / 1E+09},
      {"HPA", 1013.25}, {"MBAR", 1013.25}, {"VAC", 1013.25}, {"BARYL", 1013250}, {"BARYE", 1013250},
-     {"ATMOSPHERE", 1}, {"INHG", 760 / 25.4}, {"MMH2O", 101325 / kStandardGravity}},
+     {"ATMOSPHERE", 1}, {"INHG", 101325 / (kMmHg * 25.4)}, {"MMH2O", 101325 / kStandardGravity}},
     // Group 10: volume, base LIT (slot 7)
     {{"GAL", 1 / kGallon}, {"UKGAL", 1 / kUkGallon}, {"OZF", 1 / kGallon * 128},
      {"BARREL", 1 / (42 * kGallon)}, {"PINT", 1 / kGallon * 8}, {"QUART", 1 / kGallon * 4}, {"LIT", 1},
@@ -147,11 +148,11 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"TABLE SPOON", 1000.0 / 15}, {"UKOZF", 1 / kUkGallon * 160}, {"UKPINT", 1 / kUkGallon * 8},
      {"UKQUART", 1 / kUkGallon * 4}, {"UKBUSHEL", 1 / kUkGallon / 8}},
     // Group 11: power, base W
-    {{"W", 1}, {"HP", 1 / 745.7}, {"TR", 1 / 3516.85},
+    {{"W", 1}, {"HP", 1 / (550 * 0.3048 * kPoundForce)}, {"TR", 3600 / (12000 * kBtu)},
      // further names
      {"WATT", 1}, {"WATTS", 1}, {"KW", 0.001}, {"MW", 1E-06}, {"GW", 1E-09}, {"KILOWATT", 0.001},
-     {"MEGAWATT", 1E-06}, {"HORSEPOWER", 1 / 745.7}, {"HP(METRIC)", 1 / 735.49875},
-     {"HP(BOILER)", 1 / 9809.5}, {"TON REFRIGERATION", 1 / 3516.85}, {"LUSEC", 1 / 1.33322387415E-04},
+     {"MEGAWATT", 1E-06}, {"HORSEPOWER", 1 / (550 * 0.3048 * kPoundForce)}, {"HP(METRIC)", 1 / 735.49875},
+     {"HP(BOILER)", 1 / 9809.5}, {"TON REFRIGERATION", 3600 / (12000 * kBtu)}, {"LUSEC", 1 / 1.33322387415E-04},
      {"CLUSEC", 1 / 1.33322387415E-06}},
     // Group 12: resistance, base ABOHM
     {{"ABOHM", 1}, {"OHM", 1E-09}, {"STATOHM", 1E-09 / (kSpeedOfLight * kSpeedOfLight * 1E-05)},
@@ -165,10 +166,10 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
     {{"ABHENRY", 1}, {"HENRY", 1E-09}, {"STATHENRY", 1E-09 / (kSpeedOfLight * kSpeedOfLight * 1E-05)},
      // further names
      {"H", 1E-09}},
-    // Group 15: electric charge, base ABCOUL (10 C). A statcoulomb is 1/(10 c) C, with c in m/s;
-    // a faraday is the charge of a mole of electrons, 96485.33212 C.
-    {{"ABCOUL", 1}, {"AMPHR", 10.0 / 3600}, {"COUL", 10}, {"FRANKLIN", 10 / 3.33564E-10},
-     {"FARADAY", 10 / 96485.33212}, {"STATCOUL", 100 * kSpeedOfLight},
+    // Group 15: electric charge, base ABCOUL (10 C). A statcoulomb (franklin) is 1/(10 c) C,
+    // with c in m/s; a faraday is the charge of a mole of electrons, N_A e = 96485.33212331 C.
+    {{"ABCOUL", 1}, {"AMPHR", 10.0 / 3600}, {"COUL", 10}, {"FRANKLIN", 100 * kSpeedOfLight},
+     {"FARADAY", 10 / (kAvogadro * kElementaryCharge)}, {"STATCOUL", 100 * kSpeedOfLight},
      // further names
      {"COULOMB", 10}, {"COULOUMB", 10}, {"AH", 10.0 / 3600}, {"MAH", 10.0 / 3.6}},
     // Group 16: electric current, base ABAMP
@@ -197,7 +198,7 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      // further names
      {"LX", 1}, {"FOOTCANDLE", 0.3048 * 0.3048}, {"FC", 0.3048 * 0.3048}},
     // Group 22: luminance, base NIT
-    {{"NIT", 1}, {"STILB", 0.0001}, {"APOSTILB", kPi}, {"LAMBERT", 0.000314159265358979},
+    {{"NIT", 1}, {"STILB", 0.0001}, {"APOSTILB", kPi}, {"LAMBERT", kPi / 10000},
      // further names
      {"NT", 1}, {"SB", 0.0001}, {"SLB", 0.0001}, {"ASB", kPi}, {"L", kPi / 10000},
      {"FOOTLAMBERT", kPi * 0.3048 * 0.3048}},
@@ -207,10 +208,11 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"LUMEN", 1}, {"LUMENS", 1}, {"CANDELA", 1 / kPi}},
     // Group 24: the pure number, so "1" can stand as the numerator of 1/M
     {{"1", 1}},
-    // Group 25: area, base M2. DARCY is 9.869233E-13 m^2.
+    // Group 25: area, base M2. A darcy passes 1 cm^3/s of a 1 cP fluid through 1 cm^2 under
+    // 1 atm/cm: 1E-03 * 1E-06 * 1E-02 / (1E-04 * 101325) m^2.
     {{"M2", 1}, {"SFT", 1 / std::pow(0.3048, 2)}, {"SQYARD", 1 / std::pow(0.3048, 2) / 9},
      {"ACRE", 1 / (43560 * 0.3048 * 0.3048)}, {"ARE", 0.01}, {"HECTARE", 1.0 / 10000},
-     {"TOWNSHIP", 1 / (36 * 1609.344 * 1609.344)}, {"DARCY", 1 / 9.869233E-13}, {"BARN", 1 / 1E-28},
+     {"TOWNSHIP", 1 / (36 * 1609.344 * 1609.344)}, {"DARCY", 1E-04 * 101325 / (1E-03 * 1E-06 * 1E-02)}, {"BARN", 1 / 1E-28},
      {"ROOD", 1 / (10890 * 0.3048 * 0.3048)},
      {"SULUNG", 1 / (200 * 43560 * 0.3048 * 0.3048)},
      // further names
@@ -222,10 +224,10 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      // further names
      {"SIEMENS", 1E+09}},
     // Group 27: solid angle, base SPHERE
-    {{"SPHERE", 1}, {"HEMISPHERE", 2}, {"RIGHTANGLE", 8}, {"STERADIAN", 12.56637061435916},
-     {"DEGREE", 41252.96125}, {"MINUTE", 148510660.5}, {"SECOND", 5.346383778E+11},
+    {{"SPHERE", 1}, {"HEMISPHERE", 2}, {"RIGHTANGLE", 8}, {"STERADIAN", 4 * kPi},
+     {"DEGREE", 129600 / kPi}, {"MINUTE", 129600 * 3600 / kPi}, {"SECOND", 129600 * 3600.0 * 3600 / kPi},
      // further names
-     {"SR", 12.56637061435916}},
+     {"SR", 4 * kPi}},
     // Group 28: amount and counts, base MOLE
     {{"MOLE", 1}, {"DOZEN", kAvogadro / 12}, {"SCORE", kAvogadro / 20}, {"UNITS", kAvogadro},
      {"MILLION", kAvogadro / 1000000}, {"BILLION", kAvogadro / 1E+09},
@@ -239,14 +241,14 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      // further names
      {"STOKES", 1}, {"CST", 100}},
     // Group 30: dynamic viscosity, base POISE
-    {{"POISE", 1}, {"POISUELLE", 0.1}, {"REYN", 1 / 68947.57},
+    {{"POISE", 1}, {"POISUELLE", 0.1}, {"REYN", 1 / (10 * kPsi)},
      // further names
      {"CP", 100}, {"CENTIPOISE", 100}, {"POISEUILLE", 0.1}},
     // Group 31: speed, base SPEED_OF_LIGHT
-    {{"SPEED_OF_LIGHT", 1}, {"KNOT", 582749918.46}, {"MACH", 904460.44},
+    {{"SPEED_OF_LIGHT", 1}, {"KNOT", kSpeedOfLight / (1852.0 / 3600)}, {"MACH", kSpeedOfLight / 331.46},
      {"SPEED_OF_SOUND", kSpeedOfLight / 331},
      // further names
-     {"KN", 582749918.46}, {"KNOTS", 582749918.46}, {"MPH", kSpeedOfLight / 0.44704},
+     {"KN", kSpeedOfLight / (1852.0 / 3600)}, {"KNOTS", kSpeedOfLight / (1852.0 / 3600)}, {"MPH", kSpeedOfLight / 0.44704},
      {"SPEED OF LIGHT", 1}, {"ACOUSTIC VELOCITY", kSpeedOfLight / 331}},
     // Group 32: radioactivity, base CURIE
     {{"CURIE", 1}, {"BECQUEREL", 3.7E+10}, {"RUTHERFORD", 37000},
@@ -352,27 +354,38 @@ void UnitTable::set_unit(int group, int slot, std::string_view name, double fact
     add_to_index(group, slot);
 }
 
-void UnitTable::add_to_index(int group, int slot) {
+// The keys a slot is found by: its name, and for a currency also its ISO 4217 code, so
+// the code follows the name wherever the rates file puts it.
+std::vector<std::string_view> UnitTable::keys(int group, int slot) const {
     const std::string& name = names_[group][slot];
-    if (name.empty()) return;  // an empty name never resolves
-    auto& list = index_[name];
+    if (name.empty()) return {};  // an empty name never resolves
+    std::vector<std::string_view> out{name};
+    if (group == kCurrencyGroup)
+        if (const auto code = CurrencyCodeOf(name); code && *code != name) out.push_back(*code);
+    return out;
+}
+
+void UnitTable::add_to_index(int group, int slot) {
     const Place place{static_cast<std::uint8_t>(group), static_cast<std::uint8_t>(slot)};
-    auto at = std::lower_bound(list.begin(), list.end(), place, [](Place a, Place b) {
-        return a.group != b.group ? a.group < b.group : a.slot < b.slot;
-    });
-    list.insert(at, place);
+    for (const std::string_view key : keys(group, slot)) {
+        auto& list = index_[std::string(key)];
+        auto at = std::lower_bound(list.begin(), list.end(), place, [](Place a, Place b) {
+            return a.group != b.group ? a.group < b.group : a.slot < b.slot;
+        });
+        list.insert(at, place);
+    }
 }
 
 void UnitTable::remove_from_index(int group, int slot) {
-    const std::string& name = names_[group][slot];
-    if (name.empty()) return;
-    auto it = index_.find(name);
-    if (it == index_.end()) return;
-    auto& list = it->second;
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [&](Place p) { return p.group == group && p.slot == slot; }),
-               list.end());
-    if (list.empty()) index_.erase(it);
+    for (const std::string_view key : keys(group, slot)) {
+        auto it = index_.find(key);
+        if (it == index_.end()) continue;
+        auto& list = it->second;
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](Place p) { return p.group == group && p.slot == slot; }),
+                   list.end());
+        if (list.empty()) index_.erase(it);
+    }
 }
 
 std::optional<PairPlace> UnitTable::find_pair(std::string_view from_upper, std::string_view to_upper) const {

@@ -44,7 +44,8 @@ public:
     void set_unit(int group, int slot, std::string_view name, double factor);
 
     // The pair search: the first group, in increasing number, holding both
-    // upper-case names; nullopt when no group holds both.
+    // upper-case names; nullopt when no group holds both. A currency is found by its
+    // name and by its ISO 4217 code ("USD").
     std::optional<PairPlace> find_pair(std::string_view from_upper, std::string_view to_upper) const;
 
     // Every (group, slot) a name stands in, in scan order.
@@ -64,6 +65,7 @@ private:
     static bool in_table(int group, int slot) {
         return group >= 1 && group <= kGroupCount && slot >= 1 && slot <= kSlotCount;
     }
+    std::vector<std::string_view> keys(int group, int slot) const;
     void add_to_index(int group, int slot);
     void remove_from_index(int group, int slot);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -63,7 +64,62 @@ void warn_if_old(const std::filesystem::path& path, SharedValues& shared,
     if (dialogs.ask_yes_no(age_text + "\n" + advice, std::string(kMessageTitle))) edit();
 }
 
+// Writes the first pairs of content into the currency group; how many were taken.
+std::size_t apply_pairs(engine::UnitTable& table, const RatesFileContent& content) {
+    const std::size_t taken = std::min(content.entries.size(), static_cast<std::size_t>(kMaxRatePairs));
+    for (std::size_t i = 0; i < taken; ++i) {
+        const RatesEntry& entry = content.entries[i];
+        table.set_unit(engine::kCurrencyGroup, static_cast<int>(i) + 1, entry.name, usable_rate(entry.rate));
+    }
+    return taken;
+}
+
+std::string iso_day(std::chrono::year_month_day d) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02u", static_cast<int>(d.year()),
+                  static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()));
+    return buffer;
+}
+
 }  // namespace
+
+RatesInUse LoadRatesInEffect(engine::UnitTable& table, const RatesPlaces& places, const platform::FileSystem& files) {
+    RatesInUse in_use;
+    const std::filesystem::path folder = RatesFolderInEffect(places, files);
+    if (folder.empty()) return in_use;
+    const auto path = files.find_ignoring_case(folder, kRatesFileName);
+    if (!path) return in_use;
+    std::optional<std::string> bytes = files.read_file(*path);
+    if (!bytes) return in_use;
+    const RatesFileContent content = ReadRatesText(std::move(*bytes));
+    apply_pairs(table, content);
+    in_use.source = !places.user_folder.empty() && folder == places.user_folder ? RatesInUse::Source::User
+                                                                               : RatesInUse::Source::DataFolder;
+    in_use.file = *path;
+    in_use.caption = content.caption.value_or("");
+    if (const auto modified = files.modification_time(*path)) in_use.modified = iso_day(platform::local_date(*modified));
+    return in_use;
+}
+
+std::string_view RatesSourceName(RatesInUse::Source source) {
+    switch (source) {
+        case RatesInUse::Source::User:
+            return "user";
+        case RatesInUse::Source::DataFolder:
+            return "data folder";
+        case RatesInUse::Source::BuiltIn:
+            break;
+    }
+    return "built-in";
+}
+
+std::string DescribeRatesInUse(const RatesInUse& rates) {
+    if (rates.source == RatesInUse::Source::BuiltIn) return "the built-in table";
+    std::string s = rates.file.string() + " (" + std::string(RatesSourceName(rates.source)) + ")";
+    if (!rates.caption.empty()) s += ", \"" + rates.caption + "\"";
+    if (!rates.modified.empty()) s += ", modified " + rates.modified;
+    return s;
+}
 
 void LoadCurrencyRates(engine::UnitTable& table, platform::ListBox& List2,
                        platform::ListBox& List4, SharedValues& shared,
@@ -76,14 +132,12 @@ void LoadCurrencyRates(engine::UnitTable& table, platform::ListBox& List2,
     if (!bytes) return;  // unreadable: the built-in rates and lists stay, as without a file
     const RatesFileContent content = ReadRatesText(std::move(*bytes));
     if (content.caption) shared.gRatesCaption = *content.caption;
-    const std::size_t taken = std::min(content.entries.size(), static_cast<std::size_t>(kMaxRatePairs));
+    const std::size_t taken = apply_pairs(table, content);
 
     List2.clear();
     for (std::size_t i = 0; i < taken; ++i) {
-        const RatesEntry& entry = content.entries[i];
-        List2.add_item(entry.name);
-        List4.add_item(entry.name);
-        table.set_unit(engine::kCurrencyGroup, static_cast<int>(i) + 1, entry.name, usable_rate(entry.rate));
+        List2.add_item(content.entries[i].name);
+        List4.add_item(content.entries[i].name);
     }
 
     warn_if_old(*path, shared, files, dialogs, launcher, data_folder, update_now);

@@ -1,12 +1,14 @@
 // The rates file: currency names and rates that rewrite the unit table's currency group.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "engine/unit_table.h"
 #include "platform/list_box.h"
 #include "platform/services.h"
+#include "reference/rates_update.h"
 #include "reference/shared_values.h"
 
 namespace velmora::reference {
@@ -28,6 +30,29 @@ void LoadCurrencyRates(engine::UnitTable& table, platform::ListBox& List2,
                        platform::FileSystem& files, platform::Dialogs& dialogs,
                        platform::Launcher& launcher, const std::string& data_folder,
                        const std::function<void()>& update_now = {});
+
+// Which rates a table holds, so every front end can name them.
+struct RatesInUse {
+    enum class Source { BuiltIn, DataFolder, User };
+    Source source = Source::BuiltIn;
+    std::filesystem::path file;  // the rates file read; empty for the built-in table
+    std::string caption;         // the file's sixth field
+    std::string modified;        // the file's modification day, "YYYY-MM-DD"; empty when unknown
+};
+
+// Rewrites the currency group from the rates file in effect (the user's when there is one,
+// else the data folder's) slot by slot as LoadCurrencyRates does, touching no list and asking
+// nothing. Without a readable file the table keeps its rates and the source is the built-in
+// table.
+RatesInUse LoadRatesInEffect(engine::UnitTable& table, const RatesPlaces& places, const platform::FileSystem& files);
+
+// "user", "data folder" or "built-in".
+std::string_view RatesSourceName(RatesInUse::Source source);
+
+// One line naming the rates: the file, whose it is, its caption and day
+// (".../Currency.txt (user), "ECB reference rates 11 Dec 2026", modified 2026-12-11"), or
+// "the built-in table".
+std::string DescribeRatesInUse(const RatesInUse& rates);
 
 // "MMM YYYY Rates" from the modification date of "pelliton.exe" in data_folder (any letter
 // case); empty when that file or its date is missing.

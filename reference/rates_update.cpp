@@ -13,6 +13,7 @@
 #include <pugixml.hpp>
 
 #include "engine/ascii_case.h"
+#include "engine/currency_codes.h"
 #include "reference/text_files.h"
 
 namespace velmora::reference {
@@ -44,40 +45,6 @@ constexpr std::array<Fixed, 6> kDollarPegs{{
     {"SAR", kBasePerDollar}, {"AED", 3.6725}, {"BHD", 0.376},
     {"JOD", 0.709},          {"OMR", 0.3845}, {"QAR", 3.64},
 }};
-
-struct Named {
-    std::string_view name;  // upper case
-    std::string_view code;
-};
-
-// The names the shipped rates file uses, and common names of the other currencies the source
-// publishes.
-constexpr Named kNames[] = {
-    {"AUSTRALIAN DOLLAR", "AUD"}, {"AUSTRIAN SCHILLING", "ATS"}, {"BAHRAINI DINAR", "BHD"},
-    {"BANGLADESH TAKA", "BDT"},   {"BELGIUM FRANC", "BEF"},      {"BELGIAN FRANC", "BEF"},
-    {"CANADIAN DOLLAR", "CAD"},   {"CYPRUS POUND", "CYP"},       {"DANISH KRONER", "DKK"},
-    {"DANISH KRONE", "DKK"},      {"DEUTSCHE MARK", "DEM"},      {"EGYPTIAN POUND", "EGP"},
-    {"EURO", "EUR"},              {"FINLAND MARKKA", "FIM"},     {"FINNISH MARKKA", "FIM"},
-    {"FRENCH FRANC", "FRF"},      {"GREEK DRACHMA", "GRD"},      {"HOLLAND GUILDER", "NLG"},
-    {"DUTCH GUILDER", "NLG"},     {"HONG KONG DOLLAR", "HKD"},   {"INDIAN RUPEE", "INR"},
-    {"INDONESIAN RUPIAH", "IDR"}, {"IRISH POUND", "IEP"},        {"ITALIAN LIRA", "ITL"},
-    {"JAPANESE YEN", "JPY"},      {"JORDANIAN DINAR", "JOD"},    {"KENYAN SHILLING", "KES"},
-    {"KUWAITI DINAR", "KWD"},     {"LEBANESE POUND", "LBP"},     {"MAURITIUS RUPEE", "MUR"},
-    {"MOROCCO DIRHAM", "MAD"},    {"NEW ZEALAND", "NZD"},        {"NEW ZEALAND DOLLAR", "NZD"},
-    {"NORWEGIAN KRONER", "NOK"},  {"NORWEGIAN KRONE", "NOK"},    {"OMANI RIYAL", "OMR"},
-    {"PAKISTANI RUPEE", "PKR"},   {"PHILIPPINES PESO", "PHP"},   {"PHILIPPINE PESO", "PHP"},
-    {"POUND STERLING", "GBP"},    {"QATAR RIYAL", "QAR"},        {"SOUTH AFRICAN RAND", "ZAR"},
-    {"SINGAPORE DOLLAR", "SGD"},  {"SPANISH PESETA", "ESP"},     {"SRI LANKA RUPEE", "LKR"},
-    {"SUDANESE POUND", "SDG"},    {"SWEDISH KRONA", "SEK"},      {"SWISS FRANC", "CHF"},
-    {"SYRIAN POUND", "SYP"},      {"THAILAND BAHT", "THB"},      {"THAI BAHT", "THB"},
-    {"TUNISIAN DINAR", "TND"},    {"TURKISH LYRE", "TRY"},       {"TURKISH LIRA", "TRY"},
-    {"UAE DIRHAM", "AED"},        {"US DOLLAR", "USD"},          {"YEMEN RIYAL", "YER"},
-    {"SAUDI RIYAL", "SAR"},       {"PORTUGUESE ESCUDO", "PTE"},  {"LUXEMBOURG FRANC", "LUF"},
-    {"BULGARIAN LEV", "BGN"},     {"BRAZILIAN REAL", "BRL"},     {"CHINESE YUAN", "CNY"},
-    {"CZECH KORUNA", "CZK"},      {"HUNGARIAN FORINT", "HUF"},   {"ICELANDIC KRONA", "ISK"},
-    {"ISRAELI SHEKEL", "ILS"},    {"KOREAN WON", "KRW"},         {"MALAYSIAN RINGGIT", "MYR"},
-    {"MEXICAN PESO", "MXN"},      {"POLISH ZLOTY", "PLN"},       {"ROMANIAN LEU", "RON"},
-};
 
 bool is_code(std::string_view text) {
     if (text.size() != 3) return false;
@@ -238,8 +205,7 @@ std::string ReferenceCaption(const ReferenceRates& rates) {
 
 std::optional<std::string> CurrencyCode(std::string_view name) {
     const std::string key = engine::ToUpper(trimmed(name));
-    for (const Named& n : kNames)
-        if (n.name == key) return std::string(n.code);
+    if (const auto code = engine::CurrencyCodeOf(key)) return std::string(*code);
     if (is_code(key)) return key;
     return std::nullopt;
 }

@@ -95,13 +95,17 @@ Application::~Application() {
     if (search_) search_->on_closed = nullptr;
 }
 
-void Application::start() { main_->Form_Load(); }
+void Application::start() {
+    main_->Form_Load();  // fills the table afresh
+    rates_in_use_ = reference::LoadRatesInEffect(table_, {user_data_folder_, data_folder_}, services_.files);
+}
 
 std::string Application::rates_folder() const {
     return reference::RatesFolderInEffect({user_data_folder_, data_folder_}, services_.files).string();
 }
 
 void Application::reload_rates() {
+    rates_in_use_ = reference::LoadRatesInEffect(table_, {user_data_folder_, data_folder_}, services_.files);
     Form2& f = *main_;
     if (f.dictionary_mode() || f.Combo5.text() != reference::kCurrencies) return;
     // Picked again where the user picks: the compact combo fills its own unit combos.

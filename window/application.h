@@ -11,6 +11,7 @@
 
 #include "engine/unit_table.h"
 #include "platform/services.h"
+#include "reference/currency_rates.h"
 #include "reference/form4.h"
 #include "reference/frm_density.h"
 #include "reference/shared_values.h"
@@ -35,7 +36,8 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Runs start-up (Form_Load).
+    // Runs start-up (Form_Load), then reads the rates in effect into the table: every
+    // category converts currencies at the rates the Currencies category shows.
     void start();
 
     Form2& main() { return *main_; }
@@ -49,8 +51,11 @@ public:
     platform::FileSystem& files() { return services_.files; }
     // The folder whose rates file the program reads and opens: the user's when it holds one.
     std::string rates_folder() const;
-    // Reloads the rates when the main window shows the currencies, as picking them again would.
+    // Reloads the rates into the table, and into the lists when the main window shows the
+    // currencies, as picking them again would.
     void reload_rates();
+    // The rates the table holds and where they came from.
+    const reference::RatesInUse& rates_in_use() const { return rates_in_use_; }
 
     // For a view: called after the search window is created and before it is destroyed.
     std::function<void(reference::Form4&)> on_search_opened;
@@ -76,6 +81,7 @@ private:
     std::string user_data_folder_;
     engine::UnitTable table_;
     reference::SharedValues shared_;
+    reference::RatesInUse rates_in_use_;
     std::unique_ptr<Form2> main_;
     std::unique_ptr<reference::frmDensity> prompt_;
     std::optional<reference::Form4> search_;

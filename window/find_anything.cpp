@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "dictionary/term_list.h"
+#include "engine/currency_codes.h"
+#include "reference/compared_texts.h"
 #include "platform/text_case.h"
 #include "window/form2.h"
 #include "window/unit_file.h"
@@ -88,6 +90,16 @@ FindIndex FindIndex::Build(const Form2& form, const engine::UnitTable& table) {
             if (name.empty() || !seen.insert({name, category}).second) continue;
             units.push_back({folded(name), category});
         }
+    }
+
+    // The currencies, by name and by ISO 4217 code, in the category that converts them.
+    const std::string currencies(reference::kCurrencies);
+    for (int slot = 1; slot <= table.group_size(engine::kCurrencyGroup); ++slot) {
+        const std::string& name = table.name(engine::kCurrencyGroup, slot);
+        if (name.empty() || table.factor(engine::kCurrencyGroup, slot) == 0) continue;
+        if (seen.insert({name, currencies}).second) units.push_back({folded(name), currencies});
+        if (const auto code = engine::CurrencyCodeOf(name); code && seen.insert({std::string(*code), currencies}).second)
+            units.push_back({std::string(*code), currencies});
     }
 
     std::vector<std::string> terms;

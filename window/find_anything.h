@@ -39,7 +39,8 @@ public:
     FindIndex(std::vector<std::string> categories, std::vector<UnitEntry> units, std::vector<std::string> terms);
 
     // The categories of the category combo, every unit text of the unit file and every name of
-    // the unit table (in the category whose listed units use its group), and the term list.
+    // the unit table (in the category whose listed units use its group), the currencies by name
+    // and by code, and the term list.
     static FindIndex Build(const Form2& form, const engine::UnitTable& table);
 
     // Every entry containing the query (blanks around it ignored), grouped by kind and ranked.

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/ascii_case.h"
 #include "engine/explain.h"
 #include "engine/number_text.h"
 #include "engine/result_format.h"
+#include "engine/temperature.h"
 #include "reference/compared_texts.h"
 
 namespace velmora::window {
@@ -102,6 +104,9 @@ std::string SpreadsheetNumber(const CalculationRecord& r) {
     const double x = engine::LeadingNumber(r.raw);
     std::string s = engine::FormatSignificant(x, engine::kMaxDigits);
     if (s.find('E') != std::string::npos || s.find('.') == std::string::npos) return s;
+    // A temperature between scales is computed in single precision: its seven digits are all
+    // it holds, and zeros after them would claim digits it never had.
+    if (engine::ScaleLetter(engine::ToUpper(r.from)) && engine::ScaleLetter(engine::ToUpper(r.to))) return s;
     // A fraction shows all fifteen significant digits, as a spreadsheet keeps them.
     std::size_t digits = 0;
     bool leading = true;

@@ -21,7 +21,8 @@ std::string StatusSentence(const CalculationRecord& record, const engine::UnitTa
 std::string ResultSentence(const CalculationRecord& record, const reference::SharedValues& shared);
 
 // The result at full precision in a form spreadsheets read: "0.0787401574803150",
-// "1.5E+20", "-40"; a number format's digits as they are. Empty when there is no result.
+// "1.5E+20", "-40"; a temperature between scales with the digits its single precision
+// holds ("37.77778"); a number format's digits as they are. Empty when there is no result.
 std::string SpreadsheetNumber(const CalculationRecord& record);
 
 }  // namespace velmora::window

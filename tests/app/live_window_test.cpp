@@ -242,7 +242,7 @@ void LiveWindowTest::density_and_diameter_keep_their_own_units() {
     auto* amount = prompt->findChild<QLineEdit*>("Text1");
     auto* unit = prompt->findChild<QComboBox*>("Combo1");
     QCOMPARE(unit->currentText(), QStringLiteral("kg/m^3"));
-    TypeInto(amount, "62.4279564472421");
+    TypeInto(amount, "62.4279605761446");
     type_into_combo(unit, "lb/ft^3");
     QTest::keyClick(amount, Qt::Key_Return);
     QCOMPARE(caption(), QStringLiteral("Density:   1000.00  kg/m^3"));
@@ -444,6 +444,10 @@ void LiveWindowTest::copies_paste_into_a_spreadsheet() {
         {"2", "mm", "in", "7.874 x E-02", "0.0787401574803150", "2 mm = 0.078740157480315 in"},
         {"1.5E+20", "m", "m", "1.500 x E+20", "1.5E+20", "1.5E+20 m = 1.5E+20 m"},
         {"-40", "m", "m", "-40.000", "-40", "-40 m = -40 m"},
+        // A temperature holds seven digits, (100 - 32) / 1.8; a currency by its code, at the
+        // irrevocable 1.95583 DEM to the euro.
+        {"100", "F", "C", "37.777", "37.77778", "100 F = 37.77778 C"},
+        {"100", "dem", "EUR", "51.129", "51.1291881196219", "100 dem = 51.1291881196219 EUR"},
     };
     auto* box = fx_->find<QPlainTextEdit>("Text3");
     for (const Case& c : cases) {

@@ -62,7 +62,7 @@ TEST_F(CliWindowTest, CalcShowsTheResultBoxAndTheStatusLine) {
         {{"calc", "--category", "Length", "0", "km", "m"}, "0.000 x E+00\n", ""},  // a true zero
         {{"calc", "--category", "Flowrate (Mass or Volume)", "--density", "1000", "1", "Lit/s", "kg/s"}, " 1.000\n",
          "Density:   1000.00  kg/m^3\n"},
-        {{"calc", "--category", "Flowrate (Mass or Volume)", "--density", "62.4279564472421", "--density-unit",
+        {{"calc", "--category", "Flowrate (Mass or Volume)", "--density", "62.4279605761446", "--density-unit",
           "lb/ft^3", "1", "Lit/s", "kg/s"},
          " 1.000\n", "Density:   1000.00  kg/m^3\n"},
         {{"calc", "--category", "Velocity (Linear or Angular)", "--diameter", "2", "--diameter-unit", "in", "1", "m/s",
@@ -237,7 +237,7 @@ TEST(Cli, ConvertPrintsTheResultVerbatim) {
         const char* want;
     };
     const Case cases[] = {
-        {{"convert", "1000", "kg/m^3", "lb/ft^3"}, " 62.4279564472421\n"},
+        {{"convert", "1000", "kg/m^3", "lb/ft^3"}, " 62.4279605761446\n"},
         {{"convert", "--", "-40", "C", "F"}, "-40\n"},
         {{"convert", "--category", "Number formats", "255", "Decimal", "Hexadecimal"}, "FF\n"},
     };

@@ -27,9 +27,9 @@ struct Figure {
     double tolerance = 0;  // relative; 0 means the rounding of `stated`
 };
 
-// The table's factors agree with their definitions to 1e-9, but for a few approximations
-// it keeps on purpose (the pound as 0.4535924 kg, the pound-force as 4.448222 N), all within
-// 1e-6; so no check is finer than this.
+// The table's factors are exact from their definitions; a whole figure a text rounds (1 atm
+// = 760 mmHg, where the conventional millimetre of mercury is 1.4E-07 above the torr) is
+// still held to this.
 constexpr double kTableDigits = 1e-6;
 
 // clang-format off

@@ -45,7 +45,7 @@ TEST_F(ConverterTest, FactorPath) {
         {"1", "M", "FT", " 3.28083989501312"},
         {"2", "KILO_M^2", "M^2", " 2000000"},
         {"1", "M^2", "KILO_M^2", " 1E-06"},
-        {"1000", "kg/m^3", "lb/ft^3", " 62.4279564472421"},
+        {"1000", "kg/m^3", "lb/ft^3", " 62.4279605761446"},  // 1000 * 0.3048^3 / 0.45359237
         {"1", "CENTI_STOKE", "STOKE", " .01"},
         {"12.5 kg", "m", "cm", " 1250"},
         {"", "M", "FT", " 0"},
@@ -55,19 +55,20 @@ TEST_F(ConverterTest, FactorPath) {
         {"1", "MIN", "S", " 60"},
         {"1", "DEG", "MIN", " 60"},
         {"1", "MIL", "DEG", " .05625"},
-        {"1", "GILBERT", "AMPTURNS", " .795774715459478"},
+        {"1", "GILBERT", "AMPTURNS", " .795774715459477"},  // 10 / (4 pi) = 0.79577471545947668
         {"1", "1/m", "1/ft", " .3048"},
-        // Corrected factors.
-        {"1", "SLUG", "LB", " 32.17404"},
+        // Corrected factors, exact from their definitions: the slug is 1 lbf s^2/ft
+        // (9.80665 / 0.3048 lb), the faraday N_A e, the darcy 1E-11 / 10.1325 m^2.
+        {"1", "SLUG", "LB", " 32.1740485564304"},
         {"1", "LB", "OZ", " 16"},
         {"1", "LB", "DRAM", " 256"},
-        {"1", "FARADAY", "COUL", " 96485.33212"},
-        {"1", "DARCY", "M2", " 9.869233E-13"},
+        {"1", "FARADAY", "COUL", " 96485.33212331"},
+        {"1", "DARCY", "M2", " 9.86923266716013E-13"},
         {"1", "BARLEYCORN", "IN", " .333333333333333"},
         {"1", "EM", "IN", " .166666666666667"},
     };
     check(cases, std::size(cases), "Length");
-    EXPECT_NEAR(LeadingNumber(convert("1", "GILBERT", "AMPTURN")), 10 / (4 * 3.14159265358979), 1e-12);
+    EXPECT_NEAR(LeadingNumber(convert("1", "GILBERT", "AMPTURN")), 10 / (4 * 3.14159265358979323846), 1e-12);
 }
 
 TEST_F(ConverterTest, PairingIsPositional) {
@@ -294,6 +295,33 @@ TEST_F(ConverterTest, CurrencySlotsRewrite) {
     EXPECT_EQ(convert("1", "zloty", "EURO", "Currencies"), " 2");
     EXPECT_EQ(convert("1", "Australian Dollar", "Saudi Riyal", "Currencies"), " 0");  // gone
     EXPECT_EQ(convert("1", "ft", "in"), " 12");
+}
+
+// A currency answers to its ISO 4217 code in any letter case, wherever the rates file puts its
+// name; a slot rewritten to another currency takes its code along.
+TEST_F(ConverterTest, CurrencyCodesFollowTheirNames) {
+    EXPECT_EQ(convert("3.755", "SAR", "USD", "Currencies"), " 1");
+    EXPECT_EQ(convert("3.755", "sar", "us dollar", "Length"), " 1");
+    EXPECT_NEAR(LeadingNumber(convert("1", "EUR", "frf")), 6.55957, 6.55957e-12);  // the irrevocable rate
+    table.set_unit(kCurrencyGroup, 1, "Polish Zloty", 2.0);  // was Australian Dollar
+    table.set_unit(kCurrencyGroup, 11, "US Dollar", 0.25);   // was Euro
+    EXPECT_EQ(convert("1", "PLN", "usd"), " .125");
+    EXPECT_EQ(convert("1", "AUD", "SAR"), " 0");  // gone with its name
+    EXPECT_EQ(convert("1", "EUR", "SAR"), " 0");
+    table.InitUnitTable();
+    EXPECT_NE(convert("1", "AUD", "SAR"), " 0");
+    EXPECT_EQ(convert("1", "PLN", "SAR"), " 0");
+}
+
+// A chain goes on from its first step at double precision: 1 mach (331.46 m/s) and 1 knot
+// (1852/3600 m/s) through the speed of light come back to their definitions.
+TEST_F(ConverterTest, ChainsKeepEveryDigit) {
+    ctx.set_category("Velocity (Linear or Angular)");
+    const double c = 299792458;
+    EXPECT_EQ(conv.GetResult2("1", "MACH", "SPEED_OF_LIGHT", c, "m/s", "m/s", "/"), " 331.46");
+    EXPECT_EQ(conv.GetResult2("1", "SPEED_OF_SOUND", "SPEED_OF_LIGHT", c, "m/s", "m/s", "/"), " 331");
+    EXPECT_EQ(conv.GetResult2("3600", "KNOT", "SPEED_OF_LIGHT", c, "m/s", "m/s", "/"), " 1852");
+    EXPECT_EQ(conv.GetResult2("10", "KNOT", "SPEED_OF_LIGHT", c, "m/s", "km/hr", "/"), " 18.52");
 }
 
 TEST_F(ConverterTest, Bridges) {

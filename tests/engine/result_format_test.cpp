@@ -38,6 +38,48 @@ TEST(ResultFormat, FormatFixedCutsAndPads) {
     }
 }
 
+// x moved n representable doubles toward minus infinity.
+double below(double x, int n) {
+    for (int i = 0; i < n; ++i) x = std::nextafter(x, -std::numeric_limits<double>::infinity());
+    return x;
+}
+
+// The cut toward minus infinity keeps a decimal that binary noise alone falls short of
+// (within 16 x 2^-52 of the value), and cuts anything further below.
+TEST(ResultFormat, TheCutKeepsADecimalBinaryNoiseFallsShortOf) {
+    struct Case {
+        double x;
+        const char* want;
+    };
+    const Case cases[] = {
+        // Conversions as the table computes them: 10 knot in km/h (1 kn = 1852/3600 m/s), 79 cP
+        // in poise, 1 speed of sound (331 m/s) through the speed of light and back.
+        {10 * (1852.0 / 3600) * 3.6, " 18.520"},
+        {79 * (1.0 / 100), " .7900"},
+        {1 / (299792458.0 / 331) * 299792458, " 331.000"},
+        // One to sixteen units in the last place below a decimal show it.
+        {below(18.52, 1), " 18.520"}, {below(18.52, 8), " 18.520"}, {below(18.52, 16), " 18.520"},
+        {below(0.79, 4), " .7900"},   {below(331, 1), " 331.000"},  {below(331, 16), " 331.000"},
+        {below(1e-3, 3), " .001000"}, {below(1, 2), " 1.000"}, {below(-18.52, 8), "-18.520"}, {below(123456.789, 4), " 123456.789"},
+        // Further below, the cut is the designed one.
+        {below(18.52, 64), " 18.519"}, {18.52 - 1.7e-9, " 18.519"}, {2.9999, " 2.999"},
+        {0.78999999999, " .7899"},     {330.99999999, " 330.999"},  {-18.5201, "-18.521"},
+        // A value on or above its decimal is untouched.
+        {18.52, " 18.520"}, {std::nextafter(18.52, 100.0), " 18.520"}, {12, " 12.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.want);
+        EXPECT_EQ(FormatResult(c.x), c.want) << std::hexfloat << c.x;
+    }
+    // A whole number of cut units is never pushed up, however large.
+    EXPECT_EQ(TruncateDecimals(4e14, 3), 4e14);
+    EXPECT_EQ(TruncateDecimals(below(4e14, 1), 0), 4e14);
+    EXPECT_EQ(TruncateDecimals(1e6 - 0.5, 0), 1e6 - 1);
+    // The decimals follow the decimal shown: a hair below 0.001 is 0.001.
+    EXPECT_EQ(DecimalMagnitude(below(1e-3, 3)), 3);
+    EXPECT_EQ(DecimalMagnitude(below(1e-3, 64)), 4);
+}
+
 TEST(ResultFormat, FormatResultDecimalsFollowMagnitude) {
     struct Case {
         double x;

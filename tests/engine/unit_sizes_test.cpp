@@ -16,8 +16,9 @@
 namespace velmora::engine {
 namespace {
 
-constexpr double kExact = 1e-9;   // relative, for every factor but the kept approximations
-constexpr double kKept = 1e-6;    // relative, for an approximation kept on purpose
+// Relative: a factor built from its definition in double carries a few units in the last
+// place at most, far inside this.
+constexpr double kExact = 1e-12;
 
 // A size: numbers, pi, + - * / ^ and parentheses; ^ binds tightest and to the right.
 class SizeExpression {
@@ -92,7 +93,6 @@ struct SizeRow {
     double size = 0;
     std::string si_unit;
     std::string source;
-    double kept_error = 0;  // 0: exact to kExact
     int line = 0;
 };
 
@@ -117,7 +117,7 @@ std::vector<SizeRow> load_sizes() {
         if (line.empty() || line[0] == '#') continue;
         SCOPED_TRACE("unit_sizes.tsv line " + std::to_string(number));
         const auto fields = split_tabs(line);
-        EXPECT_TRUE(fields.size() == 5 || fields.size() == 6) << line;
+        EXPECT_EQ(fields.size(), 5u) << "group, name, size, SI unit and source: " << line;
         if (fields.size() < 5) continue;
         SizeRow row;
         row.line = number;
@@ -128,11 +128,6 @@ std::vector<SizeRow> load_sizes() {
         row.si_unit = fields[3];
         row.source = fields[4];
         EXPECT_FALSE(row.source.empty());
-        if (fields.size() == 6) {
-            row.kept_error = std::strtod(fields[5].c_str(), nullptr);
-            EXPECT_GT(row.kept_error, 0) << "a kept approximation states its error first";
-            EXPECT_NE(fields[5].find(' '), std::string::npos) << "and then why it is kept";
-        }
         rows.push_back(row);
     }
     return rows;
@@ -192,7 +187,6 @@ TEST(UnitSizesTest, EveryFactorAgreesWithItsDefinition) {
     std::map<std::pair<int, std::string>, SizeRow> by_name;
     for (const SizeRow& row : load_sizes()) by_name[{row.group, row.name}] = row;
     int checked = 0;
-    int kept = 0;
     for (int group = 1; group <= kGroupCount; ++group) {
         if (!sized_group(group) || table.group_size(group) == 0) continue;
         int base = 0;
@@ -201,7 +195,6 @@ TEST(UnitSizesTest, EveryFactorAgreesWithItsDefinition) {
         ASSERT_NE(base, 0) << "group " << group << " has no unit of factor 1";
         const auto base_row = by_name.find({group, table.name(group, base)});
         ASSERT_NE(base_row, by_name.end()) << "group " << group;
-        ASSERT_EQ(base_row->second.kept_error, 0) << "a group's base is exact";
         for (int slot = 1; slot <= table.group_size(group); ++slot) {
             const auto it = by_name.find({group, table.name(group, slot)});
             if (it == by_name.end()) continue;  // reported by CoverEveryUnitOfTheTable
@@ -210,19 +203,10 @@ TEST(UnitSizesTest, EveryFactorAgreesWithItsDefinition) {
             const double want = base_row->second.size / row.size;
             const double error = std::abs(table.factor(group, slot) / want - 1);
             ++checked;
-            if (row.kept_error == 0) {
-                EXPECT_LE(error, kExact) << "factor " << table.factor(group, slot) << ", definition " << want;
-                continue;
-            }
-            ++kept;
-            EXPECT_LE(error, kKept) << "factor " << table.factor(group, slot) << ", definition " << want;
-            // The stated error, to its two digits: a mended approximation leaves the kept list.
-            const double half_digit = 0.5 * std::pow(10.0, std::floor(std::log10(row.kept_error)) - 1);
-            EXPECT_NEAR(error, row.kept_error, half_digit) << "the error is now " << error;
+            EXPECT_LE(error, kExact) << "factor " << table.factor(group, slot) << ", definition " << want;
         }
     }
     EXPECT_GE(checked, 450);
-    EXPECT_LE(kept, checked / 8) << "approximations are the exception";
 }
 
 }  // namespace

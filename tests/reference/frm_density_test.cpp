@@ -161,7 +161,7 @@ TEST_F(FrmDensityTest, OkConvertsATypedDensityOnce) {
     };
     const Case cases[] = {
         {"1", "g/cm^3", 1000},
-        {"62.42796", "lb/ft^3", 62.42796 * 0.4535924 / (0.0254 * 0.0254 * 0.0254 * 1728)},
+        {"62.42796", "lb/ft^3", 62.42796 * 0.45359237 / (0.0254 * 0.0254 * 0.0254 * 1728)},
         {"2", "kg/m^3", 2},
     };
     for (const auto& c : cases) {
@@ -247,7 +247,7 @@ TEST_F(FrmDensityTest, EachKindKeepsItsOwnAmountAndUnit) {
         {"Viscosity", nullptr, nullptr, "0", "kg/m^3", "Density:  0  kg/m^3"},
         {kVelocity, "2", "in", "2", "in", "Diameter:  2  in"},
         {"Viscosity", nullptr, nullptr, "0", "kg/m^3", "Density:  0  kg/m^3"},
-        {kFlow, "62.4279564472421", "lb/ft^3", " 1000.00", "kg/m^3", "Density:   1000.00  kg/m^3"},
+        {kFlow, "62.4279605761446", "lb/ft^3", " 1000.00", "kg/m^3", "Density:   1000.00  kg/m^3"},
         {kVelocity, nullptr, nullptr, "2", "in", "Diameter:  2  in"},
         {"Corrosion rate", nullptr, nullptr, " 1000.00", "kg/m^3", "Density:   1000.00  kg/m^3"},
     };

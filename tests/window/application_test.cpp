@@ -187,7 +187,7 @@ TEST_F(ApplicationTest, DictionaryModeLooksTermsUp) {
     EXPECT_EQ(form().Text3.text(), "Cup : A unit of volume. 1 cup = 8 ozf, 236.6 cc");
     form().Combo1.set_text("G");
     form().Command1.press();
-    EXPECT_EQ(form().Text3.text(), "Gravitational constant (G): 6.673E-11 N-m^2/kg^2");
+    EXPECT_EQ(form().Text3.text(), "Gravitational constant (G): 6.674E-11 N-m^2/kg^2");
     form().Combo1.set_text("no such term");
     form().Command1.press();
     EXPECT_EQ(form().Text3.text(), "");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 
+#include "engine/number_text.h"
 #include "tests/support/fake_services.h"
 #include "tests/window/window_fixture.h"
 #include "window/application.h"
@@ -169,6 +170,28 @@ TEST_F(FindAnythingTest, OpeningATermFromTheCompactLayoutShowsTheNormalOne) {
     ASSERT_TRUE(window::OpenFindHit(form(), first_hit("tesla", FindKind::Term)));
     EXPECT_FALSE(form().compact_layout());
     EXPECT_EQ(form().Combo1.text(), "Tesla");
+}
+
+// The currencies are found by their ISO 4217 codes and names, and a hit converts in Currencies
+// at the rates of the rates file: 1 SAR = 0.2666... USD = 0.2975... EUR there.
+TEST_F(FindAnythingTest, CurrenciesAreFoundByCodeAndConvertFromThere) {
+    for (const char* code : {"usd", "USD", "eur", "dem", "chf"}) {
+        SCOPED_TRACE(code);
+        const FindHit hit = first_hit(code, FindKind::Unit);
+        EXPECT_EQ(hit.category, "Currencies");
+        EXPECT_EQ(hit.rank, MatchRank::Exact);
+    }
+    EXPECT_EQ(first_hit("pound sterling", FindKind::Unit).category, "Currencies");
+
+    ASSERT_TRUE(window::OpenFindHit(form(), first_hit("usd", FindKind::Unit)));
+    EXPECT_EQ(form().Combo5.text(), "Currencies");
+    EXPECT_EQ(form().Text2.text(), "USD");
+    ASSERT_TRUE(window::OpenFindHit(form(), first_hit("dem", FindKind::Unit)));
+    EXPECT_EQ(form().Text4.text(), "DEM");
+    // 1 USD in DEM: 3.755 SAR per USD, 3.3607 SAR per EUR, 1.95583 DEM per EUR.
+    form().Text1.set_text("1");
+    form().Command1.press();
+    EXPECT_NEAR(engine::LeadingNumber(form().Text3.text()), 3.755 / 3.3607 * 1.95583, 1e-3);
 }
 
 TEST_F(FindAnythingTest, AHitNoLongerListedIsRefused) {

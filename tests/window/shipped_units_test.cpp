@@ -20,8 +20,8 @@ using engine::LeadingNumber;
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The unit table's factors hold to 1e-9 of their definitions, a few kept approximations
-// (the pound as 0.4535924 kg, the horsepower as 745.7 W) to 1e-6.
+// The unit table's factors are exact from their definitions; the figures below are written
+// to seven or eight digits, so they hold to 1e-6.
 constexpr double kTable = 1e-6;
 
 // What the result box can show of x: it is cut, not rounded, after the decimals it keeps.

@@ -264,6 +264,9 @@ TEST_F(TruthfulWindowTest, SpreadsheetNumbersKeepFullPrecision) {
         {"-40", "m", "m", "-40"},
         {"1", "km", "m", "1000"},
         {"1", "mm", "mile", "6.21371192237334E-07"},
+        // A temperature is held in single precision: (100 - 32) / 1.8 to seven digits, no more.
+        {"100", "F", "C", "37.77778"},
+        {"-40", "C", "F", "-40"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.copied);

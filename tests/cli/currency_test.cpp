@@ -1,0 +1,230 @@
+// Currencies by ISO 4217 code through convert, batch and calc, and the one source of rates
+// every front end reads: the user's rates file, else the data folder's, else the built-in table.
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/std_file_system.h"
+#include "tests/support/temp_dir.h"
+
+namespace velmora::cli {
+namespace {
+
+std::string read(const std::filesystem::path& path) { return platform::read_whole_file(path).value_or("<missing>"); }
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// The irrevocable conversion rates of the currencies the euro replaced, units per euro
+// (Council Regulations 2866/98 and after).
+constexpr double kDem = 1.95583;
+constexpr double kFrf = 6.55957;
+constexpr double kItl = 1936.27;
+constexpr double kNlg = 2.20371;
+constexpr double kAts = 13.7603;
+constexpr double kEsp = 166.386;
+
+// A rates file of round rates, in units per Saudi Riyal, with the legacy currencies at their
+// euro rates. Written in the file's own layout.
+std::string round_rates(double usd) {
+    const double eur = 0.25;
+    std::ostringstream s;
+    s.precision(17);
+    s << "\"h1\",\"h2\",\"h3\",\"h4\",\"h5\"\n\"Round test rates\"\n"
+      << "US Dollar," << usd << "\nEuro," << eur << "\nPound Sterling,0.2\nJapanese Yen,40\nSwiss Franc,0.25\n"
+      << "Deutsche Mark," << kDem * eur << "\nFrench Franc," << kFrf * eur << "\nItalian Lira," << kItl * eur
+      << "\nHolland Guilder," << kNlg * eur << "\nAustrian Schilling," << kAts * eur << "\nSpanish Peseta,"
+      << kEsp * eur << "\nSaudi Riyal,1\n";
+    return s.str();
+}
+
+class CurrencyTest : public ::testing::Test {
+protected:
+    CurrencyTest() {
+        program.write("units.txt", read(std::string(VELMORA_SHIPPED_DATA_DIR) + "/units.txt"));
+    }
+    Outcome cli(std::vector<std::string_view> args, const std::string& input = "") {
+        std::istringstream in(input);
+        std::ostringstream out, err;
+        const int status =
+            run(args, in, out, err, Environment{program.path().string(), (user.path() / "velmora").string()});
+        return {status, out.str(), err.str()};
+    }
+    // The number convert or calc --digits 15 printed.
+    double number(std::vector<std::string_view> args) {
+        const Outcome o = cli(std::move(args));
+        EXPECT_EQ(o.status, 0) << o.out << o.err;
+        return std::strtod(o.out.c_str(), nullptr);
+    }
+    void write_user_rates(const std::string& text) {
+        std::filesystem::create_directories(user.path() / "velmora");
+        std::ofstream(user.path() / "velmora" / "Currency.txt", std::ios::binary) << text;
+    }
+
+    test::TempDir program;
+    test::TempDir user;
+};
+
+struct Request {
+    const char* value;
+    const char* from;
+    const char* to;
+    double want;
+};
+
+// With the round rates: 1 SAR = 0.25 USD = 0.25 EUR = 0.2 GBP = 40 JPY = 0.25 CHF.
+const Request kRoundRequests[] = {
+    {"100", "USD", "EUR", 100},
+    {"100", "usd", "eur", 100},
+    {"100", "Usd", "Euro", 100},
+    {"100", "US Dollar", "eur", 100},
+    {"100", "GBP", "JPY", 100 * 40 / 0.2},
+    {"100", "gbp", "Japanese Yen", 100 * 40 / 0.2},
+    {"250", "CHF", "SAR", 1000},
+    {"1", "SAR", "chf", 0.25},
+    {"1000", "JPY", "usd", 1000 * 0.25 / 40},
+    // The legacy euro currencies, through their irrevocable rates whatever the euro's rate.
+    {"100", "DEM", "EUR", 100 / kDem},
+    {"1", "EUR", "FRF", kFrf},
+    {"1", "eur", "frf", kFrf},
+    {"1000", "ITL", "DEM", 1000 * kDem / kItl},
+    {"100", "NLG", "Deutsche Mark", 100 * kDem / kNlg},
+    {"100", "ATS", "ESP", 100 * kEsp / kAts},
+    {"10", "Holland Guilder", "ats", 10 * kAts / kNlg},
+    {"1", "FRF", "ITL", kItl / kFrf},
+};
+
+TEST_F(CurrencyTest, CodesConvertAsTheirNamesThroughConvertBatchAndCalc) {
+    program.write("Currency.txt", round_rates(0.25));
+    std::string batch_input;
+    for (const Request& r : kRoundRequests) {
+        SCOPED_TRACE(std::string(r.value) + " " + r.from + " -> " + r.to);
+        EXPECT_NEAR(number({"convert", r.value, r.from, r.to}), r.want, r.want * 1e-12);
+        // calc in the category start-up selects, as the window shows it at fifteen digits.
+        EXPECT_NEAR(number({"calc", "--digits", "15", r.value, r.from, r.to}), r.want, r.want * 1e-12);
+        EXPECT_NEAR(number({"calc", "--digits", "15", "--category", "Currencies", r.value, r.from, r.to}), r.want,
+                    r.want * 1e-12);
+        batch_input += std::string(r.value) + '\t' + r.from + '\t' + r.to + '\n';
+    }
+    const Outcome batch = cli({"batch"}, batch_input);
+    std::istringstream lines(batch.out);
+    std::string line;
+    for (const Request& r : kRoundRequests) {
+        ASSERT_TRUE(std::getline(lines, line));
+        EXPECT_NEAR(std::strtod(line.c_str(), nullptr), r.want, r.want * 1e-12) << r.from << " -> " << r.to;
+    }
+}
+
+TEST_F(CurrencyTest, TheBuiltInTableKnowsEveryCodeOfItsCurrencies) {
+    // No rates file anywhere: the built-in rates, in riyal per unit (US Dollar 3.755, Euro 3.3607).
+    const Request cases[] = {
+        {"100", "USD", "EUR", 100 * 3.755 / 3.3607}, {"100", "DEM", "EUR", 100 / kDem},
+        {"1", "EUR", "FRF", kFrf},                   {"1", "GBP", "SAR", 5.414},
+        {"1", "KWD", "SAR", 12.2349},                {"1", "BHD", "SAR", 9.963},
+        {"1", "AED", "SAR", 1.0218},                 {"1", "CYP", "EUR", 1 / 0.585274},
+        {"1", "IEP", "EUR", 1 / 0.787564},           {"1", "GRD", "EUR", 1 / 340.750},
+        {"1", "FIM", "EUR", 1 / 5.94573},            {"1", "BEF", "EUR", 1 / 40.3399},
+    };
+    for (const Request& r : cases) {
+        SCOPED_TRACE(std::string(r.from) + " -> " + r.to);
+        EXPECT_NEAR(number({"convert", r.value, r.from, r.to}), r.want, r.want * 1e-12);
+    }
+    // Every code of the table's 49 currencies resolves.
+    for (const char* code : {"AUD", "ATS", "BHD", "BDT", "BEF", "CAD", "CYP", "DKK", "DEM", "EGP", "EUR", "FIM", "FRF",
+                             "GRD", "NLG", "HKD", "INR", "IDR", "IEP", "ITL", "JPY", "JOD", "KES", "KWD", "LBP", "MUR",
+                             "MAD", "NZD", "NOK", "OMR", "PKR", "PHP", "GBP", "QAR", "ZAR", "SGD", "ESP", "LKR", "SDG",
+                             "SEK", "CHF", "SYP", "THB", "TND", "TRY", "AED", "USD", "YER", "SAR"}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(cli({"convert", "1", code, "SAR"}).status, 0);
+    }
+    const Outcome unknown = cli({"convert", "1", "XYZ", "SAR"});
+    EXPECT_EQ(unknown.status, 1);
+}
+
+// Which rates: 1 SAR = 0.25 USD in the data folder's file and 0.2 USD in the user's.
+TEST_F(CurrencyTest, EveryFrontEndReadsTheSameRates) {
+    struct Setup {
+        const char* name;
+        bool data_file;
+        bool user_file;
+        double usd_in_sar;
+        const char* source;
+    };
+    const Setup setups[] = {
+        {"built-in", false, false, 3.755, "built-in"},
+        {"data folder", true, false, 4, "data folder"},
+        {"user", true, true, 5, "user"},
+        {"user without a data folder file", false, true, 5, "user"},
+    };
+    for (const Setup& s : setups) {
+        SCOPED_TRACE(s.name);
+        std::filesystem::remove(program.path() / "Currency.txt");
+        std::filesystem::remove_all(user.path() / "velmora");
+        if (s.data_file) program.write("Currency.txt", round_rates(0.25));
+        if (s.user_file) write_user_rates(round_rates(0.2));
+        const double want = 100 * s.usd_in_sar;
+        EXPECT_NEAR(number({"convert", "100", "USD", "SAR"}), want, want * 1e-12);
+        EXPECT_NEAR(number({"calc", "--digits", "15", "100", "USD", "SAR"}), want, want * 1e-12);
+        EXPECT_NEAR(number({"calc", "--digits", "15", "--category", "Currencies", "100", "US Dollar", "Saudi Riyal"}),
+                    want, want * 1e-12);
+        EXPECT_NEAR(std::strtod(cli({"batch"}, "100\tUSD\tSAR\n").out.c_str(), nullptr), want, want * 1e-12);
+
+        const auto convert_json = nlohmann::json::parse(cli({"convert", "--json", "100", "USD", "SAR"}).out);
+        const auto calc_json = nlohmann::json::parse(cli({"calc", "--json", "100", "USD", "SAR"}).out);
+        for (const auto& j : {convert_json, calc_json}) {
+            EXPECT_EQ(j["rates"]["source"], s.source);
+            if (s.data_file || s.user_file) {
+                EXPECT_EQ(j["rates"]["caption"], "Round test rates");
+                EXPECT_NE(j["rates"]["file"].get<std::string>().find("Currency.txt"), std::string::npos);
+                EXPECT_EQ(j["rates"]["modified"].get<std::string>().size(), 10u);  // YYYY-MM-DD
+            } else {
+                EXPECT_TRUE(j["rates"]["file"].is_null());
+                EXPECT_TRUE(j["rates"]["modified"].is_null());
+            }
+        }
+        const Outcome explained = cli({"convert", "--explain", "100", "USD", "SAR"});
+        const std::string rates_line = explained.err.substr(explained.err.find("rates: "));
+        if (s.user_file)
+            EXPECT_NE(rates_line.find((user.path() / "velmora").string()), std::string::npos) << rates_line;
+        else if (s.data_file)
+            EXPECT_NE(rates_line.find(program.path().string()), std::string::npos) << rates_line;
+        else
+            EXPECT_EQ(rates_line, "rates: the built-in table\n");
+    }
+    // A conversion without currencies names no rates in its explanation.
+    EXPECT_EQ(cli({"convert", "--explain", "1", "ft", "in"}).err.find("rates: "), std::string::npos);
+}
+
+// After an update the codes still name the currencies, now at the reference rates: units per
+// euro, USD 1.0800, JPY 162.50, GBP 0.84250, CHF 0.9402 in the test document.
+TEST_F(CurrencyTest, CodesSurviveAnUpdateAndEveryFrontEndUsesIt) {
+    program.write("Currency.txt", read(std::string(VELMORA_SHIPPED_DATA_DIR) + "/Currency.txt"));
+    const auto xml = program.write("rates.xml", read(std::string(VELMORA_TEST_DATA_DIR) + "/reference/ecb_daily.xml"));
+    ASSERT_EQ(cli({"rates", "import", xml.string()}).status, 0);
+    const Request cases[] = {
+        {"100", "USD", "EUR", 100 / 1.08},        {"100", "GBP", "JPY", 100 * 162.50 / 0.84250},
+        {"100", "chf", "usd", 100 * 1.08 / 0.9402}, {"100", "DEM", "USD", 100 / kDem * 1.08},
+        {"100", "US Dollar", "EUR", 100 / 1.08},
+    };
+    for (const Request& r : cases) {
+        SCOPED_TRACE(std::string(r.from) + " -> " + r.to);
+        EXPECT_NEAR(number({"convert", r.value, r.from, r.to}), r.want, r.want * 1e-12);
+        EXPECT_NEAR(number({"calc", "--digits", "15", r.value, r.from, r.to}), r.want, r.want * 1e-12);
+        EXPECT_NEAR(std::strtod(cli({"batch"}, std::string(r.value) + '\t' + r.from + '\t' + r.to + '\n').out.c_str(),
+                                nullptr),
+                    r.want, r.want * 1e-12);
+    }
+}
+
+}  // namespace
+}  // namespace velmora::cli
