@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "reference/saved_conversions.h"
 
 namespace velmora::cli {
 
@@ -57,6 +58,10 @@ int Categories(const ParsedArgs& p, Io& io);
 int Units(const ParsedArgs& p, Io& io);
 int Define(const ParsedArgs& p, Io& io);
 int Terms(const ParsedArgs& p, Io& io);
+int All(const ParsedArgs& p, Io& io);
+
+// Appends c to the CSV log at path (--log); false after a line on err saying why.
+bool AppendLog(std::string_view path, const reference::SavedConversion& c, std::ostream& err);
 
 // Writes "velmora-cli VERB: TEXT (see velmora-cli VERB --help)" and returns kUsage.
 int UsageError(std::string_view verb, std::string_view text, std::ostream& err);
