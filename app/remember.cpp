@@ -3,11 +3,14 @@
 
 #include <chrono>
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QShortcut>
 
 #include "app/program_settings.h"
@@ -17,6 +20,16 @@
 
 namespace velmora::app {
 namespace {
+
+// A side window opens beside the main window where the screen has room, else over it.
+void place_beside(QWidget* side, const QWidget* main) {
+    const QRect frame = main->frameGeometry();
+    const QScreen* screen = main->screen();
+    QPoint at(frame.right() + 8, frame.top());
+    if (screen != nullptr && at.x() + side->width() > screen->availableGeometry().right())
+        at = frame.topLeft() + QPoint(40, 40);
+    side->move(at);
+}
 
 const char* const kRestoreKey = "view/startWhereLeftOff";
 const char* const kLogKey = "log/path";
@@ -44,6 +57,29 @@ QIcon chevron_icon(const QWidget* w) {
     return QIcon(pm);
 }
 
+// A text box keeps some Ctrl keys for editing (Ctrl+U clears the line on X11 desktops); in the
+// main window the commands' shortcuts win over them.
+class CommandKeysFirst : public QObject {
+public:
+    explicit CommandKeysFirst(QWidget* window) : window_(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w == nullptr || w->window() != window_) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() != Qt::ControlModifier) return false;
+        const int k = key->key();
+        if (k == Qt::Key_U || k == Qt::Key_H || k == Qt::Key_D || (k >= Qt::Key_1 && k <= Qt::Key_9)) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
 long long steady_seconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -68,6 +104,8 @@ Remember::Remember(window::Application& app, View& view, platform::FileSystem& f
     add_menus();
     add_drop_downs();
     rebuild_menus();
+    keys_ = std::make_unique<CommandKeysFirst>(view_.main_window());
+    qApp->installEventFilter(keys_.get());
 
     // The All units window follows the inputs as they change, not only at Calculate.
     const auto follow = [this](platform::Property p) {
@@ -83,6 +121,7 @@ Remember::Remember(window::Application& app, View& view, platform::FileSystem& f
 
 Remember::~Remember() {
     save_timer_.stop();
+    if (keys_) qApp->removeEventFilter(keys_.get());
     save();
     watch_.clear();
     app_.main().on_calculated = previous_on_calculated_;
@@ -273,6 +312,7 @@ void Remember::load_lists() {
         }
     }
     loaded_ = true;
+    on_show_ = window::CaptureConversion(app_, std::string());
     rebuild_menus();
     if (history_) history_->refresh();
     if (!reports.empty()) {
@@ -333,7 +373,12 @@ void Remember::calculated() {
     if (all_units_ && all_units_->isVisible()) all_units_->show_table(window::AllUnitsForWindow(app_));
     if (!loaded_) return;
     const auto c = window::CaptureConversion(app_, now_text());
-    if (!c || !memory_.record(*c, steady_seconds())) return;
+    if (!c) return;
+    if (on_show_) {
+        if (window::SameConversion(*on_show_, *c) && on_show_->result == c->result) return;
+        on_show_.reset();
+    }
+    if (!memory_.record(*c, steady_seconds())) return;
     if (!log_path_.isEmpty()) {
         std::string error;
         if (!reference::AppendToLog(std::filesystem::path(log_path_.toStdString()), *c, error)) {
@@ -350,7 +395,7 @@ void Remember::changed() {
     save_timer_.start();
 }
 
-void Remember::run(const reference::SavedConversion& c) { window::RunConversion(app_, c); }
+void Remember::run(reference::SavedConversion c) { window::RunConversion(app_, c); }
 
 void Remember::add_favourite() {
     std::optional<reference::SavedConversion> c = window::CaptureConversion(app_, now_text());
@@ -381,6 +426,7 @@ void Remember::open_history() {
         history_ = new HistoryWindow(memory_, view_.main_window());
         history_->on_rerun = [this](const reference::SavedConversion& c) { run(c); };
         history_->on_clear = [this] { clear_history(); };
+        place_beside(history_, view_.main_window());
     }
     history_->refresh();
     history_->show();
@@ -403,6 +449,7 @@ void Remember::open_all_units() {
                 }
             }
         };
+        place_beside(all_units_, view_.main_window());
     }
     all_units_->show_table(window::AllUnitsForWindow(app_));
     all_units_->show();

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,8 @@ public:
     void open_all_units();
     void organise_favourites();
     void add_favourite();
-    void run(const reference::SavedConversion& c);
+    // Takes a copy: running it records a result, which reorders the lists it may come from.
+    void run(reference::SavedConversion c);
     void clear_history();  // after asking
     QWidget* history_window() const;
     QWidget* all_units_window() const;
@@ -74,6 +76,9 @@ private:
     std::filesystem::path folder_;
     window::ConversionMemory memory_;
     bool loaded_ = false;
+    // The conversion on show when the lists loaded: the window's Activate calculates it again,
+    // which is no new work of the user's.
+    std::optional<reference::SavedConversion> on_show_;
     bool may_write_[3] = {true, true, true};
     QString log_path_;
     QAction* restore_action_ = nullptr;
@@ -87,6 +92,7 @@ private:
     QPointer<AllUnitsWindow> all_units_;
     std::vector<platform::Subscription> watch_;
     std::function<void()> previous_on_calculated_;
+    std::unique_ptr<QObject> keys_;
     std::unique_ptr<QObject> context_;
 };
 

@@ -149,6 +149,8 @@ AllUnitsWindow::AllUnitsWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(filter_);
     rows_ = table({QStringLiteral("Unit"), QStringLiteral("Result")}, "allUnitsTable", this);
     rows_->setAccessibleName(QStringLiteral("The value in every unit"));
+    // In the category's order until the user sorts by a column.
+    rows_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     rows_->setSortingEnabled(true);
     layout->addWidget(rows_, 1);
     auto* buttons = new QHBoxLayout;
