@@ -35,6 +35,18 @@ AllUnitsTable BuildAllUnits(const engine::UnitTable& table, const AllUnitsReques
     for (const std::string& unit : request.units) {
         context.set_texts(request.value, request.from, unit);
         engine::ConversionResult r = converter.Convert(request.value, request.from, unit);
+        // As Calculate: a failed direct conversion tries the category's equivalence chain,
+        // which ends at its first non-zero result.
+        if (!r.ok && engine::LeadingNumber(r.text) == 0) {
+            for (const EquivalenceRule& rule : EquivalenceChain(request.category)) {
+                r.text = converter.GetResult2(request.value, request.from, rule.named, rule.factor, rule.compound, unit,
+                                              rule.marker);
+                if (engine::LeadingNumber(r.text) != 0) {
+                    r.ok = true;
+                    break;
+                }
+            }
+        }
         AllUnitsRow row;
         row.unit = unit;
         row.ok = r.ok;
