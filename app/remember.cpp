@@ -35,6 +35,7 @@ const char* const kRestoreKey = "view/startWhereLeftOff";
 const char* const kLogKey = "log/path";
 const char* const kSessionGroup = "session";
 constexpr int kSaveDelayMs = 1500;
+// In the order of SavedList.
 constexpr reference::SavedList kLists[] = {reference::SavedList::History, reference::SavedList::Recent,
                                            reference::SavedList::Favourites};
 
@@ -288,37 +289,55 @@ void Remember::restore_session() {
 void Remember::load_lists() {
     if (loaded_) return;
     std::string reports;
-    if (!folder_.empty()) {
-        const std::string stamp = reference::FileStamp(files_.now());
-        for (std::size_t i = 0; i < std::size(kLists); ++i) {
-            reference::SavedListLoad load = reference::LoadSavedList(files_, folder_, kLists[i], stamp);
-            may_write_[i] = load.may_write;
-            if (!load.report.empty()) reports += (reports.empty() ? "" : "\n\n") + load.report;
-            const bool rewrite = load.may_write && !load.report.empty();
-            switch (kLists[i]) {
-                case reference::SavedList::History:
-                    memory_.prepend_history(std::move(load.items));
-                    memory_.history_changed = rewrite;
-                    break;
-                case reference::SavedList::Recent:
-                    memory_.set_recent(std::move(load.items));
-                    memory_.recent_changed = rewrite;
-                    break;
-                case reference::SavedList::Favourites:
-                    memory_.set_favourites(std::move(load.items));
-                    memory_.favourites_changed = rewrite;
-                    break;
-            }
-        }
+    // The history waits until it is needed (its window, or a result to add to its file): a
+    // long one would cost the start-up its memory for nothing.
+    for (const reference::SavedList list : {reference::SavedList::Recent, reference::SavedList::Favourites}) {
+        std::vector<reference::SavedConversion> items;
+        load_one(list, items, reports);
+        if (list == reference::SavedList::Recent) memory_.set_recent(std::move(items));
+        else memory_.set_favourites(std::move(items));
     }
     loaded_ = true;
     on_show_ = window::CaptureConversion(app_, std::string());
     rebuild_menus();
-    if (history_) history_->refresh();
-    if (!reports.empty()) {
-        save_timer_.start();
-        dialogs_.show_message(reports, "Velmora");
+    report(reports);
+}
+
+void Remember::load_history() {
+    if (history_loaded_) return;
+    history_loaded_ = true;
+    std::string reports;
+    std::vector<reference::SavedConversion> items;
+    load_one(reference::SavedList::History, items, reports);
+    // What this session recorded comes after what earlier ones left.
+    const bool changed = memory_.history_changed;
+    memory_.prepend_history(std::move(items));
+    memory_.history_changed = memory_.history_changed || changed;
+    report(reports);
+}
+
+void Remember::load_one(reference::SavedList list, std::vector<reference::SavedConversion>& items,
+                        std::string& reports) {
+    if (folder_.empty()) return;
+    reference::SavedListLoad load =
+        reference::LoadSavedList(files_, folder_, list, reference::FileStamp(files_.now()));
+    const std::size_t i = static_cast<std::size_t>(list);
+    may_write_[i] = load.may_write;
+    if (!load.report.empty()) {
+        reports += (reports.empty() ? "" : "\n\n") + load.report;
+        // The damaged file is kept aside; the whole lines are written back at the next save.
+        if (load.may_write) {
+            bool* changed[] = {&memory_.history_changed, &memory_.recent_changed, &memory_.favourites_changed};
+            *changed[i] = true;
+        }
     }
+    items = std::move(load.items);
+}
+
+void Remember::report(const std::string& reports) {
+    if (reports.empty()) return;
+    save_timer_.start();
+    dialogs_.show_message(reports, "Velmora");
 }
 
 void Remember::save() {
@@ -331,6 +350,7 @@ void Remember::save() {
         s.endGroup();
     }
     if (!loaded_ || folder_.empty()) return;
+    if (memory_.history_changed) load_history();
     bool* changed[] = {&memory_.history_changed, &memory_.recent_changed, &memory_.favourites_changed};
     const std::vector<reference::SavedConversion>* items[] = {&memory_.history(), &memory_.recent(),
                                                               &memory_.favourites()};
@@ -416,12 +436,15 @@ void Remember::organise_favourites() {
 void Remember::clear_history() {
     if (!dialogs_.ask_yes_no("Clear the history and the recent conversions? Favourites are kept.", "Velmora"))
         return;
+    // Whatever the file held goes too: there is nothing left to read from it.
+    history_loaded_ = true;
     memory_.clear_history();
     changed();
     save();
 }
 
 void Remember::open_history() {
+    load_history();
     if (!history_) {
         history_ = new HistoryWindow(memory_, view_.main_window());
         history_->on_rerun = [this](const reference::SavedConversion& c) { run(c); };

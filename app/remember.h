@@ -36,8 +36,8 @@ public:
 
     // Before the window shows: when "Start where I left off" is on, the last session's state.
     void restore_session();
-    // Once the window shows: reads the history, recent conversions and favourites; reports a
-    // damaged file. Results are recorded from then on.
+    // Once the window shows: reads the recent conversions and favourites (the history when first
+    // needed); reports a damaged file. Results are recorded from then on.
     void load_lists();
     // Writes what changed (the lists, at once) and the session.
     void save();
@@ -63,6 +63,9 @@ public:
 
 private:
     void calculated();
+    void load_history();
+    void load_one(reference::SavedList list, std::vector<reference::SavedConversion>& items, std::string& reports);
+    void report(const std::string& reports);
     void rebuild_menus();
     void changed();
     void add_menus();
@@ -76,6 +79,7 @@ private:
     std::filesystem::path folder_;
     window::ConversionMemory memory_;
     bool loaded_ = false;
+    bool history_loaded_ = false;
     // The conversion on show when the lists loaded: the window's Activate calculates it again,
     // which is no new work of the user's.
     std::optional<reference::SavedConversion> on_show_;

@@ -152,6 +152,7 @@ void RememberTest::the_next_start_brings_back_the_work_or_the_described_start() 
     QCOMPARE(fx_->find<QLineEdit>("Text4")->text(), QStringLiteral("in"));
     QCOMPARE(result(), QStringLiteral("36.000"));
     QCOMPARE(remember_->memory().favourites().size(), std::size_t{1});
+    QTest::keyClick(fx_->main(), Qt::Key_H, Qt::ControlModifier);
     QVERIFY(!remember_->memory().history().empty());
     QVERIFY(QFile::exists(data_dir_->filePath(QStringLiteral("history.tsv"))));
 
