@@ -9,7 +9,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
+#include "app/find_dialog.h"
 #include "app/remember.h"
 #include "tests/app/app_fixture.h"
 
@@ -25,6 +27,7 @@ private slots:
 
     void keys_run_recent_add_favourites_and_open_the_side_windows();
     void the_next_start_brings_back_the_work_or_the_described_start();
+    void find_knows_the_commands_and_their_keys();
 
 private:
     void start() {
@@ -168,6 +171,20 @@ void RememberTest::the_next_start_brings_back_the_work_or_the_described_start() 
     // The favourites stay whatever the choice.
     remember_->load_lists();
     QCOMPARE(remember_->memory().favourites().size(), std::size_t{1});
+}
+
+void RememberTest::find_knows_the_commands_and_their_keys() {
+    start();
+    remember_->load_lists();
+    fx_->view().open_find();
+    app::FindDialog* find = fx_->view().find_dialog();
+    QVERIFY(find != nullptr);
+    QTest::keyClicks(find->query(), QStringLiteral("history"));
+    QTreeWidgetItem* hit = find->results()->currentItem();
+    QVERIFY(hit != nullptr);
+    QCOMPARE(hit->text(0), QStringLiteral("History  (Ctrl+H)"));
+    QTest::keyClick(find->query(), Qt::Key_Return);
+    QVERIFY(remember_->history_window() != nullptr && remember_->history_window()->isVisible());
 }
 
 }  // namespace velmora::test
