@@ -174,6 +174,8 @@ void Remember::add_menus() {
         restore_action_ = view->addAction(QStringLiteral("&Start where I left off"));
         restore_action_->setObjectName(QStringLiteral("startWhereLeftOff"));
         restore_action_->setCheckable(true);
+        restore_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+        restore_action_->setShortcutContext(Qt::WindowShortcut);
         restore_action_->setChecked(ProgramSettings().value(QLatin1String(kRestoreKey), true).toBool());
         QObject::connect(restore_action_, &QAction::toggled, context_.get(),
                          [this](bool on) { set_start_where_left_off(on); });
@@ -190,6 +192,8 @@ void Remember::add_menus() {
         log_action_ = view->addAction(QStringLiteral("Keep a &log..."));
         log_action_->setObjectName(QStringLiteral("keepLog"));
         log_action_->setCheckable(true);
+        log_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+        log_action_->setShortcutContext(Qt::WindowShortcut);
         log_action_->setChecked(!log_path_.isEmpty());
         log_action_->setToolTip(log_path_);
         QObject::connect(log_action_, &QAction::triggered, context_.get(), [this](bool on) {
@@ -258,6 +262,8 @@ void Remember::rebuild_menus() {
         favourites_menu_->addSeparator();
         QAction* organise = favourites_menu_->addAction(QStringLiteral("&Organise favourites..."));
         organise->setObjectName(QStringLiteral("organiseFavourites"));
+        organise->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+        organise->setShortcutContext(Qt::WindowShortcut);
         organise->setEnabled(!favourites.empty());
         QObject::connect(organise, &QAction::triggered, context_.get(), [this] { organise_favourites(); });
     }
