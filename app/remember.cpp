@@ -1,6 +1,7 @@
 // Start where I left off, recent conversions, favourites, history, the log and All units.
 #include "app/remember.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <QApplication>
@@ -25,9 +26,17 @@ namespace {
 void place_beside(QWidget* side, const QWidget* main) {
     const QRect frame = main->frameGeometry();
     const QScreen* screen = main->screen();
+    if (screen != nullptr) {
+        const QRect room = screen->availableGeometry();
+        side->resize(std::min(side->width(), room.width()), std::min(side->height(), room.height() * 4 / 5));
+    }
     QPoint at(frame.right() + 8, frame.top());
     if (screen != nullptr && at.x() + side->width() > screen->availableGeometry().right())
         at = frame.topLeft() + QPoint(40, 40);
+    if (screen != nullptr) {
+        const QRect room = screen->availableGeometry();
+        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - side->height())));
+    }
     side->move(at);
 }
 

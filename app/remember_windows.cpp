@@ -31,6 +31,8 @@ QTableWidget* table(const QStringList& headings, const char* name, QWidget* pare
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->verticalHeader()->hide();
+    // One line of text a row: the style's default row is nearly twice that.
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
     t->horizontalHeader()->setStretchLastSection(true);
     t->setWordWrap(false);
     return t;
