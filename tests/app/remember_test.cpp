@@ -3,8 +3,11 @@
 #include <memory>
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -28,6 +31,7 @@ private slots:
     void keys_run_recent_add_favourites_and_open_the_side_windows();
     void the_next_start_brings_back_the_work_or_the_described_start();
     void find_knows_the_commands_and_their_keys();
+    void a_damaged_file_is_set_aside_and_reported();
 
 private:
     void start() {
@@ -126,6 +130,18 @@ void RememberTest::keys_run_recent_add_favourites_and_open_the_side_windows() {
     QCOMPARE(history->rowCount(), static_cast<int>(remember_->memory().history().size()));
     QVERIFY(history->item(0, 1)->text().startsWith(QStringLiteral("2 km")));
     QVERIFY(history->item(0, 1)->text().contains(QStringLiteral("ft")));
+
+    // Clear history asks first: No keeps everything, Yes clears the history and the recent
+    // conversions and keeps the favourites.
+    auto* clear = remember_->history_window()->findChild<QPushButton*>(QStringLiteral("historyClear"));
+    fx_->dialogs.script({false});
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QVERIFY(!remember_->memory().history().empty());
+    fx_->dialogs.script({true});
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QCOMPARE(history->rowCount(), 0);
+    QVERIFY(remember_->memory().recent().empty());
+    QCOMPARE(remember_->memory().favourites().size(), std::size_t{1});
 }
 
 void RememberTest::the_next_start_brings_back_the_work_or_the_described_start() {
@@ -185,6 +201,32 @@ void RememberTest::find_knows_the_commands_and_their_keys() {
     QCOMPARE(hit->text(0), QStringLiteral("History  (Ctrl+H)"));
     QTest::keyClick(find->query(), Qt::Key_Return);
     QVERIFY(remember_->history_window() != nullptr && remember_->history_window()->isVisible());
+}
+
+void RememberTest::a_damaged_file_is_set_aside_and_reported() {
+    const QByteArray damaged = "velmora favourites 1\n\tLength\t\tkm\tm\t\t\t\t\t\nhalf a line";
+    {
+        QFile f(data_dir_->filePath(QStringLiteral("favourites.tsv")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(damaged);
+    }
+    start();
+    remember_->load_lists();
+    // The whole line loads, the user is told, and the file is kept as it was under a new name.
+    QCOMPARE(remember_->memory().favourites().size(), std::size_t{1});
+    QCOMPARE(fx_->dialogs.calls.size(), std::size_t{1});
+    QVERIFY(QString::fromStdString(fx_->dialogs.calls[0].text).contains(QStringLiteral("damaged")));
+    const QStringList aside =
+        QDir(data_dir_->path()).entryList({QStringLiteral("favourites.tsv.damaged-*")}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QFile kept(data_dir_->filePath(aside.first()));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), damaged);
+    // The next save writes the whole lines back.
+    stop();
+    QFile rewritten(data_dir_->filePath(QStringLiteral("favourites.tsv")));
+    QVERIFY(rewritten.open(QIODevice::ReadOnly));
+    QCOMPARE(rewritten.readAll(), QByteArray("velmora favourites 1\n\tLength\t\tkm\tm\t\t\t\t\t\n"));
 }
 
 }  // namespace velmora::test
