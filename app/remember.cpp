@@ -356,6 +356,7 @@ void Remember::report(const std::string& reports) {
 }
 
 void Remember::save() {
+    flush_log();
     if (start_where_left_off()) {
         QSettings s = ProgramSettings();
         s.remove(QLatin1String(kSessionGroup));
@@ -413,15 +414,25 @@ void Remember::calculated() {
         if (window::SameConversion(*on_show_, *c) && on_show_->result == c->result) return;
         on_show_.reset();
     }
-    if (!memory_.record(*c, steady_seconds())) return;
-    if (!log_path_.isEmpty()) {
-        std::string error;
-        if (!reference::AppendToLog(std::filesystem::path(log_path_.toStdString()), *c, error)) {
-            set_log_path(QString());
-            dialogs_.show_message("The log could not be written (" + error + "); logging has stopped.", "Velmora");
-        }
-    }
+    const auto recorded = memory_.record(*c, steady_seconds());
+    if (recorded == window::ConversionMemory::Recorded::Nothing) return;
+    // A result typed on goes to the log once the typing has settled: the one it replaces was
+    // never a result the user kept.
+    if (recorded == window::ConversionMemory::Recorded::Added) flush_log();
+    pending_log_ = *c;
     changed();
+}
+
+void Remember::flush_log() {
+    if (!pending_log_) return;
+    const reference::SavedConversion c = *pending_log_;
+    pending_log_.reset();
+    if (log_path_.isEmpty()) return;
+    std::string error;
+    if (!reference::AppendToLog(std::filesystem::path(log_path_.toStdString()), c, error)) {
+        set_log_path(QString());
+        dialogs_.show_message("The log could not be written (" + error + "); logging has stopped.", "Velmora");
+    }
 }
 
 void Remember::changed() {

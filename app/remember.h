@@ -63,6 +63,7 @@ public:
 
 private:
     void calculated();
+    void flush_log();
     void load_history();
     void load_one(reference::SavedList list, std::vector<reference::SavedConversion>& items, std::string& reports);
     void report(const std::string& reports);
@@ -85,6 +86,8 @@ private:
     std::optional<reference::SavedConversion> on_show_;
     bool may_write_[3] = {true, true, true};
     QString log_path_;
+    // The newest result, written to the log when the next one is added or at the next save.
+    std::optional<reference::SavedConversion> pending_log_;
     QAction* restore_action_ = nullptr;
     QAction* log_action_ = nullptr;
     QMenu* recent_menu_ = nullptr;

@@ -89,10 +89,10 @@ void RunConversion(Application& app, const SavedConversion& c) {
     else f.Command1.set_value(true);
 }
 
-bool ConversionMemory::record(const SavedConversion& c, long long seconds) {
+ConversionMemory::Recorded ConversionMemory::record(const SavedConversion& c, long long seconds) {
     if (!history_.empty() && recorded_this_session_) {
         SavedConversion& newest = history_.back();
-        if (SameConversion(newest, c) && newest.result == c.result) return false;
+        if (SameConversion(newest, c) && newest.result == c.result) return Recorded::Nothing;
         if (same_units(newest, c) && seconds - newest_seconds_ <= kTypingSeconds && typed_on(newest.value, c.value)) {
             const SavedConversion before = newest;
             newest = c;
@@ -103,7 +103,7 @@ bool ConversionMemory::record(const SavedConversion& c, long long seconds) {
                           recent_.end());
             recent_.insert(recent_.begin(), c);
             history_changed = recent_changed = true;
-            return true;
+            return Recorded::Replaced;
         }
     }
     history_.push_back(c);
@@ -118,7 +118,7 @@ bool ConversionMemory::record(const SavedConversion& c, long long seconds) {
     recent_.insert(recent_.begin(), c);
     if (recent_.size() > reference::kRecentCap) recent_.resize(reference::kRecentCap);
     history_changed = recent_changed = true;
-    return true;
+    return Recorded::Added;
 }
 
 void ConversionMemory::set_history(std::vector<SavedConversion> items) { history_ = std::move(items); }

@@ -31,9 +31,10 @@ public:
     // convert as you type gives one entry, not three).
     static constexpr int kTypingSeconds = 2;
 
-    // A new result at seconds (any steady count). Returns false when it repeats the newest
-    // entry exactly and nothing changed.
-    bool record(const SavedConversion& c, long long seconds);
+    enum class Recorded { Nothing, Added, Replaced };
+    // A new result at seconds (any steady count): Nothing when it repeats the newest entry
+    // exactly, Replaced when it took the place of the newest one (typing), else Added.
+    Recorded record(const SavedConversion& c, long long seconds);
 
     // Loaded lists; the history oldest first, the others first shown first.
     void set_history(std::vector<SavedConversion> items);

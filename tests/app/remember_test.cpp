@@ -155,10 +155,20 @@ void RememberTest::the_next_start_brings_back_the_work_or_the_described_start() 
     QVERIFY(ClickRow(fx_->find<QListWidget>("List1"), "Length"));
     QVERIFY(ClickRow(fx_->find<QListWidget>("List2"), "ft"));
     QVERIFY(ClickRow(fx_->find<QListWidget>("List4"), "in"));
+    const QString log = data_dir_->filePath(QStringLiteral("log.csv"));
+    remember_->set_log_path(log);
     convert("3");
     QCOMPARE(result(), QStringLiteral("36.000"));
     QTest::keyClick(fx_->main(), Qt::Key_D, Qt::ControlModifier);
     stop();
+    // One line a result, after the header: the pick of the units converted 1 ft, then 3 ft.
+    QFile written(log);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = written.readAll().split('\n');
+    QCOMPARE(lines.size(), 4);  // the last one empty, after the final line end
+    QVERIFY(lines[0].startsWith("time,category,value"));
+    QVERIFY(lines[1].endsWith(",Length,1,ft,in,,,,12.000\r"));
+    QVERIFY(lines[2].endsWith(",Length,3,ft,in,,,,36.000\r"));
 
     // On (the default): the layout, category, value, units and result come back, and the
     // lists with them.
@@ -176,6 +186,7 @@ void RememberTest::the_next_start_brings_back_the_work_or_the_described_start() 
     QVERIFY(QFile::exists(data_dir_->filePath(QStringLiteral("history.tsv"))));
 
     // Off: the next start is the described one, and the choice is remembered.
+    remember_->set_log_path(QString());
     action("startWhereLeftOff")->trigger();
     stop();
     start();

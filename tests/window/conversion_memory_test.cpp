@@ -58,19 +58,20 @@ TEST(ConversionMemory, RecentIsNewestFirstDistinctAndCapped) {
 
 TEST(ConversionMemory, RepeatsAndTypingDoNotFloodTheHistory) {
     ConversionMemory m;
-    EXPECT_TRUE(m.record(made("1"), 0));
+    using R = ConversionMemory::Recorded;
+    EXPECT_EQ(m.record(made("1"), 0), R::Added);
     // The window's Activate calculates the same again.
-    EXPECT_FALSE(m.record(made("1"), 1));
+    EXPECT_EQ(m.record(made("1"), 1), R::Nothing);
     // Convert as you type: "12", "125" within moments, then "12" after a backspace.
-    EXPECT_TRUE(m.record(made("12"), 1));
-    EXPECT_TRUE(m.record(made("125"), 2));
-    EXPECT_TRUE(m.record(made("12"), 3));
+    EXPECT_EQ(m.record(made("12"), 1), R::Replaced);
+    EXPECT_EQ(m.record(made("125"), 2), R::Replaced);
+    EXPECT_EQ(m.record(made("12"), 3), R::Replaced);
     ASSERT_EQ(m.history().size(), 1u);
     EXPECT_EQ(m.history().back().value, "12");
     ASSERT_EQ(m.recent().size(), 1u);
     // Later, or with other units, it is a result of its own.
-    EXPECT_TRUE(m.record(made("125"), 30));
-    EXPECT_TRUE(m.record(made("1250", "m", "km"), 31));
+    EXPECT_EQ(m.record(made("125"), 30), R::Added);
+    EXPECT_EQ(m.record(made("1250", "m", "km"), 31), R::Added);
     EXPECT_EQ(m.history().size(), 3u);
 }
 
