@@ -183,6 +183,23 @@ TEST_F(RememberTest, ARestoredSessionShowsWhatTheLastOneLeft) {
     }
 }
 
+TEST_F(RememberTest, DictionaryModeAndItsTermComeBack) {
+    auto before = started();
+    window::Form2& f = before->main();
+    f.Option1[1].set_value(true);
+    f.Combo1.set_text("Reynolds number");
+    f.Command1.press();
+    ASSERT_FALSE(f.Text3.text().empty());
+    const window::SessionState state = window::CaptureSession(*before);
+    EXPECT_TRUE(state.dictionary);
+
+    auto after = started();
+    window::RestoreSession(*after, *window::SessionFromSettings(window::SessionToSettings(state)));
+    EXPECT_TRUE(after->main().dictionary_mode());
+    EXPECT_EQ(after->main().Text3.text(), f.Text3.text());
+    EXPECT_EQ(shown(after->main()), shown(f));
+}
+
 TEST_F(RememberTest, TheDensityInUseComesBack) {
     auto before = started();
     window::Form2& f = before->main();
