@@ -407,7 +407,7 @@ void Remember::set_log_path(const QString& path) {
 
 void Remember::calculated() {
     if (all_units_ && all_units_->isVisible()) all_units_->show_table(window::AllUnitsForWindow(app_));
-    if (!loaded_) return;
+    if (!loaded_ || running_) return;
     const auto c = window::CaptureConversion(app_, now_text());
     if (!c) return;
     if (on_show_) {
@@ -441,7 +441,13 @@ void Remember::changed() {
     save_timer_.start();
 }
 
-void Remember::run(reference::SavedConversion c) { window::RunConversion(app_, c); }
+void Remember::run(reference::SavedConversion c) {
+    // The picks on the way calculate too; only where they end is a result.
+    running_ = true;
+    window::RunConversion(app_, c);
+    running_ = false;
+    calculated();
+}
 
 void Remember::add_favourite() {
     std::optional<reference::SavedConversion> c = window::CaptureConversion(app_, now_text());

@@ -81,6 +81,7 @@ private:
     window::ConversionMemory memory_;
     bool loaded_ = false;
     bool history_loaded_ = false;
+    bool running_ = false;  // a remembered conversion is being put into the window
     // The conversion on show when the lists loaded: the window's Activate calculates it again,
     // which is no new work of the user's.
     std::optional<reference::SavedConversion> on_show_;

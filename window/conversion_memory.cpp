@@ -90,10 +90,16 @@ void RunConversion(Application& app, const SavedConversion& c) {
 }
 
 ConversionMemory::Recorded ConversionMemory::record(const SavedConversion& c, long long seconds) {
+    // A unit to itself is what picking a category shows first, not a conversion to keep.
+    if (engine::ToUpper(c.from) == engine::ToUpper(c.to)) return Recorded::Nothing;
     if (!history_.empty() && recorded_this_session_) {
         SavedConversion& newest = history_.back();
         if (SameConversion(newest, c) && newest.result == c.result) return Recorded::Nothing;
-        if (same_units(newest, c) && seconds - newest_seconds_ <= kTypingSeconds && typed_on(newest.value, c.value)) {
+        const bool quick = seconds - newest_seconds_ <= kTypingSeconds;
+        const bool typing = same_units(newest, c) && typed_on(newest.value, c.value);
+        // The from-unit picked, then the to-unit: one conversion, reached in two steps.
+        const bool picking = newest.category == c.category && newest.value == c.value && !same_units(newest, c);
+        if (quick && (typing || picking)) {
             const SavedConversion before = newest;
             newest = c;
             newest_seconds_ = seconds;

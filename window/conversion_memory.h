@@ -26,9 +26,10 @@ void RunConversion(Application& app, const SavedConversion& c);
 // The three lists, without files: the caller loads and saves them.
 class ConversionMemory {
 public:
-    // Coalescing: a result that only extends or shortens the value of the newest entry, with
-    // the same category and units, within this many seconds, replaces it (typing "125" with
-    // convert as you type gives one entry, not three).
+    // Coalescing: within this many seconds, a result that only extends or shortens the value
+    // of the newest entry with the same units (typing "125" with convert as you type), or
+    // that keeps its category and value with other units (picking the from-unit, then the
+    // to-unit), replaces it: one entry, not three. A unit converted to itself is not kept.
     static constexpr int kTypingSeconds = 2;
 
     enum class Recorded { Nothing, Added, Replaced };

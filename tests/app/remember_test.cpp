@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -93,7 +94,12 @@ void RememberTest::keys_run_recent_add_favourites_and_open_the_side_windows() {
     QCOMPARE(QString::fromStdString(recent[0].value), QStringLiteral("7"));
     QCOMPARE(QString::fromStdString(recent[1].value), QStringLiteral("2"));
 
-    // Ctrl+2: the second newest comes back and calculates.
+    // Ctrl+1: the newest comes back over what was typed since, and calculates.
+    TypeInto(fx_->find<QLineEdit>("Text1"), QStringLiteral("9"));
+    QTest::keyClick(fx_->find<QLineEdit>("Text1"), Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(fx_->find<QLineEdit>("Text1")->text(), QStringLiteral("7"));
+    QCOMPARE(result(), QStringLiteral("7000.000"));
+    // Ctrl+2: the second newest, which moves to the top.
     TypeInto(fx_->find<QLineEdit>("Text1"), QStringLiteral("9"));
     QTest::keyClick(fx_->find<QLineEdit>("Text1"), Qt::Key_2, Qt::ControlModifier);
     QCOMPARE(fx_->find<QLineEdit>("Text1")->text(), QStringLiteral("2"));

@@ -73,6 +73,15 @@ TEST(ConversionMemory, RepeatsAndTypingDoNotFloodTheHistory) {
     EXPECT_EQ(m.record(made("125"), 30), R::Added);
     EXPECT_EQ(m.record(made("1250", "m", "km"), 31), R::Added);
     EXPECT_EQ(m.history().size(), 3u);
+    // Picking a category shows a unit in itself; then the from-unit and the to-unit are
+    // picked in turn: one entry, the last.
+    EXPECT_EQ(m.record(made("4", "ft", "FT"), 60), R::Nothing);
+    EXPECT_EQ(m.record(made("4", "ft", "m"), 61), R::Added);
+    EXPECT_EQ(m.record(made("4", "ft", "in"), 62), R::Replaced);
+    EXPECT_EQ(m.history().size(), 4u);
+    EXPECT_EQ(m.history().back().to, "in");
+    EXPECT_EQ(m.recent().front().to, "in");
+    EXPECT_EQ(m.recent()[1].to, "km");
 }
 
 TEST(ConversionMemory, FavouritesKeepUnitsNotValuesAndReorder) {
