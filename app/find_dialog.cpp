@@ -7,6 +7,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -15,6 +19,28 @@ namespace velmora::app {
 namespace {
 
 constexpr int kHitRole = Qt::UserRole + 1;  // the hit's position in hits_, on hit rows only
+constexpr int kCommandRole = Qt::UserRole + 2;  // the command's position in commands_
+
+// The commands of the menus under bar (submenus included), each once: those with a name of
+// their own, enabled, and not a recent conversion (those are found through their menu).
+void collect_commands(const QList<QAction*>& actions, QList<QAction*>& out) {
+    for (QAction* a : actions) {
+        if (a->isSeparator() || !a->isEnabled()) continue;
+        if (QMenu* sub = a->menu()) {
+            collect_commands(sub->actions(), out);
+            continue;
+        }
+        if (a->objectName().isEmpty() || a->objectName().startsWith(QLatin1String("recent")) || out.contains(a))
+            continue;
+        out.push_back(a);
+    }
+}
+
+QString command_text(const QAction* a) {
+    QString text = a->text();
+    text.remove(QLatin1Char('&'));
+    return text;
+}
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -131,6 +157,31 @@ void FindDialog::search() {
             if (first_hit == nullptr) first_hit = row;
         }
     }
+    // The menus' commands, by their captions: "history" finds View > History and its key.
+    commands_.clear();
+    if (auto* win = qobject_cast<QMainWindow*>(parentWidget())) {
+        QList<QAction*> all;
+        collect_commands(win->menuBar()->actions(), all);
+        const QString wanted = text.trimmed();
+        for (QAction* a : all)
+            if (command_text(a).contains(wanted, Qt::CaseInsensitive)) commands_.push_back(a);
+    }
+    if (!commands_.isEmpty()) {
+        auto* heading = new QTreeWidgetItem(results_, {QStringLiteral("Commands (%1)").arg(commands_.size())});
+        heading->setFlags(Qt::ItemIsEnabled);
+        QFont bold = heading->font(0);
+        bold.setBold(true);
+        heading->setFont(0, bold);
+        for (int i = 0; i < commands_.size(); ++i) {
+            const QAction* a = commands_[i];
+            QString caption = command_text(a);
+            if (!a->shortcut().isEmpty())
+                caption += QStringLiteral("  (%1)").arg(a->shortcut().toString(QKeySequence::NativeText));
+            auto* row = new QTreeWidgetItem(heading, {caption});
+            row->setData(0, kCommandRole, i);
+            if (first_hit == nullptr) first_hit = row;
+        }
+    }
     results_->expandAll();
     open_->setEnabled(first_hit != nullptr);
     if (first_hit != nullptr) {
@@ -149,6 +200,13 @@ const window::FindHit* FindDialog::hit_of(const QTreeWidgetItem* item) const {
 }
 
 void FindDialog::open_item(QTreeWidgetItem* item) {
+    if (item != nullptr && item->data(0, kCommandRole).isValid()) {
+        const int at = item->data(0, kCommandRole).toInt();
+        QPointer<QAction> command = at >= 0 && at < commands_.size() ? commands_[at] : nullptr;
+        accept();
+        if (command) command->trigger();
+        return;
+    }
     const window::FindHit* hit = hit_of(item);
     if (hit == nullptr) return;
     const window::FindHit chosen = *hit;  // the lists may change while it opens

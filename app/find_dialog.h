@@ -5,7 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include <QAction>
 #include <QDialog>
+#include <QList>
 
 #include "window/application.h"
 #include "window/find_anything.h"
@@ -52,6 +54,7 @@ private:
     window::Application& app_;
     std::optional<window::FindIndex> index_;
     std::vector<window::FindHit> hits_;  // the tree's hits; each item keeps its position here
+    QList<QAction*> commands_;           // the menu commands found, after the hits
     QLabel* prompt_ = nullptr;
     QLineEdit* query_ = nullptr;
     QTreeWidget* results_ = nullptr;

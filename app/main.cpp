@@ -9,10 +9,12 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include "app/qt_services.h"
 #include "app/rates_update_dialog.h"
+#include "app/remember.h"
 #include "app/view.h"
 #include "window/application.h"
 
@@ -74,11 +76,15 @@ int main(int argc, char** argv) {
     desktop.dialogs.set_parent(view.main_window());
     velmora::app::RatesUpdater rates(app, desktop.dialogs, view.main_window());
     app.start();
+    velmora::app::Remember remember(app, view, desktop.files, desktop.dialogs, velmora::reference::UserDataFolder());
+    remember.restore_session();
     StartupProbe probe;
     if (std::getenv("VELMORA_STARTUP_PROBE") != nullptr) {
         view.main_window()->winId();  // the native window exists before it is shown
         view.main_window()->windowHandle()->installEventFilter(&probe);
     }
     view.show();
+    // The lists are read once the window is up, so a long history never delays it.
+    QTimer::singleShot(0, [&remember] { remember.load_lists(); });
     return QApplication::exec();
 }

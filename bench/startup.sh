@@ -2,12 +2,14 @@
 # Start-up of the desktop program: ten starts under a private Xvfb, each timed from the
 # exec to the moment the main window is shown on the screen, with the resident memory and
 # the processor time then (which a busy machine disturbs less than the wall time).
-# Prints every run and the medians.
-#   bench/startup.sh [build-dir] [runs]
+# Prints every run and the medians. With "history" the user's data folder holds a history of
+# 10,000 entries, 20 recent conversions and 20 favourites, and the last session is restored.
+#   bench/startup.sh [build-dir] [runs] [history]
 set -euo pipefail
 
 build=${1:-build}
 runs=${2:-10}
+case=${3:-}
 program="$build/bin/velmora"
 [ -x "$program" ] || { echo "no $program: build the velmora target first" >&2; exit 2; }
 
@@ -19,9 +21,30 @@ xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true' EXIT
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
 
-# The user's remembered choices stay out of the measurement.
+# The user's remembered choices and lists stay out of the measurement.
 settings=$(mktemp -d)
-trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true; rm -rf "$settings"' EXIT
+data=$(mktemp -d)
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true; rm -rf "$settings" "$data"' EXIT
+if [ "$case" = history ]; then
+  mkdir -p "$data/velmora" "$settings/Velmora"
+  lines() {  # $1: the list's name, $2: how many entries
+    echo "velmora $1 1"
+    awk -v n="$2" -v fav="$([ "$1" = favourites ] && echo 1 || echo 0)" 'BEGIN {
+      for (i = 0; i < n; ++i) {
+        v = fav ? "" : i % 997 + 1
+        r = fav ? "" : " " v * 0.3048
+        t = fav ? "" : sprintf("2026-12-%02d %02d:%02d:%02d", i % 28 + 1, i % 24, i % 60, i % 60)
+        printf "%s\tLength\t%s\tft\tm\t\t\t\t%s\t\n", t, v, r
+      }
+    }'
+  }
+  lines history 10000 >"$data/velmora/history.tsv"
+  lines recent 20 >"$data/velmora/recent.tsv"
+  lines favourites 20 >"$data/velmora/favourites.tsv"
+  printf '[session]\ncategory=Length\nfrom=ft\nlayout=normal\nmode=converter\nto=m\nvalue=12\n' \
+    >"$settings/Velmora/velmora.conf"
+fi
+export XDG_DATA_HOME="$data"
 
 # One start first, not counted: it fills the file cache as any earlier start would.
 DISPLAY=":$display" XDG_CONFIG_HOME="$settings" VELMORA_STARTUP_PROBE=1 "$program" 2>/dev/null || true

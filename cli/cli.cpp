@@ -16,12 +16,14 @@ namespace {
 constexpr std::string_view kHelp = R"(velmora-cli - unit conversion from the command line
 
 Usage:
-  velmora-cli convert [--category C] [--explain] [--json] VALUE FROM TO
+  velmora-cli convert [--category C] [--explain] [--json] [--log FILE]
+                      VALUE FROM TO
   velmora-cli batch   [--category C] [--strict]
   velmora-cli calc    [--category C] [--density N [--density-unit U]]
                       [--diameter N [--diameter-unit U]] [--sci] [--digits N]
-                      [--json]
+                      [--json] [--log FILE]
                       VALUE FROM TO
+  velmora-cli all     [--category C] [--json] VALUE FROM
   velmora-cli categories
   velmora-cli units CATEGORY
   velmora-cli define [--json] TERM
@@ -35,6 +37,7 @@ Verbs:
               the result exactly as the engine writes it.
   batch       Converts VALUE<TAB>FROM<TAB>TO lines from standard input.
   calc        Does what the window does when Calculate is pressed.
+  all         Shows VALUE FROM in every unit of its category.
   categories  The categories of the side list.
   units       The units listed for CATEGORY.
   define      The dictionary definition of TERM.
@@ -87,7 +90,8 @@ Examples:
   printf '1\tft\tin\n3\tkm\tmile\n' | velmora-cli batch
 )";
 
-constexpr std::string_view kConvertHelp = R"(Usage: velmora-cli convert [--category C] [--explain] [--json] VALUE FROM TO
+constexpr std::string_view kConvertHelp = R"(Usage: velmora-cli convert [--category C] [--explain] [--json] [--log FILE]
+                           VALUE FROM TO
 
 Converts VALUE from the unit expression FROM to TO and prints the result
 exactly as the engine writes it: a leading blank for a value that is not
@@ -108,6 +112,9 @@ Options:
                 lines --explain prints), "warnings" and "rates" (their
                 "source": user, data folder or built-in, with "file",
                 "caption" and "modified" day).
+  --log FILE    Appends a successful conversion to the CSV file FILE, one
+                line with the time and the inputs, as the window's log
+                does (a header line first when FILE is new).
 
 Currencies convert at the same rates as in the window: the user's updated
 Currency.txt when there is one, else the data folder's, else the built-in
@@ -115,8 +122,8 @@ rates. A currency may be written by name or by its ISO 4217 code (USD, EUR,
 DEM), in any letter case.
 
 Exit status: 0 converted (a true zero too: 0 m is 0 ft), 1 the conversion
-failed, 2 bad usage, an unknown category, or no data folder to look a
-category up in.
+failed, 2 bad usage, an unknown category, no data folder to look a
+category up in, or a log that could not be written.
 
 Examples:
   velmora-cli convert 1000 kg/m^3 lb/ft^3
@@ -169,13 +176,40 @@ Options:
                      "status" (the status line or null), "messages",
                      "warnings" and "rates" (the currency rates in use, as
                      convert --json names them).
+  --log FILE         Appends a successful result to the CSV file FILE, one
+                     line with the time, the inputs and the density or
+                     diameter used, as the window's log does.
 
 Exit status: 0 converted (a true zero too), 1 the conversion failed, 2 bad
-usage, an unknown category or no data folder.
+usage, an unknown category, no data folder or a log that could not be
+written.
 
 Examples:
   velmora-cli calc --category Length 1 km m
   velmora-cli calc --category Viscosity --density 1000 1 Pa-s m^2/s
+)";
+
+constexpr std::string_view kAllHelp = R"(Usage: velmora-cli all [--category C] [--json] VALUE FROM
+
+Converts VALUE from FROM to every unit the window lists for the category,
+one line each: the unit, a tab and the result as the window shows it. For
+"Number formats" every format, for "Currencies" every currency (the rates'
+date goes to stderr). Without --category the first category that lists
+FROM is used. Needs the data folder.
+
+Options:
+  --category C  The category, matched exactly first, then ignoring letter
+                case.
+  --json        Prints one JSON object instead: "input", "note" (the rates'
+                date or null) and "rows", each with "unit", "result" (as
+                shown), "full" (at full precision), "number" and "ok".
+
+Exit status: 0 at least one unit converted, 1 none did, 2 bad usage, an
+unknown category or unit, or no data folder.
+
+Examples:
+  velmora-cli all 1 atm
+  velmora-cli all --category "Number formats" 255 Decimal
 )";
 
 constexpr std::string_view kCategoriesHelp = R"(Usage: velmora-cli categories
@@ -218,11 +252,12 @@ Exit status: 0 listed, 2 bad usage.
 )";
 
 // Each verb's options, as its help text lists them.
-constexpr OptionSpec kConvertOptions[] = {{"--category", true}, {"--explain"}, {"--json"}};
+constexpr OptionSpec kConvertOptions[] = {{"--category", true}, {"--explain"}, {"--json"}, {"--log", true}};
+constexpr OptionSpec kAllOptions[] = {{"--category", true}, {"--json"}};
 constexpr OptionSpec kBatchOptions[] = {{"--category", true}, {"--strict"}};
 constexpr OptionSpec kCalcOptions[] = {{"--category", true}, {"--density", true}, {"--density-unit", true},
                                        {"--diameter", true}, {"--diameter-unit", true}, {"--sci"},
-                                       {"--digits", true}, {"--json"}};
+                                       {"--digits", true}, {"--json"}, {"--log", true}};
 constexpr OptionSpec kDefineOptions[] = {{"--json"}};
 constexpr OptionSpec kRatesOptions[] = {{"--source", true}};
 
@@ -238,6 +273,7 @@ constexpr Verb kVerbs[] = {
     {"convert", kConvertHelp, kConvertOptions, Convert},
     {"batch", kBatchHelp, kBatchOptions, Batch},
     {"calc", kCalcHelp, kCalcOptions, Calc},
+    {"all", kAllHelp, kAllOptions, All},
     {"categories", kCategoriesHelp, {}, Categories},
     {"units", kUnitsHelp, {}, Units},
     {"define", kDefineHelp, kDefineOptions, Define},

@@ -181,3 +181,14 @@ std::optional<std::string> ResolveCategory(std::string_view verb, std::string_vi
 }
 
 }  // namespace velmora::cli
+
+namespace velmora::cli {
+
+bool AppendLog(std::string_view path, const reference::SavedConversion& c, std::ostream& err) {
+    std::string error;
+    if (reference::AppendToLog(std::filesystem::path(std::string(path)), c, error)) return true;
+    err << "velmora-cli: --log: " << error << '\n';
+    return false;
+}
+
+}  // namespace velmora::cli

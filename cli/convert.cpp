@@ -1,4 +1,5 @@
 // convert and batch: the engine's conversion, its result text verbatim.
+#include <chrono>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -13,6 +14,7 @@
 #include "engine/compared_texts.h"
 #include "engine/unit_table.h"
 #include "engine/value_reading.h"
+#include "reference/saved_conversions.h"
 
 namespace velmora::cli {
 namespace {
@@ -112,6 +114,16 @@ int Convert(const ParsedArgs& p, Io& io) {
         WriteJson(j, io.out);
     } else {
         io.out << result.text << '\n';
+    }
+    if (const auto log = p.value("--log"); log && result.ok) {
+        reference::SavedConversion c;
+        c.time = reference::LocalTimeText(std::chrono::system_clock::now());
+        c.category = *category;
+        c.value = std::string(value);
+        c.from = std::string(from);
+        c.to = std::string(to);
+        c.result = result.text;
+        if (!AppendLog(*log, c, io.err)) return kUsage;
     }
     return result.ok ? kSuccess : kFailed;
 }

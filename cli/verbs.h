@@ -13,6 +13,7 @@
 #include "cli/json_output.h"
 #include "engine/unit_table.h"
 #include "reference/currency_rates.h"
+#include "reference/saved_conversions.h"
 
 namespace velmora::cli {
 
@@ -60,6 +61,10 @@ int Categories(const ParsedArgs& p, Io& io);
 int Units(const ParsedArgs& p, Io& io);
 int Define(const ParsedArgs& p, Io& io);
 int Terms(const ParsedArgs& p, Io& io);
+int All(const ParsedArgs& p, Io& io);
+
+// Appends c to the CSV log at path (--log); false after a line on err saying why.
+bool AppendLog(std::string_view path, const reference::SavedConversion& c, std::ostream& err);
 
 // Drops a UTF-8 byte order mark at the start of a text, as editors on some systems write it.
 void SkipByteOrderMark(std::string& text);

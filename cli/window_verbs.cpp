@@ -1,6 +1,8 @@
 // calc, categories and units: the window model started over the data folder,
 // driven as a user would drive the window.
+#include <algorithm>
 #include <charconv>
+#include <optional>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -12,7 +14,12 @@
 #include "engine/compared_texts.h"
 #include "engine/value_reading.h"
 #include "platform/std_file_system.h"
+#include "engine/ascii_case.h"
+#include "reference/saved_conversions.h"
+#include "window/all_units.h"
 #include "window/application.h"
+#include "window/conversion_memory.h"
+#include "window/unit_file.h"
 
 namespace velmora::cli {
 namespace {
@@ -168,6 +175,10 @@ int Calc(const ParsedArgs& p, Io& io) {
         io.out << result << '\n';
     }
     if (status_shown) io.err << form.Label1.caption() << '\n';
+    if (const auto log = p.value("--log")) {
+        const auto c = window::CaptureConversion(h.app, reference::LocalTimeText(h.files.now()));
+        if (c && !AppendLog(*log, *c, io.err)) return kUsage;
+    }
     return ok ? kSuccess : kFailed;
 }
 
@@ -202,6 +213,81 @@ int Units(const ParsedArgs& p, Io& io) {
     if (!h.pick_category("units", p.positional[0], io.err)) return kUsage;
     for (const std::string& item : h.app.main().List2.items()) io.out << item << '\n';
     return kSuccess;
+}
+
+}  // namespace velmora::cli
+
+namespace velmora::cli {
+namespace {
+
+// The first category, in the side list's order, that lists unit (letter case aside).
+std::optional<std::string> category_listing(const std::string& data_folder, std::string_view unit,
+                                            const std::vector<std::string>& categories) {
+    platform::StdFileSystem files;
+    window::UnitFileReader reader(files, window::UnitFilePath(files, data_folder));
+    const std::string wanted = engine::ToUpper(unit);
+    std::vector<std::string> listing;
+    for (window::UnitRecord r; reader.next(r);)
+        if (r.listed && engine::ToUpper(r.unit) == wanted) listing.push_back(r.category);
+    for (const std::string& c : categories)
+        if (std::find(listing.begin(), listing.end(), c) != listing.end()) return c;
+    return std::nullopt;
+}
+
+}  // namespace
+
+int All(const ParsedArgs& p, Io& io) {
+    if (p.positional.size() != 2) return UsageError("all", "needs VALUE FROM", io.err);
+    auto folder = RequireDataFolder(io.env, io.err);
+    if (!folder) return kUsage;
+    const std::string data_folder = *folder;
+    Headless h(io.err, std::move(*folder), io.env.user_data_folder);
+    window::Form2& form = h.app.main();
+    const std::string_view value = p.positional[0];
+    const std::string_view from = p.positional[1];
+    if (const auto category = p.value("--category")) {
+        if (!h.pick_category("all", *category, io.err)) return kUsage;
+    } else {
+        const auto found = category_listing(data_folder, from, form.List1.items());
+        if (found) {
+            h.pick_category("all", *found, io.err);
+        } else {
+            // The currencies come from the rates file, not the unit file.
+            h.pick_category("all", engine::kCurrencies, io.err);
+            const std::string wanted = engine::ToUpper(from);
+            const auto& names = form.List2.items();
+            if (std::none_of(names.begin(), names.end(), [&](const std::string& n) { return engine::ToUpper(n) == wanted; }))
+                return UsageError("all",
+                                  "no category lists the unit \"" + std::string(from) + "\"; name one with --category",
+                                  io.err);
+        }
+    }
+    form.Text1.set_text(std::string(value));
+    form.Text2.set_text(std::string(from));
+    const window::AllUnitsTable t = window::AllUnitsForWindow(h.app);
+    bool any = false;
+    for (const window::AllUnitsRow& row : t.rows) any = any || row.ok;
+    if (p.has("--json")) {
+        nlohmann::ordered_json j;
+        j["input"] = {{"value", value}, {"from", from}, {"category", t.category}};
+        j["note"] = t.note.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(t.note);
+        j["rows"] = nlohmann::ordered_json::array();
+        const bool number_formats = t.category == engine::kNumberFormats;
+        for (const window::AllUnitsRow& row : t.rows) {
+            j["rows"].push_back({{"unit", row.unit},
+                                 {"result", row.shown},
+                                 {"full", row.full},
+                                 {"number", row.ok && !number_formats
+                                                ? nlohmann::ordered_json(engine::LeadingNumber(row.full))
+                                                : nlohmann::ordered_json(nullptr)},
+                                 {"ok", row.ok}});
+        }
+        WriteJson(j, io.out);
+    } else {
+        if (!t.note.empty()) io.err << t.note << '\n';
+        for (const window::AllUnitsRow& row : t.rows) io.out << row.unit << '\t' << row.shown << '\n';
+    }
+    return any ? kSuccess : kFailed;
 }
 
 }  // namespace velmora::cli

@@ -92,6 +92,9 @@ _velmora_cli() {
             return ;;
         --density | --diameter | --source)
             return ;;
+        --log)
+            mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+            return ;;
     esac
 
     # Options, and the positional words before the cursor.
@@ -103,7 +106,7 @@ _velmora_cli() {
         elif [[ $options_done -eq 0 && $word == --* ]]; then
             case $word in
                 --category) category=${COMP_WORDS[i+1]}; category=${category//\\/}; category=${category//\"/}; ((i++)) ;;
-                --density | --density-unit | --diameter | --diameter-unit | --source) ((i++)) ;;
+                --density | --density-unit | --diameter | --diameter-unit | --source | --log) ((i++)) ;;
             esac
         else
             ((positional++))
@@ -115,6 +118,15 @@ _velmora_cli() {
     fi
 
     case $verb in
+        all)
+            # VALUE FROM: the unit box takes unit texts.
+            if [[ $positional -eq 1 ]]; then
+                if [[ -n $category ]]; then
+                    _velmora_cli_offer "$cur" < <(_velmora_cli_ask units "$category")
+                else
+                    _velmora_cli_offer "$cur" < <(_velmora_cli_all_units | sort -u)
+                fi
+            fi ;;
         convert | calc)
             # VALUE FROM TO: the two unit boxes take unit texts.
             if [[ $positional -eq 1 || $positional -eq 2 ]]; then

@@ -12,6 +12,8 @@
 #include "dictionary/define_term.h"
 #include "engine/version.h"
 #include "platform/combo_box.h"
+#include "platform/std_file_system.h"
+#include "reference/saved_conversions.h"
 #include "tests/support/temp_dir.h"
 
 namespace velmora::cli {
@@ -499,6 +501,79 @@ TEST(Cli, ValuesAsTheyComeWarnWithTheirReason) {
     const Outcome batch = run_cli({"batch"}, bom + "1\tft\tin\n2\tft\tin\n");
     EXPECT_EQ(batch.out, " 12\n 24\n");
     EXPECT_EQ(batch.err, "");
+}
+
+}  // namespace
+}  // namespace velmora::cli
+
+namespace velmora::cli {
+namespace {
+
+TEST_F(CliWindowTest, AllShowsTheValueInEveryUnitOfItsCategory) {
+    // 1 km = 1000 m by the prefix's definition; -40 degrees is the same in C and F.
+    Outcome o = cli({"all", "2", "km"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out, "m\t 2000.000\nkm\t 2.000\n");
+    o = cli({"all", "--category", "temperature", "--", "-40", "C"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out, "C\t-40.000\nF\t-40.000\n");
+
+    o = cli({"all", "--json", "2", "KM"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const auto j = nlohmann::json::parse(o.out);
+    EXPECT_EQ(j["input"]["category"], "Length");
+    ASSERT_EQ(j["rows"].size(), 2u);
+    EXPECT_EQ(j["rows"][0]["unit"], "m");
+    EXPECT_EQ(j["rows"][0]["number"], 2000.0);
+    EXPECT_EQ(j["rows"][1]["full"], " 2");
+    EXPECT_TRUE(j["note"].is_null());
+
+    EXPECT_EQ(cli({"all", "1", "furlong-per-fortnight"}).status, 2);
+    EXPECT_EQ(cli({"all", "1"}).status, 2);
+}
+
+TEST(Cli, AllListsEveryNumberFormat) {
+    test::TempDir dir;
+    dir.write("units.txt", "#,#\n\"Number formats\",\"Decimal\",1\n\"Number formats\",\"Binary\",1\n"
+                           "\"Number formats\",\"Hexadecimal\",1\n\"Number formats\",\"Roman\",1\n");
+    const Outcome o = run_cli({"all", "--category", "Number formats", "255", "Decimal"}, "", dir.path().string());
+    EXPECT_EQ(o.status, 0) << o.err;
+    // 255 = 2^8 - 1 = 0xFF = CC + L + V.
+    EXPECT_EQ(o.out, "Decimal\t255\nBinary\t11111111\nHexadecimal\tFF\nRoman\tCCLV\n");
+}
+
+TEST_F(CliWindowTest, LogAppendsOneCsvLinePerResult) {
+    const std::string log = (dir.path() / "log.csv").string();
+    EXPECT_EQ(cli({"convert", "--log", log, "1", "ft", "in"}).out, " 12\n");
+    EXPECT_EQ(cli({"calc", "--log", log, "--category", "Length", "3", "km", "m"}).out, " 3000.000\n");
+    // A failed conversion is no result: nothing is logged.
+    EXPECT_EQ(cli({"convert", "--log", log, "1", "ft", "kg"}).status, 1);
+    EXPECT_EQ(cli({"calc", "--log", log, "--category", "Flowrate (Mass or Volume)", "--density", "1000", "1", "kg/s",
+                   "Lit/s"})
+                  .status,
+              0);
+    std::istringstream lines(platform::read_whole_file(log).value_or(""));
+    std::vector<std::string> got;
+    for (std::string line; std::getline(lines, line);) {
+        ASSERT_FALSE(line.empty());
+        ASSERT_EQ(line.back(), '\r');
+        line.pop_back();
+        // The time leads each line; the rest is fixed.
+        got.push_back(line.rfind("time,", 0) == 0 ? line : line.substr(line.find(',') + 1));
+    }
+    const std::vector<std::string> want = {
+        std::string(reference::kLogHeader),
+        ",1,ft,in,,,,12",
+        "Length,3,km,m,,,,3000.000",
+        "Flowrate (Mass or Volume),1,kg/s,Lit/s,Density,1000,kg/m^3,1.000",
+    };
+    EXPECT_EQ(got, want);
+
+    // A log that cannot be written is no silent success; the result still shows.
+    const Outcome o = cli({"convert", "--log", (dir.path() / "missing" / "log.csv").string(), "1", "ft", "in"});
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, " 12\n");
+    EXPECT_NE(o.err.find("--log"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,295 @@
+// History, recent conversions and favourites on disk, and the CSV log.
+#include "reference/saved_conversions.h"
+
+#include <array>
+#include <cstdio>
+#include <ctime>
+#include <iterator>
+#include <optional>
+#include <system_error>
+
+namespace velmora::reference {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::size_t kFieldCount = 10;
+
+std::string_view list_word(SavedList list) {
+    switch (list) {
+        case SavedList::History: return "history";
+        case SavedList::Recent: return "recent";
+        case SavedList::Favourites: return "favourites";
+    }
+    return "history";
+}
+
+std::string first_line(SavedList list) { return "velmora " + std::string(list_word(list)) + " 1"; }
+
+std::array<const std::string*, kFieldCount> fields_of(const SavedConversion& c) {
+    return {&c.time, &c.category, &c.value, &c.from, &c.to, &c.parameter_kind, &c.parameter_amount,
+            &c.parameter_unit, &c.result, &c.term};
+}
+
+std::array<std::string*, kFieldCount> fields_of(SavedConversion& c) {
+    return {&c.time, &c.category, &c.value, &c.from, &c.to, &c.parameter_kind, &c.parameter_amount,
+            &c.parameter_unit, &c.result, &c.term};
+}
+
+void escape_into(std::string& out, std::string_view field) {
+    for (const char ch : field) {
+        switch (ch) {
+            case '\\': out += "\\\\"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            default: out += ch;
+        }
+    }
+}
+
+// One line of fields; nullopt when it has the wrong number of them or a broken escape.
+std::optional<SavedConversion> parse_line(std::string_view line) {
+    SavedConversion c;
+    const auto fields = fields_of(c);
+    std::size_t n = 0;
+    std::string* field = fields[0];
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char ch = line[i];
+        if (ch == '\t') {
+            if (++n == kFieldCount) return std::nullopt;
+            field = fields[n];
+        } else if (ch == '\\') {
+            if (++i == line.size()) return std::nullopt;
+            switch (line[i]) {
+                case '\\': *field += '\\'; break;
+                case 't': *field += '\t'; break;
+                case 'n': *field += '\n'; break;
+                case 'r': *field += '\r'; break;
+                default: return std::nullopt;
+            }
+        } else if (ch == '\0') {
+            return std::nullopt;
+        } else {
+            *field += ch;
+        }
+    }
+    if (n + 1 != kFieldCount) return std::nullopt;
+    return c;
+}
+
+std::string csv_field(std::string_view field) {
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(field);
+    std::string out = "\"";
+    for (const char ch : field) {
+        if (ch == '"') out += '"';
+        out += ch;
+    }
+    out += '"';
+    return out;
+}
+
+std::string trimmed(std::string_view s) {
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
+}
+
+std::string input_text(const SavedConversion& c) {
+    if (!c.term.empty()) return c.term;
+    return trimmed(c.value) + " " + c.from + " -> " + c.to;
+}
+
+std::string parameter_text(const SavedConversion& c) {
+    if (c.parameter_kind.empty()) return {};
+    return c.parameter_kind + " " + trimmed(c.parameter_amount) + " " + c.parameter_unit;
+}
+
+std::string strip_tabs(std::string s) {
+    for (char& ch : s)
+        if (ch == '\t' || ch == '\n' || ch == '\r') ch = ' ';
+    return s;
+}
+
+}  // namespace
+
+std::string_view SavedListFileName(SavedList list) {
+    switch (list) {
+        case SavedList::History: return "history.tsv";
+        case SavedList::Recent: return "recent.tsv";
+        case SavedList::Favourites: return "favourites.tsv";
+    }
+    return "history.tsv";
+}
+
+std::size_t SavedListCap(SavedList list) {
+    switch (list) {
+        case SavedList::History: return kHistoryCap;
+        case SavedList::Recent: return kRecentCap;
+        case SavedList::Favourites: return kFavouritesCap;
+    }
+    return kHistoryCap;
+}
+
+std::string FormatSavedList(SavedList list, const std::vector<SavedConversion>& items) {
+    std::string out = first_line(list) + "\n";
+    const std::size_t cap = SavedListCap(list);
+    // The history keeps its newest (last) entries, the other lists their first.
+    std::size_t begin = 0;
+    std::size_t end = items.size();
+    if (items.size() > cap) {
+        if (list == SavedList::History) begin = items.size() - cap;
+        else end = cap;
+    }
+    for (std::size_t i = begin; i < end; ++i) {
+        const auto fields = fields_of(items[i]);
+        for (std::size_t f = 0; f < kFieldCount; ++f) {
+            if (f > 0) out += '\t';
+            escape_into(out, *fields[f]);
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+SavedListReading ParseSavedList(SavedList list, std::string_view bytes) {
+    SavedListReading r;
+    std::size_t pos = 0;
+    bool first = true;
+    bool header_ok = false;
+    while (pos < bytes.size()) {
+        std::size_t end = bytes.find('\n', pos);
+        const bool last = end == std::string_view::npos;
+        if (last) end = bytes.size();
+        std::string_view line = bytes.substr(pos, end - pos);
+        pos = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (first) {
+            first = false;
+            header_ok = line == first_line(list);
+            if (!header_ok) ++r.bad_lines;
+            continue;
+        }
+        // A file cut short in its last line (a write that never finished) counts as damaged too.
+        if (line.empty() && last) break;
+        if (!header_ok) {
+            ++r.bad_lines;
+            continue;
+        }
+        if (auto c = parse_line(line)) r.items.push_back(std::move(*c));
+        else ++r.bad_lines;
+    }
+    const std::size_t cap = SavedListCap(list);
+    if (r.items.size() > cap) {
+        if (list == SavedList::History)
+            r.items.erase(r.items.begin(), r.items.end() - static_cast<std::ptrdiff_t>(cap));
+        else
+            r.items.resize(cap);
+    }
+    return r;
+}
+
+SavedListLoad LoadSavedList(platform::FileSystem& files, const fs::path& folder, SavedList list,
+                            std::string_view stamp) {
+    SavedListLoad load;
+    const fs::path path = folder / SavedListFileName(list);
+    if (!files.exists(path)) return load;
+    const std::optional<std::string> bytes = files.read_file(path);
+    const std::string name(SavedListFileName(list));
+    if (!bytes) {
+        load.report = "The " + std::string(list_word(list)) + " file " + path.string() +
+                      " could not be read; it was left as it is and nothing will be written over it this time.";
+        load.may_write = false;
+        return load;
+    }
+    SavedListReading reading = ParseSavedList(list, *bytes);
+    load.items = std::move(reading.items);
+    if (!reading.damaged()) return load;
+
+    const fs::path aside = folder / (name + ".damaged-" + std::string(stamp));
+    const platform::FileSystem::Replacement copy{aside, *bytes};
+    std::string error;
+    if (files.replace_files({&copy, 1}, error)) {
+        load.set_aside = aside;
+        load.report = "The " + std::string(list_word(list)) + " file " + path.string() + " was damaged (" +
+                      std::to_string(reading.bad_lines) + (reading.bad_lines == 1 ? " line" : " lines") +
+                      " could not be read). It was kept as " + aside.string() + "; " +
+                      std::to_string(load.items.size()) + " entries were read from it.";
+    } else {
+        // Nothing may overwrite a file whose copy could not be made.
+        load.may_write = false;
+        load.report = "The " + std::string(list_word(list)) + " file " + path.string() +
+                      " is damaged and could not be copied aside (" + error +
+                      "); it was left as it is and nothing will be written over it this time.";
+    }
+    return load;
+}
+
+bool SaveSavedList(platform::FileSystem& files, const fs::path& folder, SavedList list,
+                   const std::vector<SavedConversion>& items, std::string& error) {
+    if (folder.empty()) {
+        error = "no user data folder ($XDG_DATA_HOME or $HOME is not set)";
+        return false;
+    }
+    if (!files.create_folders(folder, error)) return false;
+    const platform::FileSystem::Replacement r{folder / SavedListFileName(list), FormatSavedList(list, items)};
+    return files.replace_files({&r, 1}, error);
+}
+
+std::string LogLine(const SavedConversion& c) {
+    const std::string fields[] = {c.time, c.category, trimmed(c.value), c.from, c.to, c.parameter_kind,
+                                  trimmed(c.parameter_amount), c.parameter_unit, trimmed(c.result)};
+    std::string out;
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        if (i > 0) out += ',';
+        out += csv_field(fields[i]);
+    }
+    return out;
+}
+
+bool AppendToLog(const fs::path& path, const SavedConversion& c, std::string& error) {
+    std::error_code ec;
+    const bool fresh = !fs::exists(path, ec) || fs::file_size(path, ec) == 0;
+    // One write of the whole line in append mode: another writer's lines never cut into it.
+    std::string text;
+    if (fresh) text = std::string(kLogHeader) + "\r\n";
+    text += LogLine(c) + "\r\n";
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (f == nullptr) {
+        error = "cannot open " + path.string() + " for appending";
+        return false;
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !closed) {
+        error = "cannot write to " + path.string();
+        return false;
+    }
+    return true;
+}
+
+std::string LocalTimeText(platform::FileSystem::Clock::time_point t) {
+    const std::time_t s = platform::FileSystem::Clock::to_time_t(t);
+    std::tm local{};
+    localtime_r(&s, &local);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &local);
+    return buf;
+}
+
+std::string FileStamp(platform::FileSystem::Clock::time_point t) {
+    const std::time_t s = platform::FileSystem::Clock::to_time_t(t);
+    std::tm local{};
+    localtime_r(&s, &local);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+    return buf;
+}
+
+std::string TabSeparatedHeader() { return "Time\tInput\tResult\tDensity or diameter"; }
+
+std::string TabSeparated(const SavedConversion& c) {
+    return strip_tabs(c.time) + '\t' + strip_tabs(input_text(c)) + '\t' + strip_tabs(trimmed(c.result)) + '\t' +
+           strip_tabs(parameter_text(c));
+}
+
+}  // namespace velmora::reference

@@ -1,0 +1,104 @@
+// One value in every unit of its category.
+#include "window/all_units.h"
+
+#include <cmath>
+
+#include "engine/context.h"
+#include "engine/converter.h"
+#include "engine/number_text.h"
+#include "engine/result_format.h"
+#include "platform/display_format.h"
+#include "reference/compared_texts.h"
+#include "window/substitution.h"
+
+namespace velmora::window {
+namespace {
+
+// The result box's display rule, as Calculate applies it.
+std::string display(double v, int digits, bool scientific) {
+    if (digits == 0)
+        return scientific || std::fabs(v) < 0.000001 ? platform::format_scientific(v) : engine::FormatResult(v);
+    return scientific ? engine::FormatScientificDigits(v, digits) : engine::FormatSignificant(v, digits);
+}
+
+}  // namespace
+
+AllUnitsTable BuildAllUnits(const engine::UnitTable& table, const AllUnitsRequest& request) {
+    AllUnitsTable t;
+    t.category = request.category;
+    t.value = request.value;
+    t.from = request.from;
+    // Its own context: no message box and no status label of the window's is touched.
+    engine::FixedContext context(request.category);
+    engine::Converter converter(table, context);
+    const bool number_formats = request.category == reference::kNumberFormats;
+    for (const std::string& unit : request.units) {
+        context.set_texts(request.value, request.from, unit);
+        engine::ConversionResult r = converter.Convert(request.value, request.from, unit);
+        // As Calculate: a failed direct conversion tries the category's equivalence chain,
+        // which ends at its first non-zero result.
+        if (!r.ok && engine::LeadingNumber(r.text) == 0) {
+            for (const EquivalenceRule& rule : EquivalenceChain(request.category)) {
+                r.text = converter.GetResult2(request.value, request.from, rule.named, rule.factor, rule.compound, unit,
+                                              rule.marker);
+                if (engine::LeadingNumber(r.text) != 0) {
+                    r.ok = true;
+                    break;
+                }
+            }
+        }
+        AllUnitsRow row;
+        row.unit = unit;
+        row.ok = r.ok;
+        if (r.ok) {
+            row.full = r.text;
+            row.shown = number_formats ? r.text : display(engine::LeadingNumber(r.text), request.digits,
+                                                          request.scientific);
+        }
+        t.rows.push_back(std::move(row));
+    }
+    return t;
+}
+
+AllUnitsTable AllUnitsForWindow(Application& app) {
+    Form2& f = app.main();
+    if (f.dictionary_mode()) {
+        AllUnitsTable t;
+        t.note = "Dictionary mode looks up terms; switch to Converter to see a value in every unit.";
+        return t;
+    }
+    AllUnitsRequest req;
+    req.category = f.Combo5.text();
+    if (f.compact_layout()) {
+        req.value = f.Text5.text();
+        req.from = ApplyUnitSynonym(f.Combo7.text());
+    } else {
+        req.value = f.Text1.text();
+        req.from = f.Text2.text();
+    }
+    req.units = f.List2.items();
+    req.digits = f.digits();
+    req.scientific = f.Check1.value() == platform::CheckBox::Checked;
+    AllUnitsTable t = BuildAllUnits(app.table(), req);
+    if (req.category == reference::kCurrencies && !app.shared().gRatesCaption.empty())
+        t.note = "Rates: " + app.shared().gRatesCaption;
+    return t;
+}
+
+std::string AllUnitsRowText(const AllUnitsRow& row) {
+    auto trim = [](const std::string& s) {
+        const auto b = s.find_first_not_of(' ');
+        return b == std::string::npos ? std::string() : s.substr(b);
+    };
+    return row.unit + '\t' + trim(row.shown) + '\n';
+}
+
+std::string AllUnitsText(const AllUnitsTable& t) {
+    std::string out;
+    if (!t.note.empty()) out += t.note + '\n';
+    out += "Unit\tResult\n";
+    for (const AllUnitsRow& row : t.rows) out += AllUnitsRowText(row);
+    return out;
+}
+
+}  // namespace velmora::window
