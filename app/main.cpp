@@ -5,15 +5,19 @@
 
 #include <sys/resource.h>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <QApplication>
 #include <QEvent>
 #include <QWindow>
 
+#include "app/command_line.h"
 #include "app/qt_services.h"
 #include "app/rates_update_dialog.h"
 #include "app/view.h"
+#include "app/window_instance.h"
+#include "engine/version.h"
 #include "window/application.h"
 
 namespace {
@@ -56,6 +60,19 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    const velmora::app::CommandLine options = velmora::app::ReadCommandLine({argv, static_cast<std::size_t>(argc)});
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "velmora: %s\n%s", options.error.c_str(), velmora::app::kUsage);
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(velmora::app::kUsage, stdout);
+        return EXIT_SUCCESS;
+    }
+    if (options.version) {
+        std::printf("velmora %s\n", velmora::kVersion);
+        return EXIT_SUCCESS;
+    }
     if (!display_available()) {
         std::fputs("velmora: no display found; for conversions in a terminal use velmora-cli (velmora-cli --help)\n",
                    stderr);
@@ -65,6 +82,15 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("velmora"));
     // Ties the windows to the installed desktop entry (its name and icon) on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
+    // A conversion asked of a window already running goes to it; no second window opens.
+    if (options.convert && velmora::app::WindowRunning()) {
+        if (const std::optional<bool> entered = velmora::app::HandOver(*options.convert)) {
+            if (!*entered)
+                std::fprintf(stderr, "velmora: no category \"%s\" in the side list\n",
+                             options.convert->category.c_str());
+            return *entered ? EXIT_SUCCESS : EXIT_FAILURE;
+        }
+    }
 
     velmora::app::Desktop desktop;
     const std::string program_folder = QCoreApplication::applicationDirPath().toStdString();
@@ -74,6 +100,10 @@ int main(int argc, char** argv) {
     desktop.dialogs.set_parent(view.main_window());
     velmora::app::RatesUpdater rates(app, desktop.dialogs, view.main_window());
     app.start();
+    velmora::app::WindowInstance instance(app, view.main_window());
+    instance.claim();
+    if (options.convert && !velmora::window::EnterConversion(app.main(), *options.convert))
+        std::fprintf(stderr, "velmora: no category \"%s\" in the side list\n", options.convert->category.c_str());
     StartupProbe probe;
     if (std::getenv("VELMORA_STARTUP_PROBE") != nullptr) {
         view.main_window()->winId();  // the native window exists before it is shown
