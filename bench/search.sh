@@ -15,8 +15,10 @@ source "$(dirname "$0")/../tests/searchd/private_bus.sh"
 trap 'end_bus; rm -rf "$tmp"' EXIT
 name=org.velmora.Velmora.SearchProvider
 printf '[D-BUS Service]\nName=%s\nExec=%s\n' "$name" "$build/bin/velmora-search" > "$services/$name.service"
-# A short idle time, so the starts follow each other quickly.
+# A short idle time, so the starts follow each other quickly. With DISPLAY or WAYLAND_DISPLAY
+# set, the service connects to that display at its start, as on a desktop.
 export VELMORA_SEARCH_IDLE_MS=200
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+unset QT_QPA_PLATFORM
+echo "display: ${DISPLAY:-${WAYLAND_DISPLAY:-none}}"
 start_bus
 "$build/bin/search_bus_bench" "$calls" "$starts"

@@ -1,10 +1,10 @@
 // velmora-search: answers the desktop's search on the session bus, and ends when idle.
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -26,6 +26,8 @@ constexpr const char* kUsage =
     "dictionary terms (\"define Reynolds number\"). The bus starts it on the first query; it ends\n"
     "after a minute without one.\n"
     "  --idle-ms MS   end after MS milliseconds without a query (also VELMORA_SEARCH_IDLE_MS)\n"
+    "  --copy TEXT    put TEXT on the X clipboard and keep it there until another program\n"
+    "                 takes the clipboard (what choosing an answer starts)\n"
     "  --help         show this text\n"
     "  --version      show the version\n";
 
@@ -45,6 +47,23 @@ int read_ms(std::string_view text) {
     return ms > 0 ? ms : -1;
 }
 
+// Holds the clipboard as a program of its own until another takes it; at the end Qt hands
+// the text to the desktop's clipboard manager, if one runs.
+int hold_clipboard(int argc, char** argv, const char* text) {
+    if (!set("DISPLAY")) {
+        std::fputs("velmora-search: --copy needs an X display\n", stderr);
+        return EXIT_FAILURE;
+    }
+    QGuiApplication qt(argc, argv);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QObject::connect(clipboard, &QClipboard::changed, &qt, [clipboard](QClipboard::Mode mode) {
+        if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard()) QCoreApplication::quit();
+    });
+    clipboard->setText(QString::fromUtf8(text));
+    if (!clipboard->ownsClipboard()) return EXIT_FAILURE;
+    return QGuiApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,6 +79,7 @@ int main(int argc, char** argv) {
             std::printf("velmora-search %s\n", velmora::kVersion);
             return EXIT_SUCCESS;
         }
+        if (a == "--copy" && i + 2 == argc) return hold_clipboard(argc, argv, argv[i + 1]);
         if (a == "--idle-ms" && i + 1 < argc) {
             idle_ms = read_ms(argv[++i]);
             continue;
@@ -72,12 +92,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // The clipboard needs the display; answering does not, so the service runs without one.
-    std::unique_ptr<QCoreApplication> qt;
-    if (set("DISPLAY") || set("WAYLAND_DISPLAY"))
-        qt = std::make_unique<QGuiApplication>(argc, argv);
-    else
-        qt = std::make_unique<QCoreApplication>(argc, argv);
+    // No display: the service answers sooner without connecting to one (--copy does).
+    QCoreApplication qt(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmora-search"));
 
     QDBusConnection bus = QDBusConnection::sessionBus();

@@ -1,7 +1,6 @@
 // The two search interfaces over one set of answers.
 #include "searchd/search_service.h"
 
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -9,7 +8,6 @@
 #include <QDBusMetaType>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QProcess>
 
 namespace velmora::searchd {
@@ -17,8 +15,7 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// The desktop's clipboard history keeps a copy after this program has ended; a copy only
-// this program holds would be gone at its idle exit.
+// KDE's clipboard history, which takes a copy over the bus.
 constexpr const char* kClipboardHistory = "org.kde.klipper";
 
 }  // namespace
@@ -70,8 +67,20 @@ void SearchService::copy(const search::Answer& answer) {
         call << text;
         if (bus.call(call, QDBus::Block, 2000).type() == QDBusMessage::ReplyMessage) return;
     }
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-        QGuiApplication::clipboard()->setText(text);
+    // A program of its own holds the copy: this one answers without a display, and ends
+    // when idle, which would take the copy with it. On Wayland it goes through XWayland,
+    // whose selection the compositor passes on.
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) return;
+    QProcess holder;
+    holder.setProgram(QCoreApplication::applicationFilePath());
+    holder.setArguments({QStringLiteral("--copy"), text});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    holder.setProcessEnvironment(env);
+    holder.setStandardInputFile(QProcess::nullDevice());
+    holder.setStandardOutputFile(QProcess::nullDevice());
+    holder.setStandardErrorFile(QProcess::nullDevice());
+    holder.startDetached();
 }
 
 void SearchService::open(const std::optional<search::Answer>& answer) {
