@@ -167,14 +167,12 @@ std::optional<Answer> Answerer::convert(std::string_view value, std::string_view
 }
 
 std::vector<Answer> Answerer::targets(std::string_view value, std::string_view from) const {
-    for (const UnitCategory& c : categories_) {
-        if (!lists(c, from)) continue;
+    const auto offer = [&](const UnitCategory& c) {
         std::vector<std::string_view> candidates;
         if (c.name == engine::kCurrencies)
             candidates.assign(std::begin(kCurrencyTargets), std::end(kCurrencyTargets));
         else
             candidates.assign(c.units.begin(), c.units.end());
-
         std::vector<Answer> readable, others;
         for (const std::string_view to : candidates) {
             if (same_unit(to, from)) continue;
@@ -187,9 +185,23 @@ std::vector<Answer> Answerer::targets(std::string_view value, std::string_view f
         }
         for (Answer& a : others)
             if (readable.size() < kTargetsOffered) readable.push_back(std::move(a));
-        // A unit in several categories ("g" of masses and of accelerations) answers in the
-        // first whose units it converts to.
-        if (!readable.empty()) return readable;
+        return readable;
+    };
+    // A unit in several categories ("g" of masses and of accelerations) answers in the first
+    // whose units it converts to.
+    bool listed = false;
+    for (const UnitCategory& c : categories_) {
+        if (!lists(c, from)) continue;
+        listed = true;
+        if (std::vector<Answer> offered = offer(c); !offered.empty()) return offered;
+    }
+    if (listed) return {};
+    // A unit no list shows ("kilo_ft", or whatever else the engine reads): the first category
+    // whose first unit it converts to. Number formats convert digits, not units.
+    for (const UnitCategory& c : categories_) {
+        if (c.units.empty() || c.name == engine::kNumberFormats || c.name == engine::kCurrencies) continue;
+        if (!convert(value, from, c.units.front())) continue;
+        if (std::vector<Answer> offered = offer(c); !offered.empty()) return offered;
     }
     return {};
 }

@@ -112,6 +112,16 @@ TEST(Answers, AUnitOfSeveralCategoriesAnswersInTheOneItConvertsIn) {
     EXPECT_NEAR(number(g[0]), 0.5, 1e-15);
 }
 
+TEST(Answers, AUnitNoListShowsOffersTheTargetsOfTheCategoryItConvertsIn) {
+    // kilo_ft: the prefix word before a unit of the Length list.
+    const std::vector<Answer> kft = answerer().answer("2 kilo_ft");
+    ASSERT_EQ(kft.size(), kTargetsOffered);
+    EXPECT_EQ(kft[0].category, "Length");
+    EXPECT_EQ(kft[0].to, "m");
+    EXPECT_NEAR(number(kft[0]), 2000 * kFoot, 1e-9);
+    EXPECT_EQ(answerer().resolve(kft[0].id)->category, "Length");
+}
+
 TEST(Answers, ACurrencyAloneOffersTheMainCurrencies) {
     const std::vector<Answer> usd = answerer().answer("100 US Dollar");
     ASSERT_EQ(usd.size(), kTargetsOffered);
