@@ -227,8 +227,9 @@ std::optional<Answer> Answerer::define(std::string_view term, bool forgiving) co
 }
 
 std::vector<Answer> Answerer::answer(std::string_view query) const {
+    if (query.size() > kLongestQuery) return {};
     const std::vector<std::string> words = split_words(query);
-    if (words.empty()) return {};
+    if (words.empty() || words.size() > kMostWords) return {};
 
     if (engine::ToLower(words[0]) == "define") {
         if (words.size() < 2) return {};

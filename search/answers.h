@@ -39,6 +39,11 @@ inline constexpr std::string_view kSeparators[] = {"to", "in", "as", "->"};
 // How many targets "VALUE FROM" alone offers.
 inline constexpr std::size_t kTargetsOffered = 3;
 
+// Longer queries are no request of ours: conversions and terms take a few words, and every
+// way of splitting a query is tried, so a query of thousands would keep the service busy.
+inline constexpr std::size_t kLongestQuery = 200;  // bytes
+inline constexpr std::size_t kMostWords = 16;
+
 // Bare dictionary terms shorter than this are left to other searches: one or two letters
 // are the start of almost anything typed.
 inline constexpr std::size_t kShortestBareTerm = 3;

@@ -155,6 +155,13 @@ TEST(Answers, WhatIsNotAConversionOrATermHasNoAnswer) {
     }
 }
 
+TEST(Answers, LongQueriesAreNotOurs) {
+    const std::string spaced = "5 ft" + std::string(kLongestQuery, ' ') + "to m";
+    EXPECT_TRUE(answerer().answer(spaced).empty());
+    // Within the limits the same words answer.
+    EXPECT_FALSE(answerer().answer("5 ft to m").empty());
+}
+
 TEST(Answers, IdsNameTheirAnswerAgain) {
     for (const char* query : {"5 ft to m", "100 US Dollar Euro", "define reynolds", "150 psi", "500 g"}) {
         for (const Answer& a : answerer().answer(query)) {
