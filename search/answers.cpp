@@ -11,6 +11,7 @@
 #include "engine/context.h"
 #include "engine/converter.h"
 #include "engine/number_text.h"
+#include "engine/result_format.h"
 #include "engine/value_reading.h"
 #include "platform/std_file_system.h"
 #include "reference/shared_values.h"
@@ -29,6 +30,8 @@ constexpr std::string_view kDefineId = "define";
 // which would offer the Australian Dollar and the Austrian Schilling first.
 constexpr std::string_view kCurrencyTargets[] = {"US Dollar", "Euro", "Pound Sterling", "Japanese Yen",
                                                  "Swiss Franc"};
+
+constexpr int kNameDigits = 6;
 
 // Results people read at a glance: "VALUE FROM" alone prefers targets giving these.
 constexpr double kSmallestReadable = 0.01;
@@ -160,7 +163,8 @@ std::optional<Answer> Answerer::convert(std::string_view value, std::string_view
     record.to = a.to;
     record.raw = result.text;
     a.copy_text = window::SpreadsheetNumber(record);
-    a.name = std::string(trim(result.text)) + " " + a.to;
+    // Read at a glance in a list: six significant digits; the sentence and the copy keep all.
+    a.name = engine::FormatSignificant(engine::LeadingNumber(result.text), kNameDigits) + " " + a.to;
     a.description = window::ResultSentence(record, reference::SharedValues{});
     if (!a.category.empty()) a.description += ", " + a.category;
     return a;

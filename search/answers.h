@@ -24,7 +24,7 @@ struct Answer {
     Kind kind = Kind::Conversion;
     // Names the request, so the answer can be found again from it alone.
     std::string id;
-    std::string name;         // "1.524 m", or the term
+    std::string name;         // "1.524 m" (six significant digits), or the term
     std::string description;  // "5 ft = 1.524 m, Length", or the definition's first line
     // What activating the answer copies: the number as Copy number writes it, or the
     // definition's first line.

@@ -48,9 +48,11 @@ TEST_P(Conversions, AnswerOnceWithTheEnginesResult) {
     EXPECT_EQ(a.to, c.to);
     EXPECT_EQ(a.category, c.category);
     EXPECT_NEAR(number(a), c.expected, std::fabs(c.expected) * 1e-12) << c.query;
-    // The name is the result and its unit; the description the sentence and the category.
+    // The name is the result to six significant digits and its unit; the description the
+    // sentence and the category.
     EXPECT_TRUE(a.name.ends_with(std::string(" ") + c.to)) << a.name;
-    EXPECT_NEAR(std::strtod(a.name.c_str(), nullptr), c.expected, std::fabs(c.expected) * 1e-12);
+    EXPECT_NEAR(std::strtod(a.name.c_str(), nullptr), c.expected, std::fabs(c.expected) * 5e-6) << a.name;
+    EXPECT_LE(a.name.find(' '), 8u) << a.name;  // "-111.733": six digits, a sign and a point at most
     EXPECT_TRUE(a.description.starts_with(a.value + " " + c.from + " = ")) << a.description;
     if (*c.category) {
         EXPECT_TRUE(a.description.ends_with(std::string(", ") + c.category)) << a.description;
@@ -81,6 +83,12 @@ TEST(Answers, TheSentenceReadsAsTheStatusLineWritesIt) {
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].name, "1.524 m");
     EXPECT_EQ(answers[0].description, "5 ft = 1.524 m, Length");
+    // 1 in = 1/12 ft: the name rounds, the sentence and the copy keep fifteen digits.
+    const std::vector<Answer> inch = answerer().answer("1 in to ft");
+    ASSERT_EQ(inch.size(), 1u);
+    EXPECT_EQ(inch[0].name, "0.0833333 ft");
+    EXPECT_EQ(inch[0].description, "1 in = 0.0833333333333333 ft, Length");
+    EXPECT_EQ(inch[0].copy_text, "0.0833333333333333");
 }
 
 TEST(Answers, AValueAndAUnitOfferTheFirstReadableTargetsOfItsCategory) {
