@@ -5,6 +5,7 @@
 
 #include <sys/resource.h>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <QApplication>
@@ -12,10 +13,13 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "app/command_line.h"
 #include "app/qt_services.h"
 #include "app/rates_update_dialog.h"
 #include "app/remember.h"
 #include "app/view.h"
+#include "app/window_instance.h"
+#include "engine/version.h"
 #include "window/application.h"
 
 namespace {
@@ -58,6 +62,19 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    const velmora::app::CommandLine options = velmora::app::ReadCommandLine({argv, static_cast<std::size_t>(argc)});
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "velmora: %s\n%s", options.error.c_str(), velmora::app::kUsage);
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(velmora::app::kUsage, stdout);
+        return EXIT_SUCCESS;
+    }
+    if (options.version) {
+        std::printf("velmora %s\n", velmora::kVersion);
+        return EXIT_SUCCESS;
+    }
     if (!display_available()) {
         std::fputs("velmora: no display found; for conversions in a terminal use velmora-cli (velmora-cli --help)\n",
                    stderr);
@@ -67,6 +84,15 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("velmora"));
     // Ties the windows to the installed desktop entry (its name and icon) on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
+    // A conversion asked of a window already running goes to it; no second window opens.
+    if (options.convert && velmora::app::WindowRunning()) {
+        if (const std::optional<bool> entered = velmora::app::HandOver(*options.convert)) {
+            if (!*entered)
+                std::fprintf(stderr, "velmora: no category \"%s\" in the side list\n",
+                             options.convert->category.c_str());
+            return *entered ? EXIT_SUCCESS : EXIT_FAILURE;
+        }
+    }
 
     velmora::app::Desktop desktop;
     const std::string program_folder = QCoreApplication::applicationDirPath().toStdString();
@@ -78,6 +104,10 @@ int main(int argc, char** argv) {
     app.start();
     velmora::app::Remember remember(app, view, desktop.files, desktop.dialogs, velmora::reference::UserDataFolder());
     remember.restore_session();
+    velmora::app::WindowInstance instance(app, view.main_window());
+    instance.claim();
+    if (options.convert && !velmora::window::EnterConversion(app.main(), *options.convert))
+        std::fprintf(stderr, "velmora: no category \"%s\" in the side list\n", options.convert->category.c_str());
     StartupProbe probe;
     if (std::getenv("VELMORA_STARTUP_PROBE") != nullptr) {
         view.main_window()->winId();  // the native window exists before it is shown

@@ -19,12 +19,17 @@ deb="$tmp/out/velmora_${version}_$(dpkg --print-architecture).deb"
 
 # Contents.
 dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|' > "$tmp/contents"
-want=(/usr/bin/velmora /usr/bin/velmora-cli
+search_bus=$app_id.SearchProvider
+want=(/usr/bin/velmora /usr/bin/velmora-cli /usr/bin/velmora-search
       /usr/share/velmora/units.txt /usr/share/velmora/Currency.txt /usr/share/velmora/help.txt
       /usr/share/velmora/validunits.txt
       /usr/share/applications/$app_id.desktop /usr/share/metainfo/$app_id.metainfo.xml
       /usr/share/icons/hicolor/scalable/apps/$app_id.svg
       /usr/share/man/man1/velmora.1.gz /usr/share/man/man1/velmora-cli.1.gz
+      /usr/share/man/man1/velmora-search.1.gz
+      /usr/share/gnome-shell/search-providers/$app_id.search-provider.ini
+      /usr/share/krunner/dbusplugins/$search_bus.desktop
+      /usr/share/dbus-1/services/$search_bus.service
       /usr/share/bash-completion/completions/velmora-cli
       /usr/share/doc/velmora/copyright /usr/share/doc/velmora/changelog.gz)
 for size in 16 22 24 32 48 64 128 256; do
@@ -40,7 +45,7 @@ echo "package holds $(grep -vc '/$' "$tmp/contents") files, $(du -k "$deb" | cut
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version field: $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libc6 libstdc++6 libqt6widgets6; do
+for lib in libc6 libstdc++6 libqt6widgets6 libqt6dbus6; do
   [[ $depends == *"$lib "* || $depends == *"$lib" || $depends == *"$lib,"* ]] || fail "Depends lacks $lib"
 done
 # The rates download opens libcurl at run time, out of dpkg-shlibdeps' sight.
@@ -81,12 +86,43 @@ complete_words rates "" | grep -x update >/dev/null || fail "completion of a ver
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" > "$tmp/appstream.log" 2>&1 ||
   { cat "$tmp/appstream.log"; fail "appstreamcli validate"; }
-for page in velmora velmora-cli; do
+for page in velmora velmora-cli velmora-search; do
   warnings=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$page.1.gz" 2>&1 >"$tmp/$page.txt")
   [ -z "$warnings" ] || { echo "$warnings"; fail "man warnings in $page(1)"; }
   width=$(LC_ALL=C.UTF-8 wc -L < "$tmp/$page.txt")
   [ "$width" -le 79 ] || fail "$page(1) is $width columns wide"
 done
+# The desktop's search files: each names the same bus name and object, and the service
+# file starts the packaged program.
+key() {  # FILE GROUP KEY: the key's value in that group, exactly one line of it
+  awk -v group="[$2]" -v key="$3" '
+    /^\[/ { in_group = ($0 == group); next }
+    in_group && index($0, key "=") == 1 { print substr($0, length(key) + 2); n++ }
+    END { exit n == 1 ? 0 : 1 }' "$1" || fail "$(basename "$1"): no single $3 in [$2]"
+}
+ini="$root/usr/share/gnome-shell/search-providers/$app_id.search-provider.ini"
+service="$root/usr/share/dbus-1/services/$search_bus.service"
+runner="$root/usr/share/krunner/dbusplugins/$search_bus.desktop"
+provider_path=$(key "$ini" "Shell Search Provider" ObjectPath)
+[ "$(key "$ini" "Shell Search Provider" DesktopId)" = "$app_id.desktop" ] || fail "provider DesktopId"
+[ -f "$root/usr/share/applications/$(key "$ini" "Shell Search Provider" DesktopId)" ] || fail "provider's desktop file"
+[ "$(key "$ini" "Shell Search Provider" BusName)" = "$search_bus" ] || fail "provider BusName"
+[ "$(key "$ini" "Shell Search Provider" Version)" = 2 ] || fail "provider Version"
+[[ $provider_path == /* ]] || fail "provider ObjectPath: $provider_path"
+[ "$(key "$service" "D-BUS Service" Name)" = "$search_bus" ] || fail "service Name"
+[ "$(key "$service" "D-BUS Service" Exec)" = /usr/bin/velmora-search ] ||
+  fail "service Exec: $(key "$service" "D-BUS Service" Exec)"
+desktop-file-validate "$runner"
+[ "$(key "$runner" "Desktop Entry" Type)" = Service ] || fail "runner Type"
+[ "$(key "$runner" "Desktop Entry" X-Plasma-API)" = DBus ] || fail "runner X-Plasma-API"
+[ "$(key "$runner" "Desktop Entry" X-Plasma-DBusRunner-Service)" = "$search_bus" ] || fail "runner service"
+[ "$(key "$runner" "Desktop Entry" X-Plasma-DBusRunner-Path)" = "$provider_path" ] || fail "runner path"
+[ "$(key "$runner" "Desktop Entry" X-KDE-PluginInfo-Version)" = "$version" ] || fail "runner version"
+for k in Name Comment Icon X-KDE-PluginInfo-Name X-KDE-PluginInfo-License X-KDE-PluginInfo-EnabledByDefault; do
+  key "$runner" "Desktop Entry" "$k" > /dev/null
+done
+[ "$("$root/usr/bin/velmora-search" --version)" = "velmora-search $version" ] || fail "velmora-search --version"
+
 lintian --fail-on error --tag-display-limit 0 "$deb" > "$tmp/lintian.log" 2>&1 ||
   { cat "$tmp/lintian.log"; fail "lintian"; }
 echo "lintian:"

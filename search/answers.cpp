@@ -1,0 +1,325 @@
+// Reading a search query and answering it with the engine and the dictionary.
+#include "search/answers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "dictionary/forgiving_lookup.h"
+#include "dictionary/lookup.h"
+#include "engine/ascii_case.h"
+#include "engine/compared_texts.h"
+#include "engine/context.h"
+#include "engine/converter.h"
+#include "engine/number_text.h"
+#include "engine/result_format.h"
+#include "engine/value_reading.h"
+#include "platform/std_file_system.h"
+#include "reference/shared_values.h"
+#include "window/calculation_record.h"
+#include "window/status_line.h"
+#include "window/unit_file.h"
+
+namespace velmora::search {
+namespace {
+
+constexpr char kIdSeparator = '\t';  // never inside a query: blanks and tabs split it
+constexpr std::string_view kConvertId = "convert";
+constexpr std::string_view kDefineId = "define";
+
+// The currencies "100 Euro" offers, in this order; the rates file lists them alphabetically,
+// which would offer the Australian Dollar and the Austrian Schilling first.
+constexpr std::string_view kCurrencyTargets[] = {"US Dollar", "Euro", "Pound Sterling", "Japanese Yen",
+                                                 "Swiss Franc"};
+
+constexpr int kNameDigits = 6;
+
+// Results people read at a glance: "VALUE FROM" alone prefers targets giving these.
+constexpr double kSmallestReadable = 0.01;
+constexpr double kLargestReadable = 1e5;
+
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::vector<std::string> split_words(std::string_view s) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && blank(s[i])) ++i;
+        const std::size_t start = i;
+        while (i < s.size() && !blank(s[i])) ++i;
+        if (i > start) words.emplace_back(s.substr(start, i - start));
+    }
+    return words;
+}
+
+std::string join(const std::vector<std::string>& words, std::size_t first, std::size_t last) {
+    std::string s;
+    for (std::size_t i = first; i < last; ++i) {
+        if (i > first) s += ' ';
+        s += words[i];
+    }
+    return s;
+}
+
+bool same_unit(std::string_view a, std::string_view b) { return engine::ToUpper(a) == engine::ToUpper(b); }
+
+bool lists(const UnitCategory& c, std::string_view unit) {
+    return std::any_of(c.units.begin(), c.units.end(), [&](const std::string& u) { return same_unit(u, unit); });
+}
+
+// A whole number text, as the value of a request must be: "5", "-40", "1.5E3".
+bool whole_value(std::string_view text) {
+    return engine::ReadLeadingNumber(text).has_value() && engine::PartialReadingNote(text).empty();
+}
+
+bool starts_like_number(std::string_view text) {
+    if (text.empty()) return false;
+    const char c = text.front();
+    return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+';
+}
+
+// The value and the words after it: "5 ft" and "5ft" both give 5 and ft.
+std::optional<std::pair<std::string, std::vector<std::string>>> split_value(const std::vector<std::string>& words) {
+    if (words.empty() || !starts_like_number(words[0])) return std::nullopt;
+    std::vector<std::string> rest(words.begin() + 1, words.end());
+    if (whole_value(words[0])) return std::pair{words[0], std::move(rest)};
+    // A unit written against its number: the longest number ending in a digit or point.
+    const std::string& w = words[0];
+    for (std::size_t n = w.size() - 1; n > 0; --n) {
+        const char last = w[n - 1];
+        if (!((last >= '0' && last <= '9') || last == '.')) continue;
+        const std::string_view number(w.data(), n);
+        if (!whole_value(number)) continue;
+        rest.insert(rest.begin(), w.substr(n));
+        return std::pair{std::string(number), std::move(rest)};
+    }
+    return std::nullopt;
+}
+
+std::string first_line(std::string_view text) {
+    const std::size_t end = text.find_first_of("\r\n");
+    return std::string(trim(text.substr(0, end)));
+}
+
+std::string make_id(std::initializer_list<std::string_view> parts) {
+    std::string id;
+    for (const std::string_view p : parts) {
+        if (!id.empty()) id += kIdSeparator;
+        id += p;
+    }
+    return id;
+}
+
+}  // namespace
+
+Answerer::Answerer(std::vector<UnitCategory> categories) : categories_(std::move(categories)) {
+    // The currencies, as start-up adds them after the unit file's categories.
+    const bool listed = std::any_of(categories_.begin(), categories_.end(),
+                                    [](const UnitCategory& c) { return c.name == engine::kCurrencies; });
+    if (!listed) {
+        UnitCategory currencies{std::string(engine::kCurrencies), {}};
+        for (int slot = 1; slot <= table_.group_size(engine::kCurrencyGroup); ++slot)
+            if (!table_.name(engine::kCurrencyGroup, slot).empty())
+                currencies.units.push_back(table_.name(engine::kCurrencyGroup, slot));
+        categories_.push_back(std::move(currencies));
+    }
+}
+
+std::string Answerer::category_of(std::string_view from, std::string_view to) const {
+    for (const UnitCategory& c : categories_)
+        if (lists(c, from) && lists(c, to)) return c.name;
+    for (const UnitCategory& c : categories_)
+        if (lists(c, from) || lists(c, to)) return c.name;
+    return {};
+}
+
+std::optional<Answer> Answerer::convert(std::string_view value, std::string_view from, std::string_view to) const {
+    if (!whole_value(value) || trim(from).empty() || trim(to).empty()) return std::nullopt;
+    engine::FixedContext ctx;
+    ctx.set_texts(std::string(value), std::string(from), std::string(to));
+    engine::Converter conv(table_, ctx);
+    const engine::ConversionResult result = conv.Convert(value, from, to);
+    if (!result.ok || ctx.message_count() > 0) return std::nullopt;
+
+    Answer a;
+    a.kind = Answer::Kind::Conversion;
+    a.value = value;
+    a.from = from;
+    a.to = to;
+    a.category = category_of(from, to);
+    a.id = make_id({kConvertId, value, from, to});
+
+    window::CalculationRecord record;
+    record.valid = true;
+    record.ok = true;
+    record.category = a.category;
+    record.value = a.value;
+    record.from = a.from;
+    record.to = a.to;
+    record.raw = result.text;
+    a.copy_text = window::SpreadsheetNumber(record);
+    // Read at a glance in a list: six significant digits; the sentence and the copy keep all.
+    a.name = engine::FormatSignificant(engine::LeadingNumber(result.text), kNameDigits) + " " + a.to;
+    a.description = window::ResultSentence(record, reference::SharedValues{});
+    if (!a.category.empty()) a.description += ", " + a.category;
+    return a;
+}
+
+std::vector<Answer> Answerer::targets(std::string_view value, std::string_view from) const {
+    const auto offer = [&](const UnitCategory& c) {
+        std::vector<std::string_view> candidates;
+        if (c.name == engine::kCurrencies)
+            candidates.assign(std::begin(kCurrencyTargets), std::end(kCurrencyTargets));
+        else
+            candidates.assign(c.units.begin(), c.units.end());
+        std::vector<Answer> readable, others;
+        for (const std::string_view to : candidates) {
+            if (same_unit(to, from)) continue;
+            std::optional<Answer> a = convert(value, from, to);
+            if (!a) continue;
+            a->category = c.name;  // the category the unit was found in, for a unit in several
+            const double x = std::fabs(engine::LeadingNumber(a->copy_text));
+            (x >= kSmallestReadable && x < kLargestReadable ? readable : others).push_back(std::move(*a));
+            if (readable.size() == kTargetsOffered) break;
+        }
+        for (Answer& a : others)
+            if (readable.size() < kTargetsOffered) readable.push_back(std::move(a));
+        return readable;
+    };
+    // A unit in several categories ("g" of masses and of accelerations) answers in the first
+    // whose units it converts to.
+    bool listed = false;
+    for (const UnitCategory& c : categories_) {
+        if (!lists(c, from)) continue;
+        listed = true;
+        if (std::vector<Answer> offered = offer(c); !offered.empty()) return offered;
+    }
+    if (listed) return {};
+    // A unit no list shows ("kilo_ft", or whatever else the engine reads): the first category
+    // whose first unit it converts to. Number formats convert digits, not units.
+    for (const UnitCategory& c : categories_) {
+        if (c.units.empty() || c.name == engine::kNumberFormats || c.name == engine::kCurrencies) continue;
+        if (!convert(value, from, c.units.front())) continue;
+        if (std::vector<Answer> offered = offer(c); !offered.empty()) return offered;
+    }
+    return {};
+}
+
+std::optional<Answer> Answerer::define(std::string_view term, bool forgiving) const {
+    term = trim(term);
+    if (term.empty()) return std::nullopt;
+    std::string shown(term);
+    std::optional<std::string_view> text = dictionary::FindDefinition(term);
+    if (!text && forgiving) {
+        const dictionary::ForgivingResult found = dictionary::ForgivingLookup(term);
+        text = found.definition;
+        if (!found.shown_term.empty()) shown = found.shown_term;
+    }
+    if (!text) return std::nullopt;
+    Answer a;
+    a.kind = Answer::Kind::Definition;
+    a.id = make_id({kDefineId, shown});
+    a.name = shown;
+    a.description = first_line(*text);
+    a.copy_text = a.description;
+    return a;
+}
+
+std::vector<Answer> Answerer::answer(std::string_view query) const {
+    if (query.size() > kLongestQuery) return {};
+    const std::vector<std::string> words = split_words(query);
+    if (words.empty() || words.size() > kMostWords) return {};
+
+    if (engine::ToLower(words[0]) == "define") {
+        if (words.size() < 2) return {};
+        if (std::optional<Answer> a = define(join(words, 1, words.size()), true)) return {std::move(*a)};
+        return {};
+    }
+
+    if (auto split = split_value(words)) {
+        const std::string& value = split->first;
+        const std::vector<std::string>& rest = split->second;
+        // VALUE FROM <word> TO, at the first word that makes a conversion.
+        for (std::size_t i = 1; i + 1 < rest.size(); ++i) {
+            const std::string word = engine::ToLower(rest[i]);
+            if (std::find(std::begin(kSeparators), std::end(kSeparators), word) == std::end(kSeparators)) continue;
+            if (auto a = convert(value, join(rest, 0, i), join(rest, i + 1, rest.size()))) return {std::move(*a)};
+        }
+        // VALUE FROM TO: units of several words ("US Dollar") split where they convert.
+        for (std::size_t i = 1; i < rest.size(); ++i)
+            if (auto a = convert(value, join(rest, 0, i), join(rest, i, rest.size()))) return {std::move(*a)};
+        if (!rest.empty()) {
+            std::vector<Answer> offered = targets(value, join(rest, 0, rest.size()));
+            if (!offered.empty()) return offered;
+        }
+    }
+
+    const std::string term = join(words, 0, words.size());
+    if (term.size() < kShortestBareTerm) return {};
+    if (std::optional<Answer> a = define(term, false)) return {std::move(*a)};
+    return {};
+}
+
+std::optional<Answer> Answerer::resolve(std::string_view id) const {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = id.find(kIdSeparator, start);
+        parts.emplace_back(id.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    if (parts.size() == 4 && parts[0] == kConvertId) {
+        std::optional<Answer> a = convert(parts[1], parts[2], parts[3]);
+        // The category a "VALUE FROM" answer was offered in, when the unit has several.
+        if (a) {
+            for (const Answer& offered : targets(parts[1], parts[2]))
+                if (offered.id == a->id) return offered;
+        }
+        return a;
+    }
+    if (parts.size() == 2 && parts[0] == kDefineId) return define(parts[1], true);
+    return std::nullopt;
+}
+
+std::vector<UnitCategory> UnitCategoriesFromText(std::string text) {
+    window::UnitFileReader reader = window::UnitFileReader::from_text(std::move(text));
+    std::vector<UnitCategory> categories;
+    std::string previous;
+    bool reading = false;  // the current run of records is a category's first
+    window::UnitRecord r;
+    while (reader.next(r)) {
+        if (r.category != previous) {
+            previous = r.category;
+            const bool seen = std::any_of(categories.begin(), categories.end(),
+                                          [&](const UnitCategory& c) { return c.name == r.category; });
+            reading = !seen && r.listed;
+            if (reading) categories.push_back({r.category, {}});
+        }
+        if (reading && r.listed) categories.back().units.push_back(r.unit);
+    }
+    return categories;
+}
+
+std::vector<UnitCategory> ReadUnitCategories(const std::string& data_folder) {
+    const platform::StdFileSystem files;
+    const auto text = files.read_file(window::UnitFilePath(files, data_folder));
+    return text ? UnitCategoriesFromText(*text) : std::vector<UnitCategory>{};
+}
+
+std::string JoinTerms(std::span<const std::string> terms) {
+    std::string s;
+    for (const std::string& t : terms) {
+        if (t.empty()) continue;
+        if (!s.empty()) s += ' ';
+        s += t;
+    }
+    return s;
+}
+
+}  // namespace velmora::search

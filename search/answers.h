@@ -1,0 +1,83 @@
+// Answers to what a person types into the desktop's search: a conversion ("5 ft to m",
+// "150 psi") or a dictionary term ("define Reynolds number"). Anything else has no answer,
+// so the desktop's other searches keep the field to themselves.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/unit_table.h"
+
+namespace velmora::search {
+
+// A category of the side list and the units its lists show, in the unit file's order.
+struct UnitCategory {
+    std::string name;
+    std::vector<std::string> units;
+};
+
+struct Answer {
+    enum class Kind { Conversion, Definition };
+    Kind kind = Kind::Conversion;
+    // Names the request, so the answer can be found again from it alone.
+    std::string id;
+    std::string name;         // "1.524 m" (six significant digits), or the term
+    std::string description;  // "5 ft = 1.524 m, Length", or the definition's first line
+    // What activating the answer copies: the number as Copy number writes it, or the
+    // definition's first line.
+    std::string copy_text;
+    // The conversion as the window would take it; category may be empty.
+    std::string value, from, to, category;
+};
+
+// The words a request is split at, in the order tried: VALUE FROM <word> TO.
+inline constexpr std::string_view kSeparators[] = {"to", "in", "as", "->"};
+
+// How many targets "VALUE FROM" alone offers.
+inline constexpr std::size_t kTargetsOffered = 3;
+
+// Longer queries are no request of ours: conversions and terms take a few words, and every
+// way of splitting a query is tried, so a query of thousands would keep the service busy.
+inline constexpr std::size_t kLongestQuery = 200;  // bytes
+inline constexpr std::size_t kMostWords = 16;
+
+// Bare dictionary terms shorter than this are left to other searches: one or two letters
+// are the start of almost anything typed.
+inline constexpr std::size_t kShortestBareTerm = 3;
+
+class Answerer {
+public:
+    // categories: the side list's categories with their listed units (ReadUnitCategories).
+    explicit Answerer(std::vector<UnitCategory> categories);
+
+    // The answers to a query, best first; none for what is neither a conversion nor a term.
+    std::vector<Answer> answer(std::string_view query) const;
+
+    // The answer an id names, computed again; nullopt for an id this never gave.
+    std::optional<Answer> resolve(std::string_view id) const;
+
+    const std::vector<UnitCategory>& categories() const { return categories_; }
+
+private:
+    std::optional<Answer> convert(std::string_view value, std::string_view from, std::string_view to) const;
+    std::vector<Answer> targets(std::string_view value, std::string_view from) const;
+    std::optional<Answer> define(std::string_view term, bool forgiving) const;
+    std::string category_of(std::string_view from, std::string_view to) const;
+
+    engine::UnitTable table_;
+    std::vector<UnitCategory> categories_;
+};
+
+// The categories of the unit file in the data folder, each with its listed units, then the
+// currencies; only the first run of records of a category counts, as the side list reads it.
+std::vector<UnitCategory> ReadUnitCategories(const std::string& data_folder);
+// The same from the unit file's text, for tests.
+std::vector<UnitCategory> UnitCategoriesFromText(std::string text);
+
+// The terms a desktop passes, one query: joined by single blanks.
+std::string JoinTerms(std::span<const std::string> terms);
+
+}  // namespace velmora::search
