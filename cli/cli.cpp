@@ -15,11 +15,12 @@ namespace {
 constexpr std::string_view kHelp = R"(velmora-cli - unit conversion from the command line
 
 Usage:
-  velmora-cli convert [--category C] [--explain] [--json] VALUE FROM TO
-  velmora-cli batch   [--category C] [--strict]
+  velmora-cli convert [--category C] [--explain] [--json] [SCALE OPTIONS]
+                      VALUE FROM TO
+  velmora-cli batch   [--category C] [--strict] [SCALE OPTIONS]
   velmora-cli calc    [--category C] [--density N [--density-unit U]]
-                      [--diameter N [--diameter-unit U]] [--sci] [--digits N]
-                      [--json]
+                      [--diameter N [--diameter-unit U]] [--pipe SIZE]
+                      [--sci] [--digits N] [--json] [SCALE OPTIONS]
                       VALUE FROM TO
   velmora-cli categories
   velmora-cli units CATEGORY
@@ -84,6 +85,16 @@ Examples:
   velmora-cli calc --category Viscosity --density 1000 1 Pa-s m^2/s
   velmora-cli define Reynolds number
   printf '1\tft\tin\n3\tkm\tmile\n' | velmora-cli batch
+
+Scale options (convert, batch, calc):
+  --atmosphere P  The atmospheric pressure gauge pressures (psig, barg,
+                  kPag, kg/cm^2 g) are read against, as "95 kPa" or
+                  "14.2 psi" (a bare number is in kPa); default 101.325 kPa.
+  --gas G         The gas a standard volume or flow (SCF, SCFM, Nm^3/h,
+                  SLPM, ...) converts to a mass with: air, nitrogen, oxygen,
+                  carbon dioxide, methane, hydrogen, helium, argon, natural
+                  gas (as methane), or a specific gravity against air
+                  ("0.65", "natural gas 0.65").
 )";
 
 constexpr std::string_view kConvertHelp = R"(Usage: velmora-cli convert [--category C] [--explain] [--json] VALUE FROM TO
@@ -104,7 +115,14 @@ Options:
                 why it did not.
   --json        Prints one JSON object instead: "input", "result" (the text
                 above), "number" (null on failure), "ok", "explanation" (the
-                lines --explain prints) and "warnings".
+                lines --explain prints), "warnings" and, for a scale, "scale"
+                (its basis, or why it refused).
+  --atmosphere P, --gas G  As "velmora-cli --help" gives them.
+
+A value on a scale converts as a whole expression: "12 AWG mm",
+"4/0 AWG kcmil", "2.5 mm^2 AWG", "20 dBm mW", "35 API kg/m^3",
+"100 SUS cSt", "100 psig kPa", "500 SCFM Nm^3/h". A refused scale
+conversion says why on stderr.
 
 Exit status: 0 converted (a true zero too: 0 m is 0 ft), 1 the conversion
 failed, 2 bad usage, an unknown category, or no data folder to look a
@@ -127,6 +145,7 @@ Options:
   --category C  As for convert.
   --strict      Exit with status 1 when any line failed; every line is
                 still written.
+  --atmosphere P, --gas G  As "velmora-cli --help" gives them.
 
 Exit status: 0 every line written (with --strict: and converted), 1 a line
 failed under --strict, 2 bad usage or unreadable input.
@@ -151,6 +170,9 @@ Options:
   --density-unit U   Its unit (default kg/m^3).
   --diameter N       A diameter, for angular velocities.
   --diameter-unit U  Its unit (default m).
+  --pipe SIZE        A pipe's inside diameter as the diameter: "NPS 2 Sch 40",
+                     "DN 50 Sch 40", "NPS 4 Sch 10S" (ASME B36.10M, B36.19M).
+  --atmosphere P, --gas G  As "velmora-cli --help" gives them.
   --sci              Shows the result in scientific format.
   --digits N         Rounds the result to N significant digits, 1 to 15
                      ("3.28084" for 1 m in ft at 6), plain from 1E-4 to
@@ -209,11 +231,13 @@ Exit status: 0 listed, 2 bad usage.
 )";
 
 // Each verb's options, as its help text lists them.
-constexpr OptionSpec kConvertOptions[] = {{"--category", true}, {"--explain"}, {"--json"}};
-constexpr OptionSpec kBatchOptions[] = {{"--category", true}, {"--strict"}};
+constexpr OptionSpec kConvertOptions[] = {{"--category", true}, {"--explain"}, {"--json"}, {"--atmosphere", true},
+                                          {"--gas", true}};
+constexpr OptionSpec kBatchOptions[] = {{"--category", true}, {"--strict"}, {"--atmosphere", true}, {"--gas", true}};
 constexpr OptionSpec kCalcOptions[] = {{"--category", true}, {"--density", true}, {"--density-unit", true},
                                        {"--diameter", true}, {"--diameter-unit", true}, {"--sci"},
-                                       {"--digits", true}, {"--json"}};
+                                       {"--digits", true}, {"--json"}, {"--atmosphere", true},
+                                       {"--gas", true}, {"--pipe", true}};
 constexpr OptionSpec kDefineOptions[] = {{"--json"}};
 constexpr OptionSpec kRatesOptions[] = {{"--source", true}};
 

@@ -10,6 +10,11 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "engine/scales.h"
+
+namespace velmora::engine {
+class Converter;
+}
 
 namespace velmora::cli {
 
@@ -60,6 +65,10 @@ int Terms(const ParsedArgs& p, Io& io);
 
 // Writes "velmora-cli VERB: TEXT (see velmora-cli VERB --help)" and returns kUsage.
 int UsageError(std::string_view verb, std::string_view text, std::ostream& err);
+
+// The scale options (--atmosphere, --gas) read into settings; nullopt after a usage error.
+std::optional<engine::ScaleSettings> ReadScaleOptions(std::string_view verb, const ParsedArgs& p,
+                                                      engine::Converter& converter, std::ostream& err);
 
 // The data folder, or nullopt after an error naming every folder searched.
 std::optional<std::string> RequireDataFolder(const Environment& env, std::ostream& err);

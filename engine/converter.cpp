@@ -279,7 +279,23 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
 ConversionResult Converter::Convert(Value value, std::string_view from, std::string_view to,
                                     Explanation* explanation) {
     Trace trace(explanation);
-    const ConversionResult result = walk(table_, ctx_, value, from, to, trace);
+    ConversionResult result = walk(table_, ctx_, value, from, to, trace);
+    if (in_scale_) return result;
+    scale_note_.clear();
+    if (!result.ok && scale_step_ && ctx_.category() != kNumberFormats) {
+        in_scale_ = true;
+        std::optional<ScaleConversion> scale =
+            ConvertScale(*this, value.text(), value.read(), from, to, scale_settings_);
+        in_scale_ = false;
+        if (scale && scale->ok) {
+            if (explanation) *explanation = Explanation{};
+            trace.note("scale: " + scale->note);
+            result = {NumberText(scale->value), true};
+        } else if (scale) {
+            trace.failure([&] { return scale->note; });
+        }
+        if (scale) scale_note_ = std::move(scale->note);
+    }
     trace.verdict(result.ok);
     return result;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/context.h"
+#include "engine/scales.h"
 #include "engine/unit_table.h"
 #include "engine/value.h"
 
@@ -104,9 +105,22 @@ public:
     const UnitTable& table() const { return table_; }
     ConversionContext& context() { return ctx_; }
 
+    // Scales (gauges, levels, density scales, gauge pressure, standard gas) step in
+    // where the walk fails, unless turned off for a caller that runs them itself.
+    void set_scale_step(bool on) { scale_step_ = on; }
+    void set_scale_settings(ScaleSettings settings) { scale_settings_ = std::move(settings); }
+    const ScaleSettings& scale_settings() const { return scale_settings_; }
+    // The last conversion's scale: its basis ("gauge, against 101.325 kPa") or why it
+    // refused; empty when it named no scale.
+    const std::string& scale_note() const { return scale_note_; }
+
 private:
     const UnitTable& table_;
     ConversionContext& ctx_;
+    ScaleSettings scale_settings_;
+    bool scale_step_ = true;
+    bool in_scale_ = false;  // a scale's own legs convert without the step
+    std::string scale_note_;
 };
 
 }  // namespace velmora::engine
