@@ -153,7 +153,7 @@ constexpr double kNormalCubicMetre = moles(1, 273.15, kStandardAtmosphere);
 constexpr double kStandardCubicMetre = moles(1, 288.15, kStandardAtmosphere);
 
 struct NamedVolume {
-    const char* key;  // normalised
+    std::string_view key;  // normalised
     double moles;
     const char* name;
 };
@@ -171,7 +171,7 @@ constexpr std::array kStdVolumes{
 };
 
 struct NamedFlow {
-    const char* key;
+    std::string_view key;
     double moles;
     double seconds;
     const char* name;
@@ -197,7 +197,7 @@ const char* std_basis(double mol_per_unit) {
 }
 
 struct NamedPressure {
-    const char* key;
+    std::string_view key;
     double pascal;
     bool gauge;
     const char* name;
@@ -220,7 +220,7 @@ constexpr std::array kPressures{
 };
 
 struct NamedScale {
-    const char* key;
+    std::string_view key;
     Kind kind;
     Quantity quantity;
     const char* name;
@@ -493,7 +493,8 @@ Step from_si(const Scale& s, double q, const ScaleSettings& settings) {
             if (!(q > 0)) return refuse("a wire gauge needs a size above 0");
             const double n = 36 - 39 * std::log(q / kAwgZero) / std::log(92.0);
             if (n < -3 - 1E-9 || n > 40 + 1E-9)
-                return refuse("AWG runs from 4/0 to 40; this size is " + number_note(n, 4) + " AWG");
+                return refuse("AWG runs from 4/0 to 40; this size is " + number_note(n, 4) + " AWG" +
+                              (n < -3 ? " (sizes above 4/0 are given in kcmil)" : ""));
             return {n, {}};
         }
         case Kind::Swg: {
