@@ -574,7 +574,7 @@ std::string basis_note(const Scale& s, const ScaleSettings& settings) {
         case Kind::Brix: return "°Bx: NIST C440 Table 114, SG 20/20 °C, water 997.17 kg/m^3";
         case Kind::Sus: return "SUS at 100 °F, ASTM D2161";
         case Kind::Sfs: return "SFS at 122 °F, ASTM D2161";
-        case Kind::Gauge: return "gauge, against " + number_note(settings.atmosphere / 1000, 9) + " kPa";
+        case Kind::Gauge: return "gauge, against " + number_note(settings.atmosphere / 1000, 6) + " kPa";
         case Kind::Absolute: return s.name + " absolute";
         case Kind::StdVolume:
         case Kind::StdFlow: return s.name + " at " + std_basis(s.moles) + ", ideal gas";
@@ -607,7 +607,8 @@ std::span<const Leg> legs(Quantity q) {
     static const Leg diameter[] = {{"m", same, same}, {"m^2", to_area, from_area}, {"m2", to_area, from_area}};
     static const Leg power[] = {{"W", same, same}};
     static const Leg voltage[] = {{"V", same, same}};
-    static const Leg density[] = {{"kg/m^3", same, same}};
+    // kg/m3 reaches volumes of the volume group (lb/gal).
+    static const Leg density[] = {{"kg/m^3", same, same}, {"kg/m3", same, same}};
     static const Leg kinematic[] = {{"m^2/s", same, same}, {"stoke", to_stokes, from_stokes}};
     static const Leg pressure[] = {{"Pa", same, same}};
     static const Leg amount[] = {{"mol", same, same}, {"kg", to_mass, from_mass, true}};

@@ -2,11 +2,13 @@
 #include "reference/frm_density.h"
 
 #include <algorithm>
+#include <cctype>
 #include <initializer_list>
 #include <string>
 
 #include "engine/number_text.h"
 #include "engine/result_format.h"
+#include "engine/scales.h"
 #include "reference/materials.h"
 #include "reference/compared_texts.h"
 
@@ -215,7 +217,7 @@ void frmDensity::Command1_Click() {
         // A material's density stands as picked; an edit makes it the user's own value.
         const bool picked = !picked_material_.empty() && Text1.text() == picked_density_ &&
                             Combo1.text() == kDensityUnit;
-        if (!unchanged) shared_.gDensity = converter_.GetResult(Text1.text(), Combo1.text(), kDensityUnit);
+        if (!unchanged) shared_.gDensity = read_density(picked);
         // The field now shows the stored value in kg/m^3, so the unit goes with it; gDensity
         // keeps every digit (hydrogen's 0.0851 must not become 0.08).
         accepted_density_text_ = engine::FormatFixed(engine::LeadingNumber(shared_.gDensity), 1, 2).text;
@@ -233,6 +235,42 @@ void frmDensity::Command1_Click() {
     picked_density_.clear();
     shared_.gParamUnit = Combo1.text();
     calculate_.press();
+}
+
+// The amount as a density in kg/m^3: a number in the unit box's unit, a number on a scale
+// ("35 API", "12 Brix"), or a gas ("air", "natural gas 0.65"), which also becomes the gas
+// standard volumes convert to a mass with and stands at 0 degC and 101.325 kPa.
+std::string frmDensity::read_density(bool picked) {
+    const std::string amount = Text1.text();
+    if (picked) {
+        if (const std::optional<engine::Gas> gas = engine::ReadGas(picked_material_)) set_gas(*gas);
+        return converter_.GetResult(amount, Combo1.text(), kDensityUnit);
+    }
+    if (!engine::StrictValue(amount)) {
+        if (const std::optional<engine::Gas> gas = engine::ReadGas(amount)) {
+            set_gas(*gas);
+            constexpr double kNormalMolarVolume = 8.314462618 * 273.15 / engine::kStandardAtmosphere;  // m^3/mol
+            return engine::NumberText(gas->molar_mass / kNormalMolarVolume);
+        }
+    }
+    // A scale written after the number.
+    std::size_t at = 0;
+    while (at < amount.size() && (std::isdigit(static_cast<unsigned char>(amount[at])) || amount[at] == '.' ||
+                                  amount[at] == '-' || amount[at] == '+' || amount[at] == ' '))
+        ++at;
+    if (at > 0 && at < amount.size() && engine::NamesScale(amount.substr(at)))
+        return converter_.GetResult(amount.substr(0, at), amount.substr(at), kDensityUnit);
+    return converter_.GetResult(amount, Combo1.text(), kDensityUnit);
+}
+
+void frmDensity::set_gas(const engine::Gas& gas) {
+    shared_.gGas = gas.name;
+    shared_.gGasMolarMass = gas.molar_mass;
+}
+
+void frmDensity::accept_pipe(const PipeSize& pipe) {
+    accept("Diameter", pipe.inside_text, "mm");
+    diameter_.material = PipeStatement(pipe);
 }
 
 void frmDensity::Command2_Click() {

@@ -10,6 +10,7 @@
 #include "engine/converter.h"
 #include "platform/controls.h"
 #include "platform/services.h"
+#include "reference/pipe_sizes.h"
 #include "reference/shared_values.h"
 #include "reference/compared_texts.h"
 
@@ -77,6 +78,9 @@ public:
     // Enters amount and unit for kind ("Density" or "Diameter") and presses OK, as a user
     // would (the prompt need not be shown).
     void accept(std::string_view kind, std::string_view amount, std::string_view unit);
+    // "Pipe size...": the pipe's inside diameter in mm as the diameter, accepted; the
+    // diameter in use then names the pipe ("NPS 2 Sch 40, inside 52.48 mm").
+    void accept_pipe(const PipeSize& pipe);
 
     // OK: stores the value in kg/m^3 or m, then presses Calculate.
     void Command1_Click();
@@ -95,6 +99,8 @@ private:
     void load_units(PromptKind kind);
     void load_materials(bool solids);
     void place_beside_main_window();
+    std::string read_density(bool picked);
+    void set_gas(const engine::Gas& gas);
     void select_amount();
 
     // The prompt converts on its own context, so the main window's category (number formats

@@ -96,12 +96,24 @@ TEST_F(ShippedUnitsTest, EveryListedUnitConvertsToTheFirstUnitOfItsCategory) {
         ASSERT_GE(form->List2.list_count(), 2);
         ASSERT_EQ(form->List4.list_count(), form->List2.list_count());
         const bool formats = category == "Number formats";
+        // A category of scales holds several quantities (power and voltage levels, gauges
+        // and areas): each unit converts to another of its list, not always to the first.
+        const bool scales = category == "Wire gauge" || category == "Signal level" || category == "Density scales" ||
+                            category == "Gauge pressure" || category == "Standard gas flow";
         for (int i = 0; i < form->List2.list_count(); ++i) {
             const std::string unit = form->List2.item(i);
             SCOPED_TRACE(unit);
             form->List2.set_list_index(i);
             form->List4.set_list_index(0);
-            if (formats) {
+            if (scales) {
+                bool converts = false;
+                for (int j = 0; j < form->List4.list_count() && !converts; ++j) {
+                    if (j == i) continue;
+                    form->List4.set_list_index(j);
+                    converts = LeadingNumber(calculate("1")) != 0 && form->last_result_ok();
+                }
+                EXPECT_TRUE(converts);
+            } else if (formats) {
                 EXPECT_NE(calculate(unit == "Roman" ? "XII" : "11"), "");  // digits of every radix
             } else {
                 const std::string result = calculate("1");
