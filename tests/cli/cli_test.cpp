@@ -198,7 +198,7 @@ TEST(Cli, DictionaryVerbs) {
     const Outcome terms = run_cli({"terms"});
     EXPECT_EQ(terms.out.substr(0, 2), "a\n");
     EXPECT_EQ(terms.out.substr(terms.out.size() - 6), "Zetta\n");
-    EXPECT_EQ(std::count(terms.out.begin(), terms.out.end(), '\n'), 359);
+    EXPECT_EQ(std::count(terms.out.begin(), terms.out.end(), '\n'), 400);
     // The order of the window's sorted term box, "G" before "g" included.
     platform::ComboBox box("Combo1", platform::ComboStyle::Editable, platform::Sorting::Sorted);
     dictionary::FillTermList(box);
