@@ -88,16 +88,21 @@ frmDensity::frmDensity(const engine::UnitTable& table, SharedValues& shared,
     Command2.set_caption("Cancel");
     Command2.set_cancel(true);
     Command2.set_geometry({2415, 1440, 1215, 375});
+    // Where the material list stands for a density; shown when a diameter is asked for.
+    Command3.set_caption("Pipe size...");
+    Command3.set_geometry({120, 960, 1935, 375});
+    Command3.set_visible(false);
 
     int tab = 0;
     for (platform::Control* c : std::initializer_list<platform::Control*>{
-             &Text1, &Combo1, &Combo2[0], &Command1, &Command2}) {
+             &Text1, &Combo1, &Combo2[0], &Command3, &Command1, &Command2}) {
         c->set_tab_index(tab++);
         form.focus_scope().add(*c);
     }
 
     Command1.on_click = [this] { Command1_Click(); };
     Command2.on_click = [this] { Command2_Click(); };
+    Command3.on_click = [this] { Command3_Click(); };
     Combo2[0].on_click = [this] { Combo2_Click(); };
     Text1.on_got_focus = [this] { Text1_GotFocus(); };
     form.on_got_focus = [this] { Form_GotFocus(); };
@@ -117,6 +122,7 @@ void frmDensity::load_units(PromptKind kind) {
     if (kind != PromptKind::None) {
         kind_ = kind;
         Label1.set_caption(prompt_text(kind));
+        Command3.set_visible(kind == PromptKind::Diameter);
     }
     Combo1.set_text(std::move(typed));
 }
@@ -266,6 +272,11 @@ std::string frmDensity::read_density(bool picked) {
 void frmDensity::set_gas(const engine::Gas& gas) {
     shared_.gGas = gas.name;
     shared_.gGasMolarMass = gas.molar_mass;
+}
+
+void frmDensity::Command3_Click() {
+    if (!choose_pipe) return;
+    if (const std::optional<PipeSize> pipe = choose_pipe()) accept_pipe(*pipe);
 }
 
 void frmDensity::accept_pipe(const PipeSize& pipe) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +41,9 @@ public:
                                               {"Combo2", platform::ComboStyle::DropDownList}}};
     platform::CommandButton Command1{"Command1"};  // OK, default button
     platform::CommandButton Command2{"Command2"};  // Cancel, cancel button
+    platform::CommandButton Command3{"Command3"};  // "Pipe size...", for a diameter
+    // Asks the user for a pipe by nominal size and schedule; nullopt when none was chosen.
+    std::function<std::optional<PipeSize>()> choose_pipe;
 
     // Sets the prompt text for "Density" or "Diameter" (any other kind keeps it) and offers
     // that kind's units. The fields are not touched.
@@ -81,6 +86,8 @@ public:
     // "Pipe size...": the pipe's inside diameter in mm as the diameter, accepted; the
     // diameter in use then names the pipe ("NPS 2 Sch 40, inside 52.48 mm").
     void accept_pipe(const PipeSize& pipe);
+    // "Pipe size...": the pipe choose_pipe returns becomes the diameter.
+    void Command3_Click();
 
     // OK: stores the value in kg/m^3 or m, then presses Calculate.
     void Command1_Click();

@@ -110,3 +110,31 @@ TEST_F(ScalePromptTest, APipeBecomesTheDiameterAndIsNamed) {
 
 }  // namespace
 }  // namespace velmora::reference
+
+namespace velmora::reference {
+namespace {
+
+TEST_F(ScalePromptTest, PipeSizeShowsForADiameterAndEntersThePipeChosen) {
+    platform::Label status{"Label1"};
+    prompt.Prepare("Flowrate (Mass or Volume)", status);
+    EXPECT_FALSE(prompt.Command3.visible());
+    prompt.Prepare("Velocity (Linear or Angular)", status);
+    EXPECT_TRUE(prompt.Command3.visible());
+    EXPECT_EQ(prompt.Command3.caption(), "Pipe size...");
+
+    const PipeTable pipes = PipeTable::Load(VELMORA_SHIPPED_DATA_DIR);
+    int asked = 0;
+    prompt.choose_pipe = [&]() -> std::optional<PipeSize> {
+        ++asked;
+        return asked == 1 ? std::nullopt : pipes.Find("DN 100 Sch 80");
+    };
+    prompt.Command3.press();  // cancelled: nothing changes
+    EXPECT_EQ(prompt.diameter_in_use().amount, "0");
+    prompt.Command3.press();
+    EXPECT_EQ(asked, 2);
+    EXPECT_NEAR(LeadingNumber(shared.gDiameter), 0.09718, 1E-15);
+    EXPECT_EQ(prompt.diameter_in_use().material, "NPS 4 Sch 80, inside 97.18 mm");
+}
+
+}  // namespace
+}  // namespace velmora::reference
