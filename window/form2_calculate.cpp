@@ -130,7 +130,9 @@ void Form2::Command1_Click() {
     if (!last_result_ok_ && LeadingNumber(Text3.text()) == 0 && !number_formats) Label1.set_visible(true);
     if (c == reference::kCurrencies) Label1.set_visible(true);
     keep_caption_to_category(c);
-    if (!scale_caption_.empty()) {
+    // A refusal leaves a caption that opens the prompt in place: the prompt is the way on.
+    const bool prompt_caption = reference::CaptionKind(Label1.caption()) != reference::PromptKind::None;
+    if (!scale_caption_.empty() && (last_result_ok_ || !prompt_caption)) {
         Label1.set_caption(scale_caption_);
         Label1.set_visible(true);
     }

@@ -492,6 +492,16 @@ TEST_F(CliWindowTest, CalcTakesAPipeAndScaleOptions) {
     const Outcome unknown = cli({"calc", "--pipe", "NPS 2 Sch 41", "1", "m/s", "rad/s"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_NE(unknown.err.find("--pipe names no size"), std::string::npos);
+    // Where the category asks for a density, a refused scale keeps the caption that opens
+    // the prompt; a gas typed there makes the standard flow a mass flow (0.288510 kg/s).
+    const Outcome no_gas = cli({"calc", "--category", "Flowrate (Mass or Volume)", "500", "SCFM", "kg/s"});
+    EXPECT_EQ(no_gas.status, 1);
+    EXPECT_EQ(no_gas.err, "Density:  0  kg/m^3\n");
+    const Outcome air =
+        cli({"calc", "--category", "Flowrate (Mass or Volume)", "--density", "air", "500", "SCFM", "kg/s"});
+    EXPECT_EQ(air.status, 0);
+    EXPECT_EQ(air.out, " .2885\n");
+    EXPECT_EQ(air.err, "SCFM at 60 °F and 14.696 psia, ideal gas; mass with air\n");
     // A gauge pressure against another atmosphere, stated on the status line.
     const Outcome gauge = cli({"calc", "--atmosphere", "95 kPa", "0", "barg", "kPa"});
     EXPECT_EQ(gauge.status, 0);

@@ -399,6 +399,19 @@ TEST_F(ShippedScalesTest, TheStatusLineStatesTheBasisOrTheRefusal) {
     EXPECT_TRUE(form->Label1.visible());
     EXPECT_EQ(form->Label1.caption(), "AWG runs from 4/0 (also 0000 or -3) to 40; 41 is outside it");
 
+    // With a gas picked in the prompt, a standard flow is a mass flow:
+    // 500/60 x 1.19529 mol/s x 28.9647 g/mol = 0.288510 kg/s.
+    choose("Flowrate (Mass or Volume)");
+    pick_units("kg/s", "kg/s");
+    form->Text2.set_text("SCFM");
+    shared.gGas = "air";
+    shared.gGasMolarMass = 28.9647E-03;
+    const double scf = 14.696 * 0.45359237 * 9.80665 / (0.0254 * 0.0254) * std::pow(0.3048, 3) /
+                       (8.314462618 * ((60 - 32) / 1.8 + 273.15));
+    const double want = 500 / 60.0 * scf * 28.9647E-03;
+    EXPECT_NEAR(LeadingNumber(calculate("500")), want, display_step(want));
+    EXPECT_EQ(form->Label1.caption(), "SCFM at 60 °F and 14.696 psia, ideal gas; mass with air");
+
     // A described conversion afterwards shows no scale caption.
     choose("Length");
     pick_units("mm", "in");
