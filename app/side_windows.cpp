@@ -1,14 +1,21 @@
 // The two small windows over the main one: the density and diameter prompt, the search window.
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "app/widgets.h"
 #include "app/windows.h"
+#include "reference/pipe_sizes.h"
 
 namespace velmora::app {
 namespace {
@@ -31,9 +38,57 @@ void bind_element(Binder& b, std::array<Model, N>& models, std::size_t index, QW
     w->setObjectName(QString::fromStdString(platform::IndexedName(models[index].name(), static_cast<int>(index))));
 }
 
+// "Pipe size...": a nominal size and a schedule of the table, the inside diameter shown as
+// they change; nullopt on Cancel.
+std::optional<reference::PipeSize> ask_pipe(const reference::PipeTable& pipes, QWidget* parent) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Pipe size"));
+    dialog.setObjectName(QStringLiteral("pipeSize"));
+    auto* layout = new QFormLayout(&dialog);
+    auto* size = new QComboBox(&dialog);
+    size->setObjectName(QStringLiteral("pipeNps"));
+    auto* schedule = new QComboBox(&dialog);
+    schedule->setObjectName(QStringLiteral("pipeSchedule"));
+    auto* inside = new QLabel(&dialog);
+    inside->setObjectName(QStringLiteral("pipeInside"));
+    for (const std::string& nps : pipes.NominalSizes()) size->addItem(QString::fromStdString(nps));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addRow(QStringLiteral("&NPS (inches):"), size);
+    layout->addRow(QStringLiteral("&Schedule:"), schedule);
+    layout->addRow(inside);
+    layout->addRow(buttons);
+    const auto chosen = [&]() -> std::optional<reference::PipeSize> {
+        return pipes.Find("NPS " + size->currentText().toStdString() + " " + schedule->currentText().toStdString());
+    };
+    const auto show = [&] {
+        const std::optional<reference::PipeSize> p = chosen();
+        inside->setText(p ? QStringLiteral("DN %1: %2").arg(QString::fromStdString(p->dn),
+                                                            QString::fromStdString(reference::PipeStatement(*p)))
+                          : QString());
+        buttons->button(QDialogButtonBox::Ok)->setEnabled(p.has_value());
+    };
+    const auto fill_schedules = [&] {
+        const QString kept = schedule->currentText();
+        schedule->clear();
+        for (const std::string& s : pipes.Schedules(size->currentText().toStdString()))
+            schedule->addItem(QString::fromStdString(s));
+        const int again = schedule->findText(kept.isEmpty() ? QStringLiteral("40") : kept);
+        if (again >= 0) schedule->setCurrentIndex(again);
+        show();
+    };
+    QObject::connect(size, &QComboBox::currentIndexChanged, &dialog, fill_schedules);
+    QObject::connect(schedule, &QComboBox::currentIndexChanged, &dialog, show);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    size->setCurrentIndex(std::max(0, size->findText(QStringLiteral("2"))));
+    fill_schedules();
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return chosen();
+}
+
 }  // namespace
 
-QWidget* BuildDensityWindow(reference::frmDensity& d, Binder& b, QWidget* parent) {
+QWidget* BuildDensityWindow(reference::frmDensity& d, Binder& b, QWidget* parent, const std::string& data_folder) {
     QWidget* w = make_window(parent);
     b.bind(d.Label1, new ClickLabel(w));
     b.bind(d.Text1, new QLineEdit(w));
@@ -42,6 +97,8 @@ QWidget* BuildDensityWindow(reference::frmDensity& d, Binder& b, QWidget* parent
     bind_element<QComboBox>(b, d.Combo2, 1, w);
     b.bind(d.Command1, new QPushButton(w));
     b.bind(d.Command2, new QPushButton(w));
+    b.bind(d.Command3, new QPushButton(w));
+    d.choose_pipe = [w, pipes = reference::PipeTable::Load(data_folder)] { return ask_pipe(pipes, w); };
     b.bind_form(d.form, w, kDialogFrame);
     // The frame's close button is refused, as the prompt asks; Cancel hides it.
     b.on_close_request = [&d] { return !d.Form_QueryUnload(); };

@@ -35,7 +35,7 @@ View::View(window::Application& app) : app_(app), context_(std::make_unique<QObj
         f.form.unload();
         return true;
     };
-    density_ = BuildDensityWindow(app_.prompt(), density_binder_, main_.get());
+    density_ = BuildDensityWindow(app_.prompt(), density_binder_, main_.get(), app_.data_folder());
 
     app_.on_search_opened = [this](reference::Form4& s) { open_search(s); };
     app_.on_search_closing = [this](reference::Form4&) { close_search(); };

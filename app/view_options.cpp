@@ -3,12 +3,15 @@
 
 #include <QActionGroup>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 
 #include "app/program_settings.h"
 #include "engine/result_format.h"
+#include "engine/scales.h"
 
 namespace velmora::app {
 namespace {
@@ -16,6 +19,29 @@ namespace {
 constexpr int kDigitChoices[] = {0, 4, 6, 8, 10, 15};
 const char* const kLiveKey = "view/convertAsYouType";
 const char* const kDigitsKey = "view/digits";
+const char* const kAtmosphereKey = "view/atmosphere";  // Pa
+
+// Asks for the atmosphere gauge pressures are read against; keeps it for the next runs.
+void ask_atmosphere(window::Application& app, QWidget* parent) {
+    window::Form2& f = app.main();
+    const QString now = QString::number(app.shared().gAtmosphere / 1000, 'g', 6) + QStringLiteral(" kPa");
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, QStringLiteral("Atmospheric pressure"),
+                                               QStringLiteral("Gauge pressures (psig, barg, kPag, kg/cm^2 g) "
+                                                              "are read against:"),
+                                               QLineEdit::Normal, now, &ok);
+    if (!ok) return;
+    const std::optional<double> pa = engine::ReadAtmosphere(f.converter(), text.toStdString());
+    if (!pa) {
+        QMessageBox::warning(parent, QStringLiteral("Atmospheric pressure"),
+                             QStringLiteral("\"%1\" is no pressure above 0. Write it as 95 kPa or 14.2 psi.").arg(text));
+        return;
+    }
+    app.shared().gAtmosphere = *pa;
+    QSettings s = ProgramSettings();
+    s.setValue(QLatin1String(kAtmosphereKey), *pa);
+    if (f.converter_mode()) f.Command1.press();
+}
 
 }  // namespace
 
@@ -51,6 +77,13 @@ ViewOptions::ViewOptions(window::Application& app, QMainWindow* win, Binder& bin
         QObject::connect(a, &QAction::triggered, context_.get(), [this, n] { set_digits(n); });
         digit_actions_.push_back(a);
     }
+
+    const double atmosphere = stored.value(QLatin1String(kAtmosphereKey), engine::kStandardAtmosphere).toDouble();
+    if (atmosphere > 0) app_.shared().gAtmosphere = atmosphere;
+    view->addSeparator();
+    QAction* pressure = view->addAction(QStringLiteral("Atmospheric &pressure..."));
+    pressure->setObjectName(QStringLiteral("atmosphere"));
+    QObject::connect(pressure, &QAction::triggered, context_.get(), [this, win] { ask_atmosphere(app_, win); });
 
     if (auto* edit = win->findChild<QMenu*>(QStringLiteral("mnuOptionsMenu"))) {
         edit->addSeparator();

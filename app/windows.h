@@ -26,7 +26,9 @@ struct MainWindowParts {
 MainWindowParts BuildMainWindow(window::Form2& form, Binder& binder);
 
 // The prompt, over parent; shown and hidden by its model.
-QWidget* BuildDensityWindow(reference::frmDensity& prompt, Binder& binder, QWidget* parent);
+// Its "Pipe size..." reads the pipe table of data_folder.
+QWidget* BuildDensityWindow(reference::frmDensity& prompt, Binder& binder, QWidget* parent,
+                            const std::string& data_folder);
 
 // The search window, over parent; shown at once. A double-click in its list opens the match.
 QWidget* BuildSearchWindow(reference::Form4& search, Binder& binder, QWidget* parent);

@@ -34,6 +34,9 @@ void convert_one(benchmark::State& state, const char* category, const char* valu
 }
 BENCHMARK_CAPTURE(convert_one, CorrosionRate, "Corrosion rate", "1", "milli_g/deci_m^2-day", "mil/year");
 BENCHMARK_CAPTURE(convert_one, Temperature, "Temperature", "98.6", "F", "C");
+BENCHMARK_CAPTURE(convert_one, ScaleApi, "Density", "35", "API", "kg/m^3");
+BENCHMARK_CAPTURE(convert_one, ScaleAwg, "Length", "4/0", "AWG", "mm^2");
+BENCHMARK_CAPTURE(convert_one, ScaleStandardFlow, "Flowrate", "500", "SCFM", "Nm^3/h");
 BENCHMARK_CAPTURE(convert_one, NumberFormat, "Number formats", "1994", "Decimal", "Hexadecimal");
 
 }  // namespace

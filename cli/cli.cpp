@@ -17,11 +17,12 @@ constexpr std::string_view kHelp = R"(velmora-cli - unit conversion from the com
 
 Usage:
   velmora-cli convert [--category C] [--explain] [--json] [--log FILE]
-                      VALUE FROM TO
-  velmora-cli batch   [--category C] [--strict]
+                      [SCALE OPTIONS] VALUE FROM TO
+  velmora-cli batch   [--category C] [--strict] [SCALE OPTIONS]
   velmora-cli calc    [--category C] [--density N [--density-unit U]]
-                      [--diameter N [--diameter-unit U]] [--sci] [--digits N]
-                      [--json] [--log FILE]
+                      [--diameter N [--diameter-unit U]] [--pipe SIZE]
+                      [--sci] [--digits N] [--json] [--log FILE]
+                      [SCALE OPTIONS]
                       VALUE FROM TO
   velmora-cli all     [--category C] [--json] VALUE FROM
   velmora-cli categories
@@ -88,6 +89,16 @@ Examples:
   velmora-cli calc --category Viscosity --density 1000 1 Pa-s m^2/s
   velmora-cli define Reynolds number
   printf '1\tft\tin\n3\tkm\tmile\n' | velmora-cli batch
+
+Scale options (convert, batch, calc):
+  --atmosphere P  The atmospheric pressure gauge pressures (psig, barg,
+                  kPag, kg/cm^2 g) are read against, as "95 kPa" or
+                  "14.2 psi" (a bare number is in kPa); default 101.325 kPa.
+  --gas G         The gas a standard volume or flow (SCF, SCFM, Nm^3/h,
+                  SLPM, ...) converts to a mass with: air, nitrogen, oxygen,
+                  carbon dioxide, methane, hydrogen, helium, argon, natural
+                  gas (as methane), or a specific gravity against air
+                  ("0.65", "natural gas 0.65").
 )";
 
 constexpr std::string_view kConvertHelp = R"(Usage: velmora-cli convert [--category C] [--explain] [--json] [--log FILE]
@@ -111,7 +122,9 @@ Options:
                 above), "number" (null on failure), "ok", "explanation" (the
                 lines --explain prints), "warnings" and "rates" (their
                 "source": user, data folder or built-in, with "file",
-                "caption" and "modified" day).
+                "caption" and "modified" day) and, for a scale, "scale" (its
+                basis, or why it refused).
+  --atmosphere P, --gas G  As "velmora-cli --help" gives them.
   --log FILE    Appends a successful conversion to the CSV file FILE, one
                 line with the time and the inputs, as the window's log
                 does (a header line first when FILE is new).
@@ -120,6 +133,11 @@ Currencies convert at the same rates as in the window: the user's updated
 Currency.txt when there is one, else the data folder's, else the built-in
 rates. A currency may be written by name or by its ISO 4217 code (USD, EUR,
 DEM), in any letter case.
+
+A value on a scale converts as a whole expression: "12 AWG mm",
+"4/0 AWG kcmil", "2.5 mm^2 AWG", "20 dBm mW", "35 API kg/m^3",
+"100 SUS cSt", "100 psig kPa", "500 SCFM Nm^3/h". A refused scale
+conversion says why on stderr.
 
 Exit status: 0 converted (a true zero too: 0 m is 0 ft), 1 the conversion
 failed, 2 bad usage, an unknown category, no data folder to look a
@@ -142,6 +160,7 @@ Options:
   --category C  As for convert.
   --strict      Exit with status 1 when any line failed; every line is
                 still written.
+  --atmosphere P, --gas G  As "velmora-cli --help" gives them.
 
 Exit status: 0 every line written (with --strict: and converted), 1 a line
 failed under --strict, 2 bad usage or unreadable input.
@@ -166,6 +185,9 @@ Options:
   --density-unit U   Its unit (default kg/m^3).
   --diameter N       A diameter, for angular velocities.
   --diameter-unit U  Its unit (default m).
+  --pipe SIZE        A pipe's inside diameter as the diameter: "NPS 2 Sch 40",
+                     "DN 50 Sch 40", "NPS 4 Sch 10S" (ASME B36.10M, B36.19M).
+  --atmosphere P, --gas G  As "velmora-cli --help" gives them.
   --sci              Shows the result in scientific format.
   --digits N         Rounds the result to N significant digits, 1 to 15
                      ("3.28084" for 1 m in ft at 6), plain from 1E-4 to
@@ -252,12 +274,14 @@ Exit status: 0 listed, 2 bad usage.
 )";
 
 // Each verb's options, as its help text lists them.
-constexpr OptionSpec kConvertOptions[] = {{"--category", true}, {"--explain"}, {"--json"}, {"--log", true}};
+constexpr OptionSpec kConvertOptions[] = {{"--category", true}, {"--explain"}, {"--json"}, {"--log", true},
+                                          {"--atmosphere", true}, {"--gas", true}};
 constexpr OptionSpec kAllOptions[] = {{"--category", true}, {"--json"}};
-constexpr OptionSpec kBatchOptions[] = {{"--category", true}, {"--strict"}};
+constexpr OptionSpec kBatchOptions[] = {{"--category", true}, {"--strict"}, {"--atmosphere", true}, {"--gas", true}};
 constexpr OptionSpec kCalcOptions[] = {{"--category", true}, {"--density", true}, {"--density-unit", true},
                                        {"--diameter", true}, {"--diameter-unit", true}, {"--sci"},
-                                       {"--digits", true}, {"--json"}, {"--log", true}};
+                                       {"--digits", true}, {"--json"}, {"--log", true}, {"--atmosphere", true},
+                                       {"--gas", true}, {"--pipe", true}};
 constexpr OptionSpec kDefineOptions[] = {{"--json"}};
 constexpr OptionSpec kRatesOptions[] = {{"--source", true}};
 

@@ -9,6 +9,7 @@
 #include "engine/number_text.h"
 #include "engine/text_match.h"
 #include "engine/value_reading.h"
+#include "engine/converter.h"
 #include "platform/std_file_system.h"
 #include "window/application.h"
 #include "window/unit_file.h"
@@ -123,6 +124,29 @@ std::string ValueWarning(std::string_view value) {
 int UsageError(std::string_view verb, std::string_view text, std::ostream& err) {
     err << "velmora-cli " << verb << ": " << text << " (see velmora-cli " << verb << " --help)\n";
     return kUsage;
+}
+
+std::optional<engine::ScaleSettings> ReadScaleOptions(std::string_view verb, const ParsedArgs& p,
+                                                      engine::Converter& converter, std::ostream& err) {
+    engine::ScaleSettings settings;
+    if (const auto atmosphere = p.value("--atmosphere")) {
+        const std::optional<double> pa = engine::ReadAtmosphere(converter, *atmosphere);
+        if (!pa) {
+            UsageError(verb, "--atmosphere needs a pressure above 0, as \"95 kPa\" or \"14.2 psi\"", err);
+            return std::nullopt;
+        }
+        settings.atmosphere = *pa;
+    }
+    if (const auto gas = p.value("--gas")) {
+        const std::optional<engine::Gas> g = engine::ReadGas(*gas);
+        if (!g) {
+            UsageError(verb, "--gas needs a gas name or a specific gravity against air", err);
+            return std::nullopt;
+        }
+        settings.gas = g->name;
+        settings.gas_molar_mass = g->molar_mass;
+    }
+    return settings;
 }
 
 std::optional<std::string> RequireDataFolder(const Environment& env, std::ostream& err) {

@@ -80,19 +80,27 @@ int Convert(const ParsedArgs& p, Io& io) {
     const std::string_view value = p.positional[0], from = p.positional[1], to = p.positional[2];
     const bool number_formats = *category == kNumberFormats;
 
-    const std::string note = number_formats ? std::string() : ValueWarning(value);
-    if (!note.empty()) io.err << "velmora-cli: value \"" << value << "\": " << note << '\n';
-
     engine::UnitTable table;
     const reference::RatesInUse rates = LoadRates(table, io.env);
     CliContext ctx(io.err);
     ctx.set_category(*category);
     ctx.set_texts(std::string(value), std::string(from), std::string(to));
     engine::Converter conv(table, ctx);
+    const auto scale_settings = ReadScaleOptions("convert", p, conv, io.err);
+    if (!scale_settings) return kUsage;
+    conv.set_scale_settings(*scale_settings);
     // The explanation is what this very conversion recorded on its way.
     const bool explain = (p.has("--explain") || p.has("--json")) && !number_formats;
     engine::Explanation steps;
     const engine::ConversionResult result = conv.Convert(value, from, to, explain ? &steps : nullptr);
+    const std::string& scale = conv.scale_note();
+
+    // A scale reads its value whole ("4/0" AWG): no note on how the number was read.
+    const std::string note =
+        number_formats || (!scale.empty() && result.ok) ? std::string() : ValueWarning(value);
+    if (!note.empty()) io.err << "velmora-cli: value \"" << value << "\": " << note << '\n';
+    if (!scale.empty() && !result.ok && !p.has("--explain") && !p.has("--json"))
+        io.err << "velmora-cli: " << scale << '\n';
 
     std::vector<std::string> explanation;
     if (explain) explanation = engine::ExplanationLines(table, steps);
@@ -111,6 +119,7 @@ int Convert(const ParsedArgs& p, Io& io) {
         j["explanation"] = explanation;
         j["warnings"] = note.empty() ? nlohmann::ordered_json::array() : nlohmann::ordered_json::array({note});
         j["rates"] = RatesJson(rates);
+        if (!scale.empty()) j["scale"] = scale;
         WriteJson(j, io.out);
     } else {
         io.out << result.text << '\n';
@@ -139,6 +148,9 @@ int Batch(const ParsedArgs& p, Io& io) {
     CliContext ctx(io.err);
     ctx.set_category(*category);
     engine::Converter conv(table, ctx);
+    const auto scale_settings = ReadScaleOptions("batch", p, conv, io.err);
+    if (!scale_settings) return kUsage;
+    conv.set_scale_settings(*scale_settings);
 
     std::string line;
     std::string buffer;
@@ -162,16 +174,21 @@ int Batch(const ParsedArgs& p, Io& io) {
             continue;
         }
         const auto [value, from, to] = *fields;
+        if (number_formats) ctx.set_texts(std::string(value), std::string(from), std::string(to));
+        const engine::ConversionResult result = conv.Convert(value, from, to);
         if (!number_formats) {
-            const std::string note = ValueWarning(value);
+            const std::string& scale = conv.scale_note();
+            // A scale reads its value whole ("4/0" AWG).
+            const std::string note = !scale.empty() && result.ok ? std::string() : ValueWarning(value);
             if (!note.empty()) {
                 flush();
                 io.err << "velmora-cli: line " << number << ": value \"" << value << "\": " << note << '\n';
             }
-        } else {
-            ctx.set_texts(std::string(value), std::string(from), std::string(to));
+            if (!scale.empty() && !result.ok) {
+                flush();
+                io.err << "velmora-cli: line " << number << ": " << scale << '\n';
+            }
         }
-        const engine::ConversionResult result = conv.Convert(value, from, to);
         any_failed = any_failed || !result.ok;
         buffer += result.text;
         buffer += '\n';

@@ -14,6 +14,11 @@
 #include "engine/unit_table.h"
 #include "reference/currency_rates.h"
 #include "reference/saved_conversions.h"
+#include "engine/scales.h"
+
+namespace velmora::engine {
+class Converter;
+}
 
 namespace velmora::cli {
 
@@ -76,6 +81,10 @@ std::string ValueWarning(std::string_view value);
 
 // Writes "velmora-cli VERB: TEXT (see velmora-cli VERB --help)" and returns kUsage.
 int UsageError(std::string_view verb, std::string_view text, std::ostream& err);
+
+// The scale options (--atmosphere, --gas) read into settings; nullopt after a usage error.
+std::optional<engine::ScaleSettings> ReadScaleOptions(std::string_view verb, const ParsedArgs& p,
+                                                      engine::Converter& converter, std::ostream& err);
 
 // The data folder, or nullopt after an error naming every folder searched.
 std::optional<std::string> RequireDataFolder(const Environment& env, std::ostream& err);

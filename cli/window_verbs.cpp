@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/ascii_case.h"
 #include "reference/saved_conversions.h"
 #include "window/all_units.h"
+#include "reference/pipe_sizes.h"
 #include "window/application.h"
 #include "window/conversion_memory.h"
 #include "window/unit_file.h"
@@ -134,8 +136,17 @@ int Calc(const ParsedArgs& p, Io& io) {
 
     const std::string_view value = p.positional[0];
     const bool number_formats = form.Combo5.text() == engine::kNumberFormats;
-    const std::string note = number_formats ? std::string() : ValueWarning(value);
-    if (!note.empty()) io.err << "velmora-cli: value \"" << value << "\": " << note << '\n';
+
+    const auto scales = ReadScaleOptions("calc", p, form.converter(), io.err);
+    if (!scales) return kUsage;
+    h.app.shared().gAtmosphere = scales->atmosphere;
+    h.app.shared().gGas = scales->gas;
+    h.app.shared().gGasMolarMass = scales->gas_molar_mass;
+    std::optional<reference::PipeSize> pipe;
+    if (const auto designation = p.value("--pipe")) {
+        pipe = reference::PipeTable::Load(h.app.data_folder()).Find(*designation);
+        if (!pipe) return UsageError("calc", "--pipe names no size of pipe-sizes.tsv (as \"NPS 2 Sch 40\")", io.err);
+    }
 
     form.Text1.set_text(std::string(value));
     form.Text2.set_text(std::string(p.positional[1]));
@@ -144,9 +155,15 @@ int Calc(const ParsedArgs& p, Io& io) {
         h.app.prompt().accept("Density", *density, p.value("--density-unit").value_or("kg/m^3"));
     if (const auto diameter = p.value("--diameter"))
         h.app.prompt().accept("Diameter", *diameter, p.value("--diameter-unit").value_or("m"));
+    if (pipe) h.app.prompt().accept_pipe(*pipe);
     form.set_digits(digits);
     if (p.has("--sci")) form.Check1.set_value(platform::CheckBox::Checked);
     form.Command1.set_value(true);
+
+    // A scale reads its value whole ("4/0" AWG): no note on how the number was read.
+    const bool scale_read = form.last_result_ok() && !form.scale_caption().empty();
+    const std::string note = number_formats || scale_read ? std::string() : ValueWarning(value);
+    if (!note.empty()) io.err << "velmora-cli: value \"" << value << "\": " << note << '\n';
 
     const std::string& result = form.Text3.text();
     // A true zero is a result; a failure shows a zero too ("0" with --digits).
@@ -162,6 +179,7 @@ int Calc(const ParsedArgs& p, Io& io) {
             j["input"]["density"] = {{"amount", *d}, {"unit", p.value("--density-unit").value_or("kg/m^3")}};
         if (const auto d = p.value("--diameter"))
             j["input"]["diameter"] = {{"amount", *d}, {"unit", p.value("--diameter-unit").value_or("m")}};
+        if (pipe) j["input"]["pipe"] = {{"size", *p.value("--pipe")}, {"statement", reference::PipeStatement(*pipe)}};
         j["result"] = result;
         j["number"] = ok && !number_formats ? nlohmann::ordered_json(shown_number(result))
                                             : nlohmann::ordered_json(nullptr);

@@ -8,6 +8,11 @@ constexpr Definition kUnits[] = {
     {{"ABAMPERE", "ABAMP"}, kUpper,
      "Abampere (abamp): The unit of current in the CGS electromagnetic system."},
     {{"ACRE"}, kUpper, "Acre : A unit of land area. 1 acre = 43560 sq ft, 4840 sq yard, 4046.86 m^2"},
+    {{"AMERICAN WIRE GAUGE", "AWG"}, kUpper,
+     "American wire gauge (AWG): The wire size scale of North America, defined by d = 0.005 in x "
+     "92^((36 - n)/39) for gauge n (ASTM B258): 36 AWG is 0.005 in and 4/0 (0000, also written -3) "
+     "0.46 in, each gauge about 11 % thinner than the one before. 12 AWG = 2.053 mm, 3.309 mm^2; "
+     "4/0 AWG = 11.684 mm, 211.6 kcmil. Sizes above 4/0 are given in kcmil"},
     {{"AMPERE", "AMP"}, kUpper,
      "Ampere (A): The SI base unit of electric current, defined by fixing the elementary charge at "
      "1.602176634E-19 C. 1 A = 1 C/s, 0.1 abampere"},
@@ -19,6 +24,10 @@ constexpr Definition kUnits[] = {
      "Ah = 3600 C"},
     {{"ANGSTROM", "ANG"}, kUpper,
      "Angstrom (ang): A unit of length used for atomic distances and wavelengths. 1 ang = 1E-10 m, 0.1 nm"},
+    {{"API GRAVITY", "API"}, kUpper,
+     "API gravity (deg API): The petroleum industry's density scale, deg API = 141.5/SG - 131.5, "
+     "with SG the specific gravity at 60/60 F (water at 60 F = 999.016 kg/m^3, API MPMS 11.1). "
+     "Water is 10 deg API; 35 deg API = SG 0.8498, 849.01 kg/m^3"},
     {{"APOSTILB", "ASB"}, kUpper,
      "Apostilb (asb): A unit of luminance. 1 asb = 1/Pi cd/m^2, 0.31831 cd/m^2, 1E-04 lambert"},
     {{"ARE"}, kUpper, "Are (a): A metric unit of land area. 1 are = 100 m^2, 0.01 hectare"},
@@ -38,12 +47,20 @@ constexpr Definition kUnits[] = {
     {{"BAUD"}, kUpper,
      "Baud (Bd): A unit of signalling speed in data transmission, one symbol per second. For a two-level "
      "signal 1 baud = 1 bit/s"},
+    {{"BAUME", "BAUME HEAVY", "BAUME LIGHT"}, kUpper,
+     "Baume degree (deg Be): A hydrometer scale of density. For liquids heavier than water (US): "
+     "deg Be = 145 - 145/SG; for liquids lighter than water: deg Be = 140/SG - 130; SG at 60/60 F. "
+     "20 deg Be heavy = SG 1.16"},
     {{"BECQUEREL", "BQ"}, kUpper,
      "Becquerel (Bq): The SI unit of radioactivity, one disintegration per second. 1 Bq = 1 1/s, "
      "2.7027E-11 Ci"},
     {{"BREWSTER"}, kUpper,
      "Brewster (B): A unit of the stress-optical coefficient used in photoelasticity. 1 brewster = 1E-12 "
      "m^2/N"},
+    {{"BRIX"}, kUpper,
+     "Degree Brix (deg Bx): The mass percentage of sucrose in a sugar solution, read as its "
+     "density by NIST Circular 440 (1942) Table 114: specific gravity 20/20 C from 0 to 95 deg Bx, "
+     "density = SG x 997.17 kg/m^3. 12 deg Bx = SG 1.04837, 1045.40 kg/m^3"},
     {{"BTU", "BRITISH THERMAL UNIT"}, kUpper,
      "British thermal unit (Btu): The heat needed to raise 1 lb of water by 1 F. 1 Btu = 1055.06 J, 252 "
      "cal, 778.17 ft-lbf"},
@@ -80,6 +97,33 @@ constexpr Definition kUnits[] = {
     {{"CETANE NUMBER"}, kUpper,
      "Cetane number : A measure of the ignition quality of diesel fuel, the percentage by volume of "
      "cetane in a blend with alpha-methylnaphthalene that has the same ignition delay"},
+    {{"NORMAL CUBIC METRE"}, kUpper,
+     "Normal cubic metre (Nm^3): The amount of gas that fills 1 m^3 at 0 C and 101.325 kPa, as an "
+     "ideal gas 44.6150 mol. 1 Nm^3 = 37.326 SCF"},
+    {{"NOMINAL PIPE SIZE", "NPS", "PIPE SCHEDULE"}, kUpper,
+     "Nominal pipe size (NPS): The size of a steel pipe in inches, with its metric name DN in "
+     "millimetres (NPS 2 = DN 50); the schedule (5 to 160, STD, XS, XXS; 5S to 80S for stainless) "
+     "sets the wall. ASME B36.10M and B36.19M give outside diameter and wall; NPS 2 Sch 40 = 60.3 "
+     "mm outside, 3.91 mm wall, 52.48 mm inside"},
+    {{"KCMIL", "MCM"}, kUpper,
+     "kcmil (MCM): A unit of cross-section for large conductors, 1000 circular mils. 1 kcmil = "
+     "0.506707 mm^2; 4/0 AWG = 211.6 kcmil"},
+    {{"DBUV"}, kUpper,
+     "dBuV (dB microvolt): A voltage level in decibels relative to 1 microvolt, L = 20 lg(U / 1 "
+     "uV). 60 dBuV = 1 mV, 120 dBuV = 1 V"},
+    {{"DBMV"}, kUpper,
+     "dBmV : A voltage level in decibels relative to 1 mV, L = 20 lg(U / 1 mV). 60 dBmV = 1 V"},
+    {{"DBU"}, kUpper,
+     "dBu : A voltage level in decibels relative to the square root of 0.6 V (0.774597 V, which "
+     "gives 1 mW in 600 ohm), L = 20 lg(U / 0.774597 V). 0 dBu = 0.774597 V, -2.2185 dBV"},
+    {{"DBV"}, kUpper,
+     "dBV : A voltage level in decibels relative to 1 V, L = 20 lg(U / 1 V). 0 dBV = 1 V = 2.2185 "
+     "dBu"},
+    {{"DBW"}, kUpper,
+     "dBW : A power level in decibels relative to 1 W, L = 10 lg(P / 1 W). 0 dBW = 1 W = 30 dBm"},
+    {{"DBM"}, kUpper,
+     "dBm : A power level in decibels relative to 1 mW, L = 10 lg(P / 1 mW). 0 dBm = 1 mW, 20 dBm "
+     "= 100 mW, 30 dBm = 1 W = 0 dBW"},
     {{"OCTANE NUMBER"}, kUpper,
      "Octane number : A measure of the knock resistance of petrol, the percentage by volume of iso-octane "
      "in a blend with n-heptane that knocks like the fuel"},
@@ -328,6 +372,10 @@ constexpr Definition kUnits[] = {
     {{"PSI"}, kUpper,
      "Pound per square inch (psi): A unit of pressure. 1 psi = 1 lbf/in^2, 6894.76 Pa, 0.068046 atm"},
     {{"KSI"}, kUpper, "Kilopound per square inch (ksi): A unit of stress. 1 ksi = 1000 psi, 6.89476E+06 Pa"},
+    {{"PSIG", "GAUGE PRESSURE", "BARG", "KPAG"}, kUpper,
+     "Gauge pressure (psig, barg, kPag, kg/cm^2 g): Pressure above the atmosphere around, as a "
+     "gauge reads it: absolute pressure = gauge pressure + atmospheric pressure (standard 101.325 "
+     "kPa, 14.696 psi). 100 psig = 790.80 kPa absolute; psia and bara are absolute"},
     {{"QUART", "QRT"}, kUpper,
      "Quart (qt): A unit of volume. 1 US quart = 1/4 US gal, 2 pints, 0.946353 litre; 1 UK quart = "
      "1.13652 litre"},
@@ -347,6 +395,15 @@ constexpr Definition kUnits[] = {
     {{"ROENTGEN"}, kUpper,
      "Roentgen (R): A unit of exposure to X rays and gamma rays. 1 R = 2.58E-04 C/kg of air"},
     {{"RUTHERFORD"}, kUpper, "Rutherford (rd): A unit of radioactivity. 1 rd = 1E+06 Bq, 1/37000 Ci"},
+    {{"SAYBOLT FUROL SECOND", "SFS", "SSF"}, kUpper,
+     "Saybolt Furol second (SFS): The efflux time of the Saybolt Furol viscometer, for heavy oils, "
+     "at 122 F. From kinematic viscosity v in cSt by ASTM D2161: SFS = 0.4717 v + 13924/(v^2 - "
+     "72.59 v + 6816), from 48 cSt (25 SFS) up. 100 SFS = 211.2 cSt"},
+    {{"SAYBOLT UNIVERSAL SECOND", "SUS", "SSU"}, kUpper,
+     "Saybolt Universal second (SUS): The time in seconds 60 mL of oil takes to flow out of the "
+     "Saybolt Universal viscometer at 100 F. From kinematic viscosity v in cSt by ASTM D2161: SUS "
+     "= 4.6324 v + (1 + 0.03264 v)/((3930.2 + 262.7 v + 23.97 v^2 + 1.646 v^3) x 1E-05), from 1.81 "
+     "cSt (32 SUS) up. 100 SUS = 20.52 cSt"},
     {{"SECOND", "SEC", "S"}, kUpper,
      "(1)Second (s): The SI base unit of time, 9192631770 periods of the radiation of the caesium-133 "
      "atom. 1 s = 1/60 min\r\n"
@@ -356,6 +413,20 @@ constexpr Definition kUnits[] = {
     {{"SLUG"}, kUpper,
      "Slug : The unit of mass in the British gravitational system, the mass that 1 lbf accelerates by 1 "
      "ft/s^2. 1 slug = 32.174 lb, 14.5939 kg"},
+    {{"STANDARD WIRE GAUGE", "SWG"}, kUpper,
+     "Standard wire gauge (SWG): The British legal wire gauge of 1884 (BS 3737), a table from 7/0 "
+     "(0.5 in) to 50 (0.001 in). 10 SWG = 0.128 in, 3.251 mm"},
+    {{"STANDARD LITRE PER MINUTE", "SLPM", "SCCM"}, kUpper,
+     "Standard litre per minute (SLPM): A gas flow of 1 litre a minute at 0 C and 101.325 kPa, as "
+     "an ideal gas 0.743584 mmol/s; sccm is the standard cm^3 a minute, 1/1000 SLPM"},
+    {{"STANDARD CUBIC METRE"}, kUpper,
+     "Standard cubic metre (Sm^3): The amount of gas that fills 1 m^3 at 15 C and 101.325 kPa, as "
+     "an ideal gas 42.2925 mol, 0.947943 Nm^3"},
+    {{"STANDARD CUBIC FOOT", "SCF", "SCFM", "MMSCFD"}, kUpper,
+     "Standard cubic foot (SCF): The amount of gas that fills 1 ft^3 at 60 F and 14.696 psia, as "
+     "an ideal gas 1.19529 mol, 0.0267912 Nm^3. SCFM, SCFH and SCFD are SCF a minute, an hour and "
+     "a day; MMSCFD a million SCF a day, 26791.2 Nm^3 a day. With a gas (air 28.9647 g/mol) it is "
+     "a mass"},
     {{"STERADIAN"}, kUpper,
      "Steradian (sr): The SI unit of solid angle, the solid angle that cuts from a sphere an area equal "
      "to the square of its radius. A whole sphere is 4*Pi sr"},
@@ -374,6 +445,9 @@ constexpr Definition kUnits[] = {
      "hours. 1 TR = 12000 Btu/hr, 3516.85 W"},
     {{"TORR"}, kUpper,
      "Torr : A unit of pressure, 1/760 of a standard atmosphere. 1 torr = 133.322 Pa, about 1 mmHg"},
+    {{"TWADDELL"}, kUpper,
+     "Twaddell degree (deg Tw): A hydrometer scale for liquids heavier than water, deg Tw = 200 "
+     "(SG - 1), SG at 60/60 F. 100 deg Tw = SG 1.5"},
     {{"VAC"}, kUpper,
      "Vac : A unit of pressure used in meteorology, the same as the millibar. 1 vac = 1 mbar, 100 Pa"},
     {{"VOLT", "V"}, kUpper,

@@ -285,7 +285,24 @@ ConversionResult Converter::Convert(Value value, std::string_view from, std::str
                                     Explanation* explanation) {
     Trace trace(explanation);
     full_.reset();
-    const ConversionResult result = walk(table_, ctx_, value, from, to, trace, full_);
+    ConversionResult result = walk(table_, ctx_, value, from, to, trace, full_);
+    if (in_scale_) return result;
+    scale_note_.clear();
+    if (!result.ok && scale_step_ && ctx_.category() != kNumberFormats) {
+        in_scale_ = true;
+        std::optional<ScaleConversion> scale =
+            ConvertScale(*this, value.text(), value.read(), from, to, scale_settings_);
+        in_scale_ = false;
+        if (scale && scale->ok) {
+            if (explanation) *explanation = Explanation{};
+            trace.note("scale: " + scale->note);
+            result = {NumberText(scale->value), true};
+            full_ = scale->value;
+        } else if (scale) {
+            trace.failure([&] { return scale->note; });
+        }
+        if (scale) scale_note_ = std::move(scale->note);
+    }
     trace.verdict(result.ok);
     return result;
 }

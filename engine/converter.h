@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/context.h"
+#include "engine/scales.h"
 #include "engine/unit_table.h"
 #include "engine/value.h"
 
@@ -105,6 +106,15 @@ public:
     const UnitTable& table() const { return table_; }
     ConversionContext& context() { return ctx_; }
 
+    // Scales (gauges, levels, density scales, gauge pressure, standard gas) step in
+    // where the walk fails, unless turned off for a caller that runs them itself.
+    void set_scale_step(bool on) { scale_step_ = on; }
+    void set_scale_settings(ScaleSettings settings) { scale_settings_ = std::move(settings); }
+    const ScaleSettings& scale_settings() const { return scale_settings_; }
+    // The last conversion's scale: its basis ("gauge, against 101.325 kPa") or why it
+    // refused; empty when it named no scale.
+    const std::string& scale_note() const { return scale_note_; }
+
 private:
     // The last conversion's number at double precision when its factor path gave one, else
     // the number its text shows.
@@ -113,6 +123,10 @@ private:
     const UnitTable& table_;
     ConversionContext& ctx_;
     std::optional<double> full_;  // the last Convert's factor-path result, unrounded
+    ScaleSettings scale_settings_;
+    bool scale_step_ = true;
+    bool in_scale_ = false;  // a scale's own legs convert without the step
+    std::string scale_note_;
 };
 
 }  // namespace velmora::engine

@@ -218,7 +218,8 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      // further names
      {"HA", 1.0 / 10000}, {"SECTION", 1 / (1609.344 * 1609.344)}, {"CENTARE", 1},
      {"CMIL", 1 / (kPi / 4 * 2.54E-05 * 2.54E-05)}, {"CIRCULARMIL", 1 / (kPi / 4 * 2.54E-05 * 2.54E-05)},
-     {"ACRES", 1 / (43560 * 0.3048 * 0.3048)}},
+     {"ACRES", 1 / (43560 * 0.3048 * 0.3048)},
+     {"KCMIL", 1 / (kPi / 4 * 2.54E-05 * 2.54E-05) / 1000}, {"MCM", 1 / (kPi / 4 * 2.54E-05 * 2.54E-05) / 1000}},
     // Group 26: conductance, base ABMHO
     {{"ABMHO", 1}, {"MHO", 1E+09}, {"STATMHO", 1E+09 * kSpeedOfLight * kSpeedOfLight * 1E-05}, {"SIEMEN", 1E+09},
      // further names

@@ -2,11 +2,13 @@
 #include "reference/frm_density.h"
 
 #include <algorithm>
+#include <cctype>
 #include <initializer_list>
 #include <string>
 
 #include "engine/number_text.h"
 #include "engine/result_format.h"
+#include "engine/scales.h"
 #include "reference/materials.h"
 #include "reference/compared_texts.h"
 
@@ -86,16 +88,21 @@ frmDensity::frmDensity(const engine::UnitTable& table, SharedValues& shared,
     Command2.set_caption("Cancel");
     Command2.set_cancel(true);
     Command2.set_geometry({2415, 1440, 1215, 375});
+    // Where the material list stands for a density; shown when a diameter is asked for.
+    Command3.set_caption("Pipe size...");
+    Command3.set_geometry({120, 960, 1935, 375});
+    Command3.set_visible(false);
 
     int tab = 0;
     for (platform::Control* c : std::initializer_list<platform::Control*>{
-             &Text1, &Combo1, &Combo2[0], &Command1, &Command2}) {
+             &Text1, &Combo1, &Combo2[0], &Command3, &Command1, &Command2}) {
         c->set_tab_index(tab++);
         form.focus_scope().add(*c);
     }
 
     Command1.on_click = [this] { Command1_Click(); };
     Command2.on_click = [this] { Command2_Click(); };
+    Command3.on_click = [this] { Command3_Click(); };
     Combo2[0].on_click = [this] { Combo2_Click(); };
     Text1.on_got_focus = [this] { Text1_GotFocus(); };
     form.on_got_focus = [this] { Form_GotFocus(); };
@@ -115,6 +122,7 @@ void frmDensity::load_units(PromptKind kind) {
     if (kind != PromptKind::None) {
         kind_ = kind;
         Label1.set_caption(prompt_text(kind));
+        Command3.set_visible(kind == PromptKind::Diameter);
     }
     Combo1.set_text(std::move(typed));
 }
@@ -215,7 +223,7 @@ void frmDensity::Command1_Click() {
         // A material's density stands as picked; an edit makes it the user's own value.
         const bool picked = !picked_material_.empty() && Text1.text() == picked_density_ &&
                             Combo1.text() == kDensityUnit;
-        if (!unchanged) shared_.gDensity = converter_.GetResult(Text1.text(), Combo1.text(), kDensityUnit);
+        if (!unchanged) shared_.gDensity = read_density(picked);
         // The field now shows the stored value in kg/m^3, so the unit goes with it; gDensity
         // keeps every digit (hydrogen's 0.0851 must not become 0.08).
         accepted_density_text_ = engine::FormatFixed(engine::LeadingNumber(shared_.gDensity), 1, 2).text;
@@ -233,6 +241,47 @@ void frmDensity::Command1_Click() {
     picked_density_.clear();
     shared_.gParamUnit = Combo1.text();
     calculate_.press();
+}
+
+// The amount as a density in kg/m^3: a number in the unit box's unit, a number on a scale
+// ("35 API", "12 Brix"), or a gas ("air", "natural gas 0.65"), which also becomes the gas
+// standard volumes convert to a mass with and stands at 0 degC and 101.325 kPa.
+std::string frmDensity::read_density(bool picked) {
+    const std::string amount = Text1.text();
+    if (picked) {
+        if (const std::optional<engine::Gas> gas = engine::ReadGas(picked_material_)) set_gas(*gas);
+        return converter_.GetResult(amount, Combo1.text(), kDensityUnit);
+    }
+    if (!engine::StrictValue(amount)) {
+        if (const std::optional<engine::Gas> gas = engine::ReadGas(amount)) {
+            set_gas(*gas);
+            constexpr double kNormalMolarVolume = 8.314462618 * 273.15 / engine::kStandardAtmosphere;  // m^3/mol
+            return engine::NumberText(gas->molar_mass / kNormalMolarVolume);
+        }
+    }
+    // A scale written after the number.
+    std::size_t at = 0;
+    while (at < amount.size() && (std::isdigit(static_cast<unsigned char>(amount[at])) || amount[at] == '.' ||
+                                  amount[at] == '-' || amount[at] == '+' || amount[at] == ' '))
+        ++at;
+    if (at > 0 && at < amount.size() && engine::NamesScale(amount.substr(at)))
+        return converter_.GetResult(amount.substr(0, at), amount.substr(at), kDensityUnit);
+    return converter_.GetResult(amount, Combo1.text(), kDensityUnit);
+}
+
+void frmDensity::set_gas(const engine::Gas& gas) {
+    shared_.gGas = gas.name;
+    shared_.gGasMolarMass = gas.molar_mass;
+}
+
+void frmDensity::Command3_Click() {
+    if (!choose_pipe) return;
+    if (const std::optional<PipeSize> pipe = choose_pipe()) accept_pipe(*pipe);
+}
+
+void frmDensity::accept_pipe(const PipeSize& pipe) {
+    accept("Diameter", pipe.inside_text, "mm");
+    diameter_.material = PipeStatement(pipe);
 }
 
 void frmDensity::Command2_Click() {

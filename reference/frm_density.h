@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,7 @@
 #include "engine/converter.h"
 #include "platform/controls.h"
 #include "platform/services.h"
+#include "reference/pipe_sizes.h"
 #include "reference/shared_values.h"
 #include "reference/compared_texts.h"
 
@@ -38,6 +41,9 @@ public:
                                               {"Combo2", platform::ComboStyle::DropDownList}}};
     platform::CommandButton Command1{"Command1"};  // OK, default button
     platform::CommandButton Command2{"Command2"};  // Cancel, cancel button
+    platform::CommandButton Command3{"Command3"};  // "Pipe size...", for a diameter
+    // Asks the user for a pipe by nominal size and schedule; nullopt when none was chosen.
+    std::function<std::optional<PipeSize>()> choose_pipe;
 
     // Sets the prompt text for "Density" or "Diameter" (any other kind keeps it) and offers
     // that kind's units. The fields are not touched.
@@ -77,6 +83,11 @@ public:
     // Enters amount and unit for kind ("Density" or "Diameter") and presses OK, as a user
     // would (the prompt need not be shown).
     void accept(std::string_view kind, std::string_view amount, std::string_view unit);
+    // "Pipe size...": the pipe's inside diameter in mm as the diameter, accepted; the
+    // diameter in use then names the pipe ("NPS 2 Sch 40, inside 52.48 mm").
+    void accept_pipe(const PipeSize& pipe);
+    // "Pipe size...": the pipe choose_pipe returns becomes the diameter.
+    void Command3_Click();
 
     // OK: stores the value in kg/m^3 or m, then presses Calculate.
     void Command1_Click();
@@ -95,6 +106,8 @@ private:
     void load_units(PromptKind kind);
     void load_materials(bool solids);
     void place_beside_main_window();
+    std::string read_density(bool picked);
+    void set_gas(const engine::Gas& gas);
     void select_amount();
 
     // The prompt converts on its own context, so the main window's category (number formats

@@ -14,6 +14,11 @@ struct SharedValues {
     std::string gDensityMaterial;  // the material gDensity was picked from; empty when typed
     std::string gRatesCaption;  // the caption field of the last rates file read
     bool gRatesAgeWarned = false;  // the old-rates question has been put in this run
+    // Scales: the atmosphere gauge pressures are read against (Pa), and the gas a standard
+    // volume converts to a mass with, picked or typed in the density prompt.
+    double gAtmosphere = 101325;
+    std::string gGas;
+    double gGasMolarMass = 0;  // kg/mol; 0 when no gas is picked
 };
 
 }  // namespace velmora::reference

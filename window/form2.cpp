@@ -14,6 +14,8 @@ Form2::Form2(engine::UnitTable& table, reference::SharedValues& shared, Form2Ser
       services_(services),
       data_folder_(std::move(data_folder)),
       converter_(table, *this) {
+    // Calculate runs the scales itself, after every described path.
+    converter_.set_scale_step(false);
     plug({});
     design_states();
     lay_out();

@@ -154,6 +154,8 @@ public:
     // its direct conversion succeeded (a true 0 included), or after a failed
     // one a chain or derived path wrote a non-zero result. False before any.
     bool last_result_ok() const { return last_result_ok_; }
+    // The last Calculate's scale: its basis or why it refused; empty when none was named.
+    const std::string& scale_caption() const { return scale_caption_; }
 
 private:
     // ConversionContext: what GetResult reads of the window.
@@ -212,6 +214,7 @@ private:
     void corrosion_path();
     void weight_path();
     void flow_path();
+    void scale_path();
     void viscosity_path();
     void rotation_path();
     void run_rules(std::span<const EquivalenceRule> rules, const std::string& key, engine::Value value,
@@ -254,6 +257,7 @@ private:
     // derived paths wait for one, as they wait for a pick in List4.
     bool to_unit_in_place_ = false;
     platform::Subscription to_list_watch_;
+    std::string scale_caption_;  // a scale's basis or refusal, for the status line
     bool last_result_ok_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/constants.h"
 #include "engine/number_text.h"
 #include "engine/result_format.h"
+#include "engine/scales.h"
 #include "platform/display_format.h"
 #include "reference/frm_density.h"
 #include "window/form2.h"
@@ -114,6 +115,11 @@ void Form2::Command1_Click() {
         last_result_ok_ = LeadingNumber(Text3.text()) != 0;
     }
 
+    // A value on a scale, the last road before the error.
+    scale_caption_.clear();
+    if (!last_result_ok_ && LeadingNumber(Text3.text()) == 0 && Combo5.text() != reference::kNumberFormats)
+        scale_path();
+
     // Display format.
     const double v = LeadingNumber(Text3.text());
     const std::string c = Combo5.text();
@@ -124,6 +130,12 @@ void Form2::Command1_Click() {
     if (!last_result_ok_ && LeadingNumber(Text3.text()) == 0 && !number_formats) Label1.set_visible(true);
     if (c == reference::kCurrencies) Label1.set_visible(true);
     keep_caption_to_category(c);
+    // A refusal leaves a caption that opens the prompt in place: the prompt is the way on.
+    const bool prompt_caption = reference::CaptionKind(Label1.caption()) != reference::PromptKind::None;
+    if (!scale_caption_.empty() && (last_result_ok_ || !prompt_caption)) {
+        Label1.set_caption(scale_caption_);
+        Label1.set_visible(true);
+    }
 
     Text6.set_text(Text3.text());
     Label7.set_caption(Label1.caption());
@@ -213,6 +225,25 @@ void Form2::flow_path() {
     if (strict_zero_or_unreadable(Text3.text()))
         Text3.set_text(GetResult2(q, "m^3/s", "Lit/s", 0.001, "m^3/s", to, "^"));
     Label1.set_visible(true);
+}
+
+// Wire gauges, levels, density scales, gauge pressure and standard gas: the status line
+// states the basis used, or why the scale refused.
+void Form2::scale_path() {
+    engine::ScaleSettings settings;
+    settings.atmosphere = shared_.gAtmosphere;
+    settings.gas = shared_.gGas;
+    settings.gas_molar_mass = shared_.gGasMolarMass;
+    const std::string value = Text1.text();
+    const std::string from = Text2.text();
+    const std::string to = Text4.text();
+    std::optional<engine::ScaleConversion> r =
+        engine::ConvertScale(converter_, value, engine::Value(value).read(), from, to, settings);
+    if (!r) return;
+    scale_caption_ = std::move(r->note);
+    if (!r->ok) return;
+    Text3.set_text(engine::NumberText(r->value));
+    last_result_ok_ = true;
 }
 
 // Dynamic and kinematic viscosity, bridged by the fluid's density.

@@ -107,6 +107,20 @@ void AppTest::typing_a_value_and_pressing_calculate() {
     QCOMPARE(Trimmed(fx_->find<QPlainTextEdit>("Text3")->toPlainText()), QStringLiteral("2500.000"));
 }
 
+// 4/0 AWG is 0.46 in by definition: pi/4 (11.684 mm)^2 = 107.219 mm^2.
+void AppTest::a_wire_gauge_converts_and_the_status_label_states_its_basis() {
+    QTest::keyClick(fx_->main(), Qt::Key_F2);
+    QVERIFY(ClickRow(fx_->find<QListWidget>("List1"), "Length"));
+    TypeInto(fx_->find<QLineEdit>("Text2"), "AWG");
+    TypeInto(fx_->find<QLineEdit>("Text4"), "mm^2");
+    TypeInto(fx_->find<QLineEdit>("Text1"), "4/0");
+    QTest::mouseClick(fx_->find<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(Trimmed(fx_->find<QPlainTextEdit>("Text3")->toPlainText()), QStringLiteral("107.219"));
+    auto* status = fx_->find<QLabel>("Label1");
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), QStringLiteral("AWG: d = 0.005 in x 92^((36 - n)/39)"));
+}
+
 void AppTest::the_compact_layout_converts_through_its_own_boxes() {
     QVERIFY(PickItem(fx_->find<QComboBox>("Combo2"), "Length"));
     auto* from = fx_->find<QComboBox>("Combo7");

@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "app/twips.h"
+#include "reference/pipe_sizes.h"
 #include "tests/app/app_test.h"
 
 namespace velmora::test {
@@ -47,6 +48,31 @@ void AppTest::the_status_label_opens_the_density_prompt_and_ok_recalculates() {
     QCOMPARE(Trimmed(result->toPlainText()), QStringLiteral("1.000"));
     QVERIFY2(status->text().contains(QLatin1String("1000.00")) && status->text().endsWith(QLatin1String("kg/m^3")),
              qPrintable(status->text()));
+}
+
+void AppTest::the_diameter_prompt_offers_pipe_sizes() {
+    QTest::keyClick(fx_->main(), Qt::Key_F2);
+    QVERIFY(ClickRow(fx_->find<QListWidget>("List1"), "Velocity (Linear or Angular)"));
+    QVERIFY(ClickRow(fx_->find<QListWidget>("List2"), "m/s"));
+    QVERIFY(ClickRow(fx_->find<QListWidget>("List4"), "rad/s"));
+    auto* status = fx_->find<QLabel>("Label1");
+    QVERIFY2(status->text().startsWith(QLatin1String("Diameter:")), qPrintable(status->text()));
+    QTest::mouseClick(status, Qt::LeftButton);
+    QWidget* prompt = fx_->view().density_window();
+    QVERIFY(prompt->isVisible());
+    auto* pipe = prompt->findChild<QPushButton*>("Command3");
+    QVERIFY(pipe != nullptr);
+    QVERIFY(pipe->isVisible());
+    QCOMPARE(pipe->text(), QStringLiteral("Pipe size..."));
+    // The dialog's choice, as its OK returns it: NPS 2 Sch 40, 52.48 mm inside (ASME B36.10M).
+    const auto chosen = reference::PipeTable::Load(VELMORA_SHIPPED_DATA_DIR).Find("NPS 2 Sch 40");
+    QVERIFY(chosen.has_value());
+    fx_->app().prompt().choose_pipe = [chosen] { return chosen; };
+    QTest::mouseClick(pipe, Qt::LeftButton);
+    QVERIFY(!prompt->isVisible());
+    QVERIFY2(status->text().contains(QLatin1String("52.48")), qPrintable(status->text()));
+    // 1 m/s at the rim of a 52.48 mm bore: 2 / 0.05248 rad/s.
+    QCOMPARE(Trimmed(fx_->find<QPlainTextEdit>("Text3")->toPlainText()), QStringLiteral("38.109"));
 }
 
 void AppTest::the_density_prompt_refuses_the_frame_close_and_escape_cancels() {

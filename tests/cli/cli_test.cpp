@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -202,7 +203,7 @@ TEST(Cli, DictionaryVerbs) {
     const Outcome terms = run_cli({"terms"});
     EXPECT_EQ(terms.out.substr(0, 2), "a\n");
     EXPECT_EQ(terms.out.substr(terms.out.size() - 6), "Zetta\n");
-    EXPECT_EQ(std::count(terms.out.begin(), terms.out.end(), '\n'), 359);
+    EXPECT_EQ(std::count(terms.out.begin(), terms.out.end(), '\n'), 400);
     // The order of the window's sorted term box, "G" before "g" included.
     platform::ComboBox box("Combo1", platform::ComboStyle::Editable, platform::Sorting::Sorted);
     dictionary::FillTermList(box);
@@ -574,6 +575,82 @@ TEST_F(CliWindowTest, LogAppendsOneCsvLinePerResult) {
     EXPECT_EQ(o.status, 2);
     EXPECT_EQ(o.out, " 12\n");
     EXPECT_NE(o.err.find("--log"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velmora::cli
+
+namespace velmora::cli {
+namespace {
+
+// Scales through the verbs: 100 psig is 100 x 6894.757... Pa + 101325 Pa; against 95 kPa,
+// 784.4757... kPa. 500 SCFM of air: 500/60 x 1.19529 mol/s x 28.9647 g/mol = 0.288510 kg/s.
+TEST(Cli, ScalesConvertAndSayWhyTheyRefuse) {
+    struct Case {
+        std::vector<std::string_view> args;
+        int status;
+        const char* out_prefix;  // the start of stdout
+        const char* err_part;    // a phrase of stderr, "" for an empty stderr
+    };
+    const Case cases[] = {
+        {{"convert", "100", "psig", "kPa"}, 0, " 790.800729316", ""},
+        {{"convert", "--atmosphere", "95 kPa", "100", "psig", "kPa"}, 0, " 784.475729316", ""},
+        {{"convert", "--atmosphere", "95", "100", "psig", "kPa"}, 0, " 784.475729316", ""},
+        {{"convert", "--gas", "air", "500", "SCFM", "kg/s"}, 0, " .2885104", ""},
+        {{"convert", "4/0", "AWG", "mm"}, 0, " 11.684", ""},
+        {{"convert", "41", "AWG", "mm"}, 1, " 0\n", "velmora-cli: AWG runs from 4/0 (also 0000 or -3) to 40"},
+        {{"convert", "500", "SCFM", "kg/s"}, 1, " 0\n", "with a gas: pick one in the density prompt (--gas)"},
+        {{"convert", "--atmosphere", "-1 kPa", "1", "psig", "kPa"}, 2, "", "--atmosphere needs a pressure above 0"},
+        {{"convert", "--gas", "steam", "1", "SCF", "kg"}, 2, "", "--gas needs a gas name"},
+        {{"batch", "--atmosphere", "nothing"}, 2, "", "--atmosphere needs a pressure above 0"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = run_cli(c.args);
+        std::string what;
+        for (std::string_view a : c.args) what += std::string(a) + " ";
+        EXPECT_EQ(o.status, c.status) << what << o.err;
+        EXPECT_TRUE(o.out.starts_with(c.out_prefix)) << what << o.out;
+        if (*c.err_part == '\0') EXPECT_EQ(o.err, "") << what;
+        else EXPECT_NE(o.err.find(c.err_part), std::string::npos) << what << o.err;
+    }
+}
+
+TEST_F(CliWindowTest, CalcTakesAPipeAndScaleOptions) {
+    std::ifstream shipped(std::string(VELMORA_SHIPPED_DATA_DIR) + "/pipe-sizes.tsv");
+    std::ostringstream table;
+    table << shipped.rdbuf();
+    dir.write("pipe-sizes.tsv", table.str());
+    // 1 m/s at the rim of NPS 2 Sch 40 (52.48 mm inside, ASME B36.10M): 2 / 0.05248 rad/s.
+    const Outcome pipe = cli({"calc", "--category", "Velocity (Linear or Angular)", "--pipe", "NPS 2 Sch 40", "1",
+                              "m/s", "rad/s"});
+    EXPECT_EQ(pipe.status, 0);
+    EXPECT_EQ(pipe.out, " 38.109\n");
+    EXPECT_EQ(pipe.err, "Diameter:  52.48  mm\n");
+    const Outcome unknown = cli({"calc", "--pipe", "NPS 2 Sch 41", "1", "m/s", "rad/s"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("--pipe names no size"), std::string::npos);
+    // Where the category asks for a density, a refused scale keeps the caption that opens
+    // the prompt; a gas typed there makes the standard flow a mass flow (0.288510 kg/s).
+    const Outcome no_gas = cli({"calc", "--category", "Flowrate (Mass or Volume)", "500", "SCFM", "kg/s"});
+    EXPECT_EQ(no_gas.status, 1);
+    EXPECT_EQ(no_gas.err, "Density:  0  kg/m^3\n");
+    const Outcome air =
+        cli({"calc", "--category", "Flowrate (Mass or Volume)", "--density", "air", "500", "SCFM", "kg/s"});
+    EXPECT_EQ(air.status, 0);
+    EXPECT_EQ(air.out, " .2885\n");
+    EXPECT_EQ(air.err, "SCFM at 60 °F and 14.696 psia, ideal gas; mass with air\n");
+    // A gauge pressure against another atmosphere, stated on the status line.
+    const Outcome gauge = cli({"calc", "--atmosphere", "95 kPa", "0", "barg", "kPa"});
+    EXPECT_EQ(gauge.status, 0);
+    EXPECT_EQ(gauge.out, " 95.000\n");
+    EXPECT_EQ(gauge.err, "gauge, against 95 kPa\n");
+}
+
+TEST(Cli, BatchNamesTheLineOfARefusedScale) {
+    const Outcome o = run_cli({"batch"}, "12\tAWG\tmm\n96\tBrix\tSG\n1\tft\tin\n");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out, " 2.05252538849395\n 0\n 12\n");
+    EXPECT_EQ(o.err, "velmora-cli: line 2: Brix runs from 0 to 95 °Bx in the NIST table; 96 is outside it\n");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ std::string lower_case(std::string_view text) {
 
 TEST(DictionaryTerms, AreDistinctAndSortedWithoutRegardToCase) {
     const auto terms = DictionaryTerms();
-    ASSERT_EQ(terms.size(), 359u);
+    ASSERT_EQ(terms.size(), 400u);
     EXPECT_EQ(terms.front(), "a");
     EXPECT_EQ(terms.back(), "Zetta");
     EXPECT_EQ(std::set<std::string_view>(terms.begin(), terms.end()).size(), terms.size());

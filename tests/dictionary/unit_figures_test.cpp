@@ -224,6 +224,16 @@ const Figure kFigures[] = {
     {"CURIE", 1, "CI", "BQ", "3.7E+10"}, {"BECQUEREL", 1, "BQ", "CI", "2.7027E-11"},
     {"GRAY", 1, "GRAY", "RAD(DOSE)", "100"}, {"SIEVERT", 1, "SV", "REM", "100"},
     {"FRESNEL", 1, "FRESNEL", "HZ", "1E+12"}, {"MOLE", 1, "MOL", "UNITS", "6.02214076E+23"},
+    // Scales, through the engine's scale step
+    {"AWG", 12, "AWG", "MM", "2.053"}, {"AWG", 12, "AWG", "MM^2", "3.309"}, {"AWG", -3, "AWG", "KCMIL", "211.6"},
+    {"STANDARD WIRE GAUGE", 10, "SWG", "MM", "3.251"}, {"DBM", 20, "DBM", "MILLI_W", "100"},
+    {"DBU", 0, "DBU", "V", "0.774597"}, {"DBV", 0, "DBV", "DBU", "2.2185"}, {"DBUV", 60, "DBUV", "MILLI_V", "1"},
+    {"API GRAVITY", 35, "API", "KG/M^3", "849.01"}, {"API GRAVITY", 35, "API", "SG", "0.8498"},
+    {"BAUME", 20, "BAUME HEAVY", "SG", "1.16"}, {"TWADDELL", 100, "TWADDELL", "SG", "1.5"},
+    {"BRIX", 12, "BRIX", "KG/M^3", "1045.40"}, {"SAYBOLT UNIVERSAL SECOND", 100, "SUS", "CST", "20.52"},
+    {"SAYBOLT FUROL SECOND", 100, "SFS", "CST", "211.2"}, {"PSIG", 100, "PSIG", "KPA", "790.80"},
+    {"STANDARD CUBIC FOOT", 1, "SCF", "MOL", "1.19529"}, {"STANDARD CUBIC FOOT", 1, "MMSCFD", "NM^3/DAY", "26791.2"},
+    {"NORMAL CUBIC METRE", 1, "NM^3", "SCF", "37.326"}, {"STANDARD CUBIC METRE", 1, "SM^3", "NM^3", "0.947943"},
 };
 
 // clang-format on

@@ -105,6 +105,7 @@ void SoakProgram::after_calculate() {
         engine::FixedContext context(f.Combo5.text());
         context.set_texts(f.Text1.text(), f.Text2.text(), f.Text4.text());
         engine::Converter converter(app_->table(), context);
+        converter.set_scale_step(false);  // as the window's direct conversion
         const engine::ConversionResult direct = converter.Convert(f.Text1.text(), f.Text2.text(), f.Text4.text());
         weight_path = !direct.ok && engine::LeadingNumber(direct.text) == 0;
     }
@@ -152,7 +153,9 @@ std::vector<std::string> SoakProgram::broken_invariants() {
                               : result.empty() || is_definition_text(result) || is_scientific_text(result);
     if (!shape_ok) broken.push_back("Text3 holds \"" + result + "\"");
 
-    if (!known_status_caption(f.Label1.caption(), app_->shared()))
+    // A scale states its basis, or why it refused, on the status line.
+    const bool scale_caption = !f.scale_caption().empty() && f.Label1.caption() == f.scale_caption();
+    if (!known_status_caption(f.Label1.caption(), app_->shared()) && !scale_caption)
         broken.push_back("Label1 reads \"" + f.Label1.caption() + "\"");
     // Every handler that shows the busy pointer puts the default one back on each way out.
     if (f.form.mouse_pointer() != platform::MousePointer::Default) broken.push_back("the busy pointer stays");

@@ -181,7 +181,7 @@ TEST_F(ApplicationTest, SearchWindowClosesByAnyWayOutAndReopensEmpty) {
 
 TEST_F(ApplicationTest, DictionaryModeLooksTermsUp) {
     form().Option1[1].set_value(true);
-    EXPECT_EQ(form().List1.list_count(), 359);
+    EXPECT_EQ(form().List1.list_count(), 400);
     EXPECT_EQ(form().List1.item(0), "a");
     form().List1.set_list_index(index_of(form().List1, "Cup"));
     EXPECT_EQ(form().Text3.text(), "Cup : A unit of volume. 1 cup = 8 ozf, 236.6 cc");

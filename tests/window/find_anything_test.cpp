@@ -68,6 +68,13 @@ constexpr QueryCase kQueries[] = {
     {"length", "Length", "-", "", "Compton wavelength of electron"},
     {"ang", "Angle", "ang", "Length", "ang"},
     {"xyz", "-", "-", "", "-"},
+    // The scales: their categories, units and dictionary entries
+    {"awg", "-", "AWG", "Wire gauge", "AWG"},
+    {"gauge", "Gauge pressure", "-", "", "Gauge pressure"},
+    {"dbm", "-", "dBm", "Signal level", "dBm"},
+    {"brix", "-", "Brix", "Density scales", "Brix"},
+    {"scfm", "-", "SCFM", "Standard gas flow", "SCFM"},
+    {"psig", "-", "psig", "Gauge pressure", "psig"},
 };
 
 TEST_F(FindAnythingTest, QueriesFindTheirGroupsAndFirstHits) {

@@ -96,12 +96,24 @@ TEST_F(ShippedUnitsTest, EveryListedUnitConvertsToTheFirstUnitOfItsCategory) {
         ASSERT_GE(form->List2.list_count(), 2);
         ASSERT_EQ(form->List4.list_count(), form->List2.list_count());
         const bool formats = category == "Number formats";
+        // A category of scales holds several quantities (power and voltage levels, gauges
+        // and areas): each unit converts to another of its list, not always to the first.
+        const bool scales = category == "Wire gauge" || category == "Signal level" || category == "Density scales" ||
+                            category == "Gauge pressure" || category == "Standard gas flow";
         for (int i = 0; i < form->List2.list_count(); ++i) {
             const std::string unit = form->List2.item(i);
             SCOPED_TRACE(unit);
             form->List2.set_list_index(i);
             form->List4.set_list_index(0);
-            if (formats) {
+            if (scales) {
+                bool converts = false;
+                for (int j = 0; j < form->List4.list_count() && !converts; ++j) {
+                    if (j == i) continue;
+                    form->List4.set_list_index(j);
+                    converts = LeadingNumber(calculate("1")) != 0 && form->last_result_ok();
+                }
+                EXPECT_TRUE(converts);
+            } else if (formats) {
                 EXPECT_NE(calculate(unit == "Roman" ? "XII" : "11"), "");  // digits of every radix
             } else {
                 const std::string result = calculate("1");
@@ -337,6 +349,74 @@ TEST_F(ShippedUnitsTest, NumberFormatsRewriteWholeNumbers) {
         pick_units(c.from, c.to);
         EXPECT_EQ(calculate(c.value), c.want);
     }
+}
+
+}  // namespace
+}  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+// The scale categories: values from the definitions (AWG d = 0.005 in x 92^((36 - n)/39),
+// SWG from its table, levels re 1 mW and sqrt(0.6) V, SG = 141.5 / (API + 131.5) of
+// 999.016 kg/m^3, psi = 0.45359237 x 9.80665 / 0.0254^2 Pa, ideal gas n = pV / RT).
+class ShippedScalesTest : public ShippedUnitsTest {};
+
+TEST_F(ShippedScalesTest, ConvertAsTheirDefinitionsGive) {
+    constexpr double kPsi = 0.45359237 * 9.80665 / (0.0254 * 0.0254);
+    constexpr double kR = 8.314462618;
+    const double scf = 14.696 * kPsi * std::pow(0.3048, 3) / (kR * ((60 - 32) / 1.8 + 273.15));
+    const double nm3 = 101325 / (kR * 273.15);
+    const Case cases[] = {
+        {"Wire gauge", "12", "AWG", "mm", 0.127 * std::pow(92, 24.0 / 39), 1e-9},
+        {"Wire gauge", "4/0", "AWG", "kcmil", 211.6, 1e-9},
+        {"Wire gauge", "10", "SWG", "mm", 0.128 * 25.4, 1e-9},
+        {"Signal level", "20", "dBm", "milli_W", 100, 1e-9},
+        {"Signal level", "0", "dBu", "V", std::sqrt(0.6), 1e-9},
+        {"Density scales", "35", "API", "kg/m^3", 141.5 / 166.5 * 999.016, 1e-9},
+        {"Gauge pressure", "100", "psig", "bara", (100 * kPsi + 101325) / 1e5, 1e-9},
+        {"Standard gas flow", "500", "SCFM", "Nm^3/h", 500 * 60 * scf / nm3, 1e-9},
+    };
+    check(cases);
+}
+
+TEST_F(ShippedScalesTest, TheStatusLineStatesTheBasisOrTheRefusal) {
+    choose("Gauge pressure");
+    pick_units("psig", "bara");
+    calculate("0");
+    EXPECT_TRUE(form->Label1.visible());
+    EXPECT_EQ(form->Label1.caption(), "gauge, against 101.325 kPa; bara absolute");
+    EXPECT_EQ(form->Label7.caption(), form->Label1.caption());
+    // Another atmosphere, as the prompt or View sets it.
+    shared.gAtmosphere = 95000;
+    EXPECT_NEAR(LeadingNumber(calculate("0")), 0.95, 1e-12);
+    EXPECT_EQ(form->Label1.caption(), "gauge, against 95 kPa; bara absolute");
+
+    choose("Wire gauge");
+    pick_units("AWG", "mm");
+    EXPECT_EQ(LeadingNumber(calculate("41")), 0);
+    EXPECT_FALSE(form->last_result_ok());
+    EXPECT_TRUE(form->Label1.visible());
+    EXPECT_EQ(form->Label1.caption(), "AWG runs from 4/0 (also 0000 or -3) to 40; 41 is outside it");
+
+    // With a gas picked in the prompt, a standard flow is a mass flow:
+    // 500/60 x 1.19529 mol/s x 28.9647 g/mol = 0.288510 kg/s.
+    choose("Flowrate (Mass or Volume)");
+    pick_units("kg/s", "kg/s");
+    form->Text2.set_text("SCFM");
+    shared.gGas = "air";
+    shared.gGasMolarMass = 28.9647E-03;
+    const double scf = 14.696 * 0.45359237 * 9.80665 / (0.0254 * 0.0254) * std::pow(0.3048, 3) /
+                       (8.314462618 * ((60 - 32) / 1.8 + 273.15));
+    const double want = 500 / 60.0 * scf * 28.9647E-03;
+    EXPECT_NEAR(LeadingNumber(calculate("500")), want, display_step(want));
+    EXPECT_EQ(form->Label1.caption(), "SCFM at 60 °F and 14.696 psia, ideal gas; mass with air");
+
+    // A described conversion afterwards shows no scale caption.
+    choose("Length");
+    pick_units("mm", "in");
+    EXPECT_NEAR(LeadingNumber(calculate("25.4")), 1, 1e-12);
+    EXPECT_FALSE(form->Label1.visible());
 }
 
 }  // namespace

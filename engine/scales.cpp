@@ -1,0 +1,840 @@
+#include "engine/scales.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <numbers>
+#include <span>
+
+#include "engine/ascii_case.h"
+#include "engine/constants.h"
+#include "engine/converter.h"
+#include "engine/number_text.h"
+
+namespace velmora::engine {
+namespace {
+
+using std::numbers::pi;
+
+constexpr double kInch = 0.0254;                                      // m
+constexpr double kPsiPa = 0.45359237 * kStandardGravity / (kInch * kInch);  // Pa
+constexpr double kMolarGasConstant = 8.314462618;                     // J/(mol K), N_A k
+constexpr double kWater60F = 999.016;  // kg/m^3, water at 60 F (API MPMS 11.1)
+constexpr double kWater20C = 997.17;   // kg/m^3, apparent, the Brix table's water
+
+// The quantities scales stand for, each with its coherent SI unit.
+enum class Quantity { Diameter, Power, Voltage, Ratio, Density, Kinematic, Pressure, Amount, AmountFlow };
+
+const char* quantity_name(Quantity q) {
+    switch (q) {
+        case Quantity::Diameter: return "a diameter or cross-section";
+        case Quantity::Power: return "a power";
+        case Quantity::Voltage: return "a voltage";
+        case Quantity::Ratio: return "a ratio";
+        case Quantity::Density: return "a density";
+        case Quantity::Kinematic: return "a kinematic viscosity";
+        case Quantity::Pressure: return "a pressure";
+        case Quantity::Amount: return "a standard gas volume";
+        case Quantity::AmountFlow: return "a standard gas flow";
+    }
+    return "";
+}
+
+std::string number_note(double x, int digits = 3) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.*g", digits, x);
+    return buf;
+}
+
+// A result or the reason there is none.
+struct Step {
+    std::optional<double> value;
+    std::string reason;
+};
+Step refuse(std::string reason) { return {std::nullopt, std::move(reason)}; }
+
+// ---- Tables ----------------------------------------------------------------------
+
+struct TableRow {
+    std::string label;
+    double a = 0;  // first column as a number (gauges: the gauge number)
+    double b = 0;  // second column
+};
+
+// The gauge number of a designation: "4/0" is -3, "0000" is -3, "00" is -1, "12" is 12.
+std::optional<double> gauge_number(std::string_view g) {
+    if (g.empty()) return std::nullopt;
+    if (g.size() == 3 && g[1] == '/' && g[2] == '0' && g[0] >= '1' && g[0] <= '9') return 1 - (g[0] - '0');
+    if (g.size() >= 2 && std::all_of(g.begin(), g.end(), [](char c) { return c == '0'; }))
+        return 1 - static_cast<double>(g.size());
+    return StrictValue(g);
+}
+
+std::vector<TableRow> read_table(std::string_view text, bool gauges) {
+    std::vector<TableRow> rows;
+    bool header = true;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line.front() == '#') continue;
+        if (header) {
+            header = false;
+            continue;
+        }
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) continue;
+        const std::string_view first = line.substr(0, tab);
+        const std::optional<double> a = gauges ? gauge_number(first) : StrictValue(first);
+        const std::optional<double> b = StrictValue(line.substr(tab + 1));
+        if (a && b) rows.push_back({std::string(first), *a, *b});
+    }
+    return rows;
+}
+
+const std::vector<TableRow>& swg_rows() {
+    static const std::vector<TableRow> rows = read_table(WireGaugeTable(), true);
+    return rows;
+}
+const std::vector<TableRow>& brix_rows() {
+    static const std::vector<TableRow> rows = read_table(BrixTable(), false);
+    return rows;
+}
+
+// Piecewise linear through rows (x ascending in a, y in b); nullopt outside.
+std::optional<double> interpolate(std::span<const TableRow> rows, double x, bool inverse) {
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+        double x0 = rows[i].a, x1 = rows[i + 1].a, y0 = rows[i].b, y1 = rows[i + 1].b;
+        if (inverse) {
+            std::swap(x0, y0);
+            std::swap(x1, y1);
+        }
+        const double lo = std::min(x0, x1), hi = std::max(x0, x1);
+        if (x < lo || x > hi) continue;
+        if (x == x0) return y0;
+        if (x == x1) return y1;
+        return y0 + (y1 - y0) * (x - x0) / (x1 - x0);
+    }
+    return std::nullopt;
+}
+
+// ---- Scale definitions -------------------------------------------------------------
+
+enum class Kind {
+    Awg, Swg,
+    DbM, DbW, DbV, DbU, DbMv, DbUv,
+    Db, Np, PowerRatio, FieldRatio,
+    Sg, Sg20, Api, BaumeHeavy, BaumeLight, Twaddell, Brix,
+    Sus, Sfs,
+    Gauge, Absolute,
+    StdVolume, StdFlow,
+};
+
+struct Scale {
+    Kind kind;
+    Quantity quantity;
+    double unit = 1;       // gauge and absolute pressures: Pa per unit
+    double moles = 0;      // standard volumes: moles in one unit
+    double seconds = 1;    // standard flows: the time unit in seconds
+    std::string name;      // as notes write it
+};
+
+// Moles of an ideal gas in a volume (m^3) at a temperature (K) and pressure (Pa).
+constexpr double moles(double volume, double kelvin, double pascal) {
+    return pascal * volume / (kMolarGasConstant * kelvin);
+}
+constexpr double kCubicFoot = kInch * kInch * kInch * 1728;
+constexpr double kScf = moles(kCubicFoot, (60 - 32) / 1.8 + 273.15, 14.696 * kPsiPa);
+constexpr double kNormalCubicMetre = moles(1, 273.15, kStandardAtmosphere);
+constexpr double kStandardCubicMetre = moles(1, 288.15, kStandardAtmosphere);
+
+struct NamedVolume {
+    std::string_view key;  // normalised
+    double moles;
+    const char* name;
+};
+constexpr std::array kStdVolumes{
+    NamedVolume{"SCF", kScf, "SCF"},
+    NamedVolume{"MSCF", kScf * 1E+03, "MSCF"},
+    NamedVolume{"MMSCF", kScf * 1E+06, "MMSCF"},
+    NamedVolume{"NM3", kNormalCubicMetre, "Nm^3"},
+    NamedVolume{"NM^3", kNormalCubicMetre, "Nm^3"},
+    NamedVolume{"SM3", kStandardCubicMetre, "Sm^3"},
+    NamedVolume{"SM^3", kStandardCubicMetre, "Sm^3"},
+    NamedVolume{"SL", kNormalCubicMetre / 1000, "SL"},
+    NamedVolume{"NL", kNormalCubicMetre / 1000, "NL"},
+    NamedVolume{"SCC", kNormalCubicMetre / 1E+06, "scc"},
+};
+
+struct NamedFlow {
+    std::string_view key;
+    double moles;
+    double seconds;
+    const char* name;
+};
+constexpr std::array kStdFlows{
+    NamedFlow{"SCFM", kScf, 60, "SCFM"},
+    NamedFlow{"SCFH", kScf, 3600, "SCFH"},
+    NamedFlow{"SCFD", kScf, 86400, "SCFD"},
+    NamedFlow{"MSCFD", kScf * 1E+03, 86400, "MSCFD"},
+    NamedFlow{"MMSCFD", kScf * 1E+06, 86400, "MMSCFD"},
+    NamedFlow{"SLPM", kNormalCubicMetre / 1000, 60, "SLPM"},
+    NamedFlow{"SLM", kNormalCubicMetre / 1000, 60, "SLPM"},
+    NamedFlow{"NLPM", kNormalCubicMetre / 1000, 60, "NLPM"},
+    NamedFlow{"SCCM", kNormalCubicMetre / 1E+06, 60, "sccm"},
+};
+
+const char* std_basis(double mol_per_unit) {
+    // Every volume of one basis holds the same moles per cubic metre.
+    if (mol_per_unit == kScf || mol_per_unit == kScf * 1E+03 || mol_per_unit == kScf * 1E+06)
+        return "60 °F and 14.696 psia";
+    if (mol_per_unit == kStandardCubicMetre) return "15 °C and 101.325 kPa";
+    return "0 °C and 101.325 kPa";
+}
+
+struct NamedPressure {
+    std::string_view key;
+    double pascal;
+    bool gauge;
+    const char* name;
+};
+constexpr std::array kPressures{
+    NamedPressure{"PSIG", kPsiPa, true, "psig"},
+    NamedPressure{"BARG", 1E+05, true, "barg"},
+    NamedPressure{"KPAG", 1E+03, true, "kPag"},
+    NamedPressure{"KG/CM^2G", 98066.5, true, "kg/cm^2 g"},
+    NamedPressure{"KG/CM2G", 98066.5, true, "kg/cm^2 g"},
+    NamedPressure{"KGF/CM^2G", 98066.5, true, "kg/cm^2 g"},
+    NamedPressure{"KGF/CM2G", 98066.5, true, "kg/cm^2 g"},
+    NamedPressure{"PSIA", kPsiPa, false, "psia"},
+    NamedPressure{"BARA", 1E+05, false, "bara"},
+    NamedPressure{"KPAA", 1E+03, false, "kPaa"},
+    NamedPressure{"KG/CM^2A", 98066.5, false, "kg/cm^2 a"},
+    NamedPressure{"KG/CM2A", 98066.5, false, "kg/cm^2 a"},
+    NamedPressure{"KGF/CM^2A", 98066.5, false, "kg/cm^2 a"},
+    NamedPressure{"KGF/CM2A", 98066.5, false, "kg/cm^2 a"},
+};
+
+struct NamedScale {
+    std::string_view key;
+    Kind kind;
+    Quantity quantity;
+    const char* name;
+};
+constexpr std::array kNamedScales{
+    NamedScale{"AWG", Kind::Awg, Quantity::Diameter, "AWG"},
+    NamedScale{"SWG", Kind::Swg, Quantity::Diameter, "SWG"},
+    NamedScale{"DBM", Kind::DbM, Quantity::Power, "dBm"},
+    NamedScale{"DBW", Kind::DbW, Quantity::Power, "dBW"},
+    NamedScale{"DBV", Kind::DbV, Quantity::Voltage, "dBV"},
+    NamedScale{"DBU", Kind::DbU, Quantity::Voltage, "dBu"},
+    NamedScale{"DBMV", Kind::DbMv, Quantity::Voltage, "dBmV"},
+    NamedScale{"DBUV", Kind::DbUv, Quantity::Voltage, "dBµV"},
+    NamedScale{"DB", Kind::Db, Quantity::Ratio, "dB"},
+    NamedScale{"DECIBEL", Kind::Db, Quantity::Ratio, "dB"},
+    NamedScale{"DECIBELS", Kind::Db, Quantity::Ratio, "dB"},
+    NamedScale{"NP", Kind::Np, Quantity::Ratio, "Np"},
+    NamedScale{"NEPER", Kind::Np, Quantity::Ratio, "Np"},
+    NamedScale{"NEPERS", Kind::Np, Quantity::Ratio, "Np"},
+    NamedScale{"POWERRATIO", Kind::PowerRatio, Quantity::Ratio, "power ratio"},
+    NamedScale{"RATIO,POWER", Kind::PowerRatio, Quantity::Ratio, "power ratio"},
+    NamedScale{"FIELDRATIO", Kind::FieldRatio, Quantity::Ratio, "field ratio"},
+    NamedScale{"AMPLITUDERATIO", Kind::FieldRatio, Quantity::Ratio, "field ratio"},
+    NamedScale{"RATIO,FIELD", Kind::FieldRatio, Quantity::Ratio, "field ratio"},
+    NamedScale{"SG", Kind::Sg, Quantity::Density, "SG 60/60 °F"},
+    NamedScale{"SG60/60", Kind::Sg, Quantity::Density, "SG 60/60 °F"},
+    NamedScale{"SG60/60F", Kind::Sg, Quantity::Density, "SG 60/60 °F"},
+    NamedScale{"SPECIFICGRAVITY", Kind::Sg, Quantity::Density, "SG 60/60 °F"},
+    NamedScale{"SG20/20", Kind::Sg20, Quantity::Density, "SG 20/20 °C"},
+    NamedScale{"SG20/20C", Kind::Sg20, Quantity::Density, "SG 20/20 °C"},
+    NamedScale{"API", Kind::Api, Quantity::Density, "°API"},
+    NamedScale{"DEGAPI", Kind::Api, Quantity::Density, "°API"},
+    NamedScale{"APIGRAVITY", Kind::Api, Quantity::Density, "°API"},
+    NamedScale{"BAUMEHEAVY", Kind::BaumeHeavy, Quantity::Density, "°Bé heavy"},
+    NamedScale{"BEHEAVY", Kind::BaumeHeavy, Quantity::Density, "°Bé heavy"},
+    NamedScale{"BAUME,HEAVY", Kind::BaumeHeavy, Quantity::Density, "°Bé heavy"},
+    NamedScale{"BAUMELIGHT", Kind::BaumeLight, Quantity::Density, "°Bé light"},
+    NamedScale{"BELIGHT", Kind::BaumeLight, Quantity::Density, "°Bé light"},
+    NamedScale{"BAUME,LIGHT", Kind::BaumeLight, Quantity::Density, "°Bé light"},
+    NamedScale{"TWADDELL", Kind::Twaddell, Quantity::Density, "°Tw"},
+    NamedScale{"TW", Kind::Twaddell, Quantity::Density, "°Tw"},
+    NamedScale{"BRIX", Kind::Brix, Quantity::Density, "°Bx"},
+    NamedScale{"BX", Kind::Brix, Quantity::Density, "°Bx"},
+    NamedScale{"SUS", Kind::Sus, Quantity::Kinematic, "SUS"},
+    NamedScale{"SSU", Kind::Sus, Quantity::Kinematic, "SUS"},
+    NamedScale{"SFS", Kind::Sfs, Quantity::Kinematic, "SFS"},
+    NamedScale{"SSF", Kind::Sfs, Quantity::Kinematic, "SFS"},
+};
+
+// The text as scale names are compared: upper case, without blanks, degree signs and
+// underscores; parentheses read as a comma ("ratio(power)", "Baume (heavy)"); the micro
+// signs as U and the accented E of Baume as E.
+std::string normalise(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const unsigned char next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (c == 0xC2 && (next == 0xB0 || next == 0xBA)) {  // ° and º
+            ++i;
+        } else if ((c == 0xC2 && next == 0xB5) || (c == 0xCE && next == 0xBC)) {  // µ and μ
+            out += 'U';
+            ++i;
+        } else if (c == 0xC3 && (next == 0xA9 || next == 0x89)) {  // é and É
+            out += 'E';
+            ++i;
+        } else if (c == ' ' || c == '\t' || c == '_' || c == ')') {
+        } else if (c == '(') {
+            out += ',';
+        } else {
+            out += AsciiUpper(static_cast<char>(c));
+        }
+    }
+    if (out.starts_with("DEG") && out != "DEGAPI") out.erase(0, 3);
+    return out;
+}
+
+std::optional<double> seconds_of(Converter& conv, std::string_view time) {
+    if (time.empty()) return std::nullopt;
+    const ConversionResult r = conv.Convert(1.0, time, "s");
+    if (!r.ok) return std::nullopt;
+    const double s = LeadingNumber(r.text);
+    return s > 0 ? std::optional<double>(s) : std::nullopt;
+}
+
+// The scale an expression names as a whole, or nullopt. A gauge may carry its number
+// ("AWG 12", "#12 AWG", "4/0 AWG"), which comes back in gauge.
+std::optional<Scale> find_scale(Converter& conv, std::string_view expression, std::string* gauge) {
+    std::string key = normalise(expression);
+    if (key.empty()) return std::nullopt;
+    for (const char* wire : {"AWG", "SWG"}) {
+        const std::size_t at = key.find(wire);
+        if (at == std::string::npos || (at != 0 && at + 3 != key.size())) continue;
+        std::string rest = key.substr(0, at) + key.substr(at + 3);
+        rest.erase(std::remove(rest.begin(), rest.end(), '#'), rest.end());
+        if (!rest.empty() && !gauge) return std::nullopt;
+        if (gauge) *gauge = rest;
+        const bool awg = wire[0] == 'A';
+        return Scale{awg ? Kind::Awg : Kind::Swg, Quantity::Diameter, 1, 0, 1, awg ? "AWG" : "SWG"};
+    }
+    for (const NamedScale& s : kNamedScales)
+        if (key == s.key) return Scale{s.kind, s.quantity, 1, 0, 1, s.name};
+    for (const NamedPressure& p : kPressures)
+        if (key == p.key)
+            return Scale{p.gauge ? Kind::Gauge : Kind::Absolute, Quantity::Pressure, p.pascal, 0, 1, p.name};
+    for (const NamedFlow& f : kStdFlows)
+        if (key == f.key) return Scale{Kind::StdFlow, Quantity::AmountFlow, 1, f.moles, f.seconds, f.name};
+    const std::size_t slash = key.find('/');
+    const std::string_view volume = std::string_view(key).substr(0, slash);
+    for (const NamedVolume& v : kStdVolumes) {
+        if (volume != v.key) continue;
+        if (slash == std::string::npos) return Scale{Kind::StdVolume, Quantity::Amount, 1, v.moles, 1, v.name};
+        // A standard volume over any time unit the table knows: Nm^3/h, SCF/min.
+        const std::string_view raw = expression.substr(expression.find('/') + 1);
+        const std::optional<double> s = seconds_of(conv, raw);
+        if (!s) return std::nullopt;
+        std::string name = std::string(v.name) + "/" + std::string(raw);
+        return Scale{Kind::StdFlow, Quantity::AmountFlow, 1, v.moles, *s, std::move(name)};
+    }
+    return std::nullopt;
+}
+
+// ---- Each scale to and from its SI quantity ------------------------------------------
+
+constexpr double kAwgZero = 0.005 * kInch;  // the diameter of 36 AWG, m
+
+std::string gauge_label(double n, bool awg) {
+    const int g = static_cast<int>(std::lround(n));
+    if (!awg)
+        for (const TableRow& r : swg_rows())
+            if (r.a == g) return r.label;
+    return g < 0 ? std::to_string(1 - g) + "/0" : std::to_string(g);
+}
+
+std::optional<double> swg_diameter(double n) {
+    const std::optional<double> inches = interpolate(swg_rows(), n, false);
+    if (!inches) return std::nullopt;
+    return *inches * kInch;
+}
+
+double sus_of(double nu) {
+    return 4.6324 * nu + (1 + 0.03264 * nu) / ((3930.2 + 262.7 * nu + 23.97 * nu * nu + 1.646 * nu * nu * nu) * 1E-05);
+}
+double sfs_of(double nu) { return 0.4717 * nu + 13924 / (nu * nu - 72.59 * nu + 6816); }
+
+// The smallest kinematic viscosities (cSt) the ASTM D2161 equations hold for.
+constexpr double kSusLowest = 1.81;
+constexpr double kSfsLowest = 48;
+
+// An increasing function inverted by bisection between lo and hi.
+double invert(const std::function<double(double)>& f, double y, double lo, double hi) {
+    for (int i = 0; i < 200 && hi - lo > 1E-15 * hi; ++i) {
+        const double mid = (lo + hi) / 2;
+        (f(mid) < y ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+std::optional<double> brix_sg(double bx) { return interpolate(brix_rows(), bx, false); }
+
+double sg_of(Kind kind, double x) {
+    switch (kind) {
+        case Kind::Sg: return x;
+        case Kind::Api: return 141.5 / (x + 131.5);
+        case Kind::BaumeHeavy: return 145 / (145 - x);
+        case Kind::BaumeLight: return 140 / (x + 130);
+        case Kind::Twaddell: return 1 + x / 200;
+        default: return 0;
+    }
+}
+double scale_of_sg(Kind kind, double sg) {
+    switch (kind) {
+        case Kind::Sg: return sg;
+        case Kind::Api: return 141.5 / sg - 131.5;
+        case Kind::BaumeHeavy: return 145 - 145 / sg;
+        case Kind::BaumeLight: return 140 / sg - 130;
+        case Kind::Twaddell: return 200 * (sg - 1);
+        default: return 0;
+    }
+}
+
+double level_reference(Kind kind) {
+    switch (kind) {
+        case Kind::DbM: return 1E-03;
+        case Kind::DbW: return 1;
+        case Kind::DbV: return 1;
+        case Kind::DbU: return std::sqrt(0.6);
+        case Kind::DbMv: return 1E-03;
+        case Kind::DbUv: return 1E-06;
+        default: return 1;
+    }
+}
+
+Step to_si(const Scale& s, double x, std::string_view gauge_text, const ScaleSettings& settings) {
+    if (!std::isfinite(x)) return refuse("the value is beyond the number range");
+    switch (s.kind) {
+        case Kind::Awg: {
+            const std::optional<double> n = gauge_text.empty() ? std::optional<double>(x) : gauge_number(gauge_text);
+            if (!n) return refuse("\"" + std::string(gauge_text) + "\" is no wire gauge");
+            if (*n < -3 || *n > 40)
+                return refuse("AWG runs from 4/0 (also 0000 or -3) to 40; " + number_note(*n, 6) + " is outside it");
+            return {kAwgZero * std::pow(92.0, (36 - *n) / 39), {}};
+        }
+        case Kind::Swg: {
+            const std::optional<double> n = gauge_text.empty() ? std::optional<double>(x) : gauge_number(gauge_text);
+            if (!n) return refuse("\"" + std::string(gauge_text) + "\" is no wire gauge");
+            const std::optional<double> d = swg_diameter(*n);
+            if (!d) return refuse("SWG runs from 7/0 (also -6) to 50; " + number_note(*n, 6) + " is outside it");
+            return {*d, {}};
+        }
+        case Kind::DbM:
+        case Kind::DbW: return {level_reference(s.kind) * std::pow(10.0, x / 10), {}};
+        case Kind::DbV:
+        case Kind::DbU:
+        case Kind::DbMv:
+        case Kind::DbUv: return {level_reference(s.kind) * std::pow(10.0, x / 20), {}};
+        // A ratio is held as the field ratio: dB = 20 lg r, Np = ln r, power ratio r^2.
+        case Kind::Db: return {std::pow(10.0, x / 20), {}};
+        case Kind::Np: return {std::exp(x), {}};
+        case Kind::PowerRatio:
+            if (x <= 0) return refuse("a power ratio in decibels must be above 0");
+            return {std::sqrt(x), {}};
+        case Kind::FieldRatio:
+            if (x <= 0) return refuse("a field ratio in decibels must be above 0");
+            return {x, {}};
+        case Kind::Sg:
+        case Kind::Api:
+        case Kind::BaumeHeavy:
+        case Kind::BaumeLight:
+        case Kind::Twaddell: {
+            const double sg = sg_of(s.kind, x);
+            if (!(sg > 0) || !std::isfinite(sg)) return refuse(number_note(x, 6) + " " + s.name + " is no specific gravity above 0");
+            return {sg * kWater60F, {}};
+        }
+        case Kind::Sg20:
+            if (!(x > 0)) return refuse("a specific gravity must be above 0");
+            return {x * kWater20C, {}};
+        case Kind::Brix: {
+            const std::optional<double> sg = brix_sg(x);
+            if (!sg) return refuse("Brix runs from 0 to 95 °Bx in the NIST table; " + number_note(x, 6) + " is outside it");
+            return {*sg * kWater20C, {}};
+        }
+        case Kind::Sus: {
+            if (x < sus_of(kSusLowest))
+                return refuse("SUS holds from " + number_note(sus_of(kSusLowest), 3) + " s (1.81 cSt) up (ASTM D2161); " +
+                              number_note(x, 6) + " is below it");
+            return {invert(sus_of, x, kSusLowest, x / 4.6324) * 1E-06, {}};
+        }
+        case Kind::Sfs: {
+            if (x < sfs_of(kSfsLowest))
+                return refuse("SFS holds from " + number_note(sfs_of(kSfsLowest), 3) + " s (48 cSt) up (ASTM D2161); " +
+                              number_note(x, 6) + " is below it");
+            return {invert(sfs_of, x, kSfsLowest, x / 0.4717) * 1E-06, {}};
+        }
+        case Kind::Gauge:
+        case Kind::Absolute: {
+            const double p = x * s.unit + (s.kind == Kind::Gauge ? settings.atmosphere : 0);
+            if (p < 0) return refuse("below a perfect vacuum");
+            return {p, {}};
+        }
+        case Kind::StdVolume: return {x * s.moles, {}};
+        case Kind::StdFlow: return {x * s.moles / s.seconds, {}};
+    }
+    return refuse("");
+}
+
+Step from_si(const Scale& s, double q, const ScaleSettings& settings) {
+    switch (s.kind) {
+        case Kind::Awg: {
+            if (!(q > 0)) return refuse("a wire gauge needs a size above 0");
+            const double n = 36 - 39 * std::log(q / kAwgZero) / std::log(92.0);
+            if (n < -3 - 1E-9 || n > 40 + 1E-9)
+                return refuse("AWG runs from 4/0 to 40; this size is " + number_note(n, 4) + " AWG" +
+                              (n < -3 ? " (sizes above 4/0 are given in kcmil)" : ""));
+            return {n, {}};
+        }
+        case Kind::Swg: {
+            const std::optional<double> n = interpolate(swg_rows(), q / kInch, true);
+            if (!n) return refuse("SWG runs from 7/0 to 50; this size is outside it");
+            return {*n, {}};
+        }
+        case Kind::DbM:
+        case Kind::DbW:
+            if (!(q > 0)) return refuse("a level needs a power above 0");
+            return {10 * std::log10(q / level_reference(s.kind)), {}};
+        case Kind::DbV:
+        case Kind::DbU:
+        case Kind::DbMv:
+        case Kind::DbUv:
+            if (!(q > 0)) return refuse("a level needs a voltage above 0");
+            return {20 * std::log10(q / level_reference(s.kind)), {}};
+        case Kind::Db: return {20 * std::log10(q), {}};
+        case Kind::Np: return {std::log(q), {}};
+        case Kind::PowerRatio: return {q * q, {}};
+        case Kind::FieldRatio: return {q, {}};
+        case Kind::Sg:
+        case Kind::Api:
+        case Kind::BaumeHeavy:
+        case Kind::BaumeLight:
+        case Kind::Twaddell: {
+            if (!(q > 0)) return refuse("a density scale needs a density above 0");
+            return {scale_of_sg(s.kind, q / kWater60F), {}};
+        }
+        case Kind::Sg20:
+            if (!(q > 0)) return refuse("a density scale needs a density above 0");
+            return {q / kWater20C, {}};
+        case Kind::Brix: {
+            const std::optional<double> bx = interpolate(brix_rows(), q / kWater20C, true);
+            if (!bx) return refuse("Brix runs from 0 to 95 °Bx (" + number_note(brix_rows().front().b * kWater20C, 6) +
+                                   " to " + number_note(brix_rows().back().b * kWater20C, 6) + " kg/m^3)");
+            return {*bx, {}};
+        }
+        case Kind::Sus: {
+            const double nu = q * 1E+06;
+            if (nu < kSusLowest) return refuse("SUS holds from 1.81 cSt up (ASTM D2161); this is " + number_note(nu, 4) + " cSt");
+            return {sus_of(nu), {}};
+        }
+        case Kind::Sfs: {
+            const double nu = q * 1E+06;
+            if (nu < kSfsLowest) return refuse("SFS holds from 48 cSt up (ASTM D2161); this is " + number_note(nu, 4) + " cSt");
+            return {sfs_of(nu), {}};
+        }
+        case Kind::Gauge: return {(q - settings.atmosphere) / s.unit, {}};
+        case Kind::Absolute: return {q / s.unit, {}};
+        case Kind::StdVolume: return {q / s.moles, {}};
+        case Kind::StdFlow: return {q * s.seconds / s.moles, {}};
+    }
+    return refuse("");
+}
+
+std::string basis_note(const Scale& s, const ScaleSettings& settings) {
+    switch (s.kind) {
+        case Kind::Awg: return "AWG: d = 0.005 in x 92^((36 - n)/39)";
+        case Kind::Swg: return "SWG: Imperial Standard Wire Gauge table";
+        case Kind::DbM: return "dBm: re 1 mW";
+        case Kind::DbW: return "dBW: re 1 W";
+        case Kind::DbV: return "dBV: re 1 V";
+        case Kind::DbU: return "dBu: re 0.7746 V (the square root of 0.6 V)";
+        case Kind::DbMv: return "dBmV: re 1 mV";
+        case Kind::DbUv: return "dBµV: re 1 µV";
+        case Kind::Db:
+        case Kind::Np:
+        case Kind::PowerRatio:
+        case Kind::FieldRatio: return "power ratio = 10^(dB/10), field ratio = 10^(dB/20), 1 Np = 8.686 dB";
+        case Kind::Sg: return "SG 60/60 °F: water 999.016 kg/m^3";
+        case Kind::Api: return "°API = 141.5/SG - 131.5, SG 60/60 °F";
+        case Kind::BaumeHeavy: return "°Bé heavy = 145 - 145/SG, SG 60/60 °F";
+        case Kind::BaumeLight: return "°Bé light = 140/SG - 130, SG 60/60 °F";
+        case Kind::Twaddell: return "°Tw = 200 (SG - 1), SG 60/60 °F";
+        case Kind::Sg20: return "SG 20/20 °C: water 997.17 kg/m^3, as the Brix table";
+        case Kind::Brix: return "°Bx: NIST C440 Table 114, SG 20/20 °C, water 997.17 kg/m^3";
+        case Kind::Sus: return "SUS at 100 °F, ASTM D2161";
+        case Kind::Sfs: return "SFS at 122 °F, ASTM D2161";
+        case Kind::Gauge: return "gauge, against " + number_note(settings.atmosphere / 1000, 6) + " kPa";
+        case Kind::Absolute: return s.name + " absolute";
+        case Kind::StdVolume:
+        case Kind::StdFlow: return s.name + " at " + std_basis(s.moles) + ", ideal gas";
+    }
+    return {};
+}
+
+// ---- The other side: any unit of the scale's quantity ----------------------------------
+
+// One way from a coherent SI value to a unit expression: the expression the converter
+// reads, and the value in it.
+struct Leg {
+    const char* expression;
+    double (*forward)(double si, const ScaleSettings&);
+    double (*inverse)(double value, const ScaleSettings&);
+    bool needs_gas = false;
+};
+
+double same(double x, const ScaleSettings&) { return x; }
+double to_area(double d, const ScaleSettings&) { return pi / 4 * d * d; }
+double from_area(double a, const ScaleSettings&) { return a > 0 ? std::sqrt(4 * a / pi) : -1; }
+double to_stokes(double nu, const ScaleSettings&) { return nu * 1E+04; }
+double from_stokes(double st, const ScaleSettings&) { return st * 1E-04; }
+double to_mass(double n, const ScaleSettings& s) { return n * s.gas_molar_mass; }
+double from_mass(double m, const ScaleSettings& s) { return m / s.gas_molar_mass; }
+
+std::span<const Leg> legs(Quantity q) {
+    // m^2 reads the area units built on the metre; M2, the area group's base, reaches the
+    // named ones (kcmil, circular mils, acres).
+    static const Leg diameter[] = {{"m", same, same}, {"m^2", to_area, from_area}, {"m2", to_area, from_area}};
+    static const Leg power[] = {{"W", same, same}};
+    static const Leg voltage[] = {{"V", same, same}};
+    // kg/m3 reaches volumes of the volume group (lb/gal).
+    static const Leg density[] = {{"kg/m^3", same, same}, {"kg/m3", same, same}};
+    static const Leg kinematic[] = {{"m^2/s", same, same}, {"stoke", to_stokes, from_stokes}};
+    static const Leg pressure[] = {{"Pa", same, same}};
+    static const Leg amount[] = {{"mol", same, same}, {"kg", to_mass, from_mass, true}};
+    static const Leg flow[] = {{"mol/s", same, same}, {"kg/s", to_mass, from_mass, true}};
+    switch (q) {
+        case Quantity::Diameter: return diameter;
+        case Quantity::Power: return power;
+        case Quantity::Voltage: return voltage;
+        case Quantity::Ratio: return {};
+        case Quantity::Density: return density;
+        case Quantity::Kinematic: return kinematic;
+        case Quantity::Pressure: return pressure;
+        case Quantity::Amount: return amount;
+        case Quantity::AmountFlow: return flow;
+    }
+    return {};
+}
+
+// A power or voltage written with an SI prefix symbol, read by case ("mW" the milliwatt,
+// "MW" the megawatt), as the prefix words the grammar knows.
+std::string prefixed_symbol(std::string_view unit, Quantity q) {
+    if (q != Quantity::Power && q != Quantity::Voltage) return std::string(unit);
+    const char base = q == Quantity::Power ? 'W' : 'V';
+    if (unit.size() < 2 || unit.back() != base) return std::string(unit);
+    const std::string_view prefix = unit.substr(0, unit.size() - 1);
+    static constexpr std::pair<std::string_view, std::string_view> kSymbols[] = {
+        {"p", "pico_"}, {"n", "nano_"}, {"u", "micro_"}, {"\xC2\xB5", "micro_"}, {"\xCE\xBC", "micro_"},
+        {"m", "milli_"}, {"k", "kilo_"}, {"M", "mega_"}, {"G", "giga_"}, {"T", "tera_"}};
+    for (const auto& [symbol, word] : kSymbols)
+        if (prefix == symbol) return std::string(word) + base;
+    return std::string(unit);
+}
+
+struct LegValue {
+    std::optional<double> value;
+    const Leg* leg = nullptr;
+    bool gas_missing = false;
+};
+
+// The other expression's value in SI, by the first leg that converts.
+LegValue unit_to_si(Converter& conv, double x, std::string_view unit, Quantity q, const ScaleSettings& settings) {
+    LegValue out;
+    const std::string u = prefixed_symbol(unit, q);
+    for (const Leg& leg : legs(q)) {
+        const ConversionResult r = conv.Convert(x, u, leg.expression);
+        if (!r.ok) continue;
+        if (leg.needs_gas && settings.gas_molar_mass <= 0) {
+            out.gas_missing = true;
+            continue;
+        }
+        out.value = leg.inverse(LeadingNumber(r.text), settings);
+        out.leg = &leg;
+        return out;
+    }
+    return out;
+}
+
+LegValue si_to_unit(Converter& conv, double q_si, std::string_view unit, Quantity q, const ScaleSettings& settings) {
+    LegValue out;
+    const std::string u = prefixed_symbol(unit, q);
+    for (const Leg& leg : legs(q)) {
+        if (leg.needs_gas && settings.gas_molar_mass <= 0) {
+            if (conv.Convert(1.0, leg.expression, u).ok) out.gas_missing = true;
+            continue;
+        }
+        const ConversionResult r = conv.Convert(leg.forward(q_si, settings), leg.expression, u);
+        if (!r.ok) continue;
+        out.value = LeadingNumber(r.text);
+        out.leg = &leg;
+        return out;
+    }
+    return out;
+}
+
+std::string no_leg_reason(const Scale& s, std::string_view unit, bool gas_missing) {
+    if (gas_missing)
+        return "a standard gas volume converts to a mass with a gas: pick one in the density prompt (--gas)";
+    if (s.quantity == Quantity::Ratio)
+        return "say which ratio: \"power ratio\" (10^(dB/10)) or \"field ratio\" (10^(dB/20))";
+    return "\"" + std::string(unit) + "\" is no unit of " + quantity_name(s.quantity) + ", which " + s.name + " is";
+}
+
+std::string join(std::string a, const std::string& b) {
+    if (a.empty() || a == b) return b.empty() ? a : b;
+    if (b.empty()) return a;
+    return a + "; " + b;
+}
+
+}  // namespace
+
+const std::vector<Gas>& KnownGases() {
+    // Molar masses in kg/mol from the IUPAC standard atomic weights; air as dry air.
+    static const std::vector<Gas> gases = {
+        {"air", kAirMolarMass},          {"nitrogen", 28.0134E-03}, {"oxygen", 31.9988E-03},
+        {"carbon dioxide", 44.0095E-03}, {"methane", 16.0425E-03},  {"hydrogen", 2.01588E-03},
+        {"helium", 4.002602E-03},        {"argon", 39.948E-03},     {"natural gas", 16.0425E-03},
+    };
+    return gases;
+}
+
+std::optional<Gas> ReadGas(std::string_view text) {
+    std::string t = ToLower(text);
+    const auto trim = [](std::string& s) {
+        while (!s.empty() && s.back() == ' ') s.pop_back();
+        while (!s.empty() && s.front() == ' ') s.erase(0, 1);
+    };
+    trim(t);
+    if (t.empty()) return std::nullopt;
+    static constexpr std::pair<std::string_view, std::string_view> kFormulas[] = {
+        {"n2", "nitrogen"}, {"o2", "oxygen"}, {"co2", "carbon dioxide"}, {"ch4", "methane"},
+        {"h2", "hydrogen"}, {"he", "helium"}, {"ar", "argon"}};
+    for (const auto& [formula, name] : kFormulas)
+        if (t == formula) t = name;
+    for (const Gas& g : KnownGases())
+        if (t == g.name) return g;
+    // A specific gravity against air, alone or after the words "natural gas" or "SG".
+    std::string number = t;
+    for (std::string_view lead : {"natural gas", "sg"})
+        if (number.starts_with(lead)) number.erase(0, lead.size());
+    trim(number);
+    const std::optional<double> sg = StrictValue(number);
+    if (!sg || !(*sg > 0) || !std::isfinite(*sg)) return std::nullopt;
+    return Gas{"gas of SG " + number_note(*sg, 6), *sg * kAirMolarMass};
+}
+
+std::optional<double> ReadAtmosphere(Converter& converter, std::string_view text) {
+    if (const std::optional<double> kpa = StrictValue(text)) {
+        if (*kpa > 0 && std::isfinite(*kpa)) return *kpa * 1000;
+        return std::nullopt;
+    }
+    const std::optional<double> x = ReadLeadingNumber(text);
+    if (!x) return std::nullopt;
+    // The unit is what follows the number.
+    std::size_t at = 0;
+    while (at < text.size() && text[at] == ' ') ++at;
+    while (at < text.size() && text[at] != ' ' && !std::isalpha(static_cast<unsigned char>(text[at]))) ++at;
+    std::string_view unit = text.substr(at);
+    while (!unit.empty() && unit.front() == ' ') unit.remove_prefix(1);
+    const ConversionResult r = converter.Convert(*x, unit, "Pa");
+    if (!r.ok) return std::nullopt;
+    const double pa = LeadingNumber(r.text);
+    return pa > 0 ? std::optional<double>(pa) : std::nullopt;
+}
+
+bool NamesScale(std::string_view expression) {
+    static const UnitTable table;
+    static FixedContext context;
+    static Converter conv(table, context);
+    std::string gauge;
+    return find_scale(conv, expression, &gauge).has_value();
+}
+
+std::optional<ScaleConversion> ConvertScale(Converter& conv, std::string_view value_text, std::optional<double> value,
+                                            std::string_view from, std::string_view to,
+                                            const ScaleSettings& settings) {
+    std::string gauge;
+    const std::optional<Scale> a = find_scale(conv, from, &gauge);
+    const std::optional<Scale> b = find_scale(conv, to, nullptr);
+    if (!a && !b) return std::nullopt;
+
+    ScaleConversion out;
+    const auto fail = [&](std::string reason) {
+        out.note = std::move(reason);
+        return out;
+    };
+    // A gauge's number: in the value ("4/0", "#12") or in the expression ("AWG 12").
+    std::string_view gauge_text = gauge;
+    std::string typed;
+    const bool wire = a && (a->kind == Kind::Awg || a->kind == Kind::Swg);
+    if (wire) {
+        typed = normalise(value_text);
+        typed.erase(std::remove(typed.begin(), typed.end(), '#'), typed.end());
+        if (!gauge.empty() && !typed.empty()) return fail("the gauge is given twice: \"" + std::string(value_text) +
+                                                          "\" and \"" + std::string(from) + "\"");
+        if (gauge.empty()) gauge_text = typed;
+    }
+    if (!value && (!wire || gauge_text.empty())) return fail("the value has no number at its start");
+    const double x = value.value_or(0);
+
+    // The from side in SI.
+    double q = 0;
+    const Leg* from_leg = nullptr;
+    if (a) {
+        const Step s = to_si(*a, x, gauge_text, settings);
+        if (!s.value) return fail(s.reason);
+        q = *s.value;
+    } else {
+        const LegValue v = unit_to_si(conv, x, from, b->quantity, settings);
+        if (!v.value) return fail(no_leg_reason(*b, from, v.gas_missing));
+        q = *v.value;
+        from_leg = v.leg;
+    }
+
+    // The SI value on the to side.
+    std::string note = a ? basis_note(*a, settings) : std::string();
+    if (b) {
+        if (a && a->quantity != b->quantity)
+            return fail(a->name + " is " + quantity_name(a->quantity) + ", " + b->name + " " + quantity_name(b->quantity));
+        const Step s = from_si(*b, q, settings);
+        if (!s.value) return fail(s.reason);
+        out.value = *s.value;
+        note = join(note, basis_note(*b, settings));
+        // A size given as a diameter or area: the nearest standard gauge and its size.
+        if (from_leg && (b->kind == Kind::Awg || b->kind == Kind::Swg)) {
+            const bool awg = b->kind == Kind::Awg;
+            double nearest = std::round(out.value);
+            if (awg) nearest = std::clamp(nearest, -3.0, 40.0);
+            const Step d = to_si(*b, nearest, {}, settings);
+            if (d.value) {
+                const ConversionResult r = conv.Convert(from_leg->forward(*d.value, settings), from_leg->expression, from);
+                std::string text = number_note(out.value, 3) + " " + b->name + " (nearest " + gauge_label(nearest, awg) +
+                                   " " + b->name;
+                if (r.ok) text += ", " + number_note(LeadingNumber(r.text), 3) + " " + std::string(from);
+                note = text + ")";
+            }
+        }
+    } else {
+        const LegValue v = si_to_unit(conv, q, to, a->quantity, settings);
+        if (!v.value) return fail(no_leg_reason(*a, to, v.gas_missing));
+        out.value = *v.value;
+        if (v.leg && v.leg->needs_gas) note = join(note, "mass with " + settings.gas);
+    }
+    if (!std::isfinite(out.value)) return fail("the result leaves the number range");
+    out.ok = true;
+    out.note = std::move(note);
+    return out;
+}
+
+}  // namespace velmora::engine

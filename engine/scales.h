@@ -1,0 +1,67 @@
+// Engineering scales: values written on a scale (wire gauges, levels in decibels,
+// hydrometer and sugar scales, Saybolt seconds, gauge pressures, standard gas volumes)
+// that are no factor of a unit. Each converts to its quantity in a coherent SI unit,
+// and from there through the converter to any unit of that quantity.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::engine {
+
+class Converter;
+
+inline constexpr double kStandardAtmosphere = 101325;  // Pa
+inline constexpr double kAirMolarMass = 28.9647E-03;    // kg/mol, dry air
+
+// What a scale conversion reads besides its texts.
+struct ScaleSettings {
+    double atmosphere = kStandardAtmosphere;  // Pa, the reference of gauge pressures
+    double gas_molar_mass = 0;                // kg/mol; 0 when no gas is picked
+    std::string gas;                          // the gas's name as the note gives it
+};
+
+// A gas for standard volumes: its name and molar mass.
+struct Gas {
+    std::string name;
+    double molar_mass = 0;  // kg/mol
+};
+
+// The gases a standard volume converts to a mass with, in the order lists show them.
+const std::vector<Gas>& KnownGases();
+
+// A gas by name ("air", "Methane", "CO2"), or by a specific gravity against air, alone
+// or after a name ("0.65", "natural gas 0.65"); nullopt for anything else. Natural gas
+// without a specific gravity is methane.
+std::optional<Gas> ReadGas(std::string_view text);
+
+// A pressure text ("95 kPa", "14.2 psi"; a bare number is in kPa) in pascals; nullopt
+// when it reads as no positive pressure.
+std::optional<double> ReadAtmosphere(Converter& converter, std::string_view text);
+
+// A scale conversion's outcome. note states the basis used (and for a gauge found from
+// a size, the nearest standard gauge); on a refusal it is the reason.
+struct ScaleConversion {
+    bool ok = false;
+    double value = 0;
+    std::string note;
+};
+
+// Converts when either expression names a scale as a whole; nullopt when neither does.
+// value_text is the value as typed, which a gauge ("4/0") needs; value is its number.
+// The legs between a coherent SI unit and the other expression go through converter.
+std::optional<ScaleConversion> ConvertScale(Converter& converter, std::string_view value_text,
+                                            std::optional<double> value, std::string_view from,
+                                            std::string_view to, const ScaleSettings& settings);
+
+// Whether an expression names a scale (for lists and completion).
+bool NamesScale(std::string_view expression);
+
+// The published tables the scales are read from, one row per line as the data folder
+// holds them (comment lines start with "#"; the first other line is a header).
+std::string_view WireGaugeTable();
+std::string_view BrixTable();
+
+}  // namespace velmora::engine
