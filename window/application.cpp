@@ -88,6 +88,7 @@ Application::Application(ApplicationServices services, std::string data_folder, 
     prompt_ = std::make_unique<reference::frmDensity>(table_, shared_, main_->Command1, main_->form,
                                                       services.screen);
     ports_ = std::make_unique<Ports>(*this);
+    presenter_ = std::make_unique<Presenter>(*main_, table_, shared_);
     main_->plug({ports_.get(), ports_.get(), ports_.get(), ports_.get(), ports_.get()});
 }
 

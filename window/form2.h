@@ -13,6 +13,7 @@
 #include "engine/unit_table.h"
 #include "platform/controls.h"
 #include "platform/services.h"
+#include "reference/compared_texts.h"
 #include "reference/shared_values.h"
 #include "window/calculation_record.h"
 #include "window/ports.h"
@@ -154,6 +155,9 @@ public:
     // its direct conversion succeeded (a true 0 included), or after a failed
     // one a chain or derived path wrote a non-zero result. False before any.
     bool last_result_ok() const { return last_result_ok_; }
+    // What the status label's caption stands for: the density or diameter a derived path
+    // asks for, or None for "Error !" and the rates caption.
+    reference::PromptKind status_kind() const { return status_kind_; }
 
 private:
     // ConversionContext: what GetResult reads of the window.
@@ -233,6 +237,10 @@ private:
     // The row of list that equals box's unit is highlighted, or none.
     void follow_box(platform::ListBox& list, const platform::TextBox& box);
     void finish_calculation();
+    // The status label's caption back to "Error !".
+    void show_error_caption();
+    // A derived path readies the prompt for its category; the caption then names the value.
+    void prepare_prompt(std::string_view category);
 
     engine::UnitTable& table_;
     reference::SharedValues& shared_;
@@ -255,6 +263,7 @@ private:
     bool to_unit_in_place_ = false;
     platform::Subscription to_list_watch_;
     bool last_result_ok_ = false;
+    reference::PromptKind status_kind_ = reference::PromptKind::None;
 };
 
 }  // namespace velmora::window

@@ -141,7 +141,7 @@ std::string Form2::display(double v, bool scientific) const {
 void Form2::define(std::string_view term) {
     // The label shows only when the term is missing; a caption left from a conversion
     // would name a density or a rate instead.
-    Label1.set_caption(std::string(reference::kErrorCaption));
+    show_error_caption();
     ports_.dictionary->define_term(term, Text3, Label1);
     record_.dictionary = true;
     record_.term = term;
@@ -149,12 +149,20 @@ void Form2::define(std::string_view term) {
 }
 
 void Form2::keep_caption_to_category(const std::string& category) {
-    const std::string& caption = Label1.caption();
-    if (caption == reference::kErrorCaption) return;
-    const reference::PromptKind asks = reference::CaptionKind(caption);
-    const bool belongs = asks == reference::PromptKind::None ? category == reference::kCurrencies
-                                                             : reference::KindNeededBy(category) == asks;
-    if (!belongs) Label1.set_caption(std::string(reference::kErrorCaption));
+    if (Label1.caption() == reference::kErrorCaption) return;
+    const bool belongs = status_kind_ == reference::PromptKind::None ? category == reference::kCurrencies
+                                                                     : reference::KindNeededBy(category) == status_kind_;
+    if (!belongs) show_error_caption();
+}
+
+void Form2::show_error_caption() {
+    Label1.set_caption(std::string(reference::kErrorCaption));
+    status_kind_ = reference::PromptKind::None;
+}
+
+void Form2::prepare_prompt(std::string_view category) {
+    ports_.prompt->prepare(category, Label1);
+    if (Label1.caption() != reference::kErrorCaption) status_kind_ = reference::KindNeededBy(category);
 }
 
 void Form2::finish_calculation() {
@@ -165,7 +173,7 @@ void Form2::finish_calculation() {
 // The results stay as the engine wrote them: cutting them to four decimals
 // here, before the display step, turned small rates into a false zero.
 void Form2::corrosion_path() {
-    ports_.prompt->prepare(reference::kCorrosionRate, Label1);
+    prepare_prompt(reference::kCorrosionRate);
     record_.parameter = Parameter::Density;
     const std::string value = Text1.text();
     const std::string from = Text2.text();
@@ -198,7 +206,7 @@ void Form2::weight_path() {
 
 // Volume flow and mass flow, bridged by the fluid's density.
 void Form2::flow_path() {
-    ports_.prompt->prepare(reference::kFlowrate, Label1);
+    prepare_prompt(reference::kFlowrate);
     record_.parameter = Parameter::Density;
     const std::string value = Text1.text();
     const std::string from = Text2.text();
@@ -217,7 +225,7 @@ void Form2::flow_path() {
 
 // Dynamic and kinematic viscosity, bridged by the fluid's density.
 void Form2::viscosity_path() {
-    ports_.prompt->prepare(reference::kViscosity, Label1);
+    prepare_prompt(reference::kViscosity);
     record_.parameter = Parameter::Density;
     const std::string value = Text1.text();
     const std::string from = Text2.text();
@@ -251,7 +259,7 @@ void Form2::rotation_path() {
     Text3.set_text(GetResult2(value, from, "SPEED_OF_SOUND", kSpeedOfSound, "m/s", to, "/"));
     if (LeadingNumber(Text3.text()) != 0) return;
 
-    ports_.prompt->prepare(reference::kVelocity, Label1);
+    prepare_prompt(reference::kVelocity);
     record_.parameter = Parameter::Diameter;
     double v = LeadingNumber(GetResult(value, from, "m/s"));
     if (v == 0) v = LeadingNumber(GetResult2(value, from, "SPEED_OF_LIGHT", kSpeedOfLight, "m/s", "m/s", "/"));

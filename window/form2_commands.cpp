@@ -33,7 +33,7 @@ void Form2::List1_Click() {
         ports_.rates->load(List2, List4);
         set_rates_caption();
     } else {
-        Label1.set_caption(std::string(reference::kErrorCaption));
+        show_error_caption();
     }
     if (converter_mode()) {
         List2.set_list_index(0);
@@ -104,7 +104,11 @@ void Form2::Label2_Click() {
 
 void Form2::Label3_Click() { Label2_Click(); }
 
-void Form2::Label1_Click() { ports_.prompt->open(Label1.caption(), List1.item(List1.list_index())); }
+// Only a caption that names a density or diameter opens the prompt.
+void Form2::Label1_Click() {
+    if (status_kind_ == reference::PromptKind::None) return;
+    ports_.prompt->open(Label1.caption(), List1.item(List1.list_index()));
+}
 
 void Form2::Label7_Click() { Label1_Click(); }
 

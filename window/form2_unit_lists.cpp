@@ -31,6 +31,7 @@ void Form2::follow_box(platform::ListBox& list, const platform::TextBox& box) {
 }
 
 void Form2::set_rates_caption() {
+    status_kind_ = reference::PromptKind::None;
     if (!shared_.gRatesCaption.empty()) {
         Label1.set_caption(shared_.gRatesCaption);
     } else {
@@ -57,7 +58,7 @@ void Form2::Combo5_Click() {
     if (Combo5.text() == reference::kCurrencies)
         set_rates_caption();
     else
-        Label1.set_caption(std::string(reference::kErrorCaption));
+        show_error_caption();
     List4.clear();
     for (int i = 0; i < List2.list_count(); ++i) List4.add_item(List2.item(i));
 }
