@@ -44,7 +44,7 @@ std::pair<QMenu*, QMenu*> bind_menus(window::Form2& f, Binder& b, QMenuBar* bar)
     edit->setObjectName(QStringLiteral("mnuOptionsMenu"));
     b.bind(f.mnuOptions, edit->menuAction());
     for (platform::MenuItem* item :
-         {&f.mnuCompact, &f.line11, &f.mnuSettings, &f.mnuCurr, &f.mnuUnitsList, &f.mnuValidUnits})
+         {&f.mnuCompact, &f.mnuDictionary, &f.line11, &f.mnuSettings, &f.mnuCurr, &f.mnuUnitsList, &f.mnuValidUnits})
         b.bind(*item, edit->addAction(QString()));
     return {file, edit};
 }

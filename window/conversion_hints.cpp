@@ -28,6 +28,21 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
+// The lines of the conversion's explanation about the parts that did not convert, and its
+// notes, each on a line of its own: details under the one sentence of the reason.
+std::string explanation_details(const Form2& f, const engine::UnitTable& table) {
+    const CalculationRecord& r = f.last_calculation();
+    if (!r.valid || r.dictionary || r.ok || r.category == kNumberFormats) return {};
+    const engine::Explanation e = engine::ExplainConversion(table, r.category, r.from, r.to);
+    const std::vector<std::string> lines = engine::ExplanationLines(table, e);
+    std::string details;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i < e.pairs.size() && e.pairs[i].reading.status == engine::PairReading::Status::Resolved) continue;
+        details += "\n" + lines[i];
+    }
+    return details;
+}
+
 // The status label's tip: what clicking it does, or why there is no result. The caption's
 // kind comes from the window's model, the reason from the one sentence the status line says.
 std::string status_hint(const Form2& f, const engine::UnitTable& table, const reference::SharedValues& shared) {
@@ -43,7 +58,7 @@ std::string status_hint(const Form2& f, const engine::UnitTable& table, const re
         return {};
     if (r.valid && r.dictionary && !r.found) return "\"" + r.term + "\" is not in the dictionary.";
     if (!click.empty()) return why.empty() ? click : why + "\n" + click;
-    return why;
+    return why + explanation_details(f, table);
 }
 
 std::string result_hint(const Form2& f, const engine::UnitTable& table) {

@@ -43,6 +43,22 @@ std::optional<MatchRank> rank_of(std::string_view text, const std::string& query
     return at == 0 ? MatchRank::Prefix : MatchRank::Contains;
 }
 
+// A table name as the unit file writes it: the name itself ("Pa"), or an SI prefix letter
+// before a name the file writes ("KPA" -> "kPa"); else in small letters.
+std::string as_written(const std::string& name, const std::map<std::string, std::string>& spelled) {
+    if (const auto it = spelled.find(name); it != spelled.end()) return it->second;
+    static constexpr std::pair<char, char> kPrefixes[] = {{'K', 'k'}, {'M', 'M'}, {'G', 'G'}, {'T', 'T'},
+                                                          {'C', 'c'}, {'D', 'd'}, {'N', 'n'}, {'U', 'u'}};
+    if (name.size() > 1) {
+        for (const auto& [letter, written] : kPrefixes) {
+            if (name.front() != letter) continue;
+            if (const auto it = spelled.find(name.substr(1)); it != spelled.end() && it->second != folded(it->second))
+                return std::string(1, written) + it->second;
+        }
+    }
+    return folded(name);
+}
+
 void rank_hits(std::vector<FindHit>& hits) {
     std::stable_sort(hits.begin(), hits.end(),
                      [](const FindHit& a, const FindHit& b) { return a.rank < b.rank; });
@@ -71,9 +87,11 @@ FindIndex FindIndex::Build(const Form2& form, const engine::UnitTable& table) {
     std::vector<UnitEntry> units;
     std::set<std::pair<std::string, std::string>> seen;  // (upper-case unit, category)
     std::map<int, std::string> group_category;           // a table group -> the first category listing a name of it
+    std::map<std::string, std::string> spelled;          // upper-case unit -> as the unit file first writes it
     UnitFileReader reader(form.files(), UnitFilePath(form.files(), form.data_folder()));
     for (UnitRecord r; reader.next(r);) {
         const std::string key = upper(r.unit);
+        spelled.try_emplace(key, r.unit);
         if (!seen.insert({key, r.category}).second) continue;
         units.push_back({r.unit, r.category});
         if (!r.listed) continue;
@@ -86,7 +104,7 @@ FindIndex FindIndex::Build(const Form2& form, const engine::UnitTable& table) {
         for (int slot = 1; slot <= table.group_size(group); ++slot) {
             const std::string& name = table.name(group, slot);
             if (name.empty() || !seen.insert({name, category}).second) continue;
-            units.push_back({folded(name), category});
+            units.push_back({as_written(name, spelled), category});
         }
     }
 
@@ -114,7 +132,14 @@ std::vector<FindGroup> FindIndex::Search(std::string_view query, FindKind first)
         rank_hits(g->hits);
         if (!g->hits.empty()) groups.push_back(std::move(*g));
     }
-    std::stable_partition(groups.begin(), groups.end(), [first](const FindGroup& g) { return g.kind == first; });
+    // The group with the best match leads ("pa" finds the unit Pa before the category
+    // "Electric capacitance"); among equally good ones the kind asked for comes first.
+    std::stable_sort(groups.begin(), groups.end(), [first](const FindGroup& a, const FindGroup& b) {
+        const MatchRank ra = a.hits.front().rank;
+        const MatchRank rb = b.hits.front().rank;
+        if (ra != rb) return ra < rb;
+        return a.kind == first && b.kind != first;
+    });
     return groups;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -106,6 +107,8 @@ public:
     platform::MenuItem mnuAC{"mnuAC"};
     platform::MenuItem mnuOptions{"mnuOptions"};
     platform::MenuItem mnuCompact{"mnuCompact"};
+    // Dictionary mode from either layout: the compact one has no option buttons.
+    platform::MenuItem mnuDictionary{"mnuDictionary"};
     platform::MenuItem line11{"line11"};
     platform::MenuItem mnuSettings{"mnuSettings"};
     platform::MenuItem mnuCurr{"mnuCurr"};
@@ -208,6 +211,7 @@ private:
     void mnuExit_Click();
     void mnuHelp_Click();
     void mnuCompact_Click();
+    void mnuDictionary_Click();
     void mnuCurr_Click();
     void mnuUnitsList_Click();
     void mnuValidUnits_Click();
@@ -237,6 +241,11 @@ private:
     // The row of list that equals box's unit is highlighted, or none.
     void follow_box(platform::ListBox& list, const platform::TextBox& box);
     void finish_calculation();
+    // The layout switch: the inputs of the layout left go into the other one.
+    void carry_inputs_to_compact();
+    // The side list highlights the category Calculate uses, without a Click.
+    void show_category_in_use();
+    void carry_inputs_to_normal();
     // The status label's caption back to "Error !".
     void show_error_caption();
     // A derived path readies the prompt for its category; the caption then names the value.
@@ -264,6 +273,20 @@ private:
     platform::Subscription to_list_watch_;
     bool last_result_ok_ = false;
     reference::PromptKind status_kind_ = reference::PromptKind::None;
+    // Set while the layout switch carries the inputs over: the compact category pick then
+    // only shows the category, leaving the units as they are.
+    bool carrying_ = false;
+    // The converter as the user left it for Dictionary mode, given back on return.
+    struct ConverterState {
+        std::string category;
+        std::string value;
+        std::string from;
+        std::string to;
+    };
+    std::optional<ConverterState> left_converter_;
+    // Set while the category left for Dictionary mode is picked again: its question was
+    // answered when it was first picked.
+    bool restoring_ = false;
 };
 
 }  // namespace velmora::window

@@ -87,6 +87,9 @@ void Form2::Command1_Click() {
     const bool direct_ok = direct.ok;
     Text3.set_text(std::move(direct.text));
     last_result_ok_ = direct_ok;
+    // A failure whose text is not zero (a temperature of a value with no number converts
+    // that as 0) is a failure all the same: it goes on as one and never shows its number.
+    if (!direct_ok && LeadingNumber(Text3.text()) != 0) Text3.set_text(" 0");
 
     // A true zero of the direct conversion is a result; only a failure, which
     // also writes zero, goes on to the chains and the derived paths.
@@ -100,8 +103,16 @@ void Form2::Command1_Click() {
         if (category == reference::kCorrosionRate && to_picked) corrosion_path();
         if (category == reference::kMassOrWeight && to_picked) {
             weight_path();
-            last_result_ok_ = LeadingNumber(Text3.text()) != 0;
+            last_result_ok_ = LeadingNumber(record_.raw) != 0;
             record_.ok = last_result_ok_;
+            // A weight that does not convert is a failure like any other: the failure display
+            // and the status label, in both layouts.
+            if (!last_result_ok_) {
+                Text3.set_text(display(0, Check1.value() == platform::CheckBox::Checked));
+                Label1.set_visible(true);
+            }
+            Label7.set_caption(Label1.caption());
+            Label7.set_visible(Label1.visible());
             form.set_mouse_pointer(platform::MousePointer::Default);
             finish_calculation();
             return;
@@ -121,7 +132,8 @@ void Form2::Command1_Click() {
     record_.raw = Text3.text();
     record_.ok = last_result_ok_;
     if (!number_formats) Text3.set_text(display(v, Check1.value() == platform::CheckBox::Checked));
-    if (!last_result_ok_ && LeadingNumber(Text3.text()) == 0 && !number_formats) Label1.set_visible(true);
+    // A number format's failure is told apart from its digits by the conversion's verdict.
+    if (!last_result_ok_ && (number_formats || LeadingNumber(Text3.text()) == 0)) Label1.set_visible(true);
     if (c == reference::kCurrencies) Label1.set_visible(true);
     keep_caption_to_category(c);
 

@@ -36,6 +36,7 @@ void Form2::Form_Load() {
     Command1.set_value(true);
     List1.set_list_index(0);
     Label1.set_font_underline(true);
+    Label7.set_font_underline(true);
     Command2.set_value(true);
 }
 

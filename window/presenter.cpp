@@ -49,6 +49,8 @@ Presenter::Presenter(Form2& form, const engine::UnitTable& table, const referenc
     watch(form_.Text3, {Property::Text});
     watch(form_.Label1, {Property::Visible, Property::Caption});
     watch(form_.Combo5, {Property::Text, Property::ListIndex});
+    watch(form_.Combo2, {Property::Text, Property::ListIndex});
+    watch(form_.List1, {Property::ListIndex, Property::Items});
     watch(form_.Combo1, {Property::Text});
     watch(form_.Option1[1], {Property::Value});
     watch(form_.mnuCompact, {Property::Checked});
@@ -64,8 +66,8 @@ ShownInputs Presenter::shown_inputs() const {
     const Form2& f = form_;
     // The compact layout's Calculate reads its own boxes, with the synonym rule on the units.
     if (f.compact_layout())
-        return {f.Combo5.text(), f.Text5.text(), ApplyUnitSynonym(f.Combo7.text()), ApplyUnitSynonym(f.Combo8.text())};
-    return {f.Combo5.text(), f.Text1.text(), f.Text2.text(), f.Text4.text()};
+        return {f.Combo2.text(), f.Text5.text(), ApplyUnitSynonym(f.Combo7.text()), ApplyUnitSynonym(f.Combo8.text())};
+    return {f.List1.item(f.List1.list_index()), f.Text1.text(), f.Text2.text(), f.Text4.text()};
 }
 
 bool Presenter::stale() const {

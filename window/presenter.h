@@ -17,7 +17,7 @@
 
 namespace velmora::window {
 
-// The texts a Calculate reads, as the layout on show holds them.
+// The category on show and the texts a Calculate reads, as the layout on show holds them.
 struct ShownInputs {
     std::string category;
     std::string value;

@@ -103,7 +103,7 @@ std::string unit_reason(const CalculationRecord& r, const engine::UnitTable& tab
         const std::string* unknown = p.reading.status == Status::UnknownFrom ? &p.reading.from_name
                                      : p.reading.status == Status::UnknownTo ? &p.reading.to_name
                                                                              : nullptr;
-        if (unknown != nullptr) {
+        if (unknown != nullptr && why.find("unknown unit name") != std::string::npos) {
             const std::vector<std::string> near = nearest_units(table, *unknown);
             for (std::size_t k = 0; k < near.size(); ++k) why += (k == 0 ? "; nearest: " : ", ") + near[k];
         }

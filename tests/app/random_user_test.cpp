@@ -108,6 +108,25 @@ private:
     app::QtDialogs real_;
 };
 
+// The same program without a view, over the same data: what Calculate gives for given inputs.
+struct Reference {
+    Reference() {
+        launcher.succeed = false;  // corrosion rates convert here
+        dialogs.default_answer = true;
+        app = std::make_unique<window::Application>(
+            window::ApplicationServices{dialogs, launcher, files, screen, process}, VELMORA_SHIPPED_DATA_DIR);
+        app->start();
+        if (app->main().compact_layout()) app->main().mnuCompact.click();
+        app->main().set_quiet_messages(true);
+    }
+    RecordingDialogs dialogs;
+    FakeLauncher launcher;
+    platform::StdFileSystem files;
+    FakeScreen screen{19200, 14400};
+    FakeProcessControl process;
+    std::unique_ptr<window::Application> app;
+};
+
 // One start of the program over the shipped data; a quit is answered by a fresh one.
 struct Session {
     explicit Session(Dice& dice) : dialogs(dice) {
@@ -249,6 +268,8 @@ private:
     }
     void step();
     void check();
+    // The result on show is the result of the inputs on show, or visibly marked.
+    void check_truth();
     void log(std::string what) {
         if (recent_.size() == 40) recent_.pop_front();
         recent_.push_back(std::to_string(done_ + 1) + ": " + std::move(what));
@@ -282,6 +303,7 @@ private:
     Dice dice_;
     BoxAnswerer answerer_;
     std::unique_ptr<Session> session_;
+    Reference reference_;
     std::deque<std::string> recent_;
 };
 
@@ -684,6 +706,7 @@ void RandomUser::check() {
     for (const app::Binder* binder : view.binders())
         for (const app::Binder::Bound& b : binder->bound()) check_binding(b);
     expect((app.search() != nullptr) == (view.search_window() != nullptr), "the search window and its model disagree");
+    check_truth();
     expect(view.main_window()->isVisible(), "the main window is not shown");
     const auto forms = std::vector<std::pair<QWidget*, const platform::Form*>>{
         {view.main_window(), &app.main().form},
@@ -707,6 +730,71 @@ void RandomUser::check() {
                name + ": the window is off the screen at " + std::to_string(frame.x()) + "," + std::to_string(frame.y()) +
                    " " + std::to_string(frame.width()) + "x" + std::to_string(frame.height()));
     }
+}
+
+QColor model_color(platform::Color c) {
+    return QColor(static_cast<int>(platform::red_of(c)), static_cast<int>(platform::green_of(c)),
+                  static_cast<int>(platform::blue_of(c)));
+}
+
+void RandomUser::check_truth() {
+    app::View& view = *session_->view;
+    window::Application& app = *session_->app;
+    window::Form2& f = app.main();
+    const app::Binder& binder = *view.binders().front();
+
+    // The colours drawn are the model's, dimmed where the model says so.
+    for (const platform::Control* c : std::initializer_list<const platform::Control*>{&f.Text3, &f.Text6, &f.List2, &f.Label1, &f.Text1}) {
+        QWidget* w = binder.widget(*c);
+        if (w == nullptr) continue;
+        expect(w->property("stale").toBool() == c->dimmed(), c->name() + ": dimmed and model disagree");
+        const QColor drawn = w->palette().color(QPalette::Active, qobject_cast<QLabel*>(w) ? QPalette::WindowText : QPalette::Text);
+        if (c->dimmed())
+            expect(drawn == w->palette().color(QPalette::Disabled, QPalette::Text), c->name() + ": dimmed but not drawn so");
+        else if (c->fore_color())
+            expect(drawn == model_color(*c->fore_color()),
+                   c->name() + ": drawn in " + str(drawn.name()) + ", the model's colour is " + str(model_color(*c->fore_color()).name()));
+        else if (!c->fore_color())
+            expect(drawn == QPalette().color(QPalette::Active, qobject_cast<QLabel*>(w) ? QPalette::WindowText : QPalette::Text),
+                   c->name() + ": drawn in " + str(drawn.name()) + " where the model sets no colour");
+    }
+    // No caption of the other mode or layout.
+    expect(f.Label2.caption() == "Sci" && f.Label3.caption() == "Sci", "a Sci label shows another caption");
+    expect(f.Command1.caption() == (f.dictionary_mode() ? "&Define" : "&Calculate"), "Calculate's caption is the other mode's");
+    if (!f.converter_mode()) return;
+
+    // The category on show is the one Calculate uses.
+    const window::CalculationRecord& r = f.last_calculation();
+    if (!r.valid || r.dictionary) return;
+    const window::Presenter& p = app.presenter();
+    const bool compact = f.compact_layout();
+    const platform::TextBox& box = compact ? f.Text6 : f.Text3;
+    if (box.dimmed()) return;  // marked as stale
+    const window::ShownInputs in = p.shown_inputs();
+    expect(in == p.produced_inputs(), "the result is not dimmed, yet the inputs on show are not those it came from");
+    const platform::Label& label = compact ? f.Label7 : f.Label1;
+    if (!r.ok) {
+        expect(label.visible(), "a failure without its status label: \"" + box.text() + "\"");
+        return;
+    }
+    // What Calculate gives for these inputs, in a program of its own.
+    window::Form2& ref = reference_.app->main();
+    reference::SharedValues& shared = reference_.app->shared();
+    shared = app.shared();
+    if (ref.Combo5.text() != in.category) {
+        for (int i = 0; i < ref.List1.list_count(); ++i)
+            if (ref.List1.item(i) == in.category) ref.List1.set_list_index(i);
+    }
+    ref.set_digits(f.digits());
+    ref.Check1.set_value(f.Check1.value());
+    ref.Text1.set_text(in.value);
+    ref.Text2.set_text(in.from);
+    ref.Text4.set_text("");
+    ref.Text4.set_text(in.to);  // a to-unit in place, as a pick leaves one
+    ref.Command1.press();
+    expect(ref.Combo5.text() == in.category, "the reference could not pick \"" + in.category + "\"");
+    expect(ref.Text3.text() == box.text(), "the result box shows \"" + box.text() + "\"; Calculate gives \"" + ref.Text3.text() +
+                                               "\" for " + in.value + " " + in.from + " -> " + in.to + " in " + in.category);
 }
 
 // Where the run is, for a crash that ends the process before the report.
