@@ -30,6 +30,33 @@ StatusLine::StatusLine(window::Application& app, FittedLabel* text, Binder& bind
     binder.leave_geometry_to_layout(p.StatusText);
     binder.set_accessible_name(p.StatusText, QStringLiteral("Result in words"));
     text->setWordWrap(false);
+
+    // The closest terms of a lookup that found none, each a link that looks it up.
+    auto* terms = new QLabel(text->parentWidget());
+    terms->setObjectName(QStringLiteral("statusTerms"));
+    terms->setAccessibleName(QStringLiteral("Closest terms"));
+    terms->setTextFormat(Qt::RichText);
+    terms->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    terms->hide();
+    if (auto* bar = qobject_cast<QStatusBar*>(text->parentWidget())) bar->addPermanentWidget(terms);
+    QObject::connect(terms, &QLabel::linkActivated, binder.context(),
+                     [this](const QString& link) { app_.presenter().pick_suggestion(link.toULongLong()); });
+    terms_ = terms;
+    p.on_suggestions_changed = [this] { show_suggestions(); };
+}
+
+StatusLine::~StatusLine() { app_.presenter().on_suggestions_changed = nullptr; }
+
+void StatusLine::show_suggestions() {
+    if (!terms_) return;
+    const std::vector<std::string>& s = app_.presenter().suggestions();
+    QString links;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (i > 0) links += QStringLiteral(", ");
+        links += QStringLiteral("<a href=\"%1\">%2</a>").arg(i).arg(QString::fromStdString(s[i]).toHtmlEscaped());
+    }
+    terms_->setText(links.isEmpty() ? QString() : QStringLiteral("Look up: ") + links);
+    terms_->setVisible(!links.isEmpty());
 }
 
 void StatusLine::show_note(const QString& note) { app_.presenter().show_note(note.toStdString()); }

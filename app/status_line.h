@@ -2,7 +2,9 @@
 // commands that put the presenter's texts on the clipboard.
 #pragma once
 
+#include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include "app/binder.h"
@@ -20,6 +22,9 @@ public:
     // text is the label AddStatusLine made, bound here to the presenter's status text in
     // binder, which holds the main window's bindings.
     StatusLine(window::Application& app, FittedLabel* text, Binder& binder);
+    ~StatusLine();
+    StatusLine(const StatusLine&) = delete;
+    StatusLine& operator=(const StatusLine&) = delete;
 
     // A sentence of the dictionary lookup (the term shown, the closest terms).
     void show_note(const QString& note);
@@ -32,7 +37,10 @@ public:
     void copy_text();
 
 private:
+    void show_suggestions();
+
     window::Application& app_;
+    QPointer<QLabel> terms_;
 };
 
 }  // namespace velmora::app

@@ -132,14 +132,12 @@ std::vector<FindGroup> FindIndex::Search(std::string_view query, FindKind first)
         rank_hits(g->hits);
         if (!g->hits.empty()) groups.push_back(std::move(*g));
     }
-    // The group with the best match leads ("pa" finds the unit Pa before the category
-    // "Electric capacitance"); among equally good ones the kind asked for comes first.
-    std::stable_sort(groups.begin(), groups.end(), [first](const FindGroup& a, const FindGroup& b) {
-        const MatchRank ra = a.hits.front().rank;
-        const MatchRank rb = b.hits.front().rank;
-        if (ra != rb) return ra < rb;
-        return a.kind == first && b.kind != first;
-    });
+    // The kind asked for leads, unless only another kind holds the very text typed: "pa"
+    // finds the unit Pa before the category "Electric capacitance".
+    std::stable_partition(groups.begin(), groups.end(), [first](const FindGroup& g) { return g.kind == first; });
+    const auto exact = [](const FindGroup& g) { return g.hits.front().rank == MatchRank::Exact; };
+    if (!groups.empty() && !exact(groups.front()))
+        std::stable_partition(groups.begin(), groups.end(), exact);
     return groups;
 }
 

@@ -29,7 +29,10 @@ void Form2::Form_Load() {
     Combo5.add_item(std::string(reference::kCurrencies));
     Combo2.add_item(std::string(reference::kCurrencies));
     Combo2.add_item(std::string(kGeneralCategoryHeading));
+    // The heading on top is shown; the category in use is picked below.
+    carrying_ = true;
     Combo2.set_list_index(0);
+    carrying_ = false;
 
     Combo7.set_text("kg-m/s");
     Combo8.set_text("lb-ft/hr");

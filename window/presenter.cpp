@@ -83,10 +83,26 @@ bool Presenter::result_current() const {
 void Presenter::calculated() {
     const CalculationRecord& r = form_.last_calculation();
     produced_ = {r.category, r.value, r.from, r.to};
-    if (!r.dictionary) note_.clear();
+    if (!r.dictionary) {
+        note_.clear();
+        set_suggestions({});
+    }
     copy_report_.clear();
     refresh();
     if (on_calculated) on_calculated();
+}
+
+void Presenter::set_suggestions(std::vector<std::string> terms) {
+    if (terms == suggestions_) return;
+    suggestions_ = std::move(terms);
+    if (on_suggestions_changed) on_suggestions_changed();
+}
+
+void Presenter::pick_suggestion(std::size_t index) {
+    if (index >= suggestions_.size() || !form_.dictionary_mode()) return;
+    const std::string term = suggestions_[index];
+    form_.Combo1.set_text(term);
+    form_.Command1.press();
 }
 
 void Presenter::show_note(std::string note) {

@@ -64,6 +64,14 @@ public:
     // A sentence of the dictionary lookup (the term shown, the closest terms): it stands in
     // place of the sentence about the definition until the next lookup or conversion.
     void show_note(std::string note);
+    // The closest terms of a lookup that found none, offered to be picked; empty otherwise.
+    const std::vector<std::string>& suggestions() const { return suggestions_; }
+    void set_suggestions(std::vector<std::string> terms);
+    // Looks up the suggestion at index, as typing it into the term box and Define would.
+    void pick_suggestion(std::size_t index);
+    // Called when the suggestions changed.
+    std::function<void()> on_suggestions_changed;
+
     // Edit > Copy number and Copy as text: the text to put on the clipboard, or nothing when
     // there is no current result; either way the status line tells what happened.
     std::optional<std::string> copy_number();
@@ -87,6 +95,7 @@ private:
     std::string status_tip_;
     std::string result_tip_;
     std::string value_tip_;
+    std::vector<std::string> suggestions_;
     std::vector<platform::Subscription> watch_;
     bool refreshing_ = false;
 };

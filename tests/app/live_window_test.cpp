@@ -497,6 +497,9 @@ void LiveWindowTest::the_layout_switch_carries_the_inputs() {
     QCOMPARE(Trimmed(result()), QStringLiteral("63.500"));
     QCOMPARE(status_line(), QStringLiteral("2.5 in = 63.5 mm"));
     QCOMPARE(fx_->find<QLabel>("Label2")->text(), QStringLiteral("Sci"));
+    // The compact layout's picture button says what it does.
+    QCOMPARE(fx_->find<QPushButton>("Command4")->toolTip(), QStringLiteral("Calculate"));
+    QCOMPARE(fx_->find<QPushButton>("Command4")->accessibleName(), QStringLiteral("Calculate"));
 }
 
 void LiveWindowTest::dictionary_mode_and_back_keeps_the_converter() {

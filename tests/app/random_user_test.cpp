@@ -304,6 +304,7 @@ private:
     BoxAnswerer answerer_;
     std::unique_ptr<Session> session_;
     Reference reference_;
+    long compared_ = 0;  // results checked against a Calculate of their inputs
     std::deque<std::string> recent_;
 };
 
@@ -774,7 +775,12 @@ void RandomUser::check_truth() {
     expect(in == p.produced_inputs(), "the result is not dimmed, yet the inputs on show are not those it came from");
     const platform::Label& label = compact ? f.Label7 : f.Label1;
     if (!r.ok) {
-        expect(label.visible(), "a failure without its status label: \"" + box.text() + "\"");
+        // The status label goes when the user steps into a box to mend the input; the status
+        // line still names the failure.
+        const std::string& line = p.StatusText.caption();
+        const bool told = line.rfind("No ", 0) == 0 || line.rfind("Nothing copied", 0) == 0;
+        expect(label.visible() || told, "a failure shown as \"" + box.text() + "\" without its status label, the status line saying \"" + line + "\"");
+        expect(box.text() == f.Text3.text(), "the two result boxes disagree on a failure");
         return;
     }
     // What Calculate gives for these inputs, in a program of its own.
@@ -792,6 +798,7 @@ void RandomUser::check_truth() {
     ref.Text4.set_text("");
     ref.Text4.set_text(in.to);  // a to-unit in place, as a pick leaves one
     ref.Command1.press();
+    ++compared_;
     expect(ref.Combo5.text() == in.category, "the reference could not pick \"" + in.category + "\"");
     expect(ref.Text3.text() == box.text(), "the result box shows \"" + box.text() + "\"; Calculate gives \"" + ref.Text3.text() +
                                                "\" for " + in.value + " " + in.from + " -> " + in.to + " in " + in.category);
@@ -800,6 +807,18 @@ void RandomUser::check_truth() {
 // Where the run is, for a crash that ends the process before the report.
 std::uint64_t g_seed = 0;
 long g_done = 0;
+
+// Qt's warnings about the program: random use must leave none. The offscreen platform's own
+// notes and QTest's note on a key no widget took are about the test, not the program.
+std::vector<std::string> g_warnings;
+
+void keep_warnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtDebugMsg || type == QtInfoMsg) return;
+    for (const char* noise : {"This plugin does not support", "Keyboard event not accepted", "QStandardPaths:"})
+        if (message.startsWith(QLatin1String(noise))) return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    g_warnings.push_back(message.toStdString());
+}
 
 extern "C" void on_fatal_signal(int signal) {
     std::fprintf(stderr, "random_user_test: signal %d at action %ld; replay with --seed %llu --actions %ld\n", signal,
@@ -820,13 +839,15 @@ int RandomUser::run() {
             g_done = done_;
             step();
             check();
+            expect(g_warnings.empty(), "Qt warned: " + (g_warnings.empty() ? std::string() : g_warnings.front()));
         }
     } catch (const std::exception& e) {
         failure = e.what();
     }
     if (failure.empty()) {
-        std::printf("random_user_test: %ld actions, %d starts, %d message boxes answered: the program stayed consistent\n",
-                    actions_, starts_, answerer_.answered);
+        std::printf("random_user_test: %ld actions, %d starts, %d message boxes answered, %ld results checked against "
+                    "Calculate: the program stayed consistent\n",
+                    actions_, starts_, answerer_.answered, compared_);
         session_.reset();
         return EXIT_SUCCESS;
     }
@@ -869,6 +890,7 @@ int main(int argc, char** argv) {
         }
     }
     QApplication qt(argc, argv);
+    qInstallMessageHandler(velmora::test::keep_warnings);
     std::signal(SIGSEGV, velmora::test::on_fatal_signal);
     std::signal(SIGABRT, velmora::test::on_fatal_signal);
     velmora::test::RandomUser user(seed.value_or(1), static_cast<long>(actions.value_or(1000)));

@@ -240,6 +240,12 @@ TEST_F(PresenterTest, CopyTellsWhatItDid) {
 TEST_F(PresenterTest, ThePromptKeepsAmountAndUnitTogether) {
     category("Viscosity");
     convert("100", "centi_poise", "m^2/s");
+    // No density yet: the label asks for one, and its tip says why and what a click does.
+    EXPECT_EQ(f().status_kind(), reference::PromptKind::Density);
+    EXPECT_EQ(p().StatusText.caption(), "No result: this conversion needs a density; click the status label to enter one");
+    EXPECT_EQ(p().status_tip(), p().StatusText.caption() +
+                                    "\nClick here to enter the density this conversion uses; pick a material or type a "
+                                    "value and unit.");
     reference::frmDensity& prompt = app->prompt();
     f().Label1.click();
     ASSERT_TRUE(prompt.form.visible());
@@ -263,6 +269,19 @@ TEST_F(PresenterTest, ThePromptKeepsAmountAndUnitTogether) {
     prompt.Command1.press();
     EXPECT_EQ(app->shared().gDensityMaterial, "");
     EXPECT_DOUBLE_EQ(engine::LeadingNumber(app->shared().gDensity), 1000);
+}
+
+TEST_F(PresenterTest, TheClosestTermsCanBePicked) {
+    f().Option1[1].set_value(true);
+    f().Combo1.set_text("Reynolds numbr");
+    f().Command1.press();
+    ASSERT_FALSE(f().last_calculation().found);
+    ASSERT_FALSE(p().suggestions().empty());
+    const std::string first = p().suggestions().front();
+    p().pick_suggestion(0);
+    EXPECT_TRUE(f().last_calculation().found);
+    EXPECT_EQ(f().Combo1.text(), first);
+    EXPECT_TRUE(p().suggestions().empty());
 }
 
 }  // namespace
