@@ -186,6 +186,10 @@ void Binder::set_placement(const platform::Control& m, std::function<platform::R
     }
 }
 
+void Binder::leave_geometry_to_layout(const platform::Control& m) {
+    if (Binding* b = find(m)) b->laid_out = true;
+}
+
 void Binder::refresh_geometry(const platform::Control& m) {
     if (Binding* b = find(m)) b->apply_geometry();
 }

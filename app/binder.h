@@ -57,6 +57,8 @@ public:
     // stands in the tab order (by another control's tab index).
     void set_placement(const platform::Control& m, std::function<platform::Rect()> place,
                        const platform::Control* tab_like = nullptr);
+    // A layout of the view places m's widget; the model's geometry is left aside.
+    void leave_geometry_to_layout(const platform::Control& m);
     // Re-reads the placement of m.
     void refresh_geometry(const platform::Control& m);
     // For a resizable window: where controls go when it is larger than designed.

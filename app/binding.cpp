@@ -92,7 +92,7 @@ void Binding::sync_all() {
                              Property::Font, Property::ForeColor, Property::Items, Property::ListIndex,
                              Property::Text, Property::Selection, Property::Locked, Property::Caption,
                              Property::Value, Property::Checked, Property::Picture, Property::DefaultButton,
-                             Property::Shortcut, Property::Endpoints})
+                             Property::Shortcut, Property::Endpoints, Property::Dimmed})
         sync(p);
 }
 
@@ -117,6 +117,7 @@ void Binding::sync_common(Property p) {
             break;
         case Property::ForeColor:
         case Property::BackColor:
+        case Property::Dimmed:
             apply_palette();
             break;
         case Property::TabIndex:
@@ -136,7 +137,7 @@ QRect Binding::placed_rect() const {
 }
 
 void Binding::apply_geometry() {
-    if (widget_ == nullptr) return;
+    if (widget_ == nullptr || laid_out) return;
     const QRect px = placed_rect();
     if (widget_->geometry() != px) widget_->setGeometry(px);
 }
@@ -169,7 +170,14 @@ void Binding::apply_palette() {
             for (const auto role : {QPalette::Base, QPalette::Window, QPalette::Button})
                 pal.setColor(group, role, to_qcolor(*c));
     }
+    // Dimmed text takes the style's disabled colour; the widget tells it for tests and styles.
+    if (control_.dimmed()) {
+        const QColor dim = pal.color(QPalette::Disabled, QPalette::Text);
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            for (const auto role : {QPalette::Text, QPalette::WindowText}) pal.setColor(group, role, dim);
+    }
     widget_->setPalette(pal);
+    if (widget_->property("stale").toBool() != control_.dimmed()) widget_->setProperty("stale", control_.dimmed());
 }
 
 void Binding::apply_accessible_name() {

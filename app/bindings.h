@@ -102,6 +102,9 @@ public:
     std::function<platform::Rect()> place;
     const platform::Control* tab_like = nullptr;
     bool model_focus = true;
+    // A layout of the view places the widget (a status bar's text): the model's geometry is
+    // not applied.
+    bool laid_out = false;
 
 protected:
     // The properties every control has: visibility, geometry, colours, font, focus.

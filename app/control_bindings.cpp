@@ -152,7 +152,7 @@ void LabelBinding::connect_user(QObject* receiver) {
 }
 
 void LabelBinding::apply_geometry() {
-    if (widget() == nullptr) return;
+    if (widget() == nullptr || laid_out) return;
     Binding::apply_geometry();
     // Tall labels hold several lines from the top; one-line labels centre their text.
     const bool tall = text_->height() > 2 * text_->fontMetrics().height();

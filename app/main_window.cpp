@@ -24,21 +24,14 @@ namespace {
 // is all client area: the panels keep their own margins on both sides.
 constexpr FormFrame kMainFrame{0, window::kFormFrameHeight, nullptr, false};
 
-QLabel* make_hint(QWidget* parent, const char* name, const QRect& twips_rect, Qt::Alignment align) {
-    auto* hint = new QLabel(parent);
-    hint->setObjectName(QLatin1String(name));
-    hint->setAccessibleName(QStringLiteral("Value as read"));
-    hint->setWordWrap(true);
-    hint->setAlignment(align);
-    hint->setGeometry(to_pixels(platform::Rect{twips_rect.x(), twips_rect.y(), twips_rect.width(), twips_rect.height()}));
-    QFont f = hint->font();
-    f.setItalic(true);
-    hint->setFont(f);
-    QPalette pal = hint->palette();
-    pal.setColor(QPalette::WindowText, QColor(0x2a, 0x4a, 0x6a));
-    hint->setPalette(pal);
-    hint->hide();
-    return hint;
+// A note of the presenter, placed by the window's resizing with the panel it stands in.
+QLabel* bind_note(platform::Label& note, Binder& b, QWidget* parent, Qt::Alignment align) {
+    auto* label = new FittedLabel(parent);
+    b.bind(note, label);
+    b.leave_geometry_to_layout(note);
+    b.set_accessible_name(note, QStringLiteral("Value as read"));
+    label->setAlignment(align);
+    return label;
 }
 
 // Menus, in design order. Returns the File and the Edit menu.
@@ -51,12 +44,12 @@ std::pair<QMenu*, QMenu*> bind_menus(window::Form2& f, Binder& b, QMenuBar* bar)
     edit->setObjectName(QStringLiteral("mnuOptionsMenu"));
     b.bind(f.mnuOptions, edit->menuAction());
     for (platform::MenuItem* item :
-         {&f.mnuCompact, &f.line11, &f.mnuSettings, &f.mnuCurr, &f.mnuUnitsList, &f.mnuValidUnits})
+         {&f.mnuCompact, &f.mnuDictionary, &f.line11, &f.mnuSettings, &f.mnuCurr, &f.mnuUnitsList, &f.mnuValidUnits})
         b.bind(*item, edit->addAction(QString()));
     return {file, edit};
 }
 
-void bind_normal_panel(window::Form2& f, Binder& b, QWidget* normal, MainWindowParts& parts) {
+void bind_normal_panel(window::Form2& f, window::Presenter& p, Binder& b, QWidget* normal, MainWindowParts& parts) {
     // Lines first, so they stay behind.
     b.bind(f.Line1[2], new LineWidget(normal));
     b.bind(f.Line1[3], new LineWidget(normal));
@@ -76,7 +69,7 @@ void bind_normal_panel(window::Form2& f, Binder& b, QWidget* normal, MainWindowP
     b.bind(f.Check1, new QCheckBox(normal));
     b.bind(f.Label3, new ClickLabel(normal));
     b.bind(f.Label1, new ClickLabel(normal));
-    parts.value_hint = make_hint(normal, "valueHint", QRect(2775, 3570, 1260, 885), Qt::AlignLeft | Qt::AlignTop);
+    parts.value_hint = bind_note(p.ValueNote, b, normal, Qt::AlignLeft | Qt::AlignTop);
 
     // The term box lies above the client area in the design, so what the user types into it
     // would be unseen; it is shown where the value box is, which Dictionary mode hides.
@@ -87,7 +80,7 @@ void bind_normal_panel(window::Form2& f, Binder& b, QWidget* normal, MainWindowP
     b.repeat_pick_on_click(f.List4);
 }
 
-void bind_compact_panel(window::Form2& f, Binder& b, QWidget* compact, MainWindowParts& parts) {
+void bind_compact_panel(window::Form2& f, window::Presenter& p, Binder& b, QWidget* compact, MainWindowParts& parts) {
     b.bind(f.Line1[0], new LineWidget(compact));
     b.bind(f.Line1[1], new LineWidget(compact));
     b.bind(f.Label5, new ClickLabel(compact));
@@ -101,8 +94,7 @@ void bind_compact_panel(window::Form2& f, Binder& b, QWidget* compact, MainWindo
     b.bind(f.Check2, new QCheckBox(compact));
     b.bind(f.Label2, new ClickLabel(compact));
     b.bind(f.Label7, new ClickLabel(compact));
-    parts.compact_value_hint =
-        make_hint(compact, "compactValueHint", QRect(2760, 1890, 2595, 285), Qt::AlignRight | Qt::AlignVCenter);
+    parts.compact_value_hint = bind_note(p.CompactValueNote, b, compact, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 // Names for assistive tools where the caption does not say it (or there is none).
@@ -123,7 +115,7 @@ void name_for_assistive_tools(window::Form2& f, Binder& b) {
 
 }  // namespace
 
-MainWindowParts BuildMainWindow(window::Form2& f, Binder& b) {
+MainWindowParts BuildMainWindow(window::Form2& f, window::Presenter& p, Binder& b) {
     MainWindowParts parts;
     auto* win = new QMainWindow;
     parts.window = win;
@@ -144,8 +136,8 @@ MainWindowParts BuildMainWindow(window::Form2& f, Binder& b) {
     auto* normal = new PicturePanel(client);
     b.bind(f.Picture1, compact);
     b.bind(f.Picture2, normal);
-    bind_normal_panel(f, b, normal, parts);
-    bind_compact_panel(f, b, compact, parts);
+    bind_normal_panel(f, p, b, normal, parts);
+    bind_compact_panel(f, p, b, compact, parts);
 
     FormFrame frame = kMainFrame;
     frame.menu_bar = bar;

@@ -3,108 +3,72 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QStatusBar>
 
-#include "window/status_line.h"
+#include "app/widgets.h"
 
 namespace velmora::app {
-namespace {
 
-// A sentence longer than the window shows its start and "..."; the tool tip holds all of it.
-class StatusText : public QLabel {
-public:
-    explicit StatusText(QWidget* parent) : QLabel(parent) {
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        setTextInteractionFlags(Qt::NoTextInteraction);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setPen(palette().color(foregroundRole()));
-        const QRect r = contentsRect();
-        p.drawText(r, static_cast<int>(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
-    }
-};
-
-}  // namespace
-
-QLabel* AddStatusLine(QMainWindow* win) {
+FittedLabel* AddStatusLine(QMainWindow* win) {
     QStatusBar* bar = win->statusBar();
     bar->setObjectName(QStringLiteral("statusBar"));
     bar->setSizeGripEnabled(true);  // the window grows
     bar->setAccessibleName(QStringLiteral("Status line"));
-    auto* text = new StatusText(bar);
+    auto* text = new FittedLabel(bar);
     text->setObjectName(QStringLiteral("statusText"));
-    text->setAccessibleName(QStringLiteral("Result in words"));
+    // A sentence longer than the window shows its start and "...": it never widens the window.
+    text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    text->setTextInteractionFlags(Qt::NoTextInteraction);
     text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     bar->addWidget(text, 1);
     return text;
 }
 
-StatusLine::StatusLine(window::Application& app, QLabel* text, Binder& binder)
-    : app_(app), text_(text), binder_(binder) {}
+StatusLine::StatusLine(window::Application& app, FittedLabel* text, Binder& binder) : app_(app) {
+    window::Presenter& p = app_.presenter();
+    binder.bind(p.StatusText, text);
+    binder.leave_geometry_to_layout(p.StatusText);
+    binder.set_accessible_name(p.StatusText, QStringLiteral("Result in words"));
+    text->setWordWrap(false);
 
-void StatusLine::refresh() {
-    if (!text_) return;
-    const window::CalculationRecord& r = app_.main().last_calculation();
-    if (app_.main().converter_mode()) note_.clear();
-    const QString sentence = !note_.isEmpty() ? note_
-                                              : QString::fromStdString(window::StatusSentence(r, app_.table(), app_.shared()));
-    if (text_->text() != sentence) {
-        text_->setText(sentence);
-        text_->setToolTip(sentence);
-        text_->update();
-    }
-    set_stale(false);
+    // The closest terms of a lookup that found none, each a link that looks it up.
+    auto* terms = new QLabel(text->parentWidget());
+    terms->setObjectName(QStringLiteral("statusTerms"));
+    terms->setAccessibleName(QStringLiteral("Closest terms"));
+    terms->setTextFormat(Qt::RichText);
+    terms->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    terms->hide();
+    if (auto* bar = qobject_cast<QStatusBar*>(text->parentWidget())) bar->addPermanentWidget(terms);
+    QObject::connect(terms, &QLabel::linkActivated, binder.context(),
+                     [this](const QString& link) { app_.presenter().pick_suggestion(link.toULongLong()); });
+    terms_ = terms;
+    p.on_suggestions_changed = [this] { show_suggestions(); };
 }
 
-void StatusLine::show_note(const QString& note) {
-    note_ = note;
-    refresh();
+StatusLine::~StatusLine() { app_.presenter().on_suggestions_changed = nullptr; }
+
+void StatusLine::show_suggestions() {
+    if (!terms_) return;
+    const std::vector<std::string>& s = app_.presenter().suggestions();
+    QString links;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (i > 0) links += QStringLiteral(", ");
+        links += QStringLiteral("<a href=\"%1\">%2</a>").arg(i).arg(QString::fromStdString(s[i]).toHtmlEscaped());
+    }
+    terms_->setText(links.isEmpty() ? QString() : QStringLiteral("Look up: ") + links);
+    terms_->setVisible(!links.isEmpty());
 }
 
-void StatusLine::grey(QWidget* w, const QPalette& normal) {
-    if (w == nullptr) return;
-    QPalette pal = normal;
-    if (stale_) {
-        const QColor dim = w->palette().color(QPalette::Disabled, QPalette::Text);
-        for (const auto group : {QPalette::Active, QPalette::Inactive})
-            for (const auto role : {QPalette::Text, QPalette::WindowText}) pal.setColor(group, role, dim);
-    }
-    w->setPalette(pal);
-    w->setProperty("stale", stale_);
-}
-
-void StatusLine::set_stale(bool stale) {
-    if (stale == stale_) return;
-    stale_ = stale;
-    window::Form2& f = app_.main();
-    // The colours the boxes have when fresh: the binder's, kept aside while grey.
-    for (const platform::Control* c : {static_cast<const platform::Control*>(&f.Text3),
-                                       static_cast<const platform::Control*>(&f.Text6)}) {
-        QWidget* w = binder_.widget(*c);
-        if (w == nullptr) continue;
-        if (stale_) w->setProperty("freshPalette", QVariant::fromValue(w->palette()));
-        const QPalette normal = stale_ ? w->palette() : w->property("freshPalette").value<QPalette>();
-        grey(w, normal);
-    }
-    if (text_) {
-        if (stale_) text_->setProperty("freshPalette", QVariant::fromValue(text_->palette()));
-        const QPalette normal = stale_ ? text_->palette() : text_->property("freshPalette").value<QPalette>();
-        grey(text_, normal);
-    }
-}
+void StatusLine::show_note(const QString& note) { app_.presenter().show_note(note.toStdString()); }
 
 void StatusLine::copy_number() {
-    const std::string number = window::SpreadsheetNumber(app_.main().last_calculation());
-    if (!number.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(number));
+    if (const auto number = app_.presenter().copy_number())
+        QGuiApplication::clipboard()->setText(QString::fromStdString(*number));
 }
 
 void StatusLine::copy_text() {
-    const std::string sentence = window::ResultSentence(app_.main().last_calculation(), app_.shared());
-    if (!sentence.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(sentence));
+    if (const auto sentence = app_.presenter().copy_text())
+        QGuiApplication::clipboard()->setText(QString::fromStdString(*sentence));
 }
 
 }  // namespace velmora::app

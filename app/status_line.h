@@ -1,49 +1,46 @@
-// The status bar under the main window: one sentence about the result on show, greyed with
-// the result boxes while the inputs differ from those that produced it; and the copy
-// commands that share its texts.
+// The status bar under the main window, holding the presenter's status sentence, and the copy
+// commands that put the presenter's texts on the clipboard.
 #pragma once
 
 #include <QLabel>
 #include <QMainWindow>
-#include <QObject>
-#include <QPalette>
 #include <QPointer>
+#include <QString>
 
 #include "app/binder.h"
 #include "window/application.h"
 
 namespace velmora::app {
 
+class FittedLabel;
+
 // Puts the status bar under win with the label the sentence goes into; returns the label.
-QLabel* AddStatusLine(QMainWindow* win);
+FittedLabel* AddStatusLine(QMainWindow* win);
 
 class StatusLine {
 public:
-    // text is the label AddStatusLine made; binder holds the main window's bindings.
-    StatusLine(window::Application& app, QLabel* text, Binder& binder);
+    // text is the label AddStatusLine made, bound here to the presenter's status text in
+    // binder, which holds the main window's bindings.
+    StatusLine(window::Application& app, FittedLabel* text, Binder& binder);
+    ~StatusLine();
+    StatusLine(const StatusLine&) = delete;
+    StatusLine& operator=(const StatusLine&) = delete;
 
-    // Re-reads the sentence from the last Calculate.
-    void refresh();
-    // A sentence of the dictionary lookup (the term shown, the closest terms): it stands in
-    // place of the sentence about the definition until the next lookup or conversion.
+    // A sentence of the dictionary lookup (the term shown, the closest terms).
     void show_note(const QString& note);
-    // Greys the sentence and both result boxes, or gives them their colours back.
-    void set_stale(bool stale);
-    bool stale() const { return stale_; }
+    bool stale() const { return app_.presenter().stale(); }
 
-    // Ctrl+Shift+C: the result at full precision in a form spreadsheets read.
+    // Ctrl+Shift+C: the result at full precision in a form spreadsheets read; nothing when
+    // the result is stale or a failure, and the status line says which.
     void copy_number();
-    // Edit > Copy as text: "1 m = 3.28083989501312 ft".
+    // Edit > Copy as text: "1 m = 3.28083989501312 ft", on the same terms.
     void copy_text();
 
 private:
-    void grey(QWidget* w, const QPalette& normal);
+    void show_suggestions();
 
     window::Application& app_;
-    QPointer<QLabel> text_;
-    Binder& binder_;
-    bool stale_ = false;
-    QString note_;
+    QPointer<QLabel> terms_;
 };
 
 }  // namespace velmora::app

@@ -2,15 +2,44 @@
 #include "app/term_box.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
 
 namespace velmora::app {
+namespace {
+
+// Enter in the open list with no term highlighted defines what was typed, as Enter in the
+// box does; the list closes either way. Without it the first Enter only closed the list.
+class EnterDefines : public QObject {
+public:
+    EnterDefines(QCompleter* completer, QLineEdit* edit, std::function<void(const QString&)> picked)
+        : QObject(completer), completer_(completer), edit_(edit), picked_(std::move(picked)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        if (completer_->popup()->currentIndex().isValid()) return false;
+        completer_->popup()->hide();
+        picked_(edit_->text());
+        return true;
+    }
+
+private:
+    QCompleter* completer_;
+    QLineEdit* edit_;
+    std::function<void(const QString&)> picked_;
+};
+
+}  // namespace
 
 void AddTermCompletion(QComboBox* box, std::function<void(const QString&)> picked) {
     QLineEdit* edit = box->lineEdit();
@@ -24,6 +53,7 @@ void AddTermCompletion(QComboBox* box, std::function<void(const QString&)> picke
     completer->popup()->setAccessibleName(QStringLiteral("Matching terms"));
     // Set on the line edit, not the box: the box would otherwise pick an item by itself.
     edit->setCompleter(completer);
+    completer->popup()->installEventFilter(new EnterDefines(completer, edit, picked));
     QObject::connect(completer, qOverload<const QString&>(&QCompleter::activated), box,
                      [picked = std::move(picked)](const QString& term) { picked(term); });
 }

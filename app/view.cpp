@@ -11,7 +11,6 @@
 #include <QWindow>
 
 #include "app/about.h"
-#include "app/conversion_hints.h"
 #include "app/keyboard.h"
 #include "app/term_box.h"
 #include "app/widget_icon.h"
@@ -24,13 +23,13 @@ namespace velmora::app {
 
 View::View(window::Application& app) : app_(app), context_(std::make_unique<QObject>()) {
     window::Form2& f = app_.main();
-    MainWindowParts parts = BuildMainWindow(f, main_binder_);
+    MainWindowParts parts = BuildMainWindow(f, app_.presenter(), main_binder_);
     main_.reset(parts.window);
     value_hint_ = parts.value_hint;
     compact_value_hint_ = parts.compact_value_hint;
     status_ = std::make_unique<StatusLine>(app_, parts.status_text, main_binder_);
     options_ = std::make_unique<ViewOptions>(app_, main_.get(), main_binder_, *status_);
-    f.on_calculated = [this] { options_->calculated(); };
+    app_.presenter().on_calculated = [this] { options_->calculated(); };
     main_binder_.on_close_request = [&f] {
         f.form.unload();
         return true;
@@ -41,6 +40,7 @@ View::View(window::Application& app) : app_(app), context_(std::make_unique<QObj
     app_.on_search_closing = [this](reference::Form4&) { close_search(); };
 
     watch_hint_sources();
+    app_.presenter().on_tips_changed = [this] { refresh_hints(); };
     refresh_hints();
 
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, context_.get(),
@@ -60,24 +60,10 @@ View::View(window::Application& app) : app_(app), context_(std::make_unique<QObj
     main_->setWindowIcon(QApplication::windowIcon());
 }
 
-// The hints beside the value box follow what they describe.
+// The term box stands where the value box is.
 void View::watch_hint_sources() {
     using platform::Property;
     window::Form2& f = app_.main();
-    const auto watch = [this](platform::Control& c, std::initializer_list<Property> props) {
-        const std::vector<Property> wanted(props);
-        hint_watch_.push_back(c.observe([this, wanted](Property p) {
-            if (std::find(wanted.begin(), wanted.end(), p) != wanted.end()) refresh_hints();
-        }));
-    };
-    watch(f.Text1, {Property::Text, Property::Visible});
-    watch(f.Text2, {Property::Text});
-    watch(f.Text4, {Property::Text});
-    watch(f.Text3, {Property::Text});
-    watch(f.Label1, {Property::Visible, Property::Caption});
-    watch(f.Combo5, {Property::Text, Property::ListIndex});
-    watch(f.Combo1, {Property::Text});
-    watch(f.Option1[1], {Property::Value});
     hint_watch_.push_back(f.Text1.observe([this, &f](Property p) {
         if (p == Property::Geometry) main_binder_.refresh_geometry(f.Combo1);
     }));
@@ -103,7 +89,8 @@ void View::add_term_completion() {
 View::~View() {
     if (memory_) memory_->save();
     memory_.reset();
-    app_.main().on_calculated = nullptr;
+    app_.presenter().on_calculated = nullptr;
+    app_.presenter().on_tips_changed = nullptr;
     options_.reset();
     status_.reset();
     app_.on_search_opened = nullptr;
@@ -190,25 +177,19 @@ QWidget* View::open_about() {
     return about_;
 }
 
+// The presenter's tips, after the window's own.
 void View::refresh_hints() {
     window::Form2& f = app_.main();
-    const ConversionHints h = ReadConversionHints(f, app_.table());
-    const QString status = QString::fromStdString(h.status);
-    const QString result = QString::fromStdString(h.result);
-    const QString value = QString::fromStdString(h.value);
+    const window::Presenter& p = app_.presenter();
+    const QString status = QString::fromStdString(p.status_tip());
+    const QString result = QString::fromStdString(p.result_tip());
+    const QString value = QString::fromStdString(p.value_tip());
     main_binder_.set_extra_tool_tip(f.Label1, status);
     main_binder_.set_extra_tool_tip(f.Label7, status);
     main_binder_.set_extra_tool_tip(f.Text3, result);
     main_binder_.set_extra_tool_tip(f.Text6, result);
     main_binder_.set_extra_tool_tip(f.Text1, value);
     main_binder_.set_extra_tool_tip(f.Text5, value);
-    // The normal panel's hint stands in a narrow column: what was read, then what was not.
-    QString narrow = value;
-    narrow.replace(QLatin1String(" (\""), QLatin1String("\n(\""));
-    for (auto [hint, text] : {std::pair{value_hint_, narrow}, std::pair{compact_value_hint_, value}}) {
-        if (hint->text() != text) hint->setText(text);
-        hint->setVisible(!text.isEmpty());
-    }
 }
 
 void View::open_search(reference::Form4& search) {

@@ -112,18 +112,10 @@ ViewOptions::ViewOptions(window::Application& app, QMainWindow* win, Binder& bin
         if (auto* box = qobject_cast<QComboBox*>(binder_.widget(*combo)); box != nullptr && box->lineEdit() != nullptr)
             QObject::connect(box->lineEdit(), &QLineEdit::textEdited, context_.get(), restart);
 
-    // Any change of an input, by the user or by code, may make the result stale.
-    for (platform::Control* c : std::initializer_list<platform::Control*>{&f.Text1, &f.Text2, &f.Text4, &f.Text5,
-                                                                          &f.Combo7, &f.Combo8, &f.mnuCompact}) {
-        watch_.push_back(c->observe([this](platform::Property p) {
-            if (p == platform::Property::Text || p == platform::Property::Checked) inputs_changed();
-        }));
-    }
 }
 
 ViewOptions::~ViewOptions() {
     timer_.stop();
-    watch_.clear();
     context_.reset();
 }
 
@@ -134,9 +126,8 @@ void ViewOptions::set_convert_as_you_type(bool on) {
     QSettings s = ProgramSettings();
     s.setValue(QLatin1String(kLiveKey), on);
     if (!on) timer_.stop();
-    inputs_changed();
     // Switched on over an edited input: the result catches up after the pause.
-    if (on && app_.main().converter_mode() && !produced_.empty() && inputs() != produced_) timer_.start();
+    if (on && app_.presenter().stale()) timer_.start();
 }
 
 void ViewOptions::set_digits(int digits) {
@@ -148,29 +139,11 @@ void ViewOptions::set_digits(int digits) {
     if (f.converter_mode()) f.Command1.press();
 }
 
-// The texts that produce a result in the layout on show.
-std::vector<std::string> ViewOptions::inputs() const {
-    const window::Form2& f = app_.main();
-    if (f.compact_layout()) return {"compact", f.Text5.text(), f.Combo7.text(), f.Combo8.text()};
-    return {"normal", f.Text1.text(), f.Text2.text(), f.Text4.text()};
-}
-
-void ViewOptions::calculated() {
-    produced_ = inputs();
-    timer_.stop();
-    status_.refresh();
-}
-
-void ViewOptions::inputs_changed() {
-    const window::Form2& f = app_.main();
-    const bool differs = f.converter_mode() && !produced_.empty() && inputs() != produced_;
-    // With convert as you type the result follows by itself a moment later.
-    status_.set_stale(differs && !convert_as_you_type());
-}
+void ViewOptions::calculated() { timer_.stop(); }
 
 void ViewOptions::pause_over() {
     window::Form2& f = app_.main();
-    if (!convert_as_you_type() || !f.converter_mode() || inputs() == produced_) return;
+    if (!convert_as_you_type() || !app_.presenter().stale()) return;
     // A message of the conversion (the Roman-numeral limit) goes to the status line only:
     // a box popping up in mid-word would take the keyboard from the user.
     f.set_quiet_messages(true);

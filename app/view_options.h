@@ -39,8 +39,6 @@ public:
     void calculated();
 
 private:
-    std::vector<std::string> inputs() const;
-    void inputs_changed();
     void pause_over();
 
     window::Application& app_;
@@ -49,8 +47,6 @@ private:
     QTimer timer_;
     QAction* live_ = nullptr;
     std::vector<QAction*> digit_actions_;
-    std::vector<std::string> produced_;
-    std::vector<platform::Subscription> watch_;
     std::unique_ptr<QObject> context_;
 };
 

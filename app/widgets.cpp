@@ -1,6 +1,7 @@
 // The small widgets of the view and the pictures its buttons show.
 #include "app/widgets.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <QClipboard>
@@ -16,6 +17,7 @@
 #include <QHelpEvent>
 #include <QStyleOption>
 #include <QTextCursor>
+#include <QTextLayout>
 
 namespace velmora::app {
 
@@ -79,6 +81,66 @@ void ClickLabel::paintEvent(QPaintEvent* event) {
     frame.initFrom(this);
     frame.rect = contentsRect().adjusted(0, 0, -1, -1);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+}
+
+FittedLabel::FittedLabel(QWidget* parent) : ClickLabel(parent) {}
+
+QStringList FittedLabel::fitted_lines(bool* cut) const {
+    const QRect r = contentsRect();
+    const QFontMetrics fm = fontMetrics();
+    QString text = this->text();
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, font());
+    QTextOption option;
+    option.setWrapMode(wordWrap() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QList<int> starts;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(r.width());
+        starts.push_back(line.textStart());
+    }
+    layout.endLayout();
+    const int room = std::max(1, r.height() / std::max(1, fm.lineSpacing()));
+    const int shown = std::min(static_cast<int>(starts.size()), room);
+    QStringList lines;
+    bool left_out = shown < starts.size();
+    for (int i = 0; i < shown; ++i) {
+        const int end = i + 1 < starts.size() ? starts[i + 1] : static_cast<int>(text.size());
+        QString line = (i + 1 == shown ? text.mid(starts[i]) : text.mid(starts[i], end - starts[i]));
+        if (i + 1 == shown) line.replace(QChar::LineSeparator, QLatin1Char(' '));
+        line.remove(QChar::LineSeparator);
+        line = line.trimmed();
+        const QString elided = fm.elidedText(line, Qt::ElideRight, r.width());
+        if (elided != line) left_out = true;
+        lines.push_back(elided);
+    }
+    if (cut != nullptr) *cut = left_out;
+    return lines;
+}
+
+bool FittedLabel::text_fits() const {
+    bool cut = false;
+    fitted_lines(&cut);
+    return !cut;
+}
+
+void FittedLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(palette().color(foregroundRole()));
+    p.setFont(font());
+    const QRect r = contentsRect();
+    const QStringList lines = fitted_lines(nullptr);
+    const int step = fontMetrics().lineSpacing();
+    const int height = step * static_cast<int>(lines.size());
+    int y = r.top();
+    if (alignment() & Qt::AlignVCenter) y += (r.height() - height) / 2;
+    else if (alignment() & Qt::AlignBottom) y += r.height() - height;
+    const int across = static_cast<int>(alignment() & Qt::AlignHorizontal_Mask);
+    for (const QString& line : lines) {
+        p.drawText(QRect(r.left(), y, r.width(), step), across | Qt::AlignVCenter, line);
+        y += step;
+    }
 }
 
 LineWidget::LineWidget(QWidget* parent) : QWidget(parent) {

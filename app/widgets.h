@@ -42,6 +42,23 @@ private:
     bool styling_ = false;
 };
 
+// A label whose text always fits: wrapped at word boundaries when word wrap is on, with the
+// last line that fits cut with "..." when the rest does not; the tool tip holds the whole text.
+class FittedLabel : public ClickLabel {
+    Q_OBJECT
+public:
+    explicit FittedLabel(QWidget* parent = nullptr);
+    // Whether the whole text is drawn at the present size.
+    bool text_fits() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The lines drawn at the present size; cut is set when text is left out.
+    QStringList fitted_lines(bool* cut) const;
+};
+
 // A straight line between two points given in the parent's coordinates.
 class LineWidget : public QWidget {
     Q_OBJECT

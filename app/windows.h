@@ -10,8 +10,11 @@
 #include "reference/form4.h"
 #include "reference/frm_density.h"
 #include "window/form2.h"
+#include "window/presenter.h"
 
 namespace velmora::app {
+
+class FittedLabel;
 
 struct MainWindowParts {
     QMainWindow* window = nullptr;
@@ -19,11 +22,12 @@ struct MainWindowParts {
     QLabel* value_hint = nullptr;
     QLabel* compact_value_hint = nullptr;
     // The sentence in the status bar.
-    QLabel* status_text = nullptr;
+    FittedLabel* status_text = nullptr;
 };
 
-// The main window, not yet shown; binder holds its bindings.
-MainWindowParts BuildMainWindow(window::Form2& form, Binder& binder);
+// The main window, not yet shown; binder holds its bindings, those of the presenter's notes
+// included.
+MainWindowParts BuildMainWindow(window::Form2& form, window::Presenter& presenter, Binder& binder);
 
 // The prompt, over parent; shown and hidden by its model.
 // Its "Pipe size..." reads the pipe table of data_folder.

@@ -204,6 +204,12 @@ void Control::set_fore_color(std::optional<Color> color) {
     notify(Property::ForeColor);
 }
 
+void Control::set_dimmed(bool dimmed) {
+    if (dimmed_ == dimmed) return;
+    dimmed_ = dimmed;
+    notify(Property::Dimmed);
+}
+
 void Control::set_back_color(std::optional<Color> color) {
     if (back_color_ == color) return;
     back_color_ = color;

@@ -36,6 +36,7 @@ enum class Property {
     Shortcut,
     MousePointer,
     Endpoints,
+    Dimmed,
 };
 
 // Colours are 0x00BBGGRR integers, red in the lowest byte, so 128 (0x000080) is dark red.
@@ -176,6 +177,10 @@ public:
     void set_fore_color(std::optional<Color> color);
     std::optional<Color> back_color() const noexcept { return back_color_; }
     void set_back_color(std::optional<Color> color);
+    // Shown in the dimmed text colour over the fore colour, which stays as it is: what the
+    // control shows no longer matches what it stands for.
+    bool dimmed() const noexcept { return dimmed_; }
+    void set_dimmed(bool dimmed);
 
     int tab_index() const noexcept { return tab_index_; }
     void set_tab_index(int tab_index);
@@ -209,6 +214,7 @@ private:
     Font font_;
     std::optional<Color> fore_color_;
     std::optional<Color> back_color_;
+    bool dimmed_ = false;
     int tab_index_ = 0;
     bool focused_ = false;
     FocusScope* scope_ = nullptr;

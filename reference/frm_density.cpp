@@ -9,6 +9,7 @@
 #include "engine/number_text.h"
 #include "engine/result_format.h"
 #include "engine/scales.h"
+#include "engine/value_reading.h"
 #include "reference/materials.h"
 #include "reference/compared_texts.h"
 
@@ -68,7 +69,7 @@ frmDensity::frmDensity(const engine::UnitTable& table, SharedValues& shared,
       calculate_(calculate),
       main_form_(main_form),
       screen_(screen) {
-    form.set_caption("Specify addtional parameter");
+    form.set_caption("Specify additional parameter");
     form.set_visible(false);
     form.set_geometry({0, 0, kFormWidth, kFormHeight});
 
@@ -104,6 +105,9 @@ frmDensity::frmDensity(const engine::UnitTable& table, SharedValues& shared,
     Command2.on_click = [this] { Command2_Click(); };
     Command3.on_click = [this] { Command3_Click(); };
     Combo2[0].on_click = [this] { Combo2_Click(); };
+    Combo1.on_change = [this] { Combo1_Change(); };
+    Combo1.on_click = [this] { Combo1_Change(); };
+    Text1.on_change = [this] { Text1_Change(); };
     Text1.on_got_focus = [this] { Text1_GotFocus(); };
     form.on_got_focus = [this] { Form_GotFocus(); };
     form.on_unload = [this] { Form_QueryUnload(); };
@@ -112,6 +116,7 @@ frmDensity::frmDensity(const engine::UnitTable& table, SharedValues& shared,
 void frmDensity::LoadParameterCombo(std::string_view kind) { load_units(KindNamed(kind)); }
 
 void frmDensity::load_units(PromptKind kind) {
+    const Writing writing(*this);
     std::string typed = Combo1.text();  // clearing the list empties the field too
     Combo1.clear();
     if (kind == PromptKind::Density) {
@@ -195,6 +200,10 @@ frmDensity::InUse* frmDensity::in_use_of_prompt() {
 void frmDensity::show_in_use() {
     const InUse* v = in_use_of_prompt();
     if (v == nullptr) return;
+    const Writing writing(*this);
+    picked_material_.clear();
+    amount_unit_ = v->unit;
+    amount_typed_ = false;
     Text1.set_text(v->amount);
     Combo1.set_text(v->unit);
     if (v == &density_) Combo2[0].set_text(v->material.empty() ? std::string(kUnspecified) : v->material);
@@ -202,8 +211,12 @@ void frmDensity::show_in_use() {
 
 void frmDensity::accept(std::string_view kind, std::string_view amount, std::string_view unit) {
     LoadParameterCombo(kind);
+    const Writing writing(*this);
     Text1.set_text(std::string(amount));
     Combo1.set_text(std::string(unit));
+    amount_unit_ = unit;
+    amount_typed_ = true;
+    picked_material_.clear();
     Command1.press();
 }
 
@@ -220,15 +233,18 @@ void frmDensity::Command1_Click() {
         const bool unchanged = !accepted_density_text_.empty() &&
                                Text1.text() == accepted_density_text_ &&
                                Combo1.text() == kDensityUnit;
-        // A material's density stands as picked; an edit makes it the user's own value.
-        const bool picked = !picked_material_.empty() && Text1.text() == picked_density_ &&
-                            Combo1.text() == kDensityUnit;
+        // A material's density stands as picked, in any unit; typing an amount makes it the
+        // user's own value.
+        const bool picked = !picked_material_.empty();
         if (!unchanged) shared_.gDensity = read_density(picked);
         // The field now shows the stored value in kg/m^3, so the unit goes with it; gDensity
         // keeps every digit (hydrogen's 0.0851 must not become 0.08).
         accepted_density_text_ = engine::FormatFixed(engine::LeadingNumber(shared_.gDensity), 1, 2).text;
+        const Writing writing(*this);
         Combo1.set_text(std::string(kDensityUnit));
         Text1.set_text(accepted_density_text_);
+        amount_unit_ = kDensityUnit;
+        amount_typed_ = false;
         if (!unchanged) density_.material = picked ? picked_material_ : std::string();
         density_.amount = accepted_density_text_;
         density_.unit = kDensityUnit;
@@ -238,7 +254,6 @@ void frmDensity::Command1_Click() {
         diameter_ = {Text1.text(), Combo1.text(), {}};
     }
     picked_material_.clear();
-    picked_density_.clear();
     shared_.gParamUnit = Combo1.text();
     calculate_.press();
 }
@@ -294,10 +309,41 @@ bool frmDensity::Form_QueryUnload() { return true; }
 void frmDensity::Combo2_Click() {
     const int i = Combo2[0].list_index();
     if (i < 0 || i >= Combo2[1].list_count()) return;
+    const Writing writing(*this);
     Text1.set_text(Combo2[1].item(i));
     Combo1.set_text(std::string(kDensityUnit));
+    amount_unit_ = kDensityUnit;
+    amount_typed_ = false;
     picked_material_ = Combo2[0].item(i);
-    picked_density_ = Combo2[1].item(i);
+}
+
+// A new unit converts the amount shown into it, so amount and unit keep naming one value and
+// a picked material stays. A unit the amount does not convert into (one still being typed)
+// leaves the amount in the last unit that did.
+void frmDensity::Combo1_Change() {
+    if (writing_ || Combo1.text() == amount_unit_) return;
+    // An amount the user typed was meant in the unit now chosen.
+    if (amount_typed_) {
+        amount_unit_ = Combo1.text();
+        return;
+    }
+    if (!engine::StrictValue(Text1.text())) return;
+    const engine::ConversionResult r = converter_.Convert(Text1.text(), amount_unit_, Combo1.text());
+    if (!r.ok) return;
+    const Writing writing(*this);
+    Text1.set_text(engine::PlainNumber(engine::LeadingNumber(r.text)));
+    amount_unit_ = Combo1.text();
+}
+
+// A typed amount is the user's own: the material it may have come from no longer names it.
+void frmDensity::Text1_Change() {
+    if (writing_) return;
+    amount_unit_ = Combo1.text();
+    amount_typed_ = true;
+    if (picked_material_.empty() && Combo2[0].text() == kUnspecified) return;
+    picked_material_.clear();
+    const Writing writing(*this);
+    Combo2[0].set_text(std::string(kUnspecified));
 }
 
 void frmDensity::Text1_GotFocus() { select_amount(); }

@@ -98,6 +98,10 @@ public:
     bool Form_QueryUnload();
     // A material pick: its density and "kg/m^3" go into the amount and unit fields.
     void Combo2_Click();
+    // The unit field changed: the amount is converted into the new unit.
+    void Combo1_Change();
+    // The user typed into the amount field: the material name goes.
+    void Text1_Change();
     void Text1_GotFocus();
     void Form_GotFocus();
 
@@ -129,9 +133,24 @@ private:
     std::string accepted_density_text_;
     InUse density_{"0", "kg/m^3", ""};
     InUse diameter_{"0", "m", ""};
-    // The last material picked and the density text it put in the amount field.
+    // The last material picked, until an amount is typed.
     std::string picked_material_;
-    std::string picked_density_;
+    // The unit the amount field's number is in: the unit field's text when code or the user
+    // last wrote the amount, kept while a unit the amount does not convert into is typed.
+    std::string amount_unit_ = "kg/m^3";
+    // The amount was typed since the prompt last showed one of its own: a unit chosen after
+    // it names that amount rather than converting it.
+    bool amount_typed_ = false;
+    // Set while the prompt writes its own fields, which are then not the user's edits.
+    bool writing_ = false;
+    struct Writing {
+        explicit Writing(frmDensity& f) : f_(f), was_(f.writing_) { f_.writing_ = true; }
+        ~Writing() { f_.writing_ = was_; }
+        Writing(const Writing&) = delete;
+        Writing& operator=(const Writing&) = delete;
+        frmDensity& f_;
+        bool was_;
+    };
     // Which table the material list holds: 0 none, 1 solids, 2 fluids.
     int materials_ = 0;
 };

@@ -77,7 +77,7 @@ constexpr std::array<MaterialDensity, 65> kSolids{{
 // Gases at room conditions and common liquids, kg/m^3, in display order.
 constexpr std::array<MaterialDensity, 17> kFluids{{
     {"Air",                  "1.22"},
-    {"Carbondioxide",        "1.85"},
+    {"Carbon dioxide",       "1.85"},
     {"Carbon tetrachloride", "1590"},
     {"Ethyl alcohol",        "799"},
     {"Glycerine",            "1260"},

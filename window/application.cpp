@@ -74,6 +74,7 @@ public:
     void fill_term_list(platform::ComboBox& Combo1) override { dictionary::FillTermList(Combo1); }
     void define_term(std::string_view term, platform::TextBox& Text3, platform::Label& Label1) override {
         const dictionary::ForgivingResult found = dictionary::DefineTermForgiving(term, Text3, Label1);
+        if (app_.presenter_) app_.presenter_->set_suggestions(found.definition ? std::vector<std::string>{} : found.closest);
         if (app_.on_status_note) app_.on_status_note(dictionary::ForgivingNote(term, found));
     }
 
@@ -88,6 +89,7 @@ Application::Application(ApplicationServices services, std::string data_folder, 
     prompt_ = std::make_unique<reference::frmDensity>(table_, shared_, main_->Command1, main_->form,
                                                       services.screen);
     ports_ = std::make_unique<Ports>(*this);
+    presenter_ = std::make_unique<Presenter>(*main_, table_, shared_);
     main_->plug({ports_.get(), ports_.get(), ports_.get(), ports_.get(), ports_.get()});
 }
 

@@ -16,6 +16,7 @@
 #include "reference/frm_density.h"
 #include "reference/shared_values.h"
 #include "window/form2.h"
+#include "window/presenter.h"
 
 namespace velmora::window {
 
@@ -41,6 +42,8 @@ public:
     void start();
 
     Form2& main() { return *main_; }
+    // What the main window shows beyond its designed controls.
+    Presenter& presenter() { return *presenter_; }
     reference::frmDensity& prompt() { return *prompt_; }
     // The search window while it is open, else nullptr.
     reference::Form4* search() { return search_ && !search_->closed() ? &*search_ : nullptr; }
@@ -83,6 +86,7 @@ private:
     reference::SharedValues shared_;
     reference::RatesInUse rates_in_use_;
     std::unique_ptr<Form2> main_;
+    std::unique_ptr<Presenter> presenter_;
     std::unique_ptr<reference::frmDensity> prompt_;
     std::optional<reference::Form4> search_;
     std::unique_ptr<Ports> ports_;

@@ -45,6 +45,22 @@ std::optional<MatchRank> rank_of(std::string_view text, const std::string& query
     return at == 0 ? MatchRank::Prefix : MatchRank::Contains;
 }
 
+// A table name as the unit file writes it: the name itself ("Pa"), or an SI prefix letter
+// before a name the file writes ("KPA" -> "kPa"); else in small letters.
+std::string as_written(const std::string& name, const std::map<std::string, std::string>& spelled) {
+    if (const auto it = spelled.find(name); it != spelled.end()) return it->second;
+    static constexpr std::pair<char, char> kPrefixes[] = {{'K', 'k'}, {'M', 'M'}, {'G', 'G'}, {'T', 'T'},
+                                                          {'C', 'c'}, {'D', 'd'}, {'N', 'n'}, {'U', 'u'}};
+    if (name.size() > 1) {
+        for (const auto& [letter, written] : kPrefixes) {
+            if (name.front() != letter) continue;
+            if (const auto it = spelled.find(name.substr(1)); it != spelled.end() && it->second != folded(it->second))
+                return std::string(1, written) + it->second;
+        }
+    }
+    return folded(name);
+}
+
 void rank_hits(std::vector<FindHit>& hits) {
     std::stable_sort(hits.begin(), hits.end(),
                      [](const FindHit& a, const FindHit& b) { return a.rank < b.rank; });
@@ -73,9 +89,11 @@ FindIndex FindIndex::Build(const Form2& form, const engine::UnitTable& table) {
     std::vector<UnitEntry> units;
     std::set<std::pair<std::string, std::string>> seen;  // (upper-case unit, category)
     std::map<int, std::string> group_category;           // a table group -> the first category listing a name of it
+    std::map<std::string, std::string> spelled;          // upper-case unit -> as the unit file first writes it
     UnitFileReader reader(form.files(), UnitFilePath(form.files(), form.data_folder()));
     for (UnitRecord r; reader.next(r);) {
         const std::string key = upper(r.unit);
+        spelled.try_emplace(key, r.unit);
         if (!seen.insert({key, r.category}).second) continue;
         units.push_back({r.unit, r.category});
         if (!r.listed) continue;
@@ -88,7 +106,7 @@ FindIndex FindIndex::Build(const Form2& form, const engine::UnitTable& table) {
         for (int slot = 1; slot <= table.group_size(group); ++slot) {
             const std::string& name = table.name(group, slot);
             if (name.empty() || !seen.insert({name, category}).second) continue;
-            units.push_back({folded(name), category});
+            units.push_back({as_written(name, spelled), category});
         }
     }
 
@@ -126,7 +144,12 @@ std::vector<FindGroup> FindIndex::Search(std::string_view query, FindKind first)
         rank_hits(g->hits);
         if (!g->hits.empty()) groups.push_back(std::move(*g));
     }
+    // The kind asked for leads, unless only another kind holds the very text typed: "pa"
+    // finds the unit Pa before the category "Electric capacitance".
     std::stable_partition(groups.begin(), groups.end(), [first](const FindGroup& g) { return g.kind == first; });
+    const auto exact = [](const FindGroup& g) { return g.hits.front().rank == MatchRank::Exact; };
+    if (!groups.empty() && !exact(groups.front()))
+        std::stable_partition(groups.begin(), groups.end(), exact);
     return groups;
 }
 

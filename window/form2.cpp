@@ -93,23 +93,25 @@ void Form2::design_states() {
     Label5.set_caption("Compact Mode");
 
     mnuFile.set_caption("&File");
-    mnuExit.set_caption("Exit");
-    mnuHelp.set_caption("Help");
-    mnuUC.set_caption("Velmora and Dictionary");
+    // Every item has an access key.
+    mnuExit.set_caption("E&xit");
+    mnuHelp.set_caption("&Help");
+    mnuUC.set_caption("&Velmora and Dictionary");
     mnuUC.set_shortcut("F1");
     mnuAC.set_caption("Alloys and Compositions");
     // Its window does not exist: the item stays out of the menu, with no handler and no key,
     // rather than quit the program.
     mnuAC.set_visible(false);
     mnuOptions.set_caption("&Edit");
-    mnuCompact.set_caption("Compact Mode");
+    mnuCompact.set_caption("&Compact Mode");
+    mnuDictionary.set_caption("&Dictionary Mode");
     mnuCompact.set_shortcut("F2");
     line11.set_caption("-");
     mnuSettings.set_caption("Settings");
     mnuSettings.set_visible(false);  // there is no settings window
-    mnuCurr.set_caption("Currencies.txt");
-    mnuUnitsList.set_caption("Units.txt");
-    mnuValidUnits.set_caption("Valid-Units.txt");
+    mnuCurr.set_caption("Cu&rrencies.txt");
+    mnuUnitsList.set_caption("&Units.txt");
+    mnuValidUnits.set_caption("&Valid-Units.txt");
 
     for (platform::Control* c : std::initializer_list<platform::Control*>{
              &Combo5, &Combo1, &Option1[0], &Option1[1], &List1, &Text1, &Text2, &Text4, &List2, &List4,
@@ -168,6 +170,7 @@ void Form2::wire() {
     mnuHelp.on_click = [this] { mnuHelp_Click(); };
     mnuUC.on_click = [this] { mnuHelp_Click(); };  // F1 offers the help text
     mnuCompact.on_click = [this] { mnuCompact_Click(); };
+    mnuDictionary.on_click = [this] { mnuDictionary_Click(); };
     mnuCurr.on_click = [this] { mnuCurr_Click(); };
     mnuUnitsList.on_click = [this] { mnuUnitsList_Click(); };
     mnuValidUnits.on_click = [this] { mnuValidUnits_Click(); };

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "engine/unit_table.h"
 #include "platform/controls.h"
 #include "platform/services.h"
+#include "reference/compared_texts.h"
 #include "reference/shared_values.h"
 #include "window/calculation_record.h"
 #include "window/ports.h"
@@ -105,6 +107,8 @@ public:
     platform::MenuItem mnuAC{"mnuAC"};
     platform::MenuItem mnuOptions{"mnuOptions"};
     platform::MenuItem mnuCompact{"mnuCompact"};
+    // Dictionary mode from either layout: the compact one has no option buttons.
+    platform::MenuItem mnuDictionary{"mnuDictionary"};
     platform::MenuItem line11{"line11"};
     platform::MenuItem mnuSettings{"mnuSettings"};
     platform::MenuItem mnuCurr{"mnuCurr"};
@@ -156,6 +160,9 @@ public:
     bool last_result_ok() const { return last_result_ok_; }
     // The last Calculate's scale: its basis or why it refused; empty when none was named.
     const std::string& scale_caption() const { return scale_caption_; }
+    // What the status label's caption stands for: the density or diameter a derived path
+    // asks for, or None for "Error !" and the rates caption.
+    reference::PromptKind status_kind() const { return status_kind_; }
 
 private:
     // ConversionContext: what GetResult reads of the window.
@@ -206,6 +213,7 @@ private:
     void mnuExit_Click();
     void mnuHelp_Click();
     void mnuCompact_Click();
+    void mnuDictionary_Click();
     void mnuCurr_Click();
     void mnuUnitsList_Click();
     void mnuValidUnits_Click();
@@ -236,6 +244,15 @@ private:
     // The row of list that equals box's unit is highlighted, or none.
     void follow_box(platform::ListBox& list, const platform::TextBox& box);
     void finish_calculation();
+    // The layout switch: the inputs of the layout left go into the other one.
+    void carry_inputs_to_compact();
+    // The side list highlights the category Calculate uses, without a Click.
+    void show_category_in_use();
+    void carry_inputs_to_normal();
+    // The status label's caption back to "Error !".
+    void show_error_caption();
+    // A derived path readies the prompt for its category; the caption then names the value.
+    void prepare_prompt(std::string_view category);
 
     engine::UnitTable& table_;
     reference::SharedValues& shared_;
@@ -259,6 +276,21 @@ private:
     platform::Subscription to_list_watch_;
     std::string scale_caption_;  // a scale's basis or refusal, for the status line
     bool last_result_ok_ = false;
+    reference::PromptKind status_kind_ = reference::PromptKind::None;
+    // Set while the layout switch carries the inputs over: the compact category pick then
+    // only shows the category, leaving the units as they are.
+    bool carrying_ = false;
+    // The converter as the user left it for Dictionary mode, given back on return.
+    struct ConverterState {
+        std::string category;
+        std::string value;
+        std::string from;
+        std::string to;
+    };
+    std::optional<ConverterState> left_converter_;
+    // Set while the category left for Dictionary mode is picked again: its question was
+    // answered when it was first picked.
+    bool restoring_ = false;
 };
 
 }  // namespace velmora::window

@@ -88,6 +88,9 @@ void Form2::Command1_Click() {
     const bool direct_ok = direct.ok;
     Text3.set_text(std::move(direct.text));
     last_result_ok_ = direct_ok;
+    // A failure whose text is not zero (a temperature of a value with no number converts
+    // that as 0) is a failure all the same: it goes on as one and never shows its number.
+    if (!direct_ok && LeadingNumber(Text3.text()) != 0) Text3.set_text(" 0");
 
     // A true zero of the direct conversion is a result; only a failure, which
     // also writes zero, goes on to the chains and the derived paths.
@@ -101,8 +104,16 @@ void Form2::Command1_Click() {
         if (category == reference::kCorrosionRate && to_picked) corrosion_path();
         if (category == reference::kMassOrWeight && to_picked) {
             weight_path();
-            last_result_ok_ = LeadingNumber(Text3.text()) != 0;
+            last_result_ok_ = LeadingNumber(record_.raw) != 0;
             record_.ok = last_result_ok_;
+            // A weight that does not convert is a failure like any other: the failure display
+            // and the status label, in both layouts.
+            if (!last_result_ok_) {
+                Text3.set_text(display(0, Check1.value() == platform::CheckBox::Checked));
+                Label1.set_visible(true);
+            }
+            Label7.set_caption(Label1.caption());
+            Label7.set_visible(Label1.visible());
             form.set_mouse_pointer(platform::MousePointer::Default);
             finish_calculation();
             return;
@@ -127,7 +138,8 @@ void Form2::Command1_Click() {
     record_.raw = Text3.text();
     record_.ok = last_result_ok_;
     if (!number_formats) Text3.set_text(display(v, Check1.value() == platform::CheckBox::Checked));
-    if (!last_result_ok_ && LeadingNumber(Text3.text()) == 0 && !number_formats) Label1.set_visible(true);
+    // A number format's failure is told apart from its digits by the conversion's verdict.
+    if (!last_result_ok_ && (number_formats || LeadingNumber(Text3.text()) == 0)) Label1.set_visible(true);
     if (c == reference::kCurrencies) Label1.set_visible(true);
     keep_caption_to_category(c);
     // A refusal leaves a caption that opens the prompt in place: the prompt is the way on.
@@ -153,7 +165,7 @@ std::string Form2::display(double v, bool scientific) const {
 void Form2::define(std::string_view term) {
     // The label shows only when the term is missing; a caption left from a conversion
     // would name a density or a rate instead.
-    Label1.set_caption(std::string(reference::kErrorCaption));
+    show_error_caption();
     ports_.dictionary->define_term(term, Text3, Label1);
     record_.dictionary = true;
     record_.term = term;
@@ -161,12 +173,20 @@ void Form2::define(std::string_view term) {
 }
 
 void Form2::keep_caption_to_category(const std::string& category) {
-    const std::string& caption = Label1.caption();
-    if (caption == reference::kErrorCaption) return;
-    const reference::PromptKind asks = reference::CaptionKind(caption);
-    const bool belongs = asks == reference::PromptKind::None ? category == reference::kCurrencies
-                                                             : reference::KindNeededBy(category) == asks;
-    if (!belongs) Label1.set_caption(std::string(reference::kErrorCaption));
+    if (Label1.caption() == reference::kErrorCaption) return;
+    const bool belongs = status_kind_ == reference::PromptKind::None ? category == reference::kCurrencies
+                                                                     : reference::KindNeededBy(category) == status_kind_;
+    if (!belongs) show_error_caption();
+}
+
+void Form2::show_error_caption() {
+    Label1.set_caption(std::string(reference::kErrorCaption));
+    status_kind_ = reference::PromptKind::None;
+}
+
+void Form2::prepare_prompt(std::string_view category) {
+    ports_.prompt->prepare(category, Label1);
+    if (Label1.caption() != reference::kErrorCaption) status_kind_ = reference::KindNeededBy(category);
 }
 
 void Form2::finish_calculation() {
@@ -177,7 +197,7 @@ void Form2::finish_calculation() {
 // The results stay as the engine wrote them: cutting them to four decimals
 // here, before the display step, turned small rates into a false zero.
 void Form2::corrosion_path() {
-    ports_.prompt->prepare(reference::kCorrosionRate, Label1);
+    prepare_prompt(reference::kCorrosionRate);
     record_.parameter = Parameter::Density;
     const std::string value = Text1.text();
     const std::string from = Text2.text();
@@ -210,7 +230,7 @@ void Form2::weight_path() {
 
 // Volume flow and mass flow, bridged by the fluid's density.
 void Form2::flow_path() {
-    ports_.prompt->prepare(reference::kFlowrate, Label1);
+    prepare_prompt(reference::kFlowrate);
     record_.parameter = Parameter::Density;
     const std::string value = Text1.text();
     const std::string from = Text2.text();
@@ -248,7 +268,7 @@ void Form2::scale_path() {
 
 // Dynamic and kinematic viscosity, bridged by the fluid's density.
 void Form2::viscosity_path() {
-    ports_.prompt->prepare(reference::kViscosity, Label1);
+    prepare_prompt(reference::kViscosity);
     record_.parameter = Parameter::Density;
     const std::string value = Text1.text();
     const std::string from = Text2.text();
@@ -282,7 +302,7 @@ void Form2::rotation_path() {
     Text3.set_text(GetResult2(value, from, "SPEED_OF_SOUND", kSpeedOfSound, "m/s", to, "/"));
     if (LeadingNumber(Text3.text()) != 0) return;
 
-    ports_.prompt->prepare(reference::kVelocity, Label1);
+    prepare_prompt(reference::kVelocity);
     record_.parameter = Parameter::Diameter;
     double v = LeadingNumber(GetResult(value, from, "m/s"));
     if (v == 0) v = LeadingNumber(GetResult2(value, from, "SPEED_OF_LIGHT", kSpeedOfLight, "m/s", "m/s", "/"));

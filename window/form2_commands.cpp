@@ -1,4 +1,6 @@
 // The side list, swaps, the scientific switch, labels, focus and menus.
+#include <utility>
+
 #include "engine/grammar.h"
 #include "engine/number_text.h"
 #include "platform/display_format.h"
@@ -10,15 +12,18 @@ namespace velmora::window {
 
 void Form2::List1_Click() {
     const std::string s = List1.item(List1.list_index());
-    if (s == reference::kCorrosionRate) {
+    if (s == reference::kCorrosionRate && !restoring_) {
         const bool ok = services_.dialogs.ask_ok_cancel("Corrosion Rate units will be handled in a new window.",
                                                         std::string(kAppTitle), platform::MessageIcon::None);
-        if (!ok) {
-            Combo7.clear();
-            Combo8.clear();
+        // Either way the category in use stays: the side list shows it again.
+        if (!ok || ports_.text_files->open_corrosion_program()) {
+            if (!ok) {
+                Combo7.clear();
+                Combo8.clear();
+            }
+            show_category_in_use();
             return;
         }
-        if (ports_.text_files->open_corrosion_program()) return;
         // Without the corrosion-rate program the category converts here instead.
         Label1.set_tool_tip("The corrosion-rate program could not be started: corrosion rates convert here, "
                             "with the density of the metal (click this label to enter it).");
@@ -33,7 +38,7 @@ void Form2::List1_Click() {
         ports_.rates->load(List2, List4);
         set_rates_caption();
     } else {
-        Label1.set_caption(std::string(reference::kErrorCaption));
+        show_error_caption();
     }
     if (converter_mode()) {
         List2.set_list_index(0);
@@ -41,6 +46,18 @@ void Form2::List1_Click() {
     }
     if (s == reference::kCurrencies) Label1.set_visible(true);
     form.set_mouse_pointer(platform::MousePointer::Default);
+}
+
+void Form2::show_category_in_use() {
+    if (!converter_mode()) return;
+    int row = -1;
+    for (int i = 0; i < List1.list_count() && row < 0; ++i)
+        if (List1.item(i) == Combo5.text()) row = i;
+    List1.highlight(row);
+    const bool was = std::exchange(carrying_, true);
+    for (int i = 0; i < Combo2.list_count(); ++i)
+        if (Combo2.item(i) == Combo5.text()) Combo2.set_list_index(i);
+    carrying_ = was;
 }
 
 void Form2::load_units_from_file(const std::string& category) {
@@ -104,7 +121,11 @@ void Form2::Label2_Click() {
 
 void Form2::Label3_Click() { Label2_Click(); }
 
-void Form2::Label1_Click() { ports_.prompt->open(Label1.caption(), List1.item(List1.list_index())); }
+// Only a caption that names a density or diameter opens the prompt.
+void Form2::Label1_Click() {
+    if (status_kind_ == reference::PromptKind::None) return;
+    ports_.prompt->open(Label1.caption(), List1.item(List1.list_index()));
+}
 
 void Form2::Label7_Click() { Label1_Click(); }
 

@@ -1,5 +1,6 @@
 // Positions and sizes in twips, and the switch between the two layouts.
 #include "window/form2.h"
+#include "window/substitution.h"
 
 namespace velmora::window {
 namespace {
@@ -64,9 +65,17 @@ void Form2::lay_out() {
         c->set_tab_index(tab++);
 }
 
-// Flips the layout; the hidden panel moves above the client area, out of sight.
+// Flips the layout; the hidden panel moves above the client area, out of sight. The inputs
+// go with it and the result is calculated again, so the result on show is always that of
+// the inputs on show. The compact layout has no Dictionary mode: it opens in Converter mode.
 void Form2::Command2_Click() {
-    mnuCompact.set_checked(!mnuCompact.checked());
+    const bool to_compact = !mnuCompact.checked();
+    if (to_compact && dictionary_mode()) Option1[0].set_value(true);
+    if (to_compact)
+        carry_inputs_to_compact();
+    else
+        carry_inputs_to_normal();
+    mnuCompact.set_checked(to_compact);
     // Enter presses the Calculate button of the layout in view.
     Command1.set_default(!mnuCompact.checked());
     Command4.set_default(mnuCompact.checked());
@@ -81,6 +90,32 @@ void Form2::Command2_Click() {
         form.set_width(Picture2.width());
         form.set_height(Picture2.height() + kFormFrameHeight);
     }
+    if (converter_mode()) Command1.set_value(true);
+}
+
+void Form2::carry_inputs_to_compact() {
+    carrying_ = true;
+    for (int i = 0; i < Combo2.list_count(); ++i)
+        if (Combo2.item(i) == Combo5.text()) Combo2.set_list_index(i);
+    Combo7.clear();
+    Combo8.clear();
+    for (int i = 0; i < List2.list_count(); ++i) {
+        Combo7.add_item(List2.item(i));
+        Combo8.add_item(List2.item(i));
+    }
+    Combo7.set_text(Text2.text());
+    Combo8.set_text(Text4.text());
+    Text5.set_text(Text1.text());
+    carrying_ = false;
+}
+
+// The compact boxes as its Calculate reads them: the units through the synonym rule.
+void Form2::carry_inputs_to_normal() {
+    carrying_ = true;
+    Text1.set_text(Text5.text());
+    Text2.set_text(ApplyUnitSynonym(Combo7.text()));
+    Text4.set_text(ApplyUnitSynonym(Combo8.text()));
+    carrying_ = false;
 }
 
 void Form2::mnuCompact_Click() { Command2.set_value(true); }

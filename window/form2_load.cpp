@@ -29,13 +29,17 @@ void Form2::Form_Load() {
     Combo5.add_item(std::string(reference::kCurrencies));
     Combo2.add_item(std::string(reference::kCurrencies));
     Combo2.add_item(std::string(kGeneralCategoryHeading));
+    // The heading on top is shown; the category in use is picked below.
+    carrying_ = true;
     Combo2.set_list_index(0);
+    carrying_ = false;
 
     Combo7.set_text("kg-m/s");
     Combo8.set_text("lb-ft/hr");
     Command1.set_value(true);
     List1.set_list_index(0);
     Label1.set_font_underline(true);
+    Label7.set_font_underline(true);
     Command2.set_value(true);
 }
 

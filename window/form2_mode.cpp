@@ -1,13 +1,26 @@
 // Converter and Dictionary mode: the same controls, arranged for each.
+#include <utility>
+
 #include "window/form2.h"
 
 namespace velmora::window {
 
 void Form2::Option1_Click(int /*Index*/) {
+    mnuDictionary.set_checked(Option1[1].value());
     if (Option1[0].value())
         arrange_converter_mode();
     else if (Option1[1].value())
         arrange_dictionary_mode();
+}
+
+// Dictionary mode shows in the normal layout; the item leads there and back.
+void Form2::mnuDictionary_Click() {
+    if (dictionary_mode()) {
+        Option1[0].set_value(true);
+        return;
+    }
+    if (compact_layout()) Command2.set_value(true);
+    Option1[1].set_value(true);
 }
 
 void Form2::Combo1_Click() {
@@ -18,13 +31,21 @@ void Form2::Combo1_Click() {
     finish_calculation();
 }
 
+// Back from Dictionary mode the converter is as the user left it: category, value, units and
+// so the result. Only the first arrangement starts from the first category and the value 1.
 void Form2::arrange_converter_mode() {
+    const std::optional<ConverterState> left = std::exchange(left_converter_, std::nullopt);
     List1.clear();
     List1.add_items(Combo5.items());
-    List1.set_list_index(0);
+    int row = 0;
+    if (left)
+        for (int i = 0; i < List1.list_count(); ++i)
+            if (List1.item(i) == left->category) row = i;
+    restoring_ = left.has_value();
+    List1.set_list_index(row);
+    restoring_ = false;
     Check1.set_visible(true);
     Label3.set_visible(true);
-    Label2.set_caption("Select category");
     Combo5.set_enabled(true);
     Text2.set_visible(true);
     Text4.set_visible(true);
@@ -35,7 +56,11 @@ void Form2::arrange_converter_mode() {
     Text3.set_left(Text4.left());
     Text3.set_height(315);
     Text3.set_width(Text4.width());
-    Text1.set_text("1");
+    Text1.set_text(left ? left->value : std::string("1"));
+    if (left) {
+        Text2.set_text(left->from);
+        Text4.set_text(left->to);
+    }
     Text3.set_text("");
     Text3.set_height(Text1.height());
     Command1.set_caption("&Calculate");
@@ -48,12 +73,13 @@ void Form2::arrange_converter_mode() {
     Command1.set_value(true);
 }
 
+// The compact layout's labels keep their captions: they are not this mode's.
 void Form2::arrange_dictionary_mode() {
+    left_converter_ = ConverterState{Combo5.text(), Text1.text(), Text2.text(), Text4.text()};
     List1.clear();
     List1.add_items(Combo1.items());
     Check1.set_visible(false);
     Label3.set_visible(false);
-    Label2.set_caption("Select term");
     Combo5.set_enabled(false);
     Text2.set_visible(false);
     Text4.set_visible(false);

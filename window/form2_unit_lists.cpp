@@ -31,6 +31,7 @@ void Form2::follow_box(platform::ListBox& list, const platform::TextBox& box) {
 }
 
 void Form2::set_rates_caption() {
+    status_kind_ = reference::PromptKind::None;
     if (!shared_.gRatesCaption.empty()) {
         Label1.set_caption(shared_.gRatesCaption);
     } else {
@@ -57,7 +58,7 @@ void Form2::Combo5_Click() {
     if (Combo5.text() == reference::kCurrencies)
         set_rates_caption();
     else
-        Label1.set_caption(std::string(reference::kErrorCaption));
+        show_error_caption();
     List4.clear();
     for (int i = 0; i < List2.list_count(); ++i) List4.add_item(List2.item(i));
 }
@@ -88,6 +89,13 @@ void Form2::Combo8_Change() { Text4.set_text(Combo8.text()); }
 void Form2::Combo8_Click() { Command1.set_value(true); }
 
 void Form2::Combo2_Click() {
+    if (carrying_) return;
+    // The heading above the categories stands for the general one, which lists every unit.
+    if (Combo2.text() == kGeneralCategoryHeading) {
+        for (int i = 0; i < Combo2.list_count(); ++i)
+            if (Combo2.item(i) == reference::kMiscellaneous) Combo2.set_list_index(i);
+        return;
+    }
     const std::string wanted = Combo2.text();
     int found = -1;
     for (int i = 0; i < List1.list_count(); ++i) {

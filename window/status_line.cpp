@@ -1,11 +1,16 @@
 // The status sentence and the clipboard texts.
 #include "window/status_line.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/ascii_case.h"
+#include "engine/context.h"
+#include "engine/converter.h"
 #include "engine/explain.h"
 #include "engine/number_text.h"
 #include "engine/result_format.h"
@@ -47,8 +52,44 @@ std::string parameter_clause(const CalculationRecord& r, const reference::Shared
     return {};
 }
 
-// The reason the engine's explanation gives for the first part that does not convert.
-std::string failure_reason(const CalculationRecord& r, const engine::UnitTable& table) {
+// Unit names of the table closest to name (upper case), by edit distance: at most three,
+// each within a third of the name's length.
+std::vector<std::string> nearest_units(const engine::UnitTable& table, const std::string& name) {
+    const auto distance = [](std::string_view a, std::string_view b) {
+        std::vector<std::size_t> row(b.size() + 1);
+        for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+        for (std::size_t i = 1; i <= a.size(); ++i) {
+            std::size_t diagonal = row[0];
+            row[0] = i;
+            for (std::size_t j = 1; j <= b.size(); ++j) {
+                const std::size_t above = row[j];
+                row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+                diagonal = above;
+            }
+        }
+        return row[b.size()];
+    };
+    const std::size_t limit = std::max<std::size_t>(1, name.size() / 3);
+    std::vector<std::pair<std::size_t, std::string>> found;
+    for (int group = 1; group <= 46; ++group) {
+        for (int slot = 1; slot <= table.group_size(group); ++slot) {
+            const std::string& unit = table.name(group, slot);
+            if (unit.empty() || unit == name) continue;
+            const std::size_t d = distance(name, unit);
+            if (d > limit) continue;
+            const bool known = std::any_of(found.begin(), found.end(), [&](const auto& f) { return f.second == unit; });
+            if (!known) found.emplace_back(d, unit);
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < found.size() && i < 3; ++i) out.push_back(found[i].second);
+    return out;
+}
+
+// The reason the engine's explanation gives for the first part that does not convert, with
+// the nearest names of a unit it does not know.
+std::string unit_reason(const CalculationRecord& r, const engine::UnitTable& table) {
     const engine::Explanation e = engine::ExplainConversion(table, r.category, r.from, r.to);
     const std::vector<std::string> lines = engine::ExplanationLines(table, e);
     for (std::size_t i = 0; i < e.pairs.size(); ++i) {
@@ -59,12 +100,67 @@ std::string failure_reason(const CalculationRecord& r, const engine::UnitTable& 
         const std::size_t arrow = line.find(" -> ");
         const std::size_t colon = arrow == std::string_view::npos ? arrow : line.find(": ", arrow);
         if (colon != std::string_view::npos) line.remove_prefix(colon + 2);
-        return std::string(line);
+        std::string why(line);
+        using Status = engine::PairReading::Status;
+        const std::string* unknown = p.reading.status == Status::UnknownFrom ? &p.reading.from_name
+                                     : p.reading.status == Status::UnknownTo ? &p.reading.to_name
+                                                                             : nullptr;
+        if (unknown != nullptr && why.find("unknown unit name") != std::string::npos) {
+            const std::vector<std::string> near = nearest_units(table, *unknown);
+            for (std::size_t k = 0; k < near.size(); ++k) why += (k == 0 ? "; nearest: " : ", ") + near[k];
+        }
+        return why;
     }
     return e.failures.empty() ? std::string() : e.failures.front();
 }
 
+// What the value text alone keeps from a result: none, no number, a number out of range.
+std::string value_reason(const CalculationRecord& r) {
+    const std::string_view value = trim(r.value);
+    if (value.empty()) return "No result: there is no value to convert";
+    const std::optional<double> read = engine::ReadLeadingNumber(value);
+    if (!read) return "No result: no number in the value \"" + std::string(value) + "\"";
+    if (!std::isfinite(*read)) return "No result: the value \"" + std::string(value) + "\" is beyond the number range";
+    return {};
+}
+
+// A value whose units convert but whose result leaves the number range.
+std::string range_reason(const CalculationRecord& r, const engine::UnitTable& table) {
+    engine::FixedContext context(r.category);
+    engine::Converter converter(table, context);
+    const engine::ConversionResult one = converter.Convert(std::string("1"), r.from, r.to);
+    if (!one.ok) return {};
+    const double factor = engine::LeadingNumber(one.text);
+    const double x = engine::LeadingNumber(r.value);
+    const double y = x * factor;
+    const std::string shown = std::string(trim(r.value)) + " " + std::string(trim(r.from));
+    if (!std::isfinite(y)) return shown + " is too large to convert to " + std::string(trim(r.to));
+    if (y == 0 && x != 0) return shown + " is too small to convert to " + std::string(trim(r.to));
+    return {};
+}
+
 }  // namespace
+
+std::string FailureSentence(const CalculationRecord& r, const engine::UnitTable& table,
+                            const reference::SharedValues& shared) {
+    if (!r.valid || r.dictionary || r.ok) return {};
+    const std::string from(trim(r.from));
+    const std::string to(trim(r.to));
+    if (!r.message.empty()) return "No result: " + r.message;
+    if (r.parameter == Parameter::Density && engine::LeadingNumber(shared.gDensity) == 0)
+        return "No result: this conversion needs a density; click the status label to enter one";
+    if (r.parameter == Parameter::Diameter && engine::LeadingNumber(shared.gDiameter) == 0)
+        return "No result: this conversion needs a diameter; click the status label to enter one";
+    if (to.empty()) return "No result: there is no unit to convert to";
+    if (from.empty()) return "No result: there is no unit to convert from";
+    std::string s = "No conversion from \"" + from + "\" to \"" + to + "\"";
+    if (number_formats(r)) return s + " for \"" + std::string(trim(r.value)) + "\"";
+    if (std::string why = value_reason(r); !why.empty()) return why;
+    if (std::string why = unit_reason(r, table); !why.empty()) return s + ": " + why;
+    if (std::string range = range_reason(r, table); !range.empty()) return "No result: " + range;
+    return s;
+}
+
 
 std::string ResultSentence(const CalculationRecord& r, const reference::SharedValues& shared) {
     if (!r.valid || r.dictionary || !r.ok) return {};
@@ -83,19 +179,7 @@ std::string StatusSentence(const CalculationRecord& r, const engine::UnitTable& 
     }
     if (r.ok) return ResultSentence(r, shared);
 
-    const std::string from(trim(r.from));
-    const std::string to(trim(r.to));
-    if (!r.message.empty()) return "No result: " + r.message;
-    if (r.parameter == Parameter::Density && engine::LeadingNumber(shared.gDensity) == 0)
-        return "No result: this conversion needs a density; click the status label to enter one";
-    if (r.parameter == Parameter::Diameter && engine::LeadingNumber(shared.gDiameter) == 0)
-        return "No result: this conversion needs a diameter; click the status label to enter one";
-    if (to.empty()) return "No result: there is no unit to convert to";
-    if (from.empty()) return "No result: there is no unit to convert from";
-    std::string s = "No conversion from \"" + from + "\" to \"" + to + "\"";
-    if (number_formats(r)) return s + " for \"" + std::string(trim(r.value)) + "\"";
-    const std::string why = failure_reason(r, table);
-    return why.empty() ? s : s + ": " + why;
+    return FailureSentence(r, table, shared);
 }
 
 std::string SpreadsheetNumber(const CalculationRecord& r) {

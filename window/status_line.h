@@ -17,6 +17,13 @@ namespace velmora::window {
 std::string StatusSentence(const CalculationRecord& record, const engine::UnitTable& table,
                            const reference::SharedValues& shared);
 
+// Why the last conversion gave no result, in one sentence: a message it showed, a density or
+// diameter still to enter, a unit missing or unknown (with the nearest names), units of
+// different kinds, no number in the value, a result out of range. Empty when it gave one.
+// The status line and the status label's tool tip both say this.
+std::string FailureSentence(const CalculationRecord& record, const engine::UnitTable& table,
+                            const reference::SharedValues& shared);
+
 // "1 m = 3.28083989501312 ft" and its density or diameter; empty when there is no result.
 std::string ResultSentence(const CalculationRecord& record, const reference::SharedValues& shared);
 

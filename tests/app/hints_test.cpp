@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QTextCursor>
 
-#include "app/conversion_hints.h"
 #include "tests/app/app_test.h"
 
 namespace velmora::test {

@@ -40,6 +40,9 @@ private slots:
     void without_convert_as_you_type_a_stale_result_greys();
     void digits_round_the_result_and_are_remembered();
     void copies_paste_into_a_spreadsheet();
+    void the_layout_switch_carries_the_inputs();
+    void dictionary_mode_and_back_keeps_the_converter();
+    void copy_on_a_stale_or_failed_result_copies_nothing();
 
 private:
     void start();
@@ -309,7 +312,7 @@ void LiveWindowTest::the_status_line_tells_success_failure_and_a_true_zero() {
         {"1", "km", "kg",
          "No conversion from \"km\" to \"kg\": \"KM\" and \"KG\" are in different unit groups (KM: group 1 "
          "(length); KG: group 2 (mass))"},
-        {"1", "furlongz", "m", "No conversion from \"furlongz\" to \"m\": unknown unit name \"FURLONGZ\""},
+        {"1", "furlongz", "m", "No conversion from \"furlongz\" to \"m\": unknown unit name \"FURLONGZ\"; nearest: FURLONG"},
         {"1", "m", "", "No result: there is no unit to convert to"},
     };
     for (const Case& c : cases) {
@@ -471,6 +474,80 @@ void LiveWindowTest::copies_paste_into_a_spreadsheet() {
     QCOMPARE(clipboard->text(), QStringLiteral("kept"));
     // The result box is read-only.
     QVERIFY(box->isReadOnly());
+}
+
+void LiveWindowTest::the_layout_switch_carries_the_inputs() {
+    normal_layout();
+    QVERIFY(ClickRow(fx_->find<QListWidget>("List1"), "Length"));
+    convert("7", "in", "ft");
+    const QString seven_inches = result();
+    QTest::keyClick(fx_->main(), Qt::Key_F2);
+    QVERIFY(fx_->form().compact_layout());
+    QCOMPARE(fx_->find<QComboBox>("Combo2")->currentText(), QStringLiteral("Length"));
+    QCOMPARE(fx_->find<QLineEdit>("Text5")->text(), QStringLiteral("7"));
+    QCOMPARE(fx_->find<QComboBox>("Combo7")->currentText(), QStringLiteral("in"));
+    QCOMPARE(fx_->find<QComboBox>("Combo8")->currentText(), QStringLiteral("ft"));
+    QCOMPARE(fx_->find<QPlainTextEdit>("Text6")->toPlainText(), seven_inches);
+    QVERIFY(!fx_->find<QPlainTextEdit>("Text6")->property("stale").toBool());
+
+    // 2.5 in -> mm typed in the compact layout goes back with F2: 63.5 mm by definition.
+    TypeInto(fx_->find<QLineEdit>("Text5"), "2.5");
+    type_into_combo(fx_->find<QComboBox>("Combo8"), "mm");
+    QTest::keyClick(fx_->find<QComboBox>("Combo8")->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(fx_->main(), Qt::Key_F2);
+    QVERIFY(!fx_->form().compact_layout());
+    QCOMPARE(fx_->find<QLineEdit>("Text1")->text(), QStringLiteral("2.5"));
+    QCOMPARE(fx_->find<QLineEdit>("Text4")->text(), QStringLiteral("mm"));
+    QCOMPARE(Trimmed(result()), QStringLiteral("63.500"));
+    QCOMPARE(status_line(), QStringLiteral("2.5 in = 63.5 mm"));
+    QCOMPARE(fx_->find<QLabel>("Label2")->text(), QStringLiteral("Sci"));
+    // The compact layout's picture button says what it does.
+    QCOMPARE(fx_->find<QPushButton>("Command4")->toolTip(), QStringLiteral("Calculate"));
+    QCOMPARE(fx_->find<QPushButton>("Command4")->accessibleName(), QStringLiteral("Calculate"));
+}
+
+void LiveWindowTest::dictionary_mode_and_back_keeps_the_converter() {
+    normal_layout();
+    QVERIFY(ClickRow(fx_->find<QListWidget>("List1"), "Length"));
+    convert("7", "in", "ft");
+    const QString seven_inches = result();
+    QTest::mouseClick(fx_->find<QRadioButton>("Option1(1)"), Qt::LeftButton);
+    QVERIFY(fx_->form().dictionary_mode());
+    QTest::mouseClick(fx_->find<QRadioButton>("Option1(0)"), Qt::LeftButton);
+    QVERIFY(fx_->form().converter_mode());
+    QCOMPARE(fx_->find<QListWidget>("List1")->currentItem()->text(), QStringLiteral("Length"));
+    QCOMPARE(fx_->find<QLineEdit>("Text1")->text(), QStringLiteral("7"));
+    QCOMPARE(fx_->find<QLineEdit>("Text2")->text(), QStringLiteral("in"));
+    QCOMPARE(fx_->find<QLineEdit>("Text4")->text(), QStringLiteral("ft"));
+    QCOMPARE(result(), seven_inches);
+
+    // From the compact layout the menu item leads to Dictionary mode in the normal one.
+    QTest::keyClick(fx_->main(), Qt::Key_F2);
+    action("mnuDictionary")->trigger();
+    QVERIFY(fx_->form().dictionary_mode());
+    QVERIFY(!fx_->form().compact_layout());
+    QCOMPARE(fx_->find<QLabel>("Label2")->text(), QStringLiteral("Sci"));
+    action("mnuDictionary")->trigger();
+    QVERIFY(fx_->form().converter_mode());
+    QCOMPARE(result(), seven_inches);
+}
+
+void LiveWindowTest::copy_on_a_stale_or_failed_result_copies_nothing() {
+    normal_layout();
+    QVERIFY(ClickRow(fx_->find<QListWidget>("List1"), "Length"));
+    convert("1", "km", "m");
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    TypeInto(fx_->find<QLineEdit>("Text1"), "7");  // not calculated: convert as you type is off
+    action("copyNumber")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    QCOMPARE(status_line(), QStringLiteral("Nothing copied: the result does not match the inputs"));
+    convert("1", "km", "kg");
+    action("copyAsText")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    QCOMPARE(status_line(), QStringLiteral("Nothing copied: the conversion gave no result"));
+    convert("1", "km", "m");
+    action("copyAsText")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1 km = 1000 m"));
 }
 
 }  // namespace velmora::test

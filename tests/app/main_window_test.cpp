@@ -58,7 +58,8 @@ void AppTest::start_up_shows_the_compact_layout_with_the_categories() {
     QCOMPARE(rows(side), categories);
     QCOMPARE(side->currentItem()->text(), QStringLiteral("Angle"));
     auto* category = fx_->find<QComboBox>("Combo2");
-    QCOMPARE(category->currentText(), QStringLiteral("   - General Category -"));
+    // The compact layout shows the category in use, as the side list does.
+    QCOMPARE(category->currentText(), QStringLiteral("Angle"));
     QCOMPARE(category->count(), categories.size() + 1);
     QCOMPARE(fx_->main()->windowTitle(), QString::fromStdString(fx_->form().form.caption()));
     QVERIFY(fx_->find<QLabel>("Label1")->font().underline());

@@ -108,6 +108,25 @@ private:
     app::QtDialogs real_;
 };
 
+// The same program without a view, over the same data: what Calculate gives for given inputs.
+struct Reference {
+    Reference() {
+        launcher.succeed = false;  // corrosion rates convert here
+        dialogs.default_answer = true;
+        app = std::make_unique<window::Application>(
+            window::ApplicationServices{dialogs, launcher, files, screen, process}, VELMORA_SHIPPED_DATA_DIR);
+        app->start();
+        if (app->main().compact_layout()) app->main().mnuCompact.click();
+        app->main().set_quiet_messages(true);
+    }
+    RecordingDialogs dialogs;
+    FakeLauncher launcher;
+    platform::StdFileSystem files;
+    FakeScreen screen{19200, 14400};
+    FakeProcessControl process;
+    std::unique_ptr<window::Application> app;
+};
+
 // One start of the program over the shipped data; a quit is answered by a fresh one.
 struct Session {
     explicit Session(Dice& dice) : dialogs(dice) {
@@ -249,6 +268,8 @@ private:
     }
     void step();
     void check();
+    // The result on show is the result of the inputs on show, or visibly marked.
+    void check_truth();
     void log(std::string what) {
         if (recent_.size() == 40) recent_.pop_front();
         recent_.push_back(std::to_string(done_ + 1) + ": " + std::move(what));
@@ -282,6 +303,8 @@ private:
     Dice dice_;
     BoxAnswerer answerer_;
     std::unique_ptr<Session> session_;
+    Reference reference_;
+    long compared_ = 0;  // results checked against a Calculate of their inputs
     std::deque<std::string> recent_;
 };
 
@@ -684,6 +707,7 @@ void RandomUser::check() {
     for (const app::Binder* binder : view.binders())
         for (const app::Binder::Bound& b : binder->bound()) check_binding(b);
     expect((app.search() != nullptr) == (view.search_window() != nullptr), "the search window and its model disagree");
+    check_truth();
     expect(view.main_window()->isVisible(), "the main window is not shown");
     const auto forms = std::vector<std::pair<QWidget*, const platform::Form*>>{
         {view.main_window(), &app.main().form},
@@ -709,9 +733,92 @@ void RandomUser::check() {
     }
 }
 
+QColor model_color(platform::Color c) {
+    return QColor(static_cast<int>(platform::red_of(c)), static_cast<int>(platform::green_of(c)),
+                  static_cast<int>(platform::blue_of(c)));
+}
+
+void RandomUser::check_truth() {
+    app::View& view = *session_->view;
+    window::Application& app = *session_->app;
+    window::Form2& f = app.main();
+    const app::Binder& binder = *view.binders().front();
+
+    // The colours drawn are the model's, dimmed where the model says so.
+    for (const platform::Control* c : std::initializer_list<const platform::Control*>{&f.Text3, &f.Text6, &f.List2, &f.Label1, &f.Text1}) {
+        QWidget* w = binder.widget(*c);
+        if (w == nullptr) continue;
+        expect(w->property("stale").toBool() == c->dimmed(), c->name() + ": dimmed and model disagree");
+        const QColor drawn = w->palette().color(QPalette::Active, qobject_cast<QLabel*>(w) ? QPalette::WindowText : QPalette::Text);
+        if (c->dimmed())
+            expect(drawn == w->palette().color(QPalette::Disabled, QPalette::Text), c->name() + ": dimmed but not drawn so");
+        else if (c->fore_color())
+            expect(drawn == model_color(*c->fore_color()),
+                   c->name() + ": drawn in " + str(drawn.name()) + ", the model's colour is " + str(model_color(*c->fore_color()).name()));
+        else if (!c->fore_color())
+            expect(drawn == QPalette().color(QPalette::Active, qobject_cast<QLabel*>(w) ? QPalette::WindowText : QPalette::Text),
+                   c->name() + ": drawn in " + str(drawn.name()) + " where the model sets no colour");
+    }
+    // No caption of the other mode or layout.
+    expect(f.Label2.caption() == "Sci" && f.Label3.caption() == "Sci", "a Sci label shows another caption");
+    expect(f.Command1.caption() == (f.dictionary_mode() ? "&Define" : "&Calculate"), "Calculate's caption is the other mode's");
+    if (!f.converter_mode()) return;
+
+    // The category on show is the one Calculate uses.
+    const window::CalculationRecord& r = f.last_calculation();
+    if (!r.valid || r.dictionary) return;
+    const window::Presenter& p = app.presenter();
+    const bool compact = f.compact_layout();
+    const platform::TextBox& box = compact ? f.Text6 : f.Text3;
+    if (box.dimmed()) return;  // marked as stale
+    const window::ShownInputs in = p.shown_inputs();
+    expect(in == p.produced_inputs(), "the result is not dimmed, yet the inputs on show are not those it came from");
+    const platform::Label& label = compact ? f.Label7 : f.Label1;
+    if (!r.ok) {
+        // The status label goes when the user steps into a box to mend the input; the status
+        // line still names the failure.
+        const std::string& line = p.StatusText.caption();
+        const bool told = line.rfind("No ", 0) == 0 || line.rfind("Nothing copied", 0) == 0;
+        expect(label.visible() || told, "a failure shown as \"" + box.text() + "\" without its status label, the status line saying \"" + line + "\"");
+        expect(box.text() == f.Text3.text(), "the two result boxes disagree on a failure");
+        return;
+    }
+    // What Calculate gives for these inputs, in a program of its own.
+    window::Form2& ref = reference_.app->main();
+    reference::SharedValues& shared = reference_.app->shared();
+    shared = app.shared();
+    if (ref.Combo5.text() != in.category) {
+        for (int i = 0; i < ref.List1.list_count(); ++i)
+            if (ref.List1.item(i) == in.category) ref.List1.set_list_index(i);
+    }
+    ref.set_digits(f.digits());
+    ref.Check1.set_value(f.Check1.value());
+    ref.Text1.set_text(in.value);
+    ref.Text2.set_text(in.from);
+    ref.Text4.set_text("");
+    ref.Text4.set_text(in.to);  // a to-unit in place, as a pick leaves one
+    ref.Command1.press();
+    ++compared_;
+    expect(ref.Combo5.text() == in.category, "the reference could not pick \"" + in.category + "\"");
+    expect(ref.Text3.text() == box.text(), "the result box shows \"" + box.text() + "\"; Calculate gives \"" + ref.Text3.text() +
+                                               "\" for " + in.value + " " + in.from + " -> " + in.to + " in " + in.category);
+}
+
 // Where the run is, for a crash that ends the process before the report.
 std::uint64_t g_seed = 0;
 long g_done = 0;
+
+// Qt's warnings about the program: random use must leave none. The offscreen platform's own
+// notes and QTest's note on a key no widget took are about the test, not the program.
+std::vector<std::string> g_warnings;
+
+void keep_warnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtDebugMsg || type == QtInfoMsg) return;
+    for (const char* noise : {"This plugin does not support", "Keyboard event not accepted", "QStandardPaths:"})
+        if (message.startsWith(QLatin1String(noise))) return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    g_warnings.push_back(message.toStdString());
+}
 
 extern "C" void on_fatal_signal(int signal) {
     std::fprintf(stderr, "random_user_test: signal %d at action %ld; replay with --seed %llu --actions %ld\n", signal,
@@ -732,13 +839,15 @@ int RandomUser::run() {
             g_done = done_;
             step();
             check();
+            expect(g_warnings.empty(), "Qt warned: " + (g_warnings.empty() ? std::string() : g_warnings.front()));
         }
     } catch (const std::exception& e) {
         failure = e.what();
     }
     if (failure.empty()) {
-        std::printf("random_user_test: %ld actions, %d starts, %d message boxes answered: the program stayed consistent\n",
-                    actions_, starts_, answerer_.answered);
+        std::printf("random_user_test: %ld actions, %d starts, %d message boxes answered, %ld results checked against "
+                    "Calculate: the program stayed consistent\n",
+                    actions_, starts_, answerer_.answered, compared_);
         session_.reset();
         return EXIT_SUCCESS;
     }
@@ -781,6 +890,7 @@ int main(int argc, char** argv) {
         }
     }
     QApplication qt(argc, argv);
+    qInstallMessageHandler(velmora::test::keep_warnings);
     std::signal(SIGSEGV, velmora::test::on_fatal_signal);
     std::signal(SIGABRT, velmora::test::on_fatal_signal);
     velmora::test::RandomUser user(seed.value_or(1), static_cast<long>(actions.value_or(1000)));

@@ -32,7 +32,7 @@ void AppTest::the_status_label_opens_the_density_prompt_and_ok_recalculates() {
     QVERIFY(!prompt->isVisible());
     QTest::mouseClick(status, Qt::LeftButton);
     QVERIFY(prompt->isVisible());
-    QCOMPARE(prompt->windowTitle(), QStringLiteral("Specify addtional parameter"));
+    QCOMPARE(prompt->windowTitle(), QStringLiteral("Specify additional parameter"));
     // Placed beside the main window: 0.15 of its width in from its left edge.
     const platform::Rect main = fx_->form().form.geometry();
     QCOMPARE(prompt->x(), app::to_pixels(main.left + static_cast<int>(0.15 * main.width)));

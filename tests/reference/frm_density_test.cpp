@@ -53,7 +53,7 @@ protected:
 
 TEST_F(FrmDensityTest, StartsHiddenAskingForADensity) {
     EXPECT_FALSE(prompt.form.visible());
-    EXPECT_EQ(prompt.form.caption(), "Specify addtional parameter");
+    EXPECT_EQ(prompt.form.caption(), "Specify additional parameter");
     EXPECT_EQ(prompt.Label1.caption(), "Please specify Density and its Units:");
     EXPECT_EQ(prompt.Text1.text(), "0");
     EXPECT_EQ(prompt.Combo1.text(), "<Unspecified>");
@@ -99,7 +99,7 @@ TEST_F(FrmDensityTest, MaterialPickPairsByPosition) {
     };
     const Case cases[] = {
         {false, "Hydrogen", "0.0851"},          {false, "Carbon tetrachloride", "1590"},
-        {false, "Carbondioxide", "1.85"},       {false, "Oil SAE10W30", "880"},
+        {false, "Carbon dioxide", "1.85"},      {false, "Oil SAE10W30", "880"},
         {false, "Oil SAE30", "880"},            {false, "Water", "1000"},
         {true, "Iron", "7860"},                 {true, "Wolfram", "19300"},
         {true, "Aluminum", "2700"},

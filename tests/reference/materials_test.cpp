@@ -90,7 +90,7 @@ TEST(MaterialsTest, KnownRowsByPosition) {
         {"solids", SolidDensities(), 20, "Gold", "19300"},
         {"solids", SolidDensities(), 61, "Wolfram", "19300"},
         {"solids", SolidDensities(), 27, "Lithium", "530"},
-        {"fluids", FluidDensities(), 1, "Carbondioxide", "1.85"},
+        {"fluids", FluidDensities(), 1, "Carbon dioxide", "1.85"},
         {"fluids", FluidDensities(), 2, "Carbon tetrachloride", "1590"},
         {"fluids", FluidDensities(), 6, "Hydrogen", "0.0851"},
         {"fluids", FluidDensities(), 12, "Oil SAE10W30", "880"},

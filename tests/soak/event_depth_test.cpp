@@ -40,7 +40,7 @@ TEST_F(EventDepthTest, StartUpRunsCalculateOneLevelDeep) {
     SoakProgram fresh{2};
     fresh.start();
     EXPECT_EQ(fresh.calculate.max_depth, 1);
-    EXPECT_EQ(fresh.calculate.runs, 5);
+    EXPECT_EQ(fresh.calculate.runs, 6);  // the last, after the layout switch carried the inputs
     EXPECT_EQ(fresh.check1.runs, 0);
     EXPECT_EQ(fresh.check2.runs, 0);
 }
@@ -56,11 +56,12 @@ TEST_F(EventDepthTest, EveryPressOfCalculateEndsBeforeTheNext) {
         {"Sci box greyed", [](EventDepthTest& t) { t.form().Check1.set_value(platform::CheckBox::Grayed); }, 1, 1, 1},
         {"Dictionary mode", [](EventDepthTest& t) { t.form().Option1[1].set_value(true); }, 0},
         {"Converter mode", [](EventDepthTest& t) { t.form().Option1[0].set_value(true); }, 5},
-        {"F2", [](EventDepthTest& t) { t.form().mnuCompact.click(); }, 0},
+        // The layout switch carries the inputs over and calculates them.
+        {"F2", [](EventDepthTest& t) { t.form().mnuCompact.click(); }, 1},
         {"compact Sci box", [](EventDepthTest& t) { t.form().Check2.set_value(platform::CheckBox::Checked); }, 1, 1, 1},
         {"compact swap", [](EventDepthTest& t) { t.form().Command3.press(); }, 1},
         {"compact category", [](EventDepthTest& t) { t.select(t.form().Combo2, "Viscosity"); }, 6},
-        {"F2 back", [](EventDepthTest& t) { t.form().mnuCompact.click(); }, 0},
+        {"F2 back", [](EventDepthTest& t) { t.form().mnuCompact.click(); }, 1},
         {"activate", [](EventDepthTest& t) { t.form().form.activate(); }, 1},
         {"search and open",
          [](EventDepthTest& t) {

@@ -118,7 +118,9 @@ TEST_F(CalculateTest, NumberFormatsRefuseForeignDigitsWithAMessage) {
     EXPECT_EQ(dialogs.calls.back().text, "'2' is not a Binary digit");
     EXPECT_EQ(dialogs.calls.back().title, "Velmora");
     EXPECT_TRUE(form->Text1.has_focus());
-    EXPECT_FALSE(form->Label1.visible());  // number formats never show the status label
+    // The conversion's verdict tells a number format's failure from its digits.
+    EXPECT_TRUE(form->Label1.visible());
+    EXPECT_EQ(form->Label1.caption(), "Error !");
     form->Text2.set_text("Hexadecimal");
     EXPECT_EQ(calculate("ff"), "255");
     EXPECT_TRUE(form->last_result_ok());

@@ -124,6 +124,17 @@ TEST_F(FindAnythingTest, EmptyQueryFindsNothingAndTheLeadingGroupComesFirst) {
     EXPECT_EQ(groups.front().kind, FindKind::Term);
 }
 
+TEST_F(FindAnythingTest, TheExactUnitLeadsAndUnitsAreWrittenAsTheUnitFileWritesThem) {
+    const auto groups = index.Search("pa");
+    ASSERT_FALSE(groups.empty());
+    EXPECT_EQ(groups.front().kind, FindKind::Unit);
+    EXPECT_EQ(groups.front().hits.front().text, "Pa");
+    const auto kilo = index.Search("kpa");
+    const FindGroup* units = group(kilo, FindKind::Unit);
+    ASSERT_NE(units, nullptr);
+    EXPECT_EQ(units->hits.front().text, "kPa");
+}
+
 TEST_F(FindAnythingTest, TableNamesStandInTheCategoryOfTheirGroup) {
     // Every unit hit carries a category the side list holds.
     const auto groups = index.Search("e");

@@ -18,9 +18,11 @@ TEST_F(WindowTest, CategoriesComeFromTheFirstListedRecordOfEachRun) {
     EXPECT_EQ(form->List1.items(), (Items{"Currencies", "Length"}));
     EXPECT_EQ(form->Combo5.items(), (Items{"Currencies", "Length"}));
     EXPECT_EQ(form->Combo2.items(), (Items{"   - General Category -", "Currencies", "Length"}));
-    EXPECT_EQ(form->Combo2.text(), "   - General Category -");
-    EXPECT_EQ(form->Combo7.text(), "kg-m/s");
-    EXPECT_EQ(form->Combo8.text(), "lb-ft/hr");
+    // The compact layout start-up ends in shows the inputs of the normal one.
+    EXPECT_EQ(form->Combo2.text(), form->Combo5.text());
+    EXPECT_EQ(form->Combo7.text(), form->Text2.text());
+    EXPECT_EQ(form->Combo8.text(), form->Text4.text());
+    EXPECT_EQ(form->Text5.text(), form->Text1.text());
     EXPECT_TRUE(form->Label1.font().underline);
 }
 

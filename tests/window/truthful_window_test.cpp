@@ -222,7 +222,7 @@ TEST_F(TruthfulWindowTest, TheStatusSentenceSaysWhatTheResultIs) {
     type(f().Text2, "furlongz");
     type(f().Text4, "m");
     calculate();
-    EXPECT_EQ(sentence(), "No conversion from \"furlongz\" to \"m\": unknown unit name \"FURLONGZ\"");
+    EXPECT_EQ(sentence(), "No conversion from \"furlongz\" to \"m\": unknown unit name \"FURLONGZ\"; nearest: FURLONG");
 
     type(f().Text2, "m^2");
     type(f().Text4, "ft");

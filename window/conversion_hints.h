@@ -5,9 +5,10 @@
 #include <string>
 
 #include "engine/unit_table.h"
+#include "reference/shared_values.h"
 #include "window/form2.h"
 
-namespace velmora::app {
+namespace velmora::window {
 
 struct ConversionHints {
     std::string status;  // for the status label's tool tip
@@ -15,9 +16,7 @@ struct ConversionHints {
     std::string value;   // shown under the value: what the value box was read as
 };
 
-ConversionHints ReadConversionHints(const window::Form2& form, const engine::UnitTable& table);
+ConversionHints ReadConversionHints(const Form2& form, const engine::UnitTable& table,
+                                    const reference::SharedValues& shared);
 
-// A number for people: up to 15 significant digits, "0.001" rather than " .001".
-std::string PlainNumber(double x);
-
-}  // namespace velmora::app
+}  // namespace velmora::window

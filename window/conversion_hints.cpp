@@ -1,0 +1,94 @@
+// Hints read from the main window's state through the engine, with a context of their own.
+#include "window/conversion_hints.h"
+
+#include <cmath>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/context.h"
+#include "engine/converter.h"
+#include "engine/explain.h"
+#include "engine/grammar.h"
+#include "engine/number_text.h"
+#include "engine/compared_texts.h"
+#include "engine/temperature.h"
+#include "engine/value_reading.h"
+#include "window/status_line.h"
+
+namespace velmora::window {
+namespace {
+
+using engine::kErrorCaption;
+using engine::kNumberFormats;
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+// The lines of the conversion's explanation about the parts that did not convert, and its
+// notes, each on a line of its own: details under the one sentence of the reason.
+std::string explanation_details(const Form2& f, const engine::UnitTable& table) {
+    const CalculationRecord& r = f.last_calculation();
+    if (!r.valid || r.dictionary || r.ok || r.category == kNumberFormats) return {};
+    const engine::Explanation e = engine::ExplainConversion(table, r.category, r.from, r.to);
+    const std::vector<std::string> lines = engine::ExplanationLines(table, e);
+    std::string details;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i < e.pairs.size() && e.pairs[i].reading.status == engine::PairReading::Status::Resolved) continue;
+        details += "\n" + lines[i];
+    }
+    return details;
+}
+
+// The status label's tip: what clicking it does, or why there is no result. The caption's
+// kind comes from the window's model, the reason from the one sentence the status line says.
+std::string status_hint(const Form2& f, const engine::UnitTable& table, const reference::SharedValues& shared) {
+    if (!f.Label1.visible()) return {};
+    const CalculationRecord& r = f.last_calculation();
+    const std::string why = FailureSentence(r, table, shared);
+    std::string click;
+    if (f.status_kind() == reference::PromptKind::Density)
+        click = "Click here to enter the density this conversion uses; pick a material or type a value and unit.";
+    else if (f.status_kind() == reference::PromptKind::Diameter)
+        click = "Click here to enter the diameter this conversion uses.";
+    else if (f.Label1.caption() != kErrorCaption)
+        return {};
+    if (r.valid && r.dictionary && !r.found) return "\"" + r.term + "\" is not in the dictionary.";
+    if (!click.empty()) return why.empty() ? click : why + "\n" + click;
+    return why + explanation_details(f, table);
+}
+
+std::string result_hint(const Form2& f, const engine::UnitTable& table) {
+    if (!f.converter_mode()) return {};
+    const std::string category = f.Combo5.text();
+    if (category == kNumberFormats || engine::LeadingNumber(f.Text3.text()) == 0) return {};
+    const std::string from(trim(f.Text2.text()));
+    const std::string to(trim(f.Text4.text()));
+    if (from.empty() || to.empty()) return {};
+    // Absolute temperatures have an offset: no single factor describes them.
+    if (engine::ScaleLetter(engine::ToUpper(from)) != 0 && engine::ScaleLetter(engine::ToUpper(to)) != 0) return {};
+    engine::FixedContext context(category);
+    engine::Converter converter(table, context);
+    const double factor = engine::LeadingNumber(converter.GetResult(1.0, from, to));
+    // Zero: the result came from a chain or a derived path, not from one factor.
+    if (factor == 0 || !std::isfinite(factor) || !std::isfinite(1 / factor)) return {};
+    return "1 " + from + " = " + engine::PlainNumber(factor) + " " + to + "; 1 " + to + " = " + engine::PlainNumber(1 / factor) +
+           " " + from;
+}
+
+std::string value_hint(const Form2& f) {
+    if (!f.converter_mode() || !f.Text1.visible() || f.Combo5.text() == kNumberFormats) return {};
+    return engine::PartialReadingNote(f.Text1.text());
+}
+
+}  // namespace
+
+ConversionHints ReadConversionHints(const Form2& form, const engine::UnitTable& table,
+                                    const reference::SharedValues& shared) {
+    return {status_hint(form, table, shared), result_hint(form, table), value_hint(form)};
+}
+
+}  // namespace velmora::window
