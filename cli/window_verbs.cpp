@@ -120,10 +120,10 @@ int Calc(const ParsedArgs& p, Io& io) {
         if (r.ec != std::errc{} || r.ptr != end || digits < 1 || digits > 15)
             return UsageError("calc", "--digits needs a whole number from 1 to 15", io.err);
     }
-    // An amount the prompt could not read would run the conversion with 0.
+    // An amount the prompt could not read (neither a number nor a gas) would run the conversion with 0.
     for (const std::string_view option : {"--density", "--diameter"}) {
         const auto amount = p.value(option);
-        if (amount && !engine::ReadLeadingNumber(*amount))
+        if (amount && !engine::ReadLeadingNumber(*amount) && !(option == "--density" && engine::ReadGas(*amount)))
             return UsageError("calc", std::string(option) + " needs a number, not \"" + std::string(*amount) + "\"",
                               io.err);
     }
@@ -202,10 +202,10 @@ int Calc(const ParsedArgs& p, Io& io) {
 
 int Categories(const ParsedArgs& p, Io& io) {
     if (!p.positional.empty()) return UsageError("categories", "takes no arguments", io.err);
-    // An amount the prompt could not read would run the conversion with 0.
+    // An amount the prompt could not read (neither a number nor a gas) would run the conversion with 0.
     for (const std::string_view option : {"--density", "--diameter"}) {
         const auto amount = p.value(option);
-        if (amount && !engine::ReadLeadingNumber(*amount))
+        if (amount && !engine::ReadLeadingNumber(*amount) && !(option == "--density" && engine::ReadGas(*amount)))
             return UsageError("calc", std::string(option) + " needs a number, not \"" + std::string(*amount) + "\"",
                               io.err);
     }
@@ -218,10 +218,10 @@ int Categories(const ParsedArgs& p, Io& io) {
 
 int Units(const ParsedArgs& p, Io& io) {
     if (p.positional.size() != 1) return UsageError("units", "needs one CATEGORY", io.err);
-    // An amount the prompt could not read would run the conversion with 0.
+    // An amount the prompt could not read (neither a number nor a gas) would run the conversion with 0.
     for (const std::string_view option : {"--density", "--diameter"}) {
         const auto amount = p.value(option);
-        if (amount && !engine::ReadLeadingNumber(*amount))
+        if (amount && !engine::ReadLeadingNumber(*amount) && !(option == "--density" && engine::ReadGas(*amount)))
             return UsageError("calc", std::string(option) + " needs a number, not \"" + std::string(*amount) + "\"",
                               io.err);
     }
