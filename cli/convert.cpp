@@ -9,6 +9,7 @@
 #include "engine/context.h"
 #include "engine/converter.h"
 #include "engine/explain.h"
+#include "engine/notation.h"
 #include "engine/number_text.h"
 #include "engine/compared_texts.h"
 #include "engine/unit_table.h"
@@ -59,6 +60,24 @@ std::optional<BatchLine> SplitBatchLine(std::string_view l) {
                      l.substr(t2 + 1, t3 == std::string_view::npos ? t3 : t3 - t2 - 1)};
 }
 
+// The value's reading note, none for a value with a power of ten the conversion reads whole.
+std::string ValueNote(std::string_view value) {
+    return engine::ReadValueNotation(value) ? std::string() : engine::PartialReadingNote(value);
+}
+
+// Why a conversion that just failed gave no result, as the conversion records it;
+// run again in a context of its own, so no message shows twice.
+std::string WhyFailed(const engine::UnitTable& table, std::string_view category, std::string_view value,
+                      std::string_view from, std::string_view to) {
+    engine::FixedContext quiet{std::string(category)};
+    quiet.set_texts(std::string(value), std::string(from), std::string(to));
+    engine::Converter conv(table, quiet);
+    conv.set_by_dimension(true);
+    engine::Explanation steps;
+    conv.Convert(value, from, to, &steps);
+    return engine::FailureReason(table, steps);
+}
+
 }  // namespace
 
 int Convert(const ParsedArgs& p, Io& io) {
@@ -68,7 +87,7 @@ int Convert(const ParsedArgs& p, Io& io) {
     const std::string_view value = p.positional[0], from = p.positional[1], to = p.positional[2];
     const bool number_formats = *category == kNumberFormats;
 
-    const std::string note = number_formats ? std::string() : engine::PartialReadingNote(value);
+    const std::string note = number_formats ? std::string() : ValueNote(value);
     if (!note.empty()) io.err << "velmora-cli: value \"" << value << "\": " << note << '\n';
 
     const engine::UnitTable table;
@@ -76,6 +95,7 @@ int Convert(const ParsedArgs& p, Io& io) {
     ctx.set_category(*category);
     ctx.set_texts(std::string(value), std::string(from), std::string(to));
     engine::Converter conv(table, ctx);
+    conv.set_by_dimension(true);
     // The explanation is what this very conversion recorded on its way.
     const bool explain = (p.has("--explain") || p.has("--json")) && !number_formats;
     engine::Explanation steps;
@@ -85,6 +105,10 @@ int Convert(const ParsedArgs& p, Io& io) {
     if (explain) explanation = engine::ExplanationLines(table, steps);
     if (p.has("--explain"))
         for (const std::string& line : explanation) io.err << line << '\n';
+    if (!result.ok) {
+        const std::string why = explain ? engine::FailureReason(table, steps) : WhyFailed(table, *category, value, from, to);
+        io.err << "velmora-cli: " << why << '\n';
+    }
 
     if (p.has("--json")) {
         nlohmann::ordered_json j;
@@ -112,6 +136,7 @@ int Batch(const ParsedArgs& p, Io& io) {
     CliContext ctx(io.err);
     ctx.set_category(*category);
     engine::Converter conv(table, ctx);
+    conv.set_by_dimension(true);
 
     std::string line;
     std::string buffer;
@@ -135,7 +160,7 @@ int Batch(const ParsedArgs& p, Io& io) {
         }
         const auto [value, from, to] = *fields;
         if (!number_formats) {
-            const std::string note = engine::PartialReadingNote(value);
+            const std::string note = ValueNote(value);
             if (!note.empty()) {
                 flush();
                 io.err << "velmora-cli: line " << number << ": value \"" << value << "\": " << note << '\n';
@@ -144,6 +169,10 @@ int Batch(const ParsedArgs& p, Io& io) {
             ctx.set_texts(std::string(value), std::string(from), std::string(to));
         }
         const engine::ConversionResult result = conv.Convert(value, from, to);
+        if (!result.ok) {
+            flush();  // the reason follows the lines before it
+            io.err << "velmora-cli: line " << number << ": " << WhyFailed(table, *category, value, from, to) << '\n';
+        }
         any_failed = any_failed || !result.ok;
         buffer += result.text;
         buffer += '\n';

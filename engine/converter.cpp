@@ -5,9 +5,11 @@
 #include <span>
 #include <utility>
 
+#include "engine/dimensional.h"
 #include "engine/equivalence_rules.h"
 #include "engine/grammar.h"
 #include "engine/number_formats.h"
+#include "engine/notation.h"
 #include "engine/number_text.h"
 #include "engine/compared_texts.h"
 #include "engine/temperature.h"
@@ -143,6 +145,13 @@ public:
     void verdict(bool ok) {
         if (e_) e_->ok = ok;
     }
+    // A later step reached a result: the walk's failures no longer keep it from one.
+    void reached(std::string how) {
+        if (!e_) return;
+        e_->failures.clear();
+        for (PairExplanation& p : e_->pairs) p.fails = false;
+        e_->notes.push_back(std::move(how));
+    }
 
 private:
     Explanation* e_;
@@ -274,12 +283,69 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
     return factor_walk(table, read, f, t, trace);
 }
 
+// The steps after a failed walk; each leaves the failure as it was when it cannot help.
+ConversionResult after_walk(const UnitTable& table, ConversionContext& ctx, Value value, std::string_view from,
+                            std::string_view to, Trace& trace, ConversionResult failed) {
+    // A value that does not read has its reason from the walk already.
+    if (ctx.category() == kNumberFormats || !value.read()) return failed;
+    std::string reason;
+    ConversionResult r = ConvertByDimension(table, value, from, to, &reason);
+    if (!r.ok) {
+        if (!reason.empty()) trace.failure([&] { return reason; });
+        return failed;
+    }
+    trace.reached(std::move(reason));
+    return r;
+}
+
 }  // namespace
+
+Value WithPowerOfTen(Value value) {
+    if (value.is_number()) return value;
+    if (const std::optional<double> n = ReadValueNotation(value.text())) return *n;
+    return value;
+}
+
+ConversionResult ConvertByDimension(const UnitTable& table, Value value, std::string_view from, std::string_view to,
+                                    std::string* reason) {
+    const ConversionResult none{" 0", false};
+    const std::optional<double> read = WithPowerOfTen(value).read();
+    const auto say = [&](std::string text) {
+        if (reason) *reason = std::move(text);
+    };
+    if (!read || !std::isfinite(*read)) {
+        say(value_failure(read));
+        return none;
+    }
+    DimensionalReading d = ReadConversion(table, from, to);
+    if (!d.ok) {
+        say(std::move(d.reason));
+        return none;
+    }
+    if (d.from_scale) {
+        std::optional<std::string> text = ConvertTemperature(*read, d.from_scale, d.to_scale);
+        if (!text) {
+            say("the result leaves the single-precision range");
+            return none;
+        }
+        say(std::move(d.how));
+        return {std::move(*text), true};
+    }
+    const double y = *read * d.factor;
+    if (!std::isfinite(y) || (y == 0 && *read != 0)) {
+        say("the result leaves the number range");
+        return none;
+    }
+    say(std::move(d.how));
+    return {NumberText(y), true};
+}
 
 ConversionResult Converter::Convert(Value value, std::string_view from, std::string_view to,
                                     Explanation* explanation) {
     Trace trace(explanation);
-    const ConversionResult result = walk(table_, ctx_, value, from, to, trace);
+    if (ctx_.category() != kNumberFormats) value = WithPowerOfTen(value);
+    ConversionResult result = walk(table_, ctx_, value, from, to, trace);
+    if (!result.ok && by_dimension_) result = after_walk(table_, ctx_, value, from, to, trace, std::move(result));
     trace.verdict(result.ok);
     return result;
 }

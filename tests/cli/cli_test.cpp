@@ -319,7 +319,7 @@ TEST(Cli, JsonIsOneObjectPerCommand) {
     EXPECT_EQ(j["explanation"].size(), 1u);
     EXPECT_EQ(j["warnings"][0], "Read as 1 (\",5\" ignored)");
 
-    const Outcome failed = run_cli({"convert", "--json", "1", "kg/m^3", "lb/gal"});
+    const Outcome failed = run_cli({"convert", "--json", "1", "kg/m^3", "lb/gal-s"});
     EXPECT_EQ(failed.status, 1);
     const auto f = nlohmann::json::parse(failed.out);
     EXPECT_EQ(f["ok"], false);
@@ -400,11 +400,13 @@ TEST(Cli, RomanLimitMessageGoesToStderr) {
     const Outcome o = run_cli({"convert", "--category", "Number formats", "12000", "Decimal", "Roman"});
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.out, "\n");
-    EXPECT_EQ(o.err, "message: Number should be integer, and less than 9999\n");
+    EXPECT_EQ(o.err,
+              "message: Number should be integer, and less than 9999\n"
+              "velmora-cli: the value \"12000\" does not convert from DECIMAL to ROMAN\n");
 }
 
 TEST(Cli, ExplainTellsWhyOnStderr) {
-    const Outcome o = run_cli({"convert", "--explain", "1", "kg/m^3", "lb/gal"});
+    const Outcome o = run_cli({"convert", "--explain", "1", "kg/m^3", "lb/gal-s"});
     EXPECT_EQ(o.out, " 0\n");
     EXPECT_NE(o.err.find("numerator 1: KG -> LB: KG -> LB in group 2 (mass)"), std::string::npos) << o.err;
     EXPECT_NE(o.err.find("denominator 1: M^3 -> GAL: the to-token has no matching power ^3"), std::string::npos)
