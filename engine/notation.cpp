@@ -283,6 +283,7 @@ ParsedExpression ParseExpression(std::string_view normalised, const std::functio
             r.terms.push_back(std::move(t));
         }
     }
+    if (open_depth != 0) r.error = "a \"(\" without its \")\"";
     if (r.terms.empty() && r.error.empty()) r.error = "no unit";
     return r;
 }

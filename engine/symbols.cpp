@@ -65,6 +65,7 @@ const std::vector<Symbol>& symbols() {
             {"bar", 100000, D({{B::Mass, 1}, {B::Length, -1}, {B::Time, -2}}), "pressure", true},
             {"eV", 1.602176634E-19, energy, "energy", true},
             {"bit", 1, information, "information", true},
+            {"St", 1E-04, D({{B::Length, 2}, {B::Time, -1}}), "kinematic viscosity", true},
             {"B", 8, information, "information", true},
             // Products engineers write as one symbol.
             {"Nm", 1, energy, "torque", true},
