@@ -145,6 +145,7 @@ public:
     void verdict(bool ok) {
         if (e_) e_->ok = ok;
     }
+    bool recording() const { return e_ != nullptr; }
     // A later step reached a result: the walk's failures no longer keep it from one.
     void reached(std::string how) {
         if (!e_) return;
@@ -289,7 +290,7 @@ ConversionResult after_walk(const UnitTable& table, ConversionContext& ctx, Valu
     // A value that does not read has its reason from the walk already.
     if (ctx.category() == kNumberFormats || !value.read()) return failed;
     std::string reason;
-    ConversionResult r = ConvertByDimension(table, value, from, to, &reason);
+    ConversionResult r = ConvertByDimension(table, value, from, to, trace.recording() ? &reason : nullptr);
     if (!r.ok) {
         if (!reason.empty()) trace.failure([&] { return reason; });
         return failed;

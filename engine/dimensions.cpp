@@ -133,12 +133,18 @@ std::optional<Quantity> SlotQuantity(const UnitTable& table, int group, int slot
     // A table factor is how many of the unit make one base unit of the group.
     double base_si = 1;
     if (!g.anchor.empty()) {
-        double anchor_factor = 0;
-        for (const auto& [ag, as] : table.places(g.anchor))
-            if (ag == group) {
-                anchor_factor = table.factor(ag, as);
-                break;
-            }
+        // The anchor's slot, remembered while it holds the anchor.
+        thread_local std::array<int, kGroupCount + 1> anchor_slot{};
+        int& slot_of_anchor = anchor_slot[group];
+        if (table.name(group, slot_of_anchor) != g.anchor) {
+            slot_of_anchor = 0;
+            for (const auto& [ag, as] : table.places(g.anchor))
+                if (ag == group) {
+                    slot_of_anchor = as;
+                    break;
+                }
+        }
+        const double anchor_factor = slot_of_anchor ? table.factor(group, slot_of_anchor) : 0;
         if (anchor_factor == 0) return std::nullopt;
         base_si = g.anchor_si * anchor_factor;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/ascii_case.h"
 #include "engine/grammar.h"
@@ -147,6 +148,17 @@ const Alias kAliases[] = {
     {"GBPS", {{{"BIT", 44, 1}, {"S", 3, -1}}}, 1E+09},
 };
 
+// The further names by name.
+const Alias* find_alias(std::string_view upper) {
+    static const std::unordered_map<std::string_view, const Alias*> kByName = [] {
+        std::unordered_map<std::string_view, const Alias*> m;
+        for (const Alias& a : kAliases) m.emplace(a.name, &a);
+        return m;
+    }();
+    const auto it = kByName.find(upper);
+    return it == kByName.end() ? nullptr : it->second;
+}
+
 struct ScaleWord {
     std::string_view name;
     char letter;
@@ -185,9 +197,8 @@ void add(std::vector<Candidate>& out, const Candidate& c) {
 void direct_readings(const UnitTable& table, std::string_view upper, std::vector<Candidate>& out) {
     for (const auto& [g, s] : table.places(upper))
         if (const auto q = SlotQuantity(table, g, s)) add(out, {*q, GroupQuantityName(g)});
-    for (const Alias& a : kAliases)
-        if (a.name == upper)
-            if (const auto q = alias_quantity(table, a)) add(out, {*q, GroupQuantityName(a.parts[0].group)});
+    if (const Alias* a = find_alias(upper))
+        if (const auto q = alias_quantity(table, *a)) add(out, {*q, GroupQuantityName(a->parts[0].group)});
     if (const char letter = ScaleOfName(upper))
         for (const auto& [g, s] : table.places(std::string(1, letter)))
             if (g == 5)
@@ -221,6 +232,7 @@ void spelling_readings(const UnitTable& table, std::string_view upper, std::vect
 }  // namespace
 
 char ScaleOfName(std::string_view upper) {
+    if (upper.size() < 4) return 0;
     for (const ScaleWord& w : kScaleWords) {
         if (upper.size() > 1 && upper == w.name) return w.letter;
         for (std::string_view d : kDegreeWords)
@@ -280,9 +292,8 @@ void SymbolReadings(std::string_view text, std::vector<Candidate>& out) {
 }
 
 bool IsKnownName(const UnitTable& table, std::string_view upper) {
-    if (!table.places(upper).empty() || ScaleOfName(upper)) return true;
-    for (const Alias& a : kAliases)
-        if (a.name == upper) return true;
+    // A name in the table pairs with itself.
+    if (table.find_pair(upper, upper) || find_alias(upper) || ScaleOfName(upper)) return true;
     if (upper.find(' ') == std::string_view::npos) return false;
     // A phrase: its plural or other spelling.
     std::vector<Candidate> found;
