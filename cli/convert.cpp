@@ -3,11 +3,13 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <unordered_map>
 
 #include "cli/json_output.h"
 #include "cli/verbs.h"
 #include "engine/context.h"
 #include "engine/converter.h"
+#include "engine/dimensional.h"
 #include "engine/explain.h"
 #include "engine/notation.h"
 #include "engine/number_text.h"
@@ -136,16 +138,24 @@ int Batch(const ParsedArgs& p, Io& io) {
     CliContext ctx(io.err);
     ctx.set_category(*category);
     engine::Converter conv(table, ctx);
-    conv.set_by_dimension(true);
+    // A batch repeats its unit pairs: each pair the walk cannot convert is read by
+    // dimension once (the table stays as it is for the whole batch).
+    std::unordered_map<std::string, engine::DimensionalReading> readings;
+    std::string key;
 
     std::string line;
     std::string buffer;
     buffer.reserve(1 << 16);
     long long number = 0;
     bool any_failed = false;
+    // Reasons wait with the results before them, so a failing line costs no write of its own.
+    std::string reasons;
     const auto flush = [&] {
         io.out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         buffer.clear();
+        io.out.flush();
+        io.err.write(reasons.data(), static_cast<std::streamsize>(reasons.size()));
+        reasons.clear();
     };
     while (std::getline(io.in, line)) {
         ++number;
@@ -168,10 +178,29 @@ int Batch(const ParsedArgs& p, Io& io) {
         } else {
             ctx.set_texts(std::string(value), std::string(from), std::string(to));
         }
-        const engine::ConversionResult result = conv.Convert(value, from, to);
+        engine::ConversionResult result = conv.Convert(value, from, to);
         if (!result.ok) {
-            flush();  // the reason follows the lines before it
-            io.err << "velmora-cli: line " << number << ": " << WhyFailed(table, *category, value, from, to) << '\n';
+            std::string why;
+            const std::string* reason = &why;
+            if (!number_formats) {
+                key.assign(from).append(1, '\t').append(to);
+                auto it = readings.find(key);
+                if (it == readings.end())
+                    it = readings.emplace(key, engine::ReadConversion(table, from, to, false)).first;
+                const engine::DimensionalReading& d = it->second;
+                // A pair that does not read needs no value to say why, unless the value is the reason.
+                if (!d.ok && engine::WithPowerOfTen(value).read()) reason = &d.reason;
+                else result = engine::ApplyDimensionalReading(value, d, &why);
+            } else {
+                why = WhyFailed(table, *category, value, from, to);
+            }
+            if (!result.ok) {
+                reasons += "velmora-cli: line ";
+                reasons += std::to_string(number);
+                reasons += ": ";
+                reasons += *reason;
+                reasons += '\n';
+            }
         }
         any_failed = any_failed || !result.ok;
         buffer += result.text;

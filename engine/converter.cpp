@@ -309,6 +309,15 @@ Value WithPowerOfTen(Value value) {
 
 ConversionResult ConvertByDimension(const UnitTable& table, Value value, std::string_view from, std::string_view to,
                                     std::string* reason) {
+    const std::optional<double> read = WithPowerOfTen(value).read();
+    if (!read || !std::isfinite(*read)) {
+        if (reason) *reason = value_failure(read);
+        return {" 0", false};
+    }
+    return ApplyDimensionalReading(*read, ReadConversion(table, from, to, reason != nullptr), reason);
+}
+
+ConversionResult ApplyDimensionalReading(Value value, const DimensionalReading& d, std::string* reason) {
     const ConversionResult none{" 0", false};
     const std::optional<double> read = WithPowerOfTen(value).read();
     const auto say = [&](std::string text) {
@@ -318,9 +327,8 @@ ConversionResult ConvertByDimension(const UnitTable& table, Value value, std::st
         say(value_failure(read));
         return none;
     }
-    DimensionalReading d = ReadConversion(table, from, to);
     if (!d.ok) {
-        say(std::move(d.reason));
+        say(d.reason);
         return none;
     }
     if (d.from_scale) {
@@ -329,7 +337,7 @@ ConversionResult ConvertByDimension(const UnitTable& table, Value value, std::st
             say("the result leaves the single-precision range");
             return none;
         }
-        say(std::move(d.how));
+        say(d.how);
         return {std::move(*text), true};
     }
     const double y = *read * d.factor;
@@ -337,14 +345,15 @@ ConversionResult ConvertByDimension(const UnitTable& table, Value value, std::st
         say("the result leaves the number range");
         return none;
     }
-    say(std::move(d.how));
+    say(d.how);
     return {NumberText(y), true};
 }
 
 ConversionResult Converter::Convert(Value value, std::string_view from, std::string_view to,
                                     Explanation* explanation) {
     Trace trace(explanation);
-    if (ctx_.category() != kNumberFormats) value = WithPowerOfTen(value);
+    if (!value.is_number() && ctx_.category() != kNumberFormats)
+        if (const std::optional<double> n = ReadValueNotation(value.text())) value = *n;
     ConversionResult result = walk(table_, ctx_, value, from, to, trace);
     if (!result.ok && by_dimension_) result = after_walk(table_, ctx_, value, from, to, trace, std::move(result));
     trace.verdict(result.ok);

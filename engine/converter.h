@@ -121,6 +121,11 @@ private:
 ConversionResult ConvertByDimension(const UnitTable& table, Value value, std::string_view from, std::string_view to,
                                     std::string* reason = nullptr);
 
+// The same in two steps, for a caller that reads each pair of expressions once
+// (ReadConversion) and converts many values with it.
+struct DimensionalReading;
+ConversionResult ApplyDimensionalReading(Value value, const DimensionalReading& reading, std::string* reason = nullptr);
+
 // A value text with a power of ten ("2.5x10^5") as its number; the value unchanged otherwise.
 Value WithPowerOfTen(Value value);
 

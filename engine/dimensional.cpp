@@ -20,7 +20,9 @@ struct TermReadings {
     // The first readings, and all of them: a name written in mixed case that is an
     // SI symbol reads first as that symbol, any other first case-blind.
     std::vector<Candidate> first;
-    std::vector<Candidate> all;
+    std::vector<Candidate> all;  // filled by complete()
+    bool complete = false;
+    bool compound = false;  // one of several terms
     const std::vector<Candidate>& tier(int t) const { return t == 0 ? first : all; }
 };
 
@@ -55,6 +57,29 @@ void append_unique(std::vector<Candidate>& to, const std::vector<Candidate>& fro
 
 std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
+// All readings of a term, after the case-blind ones in `first`.
+void complete(const UnitTable& table, TermReadings& t) {
+    if (t.complete) return;
+    t.complete = true;
+    std::vector<Candidate> symbols;
+    SymbolReadings(t.text, symbols);
+    for (Candidate& c : symbols) c.quantity = Quantity{}.times(c.quantity, t.power);
+    if (mixed_case(t.text) && !symbols.empty()) {
+        t.all = symbols;
+        append_unique(t.all, t.first);
+        t.first = std::move(symbols);
+    } else {
+        t.all = t.first;
+        append_unique(t.all, symbols);
+    }
+    // In a compound that agrees only so, a pound is a pound-force: pounds per
+    // square inch, lb-ft.
+    if (t.compound && is_pound(ToUpper(t.text)))
+        for (const auto& [g, s] : table.places("LBF"))
+            if (const auto q = SlotQuantity(table, g, s))
+                append_unique(t.all, {{Quantity{}.times(*q, t.power), GroupQuantityName(g)}});
+}
+
 SideReading read_side(const UnitTable& table, std::string_view expression) {
     SideReading side;
     side.text = std::string(expression);
@@ -69,27 +94,15 @@ SideReading read_side(const UnitTable& table, std::string_view expression) {
         TermReadings t;
         t.text = term.text;
         t.power = term.power;
-        const std::string upper = ToUpper(term.text);
-        std::vector<Candidate> blind, symbols;
-        CaseBlindReadings(table, upper, blind);
-        SymbolReadings(term.text, symbols);
-        if (mixed_case(term.text) && !symbols.empty()) {
-            t.first = symbols;
-            t.all = symbols;
-            append_unique(t.all, blind);
-        } else {
-            t.first = blind;
-            t.all = blind;
-            append_unique(t.all, symbols);
-        }
-        // In a compound that agrees only so, a pound is a pound-force: pounds per
-        // square inch, lb-ft.
-        if (compound && is_pound(upper))
-            for (const auto& [g, s] : table.places("LBF"))
-                if (const auto q = SlotQuantity(table, g, s)) append_unique(t.all, {{*q, GroupQuantityName(g)}});
-        for (auto* list : {&t.first, &t.all})
-            for (Candidate& c : *list) c.quantity = Quantity{}.times(c.quantity, term.power);
-        if (t.all.empty()) {
+        t.compound = compound;
+        std::vector<Candidate> blind;
+        CaseBlindReadings(table, ToUpper(term.text), blind);
+        for (Candidate& c : blind) c.quantity = Quantity{}.times(c.quantity, term.power);
+        t.first = std::move(blind);
+        // The other readings wait until the first ones fail, unless the case as written
+        // asks for the SI symbol first or nothing read case-blind.
+        if (mixed_case(term.text) || t.first.empty()) complete(table, t);
+        if (t.complete && t.all.empty()) {
             const std::vector<std::string> near = NearestNames(table, term.text);
             side.reason = "unknown unit " + quoted(term.text);
             for (std::size_t i = 0; i < near.size(); ++i) side.reason += (i == 0 ? " (nearest: " : ", ") + near[i];
@@ -99,6 +112,10 @@ SideReading read_side(const UnitTable& table, std::string_view expression) {
         side.terms.push_back(std::move(t));
     }
     return side;
+}
+
+void complete(const UnitTable& table, SideReading& side) {
+    for (TermReadings& t : side.terms) complete(table, t);
 }
 
 // Every product of one reading per term at a tier; the index of a product spells its
@@ -195,6 +212,11 @@ std::vector<Match> agreeing(const std::vector<Quantity>& f, const std::vector<Qu
 }
 
 char scale_of(std::string_view expression) {
+    // Every way of writing a scale starts with its letter, "deg" or a degree sign.
+    std::size_t first = expression.find_first_not_of(' ');
+    if (first == std::string_view::npos) return 0;
+    const char c = AsciiUpper(expression[first]);
+    if (c != 'C' && c != 'F' && c != 'K' && c != 'R' && c != 'D' && static_cast<unsigned char>(c) < 0x80) return 0;
     std::string s = ToUpper(NormaliseNotation(expression));
     while (!s.empty() && s.front() == ' ') s.erase(0, 1);
     while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -206,12 +228,13 @@ char scale_of(std::string_view expression) {
 
 ExpressionQuantity ReadExpression(const UnitTable& table, std::string_view expression) {
     ExpressionQuantity r;
-    const SideReading side = read_side(table, expression);
+    SideReading side = read_side(table, expression);
     if (!side.reason.empty()) {
         r.reason = side.reason;
         return r;
     }
     for (int tier = 0; tier < 2; ++tier) {
+        if (tier == 1) complete(table, side);
         const std::vector<Quantity> all = combinations(side, tier);
         if (all.empty()) continue;
         bool one = true;
@@ -222,11 +245,12 @@ ExpressionQuantity ReadExpression(const UnitTable& table, std::string_view expre
         }
         break;
     }
+    complete(table, side);
     r.reason = quoted(expression) + " has several readings: " + several_readings(side);
     return r;
 }
 
-DimensionalReading ReadConversion(const UnitTable& table, std::string_view from, std::string_view to) {
+DimensionalReading ReadConversion(const UnitTable& table, std::string_view from, std::string_view to, bool describe) {
     DimensionalReading r;
     if (const char a = scale_of(from), b = scale_of(to); a && b) {
         r.ok = true;
@@ -235,14 +259,18 @@ DimensionalReading ReadConversion(const UnitTable& table, std::string_view from,
         r.how = std::string("absolute temperature ") + a + " -> " + b;
         return r;
     }
-    const SideReading f = read_side(table, from);
-    const SideReading t = read_side(table, to);
+    SideReading f = read_side(table, from);
+    SideReading t = read_side(table, to);
     if (!f.reason.empty() || !t.reason.empty()) {
         r.reason = !f.reason.empty() ? f.reason : t.reason;
         return r;
     }
     // Each tier in turn: dimensions that agree, then those apart only by the angle.
     for (int tier = 0; tier < 2; ++tier) {
+        if (tier == 1) {
+            complete(table, f);
+            complete(table, t);
+        }
         const std::vector<Quantity> fq = combinations(f, tier);
         const std::vector<Quantity> tq = combinations(t, tier);
         for (const bool angle : {false, true}) {
@@ -251,6 +279,7 @@ DimensionalReading ReadConversion(const UnitTable& table, std::string_view from,
             if (m.size() == 1) {
                 r.ok = true;
                 r.factor = m[0].factor;
+                if (!describe) return r;
                 std::string how = choices(f, tier, m[0].from_index);
                 const std::string to_how = choices(t, tier, m[0].to_index);
                 if (!to_how.empty()) how += (how.empty() ? "" : ", ") + to_how;

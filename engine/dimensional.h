@@ -32,6 +32,8 @@ struct DimensionalReading {
     std::string how;      // the readings taken, for an explanation
     std::string reason;   // why not, when !ok
 };
-DimensionalReading ReadConversion(const UnitTable& table, std::string_view from, std::string_view to);
+// Without `describe`, a result leaves `how` empty.
+DimensionalReading ReadConversion(const UnitTable& table, std::string_view from, std::string_view to,
+                                  bool describe = true);
 
 }  // namespace velmora::engine

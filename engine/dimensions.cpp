@@ -118,7 +118,9 @@ std::string Dimension::text() const {
 }
 
 Quantity Quantity::times(const Quantity& o, int power) const {
-    return {factor * std::pow(o.factor, power), dimension.times(o.dimension, power)};
+    double f = 1;
+    for (int i = 0; i < (power < 0 ? -power : power); ++i) f *= o.factor;
+    return {power < 0 ? factor / f : factor * f, dimension.times(o.dimension, power)};
 }
 
 std::optional<Quantity> SlotQuantity(const UnitTable& table, int group, int slot) {

@@ -57,6 +57,7 @@ struct Token {
 
 std::vector<Token> lex(std::string_view s) {
     std::vector<Token> out;
+    out.reserve(8);
     std::size_t i = 0;
     while (i < s.size()) {
         const char c = s[i];
@@ -197,6 +198,7 @@ ParsedExpression ParseExpression(std::string_view normalised, const std::functio
         std::string text;
     };
     std::vector<Item> items;
+    items.reserve(tokens.size());
     for (std::size_t i = 0; i < tokens.size();) {
         if (tokens[i].kind != Kind::Word) {
             items.push_back({tokens[i].kind, {}});
@@ -258,7 +260,8 @@ ParsedExpression ParseExpression(std::string_view normalised, const std::functio
             break;
         }
         const std::string upper = ToUpper(it.text);
-        if (!known(upper)) {
+        const bool is_name = known(upper);
+        if (!is_name) {
             if (upper == "PER") {
                 sticky = true;
                 sign = -1;
@@ -272,7 +275,7 @@ ParsedExpression ParseExpression(std::string_view normalised, const std::functio
             }
         }
         std::vector<Term> terms;
-        if (known(upper)) terms.push_back({it.text, 1});
+        if (is_name) terms.push_back({it.text, 1});
         else if (!split_word(it.text, known, terms)) {
             r.error = "\"" + it.text + "\" does not read as units and powers";
             return r;
@@ -289,6 +292,10 @@ ParsedExpression ParseExpression(std::string_view normalised, const std::functio
 }
 
 std::optional<double> ReadValueNotation(std::string_view text) {
+    // Only a text with a times sign can hold a power of ten.
+    bool sign = false;
+    for (char c : text) sign = sign || c == 'x' || c == 'X' || c == '*' || static_cast<unsigned char>(c) >= 0x80;
+    if (!sign) return std::nullopt;
     const std::string s = NormaliseNotation(text);
     // mantissa, optional blanks, a times sign (x, X or *), blanks, "10", a power
     std::size_t i = 0;

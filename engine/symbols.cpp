@@ -282,12 +282,19 @@ void CaseBlindReadings(const UnitTable& table, std::string_view upper, std::vect
 }
 
 void SymbolReadings(std::string_view text, std::vector<Candidate>& out) {
-    for (const Symbol& s : symbols()) {
-        if (text == s.text) add(out, {{s.factor, s.dimension}, s.what});
-        if (!s.takes_prefix || text.size() <= s.text.size() || !text.ends_with(s.text)) continue;
-        const std::string_view head = text.substr(0, text.size() - s.text.size());
-        for (const PrefixSymbol& p : kPrefixSymbols)
-            if (head == p.text) add(out, {{p.value * s.factor, s.dimension}, s.what});
+    static const std::unordered_map<std::string_view, const Symbol*> kByText = [] {
+        std::unordered_map<std::string_view, const Symbol*> m;
+        for (const Symbol& s : symbols()) m.emplace(s.text, &s);
+        return m;
+    }();
+    if (const auto it = kByText.find(text); it != kByText.end())
+        add(out, {{it->second->factor, it->second->dimension}, it->second->what});
+    // A prefix symbol is one letter, or "da".
+    for (const PrefixSymbol& p : kPrefixSymbols) {
+        if (text.size() <= p.text.size() || !text.starts_with(p.text)) continue;
+        const auto it = kByText.find(text.substr(p.text.size()));
+        if (it != kByText.end() && it->second->takes_prefix)
+            add(out, {{p.value * it->second->factor, it->second->dimension}, it->second->what});
     }
 }
 

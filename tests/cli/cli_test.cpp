@@ -443,3 +443,46 @@ TEST(Cli, UsageErrorsExitNonZero) {
 
 }  // namespace
 }  // namespace velmora::cli
+
+namespace velmora::cli {
+namespace {
+
+// A failed conversion keeps " 0" and exit 1 on stdout and says why in one line on stderr;
+// batch says it for each failed line, with the line's number.
+TEST(Cli, AFailureSaysWhy) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"mph", "kg", "velmora-cli: \"mph\" is m s^-1 and \"kg\" is kg: different dimensions\n"},
+        {"kg", "L", "velmora-cli: \"kg\" is kg and \"L\" is m^3: converting them needs a density\n"},
+        {"m/s", "rad/s", "velmora-cli: \"m/s\" is m s^-1 and \"rad/s\" is s^-1 rad: converting them needs a diameter\n"},
+        {"furlongz", "m", "velmora-cli: unknown unit \"furlongz\" (nearest: FURLONG)\n"},
+        {"C", "kg", "velmora-cli: no reading makes the dimensions agree: C reads as temperature interval (K) or "
+                    "electric charge (s A)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        const Outcome o = run_cli({"convert", "1", c.from, c.to});
+        EXPECT_EQ(o.status, 1);
+        EXPECT_EQ(o.out, " 0\n");
+        EXPECT_EQ(o.err.rfind(c.err, 0), 0u) << o.err;
+        EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1);
+    }
+    const Outcome ok = run_cli({"convert", "60", "mph", "km/h"});
+    EXPECT_EQ(ok.status, 0);
+    EXPECT_EQ(ok.err, "");
+
+    const Outcome batch = run_cli({"batch"}, "1\tft\tin\n1\tkg\tL\n60\tmph\tkm/h\nabc\tmph\tkm/h\n");
+    EXPECT_EQ(batch.status, 0);
+    EXPECT_EQ(batch.out, " 12\n 0\n 96.56064\n 0\n");
+    EXPECT_EQ(batch.err,
+              "velmora-cli: line 2: \"kg\" is kg and \"L\" is m^3: converting them needs a density\n"
+              "velmora-cli: line 4: value \"abc\": No number at the start: read as 0\n"
+              "velmora-cli: line 4: the value has no number at its start\n");
+}
+
+}  // namespace
+}  // namespace velmora::cli
