@@ -102,7 +102,7 @@ bool Dimension::same_but_angle(const Dimension& o) const {
 
 Dimension Dimension::times(const Dimension& o, int power) const {
     Dimension d = *this;
-    for (int i = 0; i < kBaseCount; ++i) d.exponent[i] = static_cast<std::int8_t>(d.exponent[i] + o.exponent[i] * power);
+    for (int i = 0; i < kBaseCount; ++i) d.exponent[i] = static_cast<std::int16_t>(d.exponent[i] + o.exponent[i] * power);
     return d;
 }
 

@@ -22,11 +22,11 @@ enum class Base : std::uint8_t {
 inline constexpr int kBaseCount = 11;
 
 struct Dimension {
-    std::array<std::int8_t, kBaseCount> exponent{};
+    std::array<std::int16_t, kBaseCount> exponent{};
 
     static Dimension Of(std::initializer_list<std::pair<Base, int>> parts) {
         Dimension d;
-        for (const auto& [b, e] : parts) d.exponent[static_cast<int>(b)] = static_cast<std::int8_t>(e);
+        for (const auto& [b, e] : parts) d.exponent[static_cast<int>(b)] = static_cast<std::int16_t>(e);
         return d;
     }
     int operator[](Base b) const { return exponent[static_cast<int>(b)]; }

@@ -287,6 +287,7 @@ ParsedExpression ParseExpression(std::string_view normalised, const std::functio
         }
     }
     if (open_depth != 0) r.error = "a \"(\" without its \")\"";
+    if (r.terms.size() > kMaxTerms) r.error = "more than " + std::to_string(kMaxTerms) + " units";
     if (r.terms.empty() && r.error.empty()) r.error = "no unit";
     return r;
 }

@@ -27,6 +27,9 @@ struct ParsedExpression {
 // as "u", the degree and ordinal signs as "deg", both ohm signs as "ohm".
 std::string NormaliseNotation(std::string_view text);
 
+// At most this many terms, each with a power of at most 9: exponents stay small.
+inline constexpr std::size_t kMaxTerms = 12;
+
 // Reads a normalised text into terms. `known` tells whether an upper-case word or
 // run of words names one unit as a whole ("NAUTICAL MILE", "A.U."), so that it is
 // kept together rather than read as a product.

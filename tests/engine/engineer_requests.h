@@ -293,7 +293,12 @@ inline constexpr Refusal kRefusals[] = {
     {"H", "m", "H reads as time (s) or inductance (m^2 kg s^-2 A^-2)"},
     {"L", "s", "L reads as volume (m^3) or luminance (m^-2 cd)"},
     {"rad", "m", "rad reads as plane angle (rad) or absorbed dose (m^2 s^-2)"},
-    {"m/(s", "m/s", "\"m/(s\""},
+    {"m/(s", "m/s", "\"m/(s\": a \"(\" without its \")\""},
+    {"((((", "m", "a \"(\" without its \")\""},
+    {"per", "m", "\"per\": no unit"},
+    {"m^9*m^9*m^9*m^9*m^9*m^9*m^9*m^9*m^9*m^9*m^9*m^9*m^9", "m", "more than 12 units"},
+    // Two readings agree with two different results: no guess.
+    {"pt·min⁻¹", "mil/h", "ambiguous: pt as length, min as time, mil as length, h as time or pt as plane angle"},
     {"m", "ft·s", "no reading makes the dimensions agree: s reads as time (s) or plane angle (rad)"},
 };
 

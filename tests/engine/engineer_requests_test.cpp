@@ -75,6 +75,21 @@ TEST_F(EngineerRequests, TheDescribedWalkStaysFirst) {
     EXPECT_EQ(plain.GetResult("60", "mph", "km/h"), " 0");
 }
 
+// Whatever is typed, a reading gives a factor or a reason.
+TEST(ReadConversion, AnyTextGivesAResultOrAReason) {
+    const UnitTable table;
+    const char* texts[] = {"", " ", "^", "-", "/", "//", "m//s", "m^", "m^x", "m^-", "m^99", "s-", "-1", "1-",
+                           "(m)", ")m(", "m/(s·(K))", "m/)", ".", "..", "m..s", "N.", ".m", "square", "cubic m",
+                           "m squared squared", "per per", "x10^5", "\xC2", "\xE2\x81", "\xC2\xB2", "m\xC2\xB2\xC2\xB2",
+                           "deg", "degrees", "kilo_", "kilo_kilo_m", "sq", "cu", "SQ", "1", "1/1", "a.u.", "A.U.",
+                           "hp(metric)", "cable(long)", "(long)"};
+    for (const char* a : texts)
+        for (const char* b : {"m", "1", "m^2", ""}) {
+            const DimensionalReading r = ReadConversion(table, a, b);
+            EXPECT_TRUE(r.ok ? std::isfinite(r.factor) || r.from_scale : !r.reason.empty()) << a << " -> " << b;
+        }
+}
+
 // One expression alone reads to a factor to coherent SI and a dimension.
 TEST(ReadExpression, GivesTheFactorToCoherentSiAndTheDimension) {
     const UnitTable table;
