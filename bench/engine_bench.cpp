@@ -39,6 +39,19 @@ BENCHMARK_CAPTURE(convert_one, ScaleAwg, "Length", "4/0", "AWG", "mm^2");
 BENCHMARK_CAPTURE(convert_one, ScaleStandardFlow, "Flowrate", "500", "SCFM", "Nm^3/h");
 BENCHMARK_CAPTURE(convert_one, NumberFormat, "Number formats", "1994", "Decimal", "Hexadecimal");
 
+// A conversion the walk cannot make, reached by dimension as convert and batch reach it.
+void by_dimension(benchmark::State& state, const char* value, const char* from, const char* to) {
+    UnitTable table;
+    FixedContext ctx("");
+    Converter conv(table, ctx);
+    conv.set_by_dimension(true);
+    for (auto _ : state) benchmark::DoNotOptimize(conv.GetResult(value, from, to));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK_CAPTURE(by_dimension, MphToKmh, "60", "mph", "km/h");
+BENCHMARK_CAPTURE(by_dimension, CfmToLitresPerSecond, "1", "cubic feet per minute", "L/s");
+BENCHMARK_CAPTURE(by_dimension, Refused, "1", "kg", "L");
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -107,8 +107,20 @@ constexpr std::string_view kConvertHelp = R"(Usage: velmora-cli convert [--categ
 Converts VALUE from the unit expression FROM to TO and prints the result
 exactly as the engine writes it: a leading blank for a value that is not
 negative, "." as the decimal point, at most 15 significant digits. A
-conversion that cannot be made prints " 0" and exits with status 1.
-"velmora-cli --help" explains unit expressions.
+conversion that cannot be made prints " 0", exits with status 1 and says
+why on stderr in one line (an unknown name and the nearest names, two
+different dimensions, a symbol none of whose readings agree, a density or
+a diameter the conversion needs). "velmora-cli --help" explains unit
+expressions.
+
+Where the unit groups give no conversion, two expressions of the same
+dimension still convert: m^3/h to L/s, N·m to lbf·ft, W/(m·K), m², s⁻¹,
+"pounds per square inch". SI symbols read as written when their letter
+case matters (kN the kilonewton, Nm the newton-metre, mAh); a symbol with
+several readings (C, F, T, H, L, rad) takes the one whose dimension agrees.
+Angles count: a revolution is 2 pi rad, and against a plain rate one
+revolution is one cycle, so 1500 rpm is 25 Hz and 1 Hz is 2 pi rad/s.
+A temperature inside a compound (J/kg-C) is an interval.
 
 Options:
   --category C  The category the conversion runs in. "Number formats"
@@ -154,7 +166,8 @@ constexpr std::string_view kBatchHelp = R"(Usage: velmora-cli batch [--category 
 Reads lines VALUE<TAB>FROM<TAB>TO from standard input and writes one result
 line for each, in order, as convert prints it. A line with fewer than three
 fields gives an empty line and a warning naming its line number; a failed
-conversion gives " 0" (an empty line for "Number formats").
+conversion gives " 0" (an empty line for "Number formats") and, on stderr,
+its line number and the reason, as convert gives it.
 
 Options:
   --category C  As for convert.

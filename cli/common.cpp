@@ -6,6 +6,7 @@
 #include "cli/verbs.h"
 #include "engine/ascii_case.h"
 #include "engine/compared_texts.h"
+#include "engine/notation.h"
 #include "engine/number_text.h"
 #include "engine/text_match.h"
 #include "engine/value_reading.h"
@@ -118,7 +119,8 @@ std::string ValueWarning(std::string_view value) {
     if (engine::Trimmed(value).empty()) return "empty: there is no number to convert";
     if (const auto read = engine::ReadLeadingNumber(value); read && !std::isfinite(*read))
         return "beyond the number range (about 1.8E+308 at most)";
-    return engine::PartialReadingNote(value);
+    // A power of ten ("2.5x10^5") is read whole by the conversion.
+    return engine::ReadValueNotation(value) ? std::string() : engine::PartialReadingNote(value);
 }
 
 int UsageError(std::string_view verb, std::string_view text, std::ostream& err) {

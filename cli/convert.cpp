@@ -4,12 +4,15 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <unordered_map>
 
 #include "cli/json_output.h"
 #include "cli/verbs.h"
 #include "engine/context.h"
 #include "engine/converter.h"
+#include "engine/dimensional.h"
 #include "engine/explain.h"
+#include "engine/notation.h"
 #include "engine/number_text.h"
 #include "engine/compared_texts.h"
 #include "engine/unit_table.h"
@@ -69,6 +72,17 @@ bool touches_currencies(const engine::UnitTable& table, const engine::Explanatio
             for (const auto& [group, slot] : table.places(*name))
                 if (group == engine::kCurrencyGroup) return true;
     return false;
+// Why a conversion that just failed gave no result, as the conversion records it;
+// run again in a context of its own, so no message shows twice.
+std::string WhyFailed(const engine::UnitTable& table, std::string_view category, std::string_view value,
+                      std::string_view from, std::string_view to) {
+    engine::FixedContext quiet{std::string(category)};
+    quiet.set_texts(std::string(value), std::string(from), std::string(to));
+    engine::Converter conv(table, quiet);
+    conv.set_by_dimension(true);
+    engine::Explanation steps;
+    conv.Convert(value, from, to, &steps);
+    return engine::FailureReason(table, steps);
 }
 
 }  // namespace
@@ -89,6 +103,7 @@ int Convert(const ParsedArgs& p, Io& io) {
     const auto scale_settings = ReadScaleOptions("convert", p, conv, io.err);
     if (!scale_settings) return kUsage;
     conv.set_scale_settings(*scale_settings);
+    conv.set_by_dimension(true);
     // The explanation is what this very conversion recorded on its way.
     const bool explain = (p.has("--explain") || p.has("--json")) && !number_formats;
     engine::Explanation steps;
@@ -108,6 +123,10 @@ int Convert(const ParsedArgs& p, Io& io) {
         explanation.push_back("rates: " + reference::DescribeRatesInUse(rates));
     if (p.has("--explain"))
         for (const std::string& line : explanation) io.err << line << '\n';
+    if (!result.ok) {
+        const std::string why = explain ? engine::FailureReason(table, steps) : WhyFailed(table, *category, value, from, to);
+        io.err << "velmora-cli: " << why << '\n';
+    }
 
     if (p.has("--json")) {
         nlohmann::ordered_json j;
@@ -151,15 +170,24 @@ int Batch(const ParsedArgs& p, Io& io) {
     const auto scale_settings = ReadScaleOptions("batch", p, conv, io.err);
     if (!scale_settings) return kUsage;
     conv.set_scale_settings(*scale_settings);
+    // A batch repeats its unit pairs: each pair the walk cannot convert is read by
+    // dimension once (the table stays as it is for the whole batch).
+    std::unordered_map<std::string, engine::DimensionalReading> readings;
+    std::string key;
 
     std::string line;
     std::string buffer;
     buffer.reserve(1 << 16);
     long long number = 0;
     bool any_failed = false;
+    // Reasons wait with the results before them, so a failing line costs no write of its own.
+    std::string reasons;
     const auto flush = [&] {
         io.out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         buffer.clear();
+        io.out.flush();
+        io.err.write(reasons.data(), static_cast<std::streamsize>(reasons.size()));
+        reasons.clear();
     };
     while (std::getline(io.in, line)) {
         ++number;
@@ -175,9 +203,9 @@ int Batch(const ParsedArgs& p, Io& io) {
         }
         const auto [value, from, to] = *fields;
         if (number_formats) ctx.set_texts(std::string(value), std::string(from), std::string(to));
-        const engine::ConversionResult result = conv.Convert(value, from, to);
+        engine::ConversionResult result = conv.Convert(value, from, to);
+        const std::string& scale = conv.scale_note();
         if (!number_formats) {
-            const std::string& scale = conv.scale_note();
             // A scale reads its value whole ("4/0" AWG).
             const std::string note = !scale.empty() && result.ok ? std::string() : ValueWarning(value);
             if (!note.empty()) {
@@ -187,6 +215,29 @@ int Batch(const ParsedArgs& p, Io& io) {
             if (!scale.empty() && !result.ok) {
                 flush();
                 io.err << "velmora-cli: line " << number << ": " << scale << '\n';
+            }
+        }
+        if (!result.ok && scale.empty()) {
+            std::string why;
+            const std::string* reason = &why;
+            if (!number_formats) {
+                key.assign(from).append(1, '\t').append(to);
+                auto it = readings.find(key);
+                if (it == readings.end())
+                    it = readings.emplace(key, engine::ReadConversion(table, from, to, false)).first;
+                const engine::DimensionalReading& d = it->second;
+                // A pair that does not read needs no value to say why, unless the value is the reason.
+                if (!d.ok && engine::WithPowerOfTen(value).read()) reason = &d.reason;
+                else result = engine::ApplyDimensionalReading(value, d, &why);
+            } else {
+                why = WhyFailed(table, *category, value, from, to);
+            }
+            if (!result.ok) {
+                reasons += "velmora-cli: line ";
+                reasons += std::to_string(number);
+                reasons += ": ";
+                reasons += *reason;
+                reasons += '\n';
             }
         }
         any_failed = any_failed || !result.ok;

@@ -5,9 +5,11 @@
 #include <span>
 #include <utility>
 
+#include "engine/dimensional.h"
 #include "engine/equivalence_rules.h"
 #include "engine/grammar.h"
 #include "engine/number_formats.h"
+#include "engine/notation.h"
 #include "engine/number_text.h"
 #include "engine/compared_texts.h"
 #include "engine/temperature.h"
@@ -142,6 +144,14 @@ public:
     }
     void verdict(bool ok) {
         if (e_) e_->ok = ok;
+    }
+    bool recording() const { return e_ != nullptr; }
+    // A later step reached a result: the walk's failures no longer keep it from one.
+    void reached(std::string how) {
+        if (!e_) return;
+        e_->failures.clear();
+        for (PairExplanation& p : e_->pairs) p.fails = false;
+        e_->notes.push_back(std::move(how));
     }
 
 private:
@@ -279,30 +289,99 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
     return result;
 }
 
+// The steps after a failed walk; each leaves the failure as it was when it cannot help.
+ConversionResult after_walk(const UnitTable& table, ConversionContext& ctx, Value value, std::string_view from,
+                            std::string_view to, Trace& trace, ConversionResult failed) {
+    // A value that does not read has its reason from the walk already.
+    if (ctx.category() == kNumberFormats || !value.read()) return failed;
+    std::string reason;
+    ConversionResult r = ConvertByDimension(table, value, from, to, trace.recording() ? &reason : nullptr);
+    if (!r.ok) {
+        if (!reason.empty()) trace.failure([&] { return reason; });
+        return failed;
+    }
+    trace.reached(std::move(reason));
+    return r;
+}
+
 }  // namespace
+
+Value WithPowerOfTen(Value value) {
+    if (value.is_number()) return value;
+    if (const std::optional<double> n = ReadValueNotation(value.text())) return *n;
+    return value;
+}
+
+ConversionResult ConvertByDimension(const UnitTable& table, Value value, std::string_view from, std::string_view to,
+                                    std::string* reason) {
+    const std::optional<double> read = WithPowerOfTen(value).read();
+    if (!read || !std::isfinite(*read)) {
+        if (reason) *reason = value_failure(read);
+        return {" 0", false};
+    }
+    return ApplyDimensionalReading(*read, ReadConversion(table, from, to, reason != nullptr), reason);
+}
+
+ConversionResult ApplyDimensionalReading(Value value, const DimensionalReading& d, std::string* reason) {
+    const ConversionResult none{" 0", false};
+    const std::optional<double> read = WithPowerOfTen(value).read();
+    const auto say = [&](std::string text) {
+        if (reason) *reason = std::move(text);
+    };
+    if (!read || !std::isfinite(*read)) {
+        say(value_failure(read));
+        return none;
+    }
+    if (!d.ok) {
+        say(d.reason);
+        return none;
+    }
+    if (d.from_scale) {
+        std::optional<std::string> text = ConvertTemperature(*read, d.from_scale, d.to_scale);
+        if (!text) {
+            say("the result leaves the single-precision range");
+            return none;
+        }
+        say(d.how);
+        return {std::move(*text), true};
+    }
+    const double y = *read * d.factor;
+    if (!std::isfinite(y) || (y == 0 && *read != 0)) {
+        say("the result leaves the number range");
+        return none;
+    }
+    say(d.how);
+    return {NumberText(y), true};
+}
 
 ConversionResult Converter::Convert(Value value, std::string_view from, std::string_view to,
                                     Explanation* explanation) {
     Trace trace(explanation);
+    if (!value.is_number() && ctx_.category() != kNumberFormats)
+        if (const std::optional<double> n = ReadValueNotation(value.text())) value = *n;
     full_.reset();
     ConversionResult result = walk(table_, ctx_, value, from, to, trace, full_);
-    if (in_scale_) return result;
-    scale_note_.clear();
-    if (!result.ok && scale_step_ && ctx_.category() != kNumberFormats) {
-        in_scale_ = true;
-        std::optional<ScaleConversion> scale =
-            ConvertScale(*this, value.text(), value.read(), from, to, scale_settings_);
-        in_scale_ = false;
-        if (scale && scale->ok) {
-            if (explanation) *explanation = Explanation{};
-            trace.note("scale: " + scale->note);
-            result = {NumberText(scale->value), true};
-            full_ = scale->value;
-        } else if (scale) {
-            trace.failure([&] { return scale->note; });
+    // A scale's own legs convert without the scale step, but may take the dimensions.
+    if (!in_scale_) {
+        scale_note_.clear();
+        if (!result.ok && scale_step_ && ctx_.category() != kNumberFormats) {
+            in_scale_ = true;
+            std::optional<ScaleConversion> scale =
+                ConvertScale(*this, value.text(), value.read(), from, to, scale_settings_);
+            in_scale_ = false;
+            if (scale && scale->ok) {
+                if (explanation) *explanation = Explanation{};
+                trace.note("scale: " + scale->note);
+                result = {NumberText(scale->value), true};
+                full_ = scale->value;
+            } else if (scale) {
+                trace.failure([&] { return scale->note; });
+            }
+            if (scale) scale_note_ = std::move(scale->note);
         }
-        if (scale) scale_note_ = std::move(scale->note);
     }
+    if (!result.ok && by_dimension_ && scale_note_.empty())
+        result = after_walk(table_, ctx_, value, from, to, trace, std::move(result));
     trace.verdict(result.ok);
     return result;
 }

@@ -75,6 +75,10 @@ class Converter {
 public:
     Converter(const UnitTable& table, ConversionContext& context) : table_(table), ctx_(context) {}
 
+    // Whether Convert goes on by dimension after the described walk fails (see
+    // ConvertByDimension); off unless asked for, so paths built on the walk's failures keep them.
+    void set_by_dimension(bool on) { by_dimension_ = on; }
+
     // The value converted from one expression to another as number text
     // (" 1000"), the single-precision text of a temperature, or a number
     // format's digits. Failure is the text " 0" (empty for number formats),
@@ -127,6 +131,22 @@ private:
     bool scale_step_ = true;
     bool in_scale_ = false;  // a scale's own legs convert without the step
     std::string scale_note_;
+    bool by_dimension_ = false;
 };
+
+// The conversion that follows a failed walk: both expressions read to a factor to
+// coherent SI and a dimension, value x factor(from) / factor(to) when the dimensions
+// agree; two temperature scales however written convert as absolute temperatures.
+// The text is the walk's (" 0" and ok false for none); `reason` receives why not.
+ConversionResult ConvertByDimension(const UnitTable& table, Value value, std::string_view from, std::string_view to,
+                                    std::string* reason = nullptr);
+
+// The same in two steps, for a caller that reads each pair of expressions once
+// (ReadConversion) and converts many values with it.
+struct DimensionalReading;
+ConversionResult ApplyDimensionalReading(Value value, const DimensionalReading& reading, std::string* reason = nullptr);
+
+// A value text with a power of ten ("2.5x10^5") as its number; the value unchanged otherwise.
+Value WithPowerOfTen(Value value);
 
 }  // namespace velmora::engine

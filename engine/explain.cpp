@@ -130,4 +130,12 @@ std::vector<std::string> ExplanationLines(const UnitTable& table, const Explanat
     return lines;
 }
 
+std::string FailureReason(const UnitTable& table, const Explanation& explanation) {
+    if (explanation.ok) return {};
+    if (!explanation.failures.empty()) return explanation.failures.back();
+    for (const PairExplanation& p : explanation.pairs)
+        if (p.fails) return describe(p, table);
+    return "no result";
+}
+
 }  // namespace velmora::engine

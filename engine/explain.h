@@ -23,6 +23,11 @@ Explanation ExplainConversion(const UnitTable& table, std::string_view category,
 // Human-readable lines, e.g. "numerator 1: KG -> LB in group 2 (mass), factor 2.20462247603796".
 std::vector<std::string> ExplanationLines(const UnitTable& table, const Explanation& explanation);
 
+// One line on why a conversion gave no result: the last reason recorded (the
+// conversion by dimension records its own last), else the first failing pair; empty
+// for a result.
+std::string FailureReason(const UnitTable& table, const Explanation& explanation);
+
 // The short description of a unit group ("length"), empty for unknown groups.
 std::string_view GroupDescription(int group);
 

@@ -21,6 +21,7 @@ public:
     Value(const char* text) : text_(text) {}
 
     bool is_number() const { return is_number_; }
+    std::string_view text() const { return text_; }  // empty for a number
     // The number, or the text's leading number (0 when it has none).
     double number() const { return is_number_ ? number_ : LeadingNumber(text_); }
     // The same, but nullopt for a text without a leading number: no value at all.

@@ -5,6 +5,7 @@
 
 #include "engine/context.h"
 #include "engine/converter.h"
+#include "engine/dimensional.h"
 #include "engine/grammar.h"
 #include "engine/temperature.h"
 #include "engine/unit_table.h"
@@ -33,8 +34,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(checked.text == direct);
     const bool scales = engine::ScaleLetter(engine::ToUpper(from)) && engine::ScaleLetter(engine::ToUpper(to));
     if (!checked.ok && !scales) fuzz::require(direct == " 0");
-    // A number and the text of that number convert alike.
-    fuzz::require(converter.GetResult(engine::LeadingNumber(value), from, to) == direct);
+    // A number and the text of that number convert alike (a power of ten written
+    // after the number, 2.5x10^5, is part of it).
+    fuzz::require(converter.GetResult(engine::WithPowerOfTen(engine::Value(value)).number(), from, to) == direct);
+
+    // Going on by dimension keeps every result of the walk and turns failures into
+    // results or leaves them " 0".
+    engine::Converter reaching(table, context);
+    reaching.set_by_dimension(true);
+    const engine::ConversionResult reached = reaching.Convert(value, from, to);
+    fuzz::require(fuzz::is_number_text(reached.text));
+    if (checked.ok) fuzz::require(reached.text == checked.text);
+    if (!reached.ok && !scales) fuzz::require(reached.text == " 0");
+    const engine::DimensionalReading reading = engine::ReadConversion(table, from, to);
+    fuzz::require(reading.ok || !reading.reason.empty());
 
     fuzz::require(fuzz::is_number_text(converter.getM3PerS(value, from)));
     fuzz::require(fuzz::is_number_text(converter.getmuKgMS(value, from)));

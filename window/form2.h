@@ -225,6 +225,7 @@ private:
     void scale_path();
     void viscosity_path();
     void rotation_path();
+    void by_dimension_path(const std::string& value, const std::string& from, const std::string& to);
     void run_rules(std::span<const EquivalenceRule> rules, const std::string& key, engine::Value value,
                    std::string_view from, std::string_view to);
     void apply_synonym_in_place(platform::TextBox& box);

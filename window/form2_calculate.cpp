@@ -6,6 +6,7 @@
 
 #include "engine/ascii_case.h"
 #include "engine/constants.h"
+#include "engine/converter.h"
 #include "engine/number_text.h"
 #include "engine/result_format.h"
 #include "engine/scales.h"
@@ -124,6 +125,7 @@ void Form2::Command1_Click() {
         // After a failed direct conversion zero stays the failure signal: a
         // bridge over a density not yet entered gives 0 too.
         last_result_ok_ = LeadingNumber(Text3.text()) != 0;
+        if (!last_result_ok_ && category != reference::kNumberFormats) by_dimension_path(value, from, to);
     }
 
     // A value on a scale, the last road before the error.
@@ -317,6 +319,17 @@ void Form2::rotation_path() {
             Text3.set_text(GetResult2(linear, "m/s", "SPEED_OF_LIGHT", kSpeedOfLight, "m/s", to, "/"));
     }
     Label1.set_visible(true);
+}
+
+// The last step before "Error !": the two expressions converted by their dimensions.
+// A prompt a derived path raised asked for what this result did not need.
+void Form2::by_dimension_path(const std::string& value, const std::string& from, const std::string& to) {
+    engine::ConversionResult r = engine::ConvertByDimension(converter_.table(), value, from, to);
+    if (!r.ok) return;
+    Text3.set_text(std::move(r.text));
+    last_result_ok_ = true;
+    record_.parameter = Parameter::None;
+    Label1.set_visible(false);
 }
 
 }  // namespace velmora::window

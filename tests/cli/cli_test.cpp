@@ -324,7 +324,7 @@ TEST(Cli, JsonIsOneObjectPerCommand) {
     EXPECT_EQ(j["explanation"].size(), 1u);
     EXPECT_EQ(j["warnings"][0], "Read as 1 (\",5\" ignored)");
 
-    const Outcome failed = run_cli({"convert", "--json", "1", "kg/m^3", "lb/gal"});
+    const Outcome failed = run_cli({"convert", "--json", "1", "kg/m^3", "lb/gal-s"});
     EXPECT_EQ(failed.status, 1);
     const auto f = nlohmann::json::parse(failed.out);
     EXPECT_EQ(f["ok"], false);
@@ -405,11 +405,13 @@ TEST(Cli, RomanLimitMessageGoesToStderr) {
     const Outcome o = run_cli({"convert", "--category", "Number formats", "12000", "Decimal", "Roman"});
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.out, "\n");
-    EXPECT_EQ(o.err, "message: Number should be integer, and less than 9999\n");
+    EXPECT_EQ(o.err,
+              "message: Number should be integer, and less than 9999\n"
+              "velmora-cli: the value \"12000\" does not convert from DECIMAL to ROMAN\n");
 }
 
 TEST(Cli, ExplainTellsWhyOnStderr) {
-    const Outcome o = run_cli({"convert", "--explain", "1", "kg/m^3", "lb/gal"});
+    const Outcome o = run_cli({"convert", "--explain", "1", "kg/m^3", "lb/gal-s"});
     EXPECT_EQ(o.out, " 0\n");
     EXPECT_NE(o.err.find("numerator 1: KG -> LB: KG -> LB in group 2 (mass)"), std::string::npos) << o.err;
     EXPECT_NE(o.err.find("denominator 1: M^3 -> GAL: the to-token has no matching power ^3"), std::string::npos)
@@ -651,6 +653,49 @@ TEST(Cli, BatchNamesTheLineOfARefusedScale) {
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.out, " 2.05252538849395\n 0\n 12\n");
     EXPECT_EQ(o.err, "velmora-cli: line 2: Brix runs from 0 to 95 °Bx in the NIST table; 96 is outside it\n");
+}
+
+}  // namespace
+}  // namespace velmora::cli
+
+namespace velmora::cli {
+namespace {
+
+// A failed conversion keeps " 0" and exit 1 on stdout and says why in one line on stderr;
+// batch says it for each failed line, with the line's number.
+TEST(Cli, AFailureSaysWhy) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"mph", "kg", "velmora-cli: \"mph\" is m s^-1 and \"kg\" is kg: different dimensions\n"},
+        {"kg", "L", "velmora-cli: \"kg\" is kg and \"L\" is m^3: converting them needs a density\n"},
+        {"m/s", "rad/s", "velmora-cli: \"m/s\" is m s^-1 and \"rad/s\" is s^-1 rad: converting them needs a diameter\n"},
+        {"furlongz", "m", "velmora-cli: unknown unit \"furlongz\" (nearest: FURLONG)\n"},
+        {"C", "kg", "velmora-cli: no reading makes the dimensions agree: C reads as temperature interval (K) or "
+                    "electric charge (s A)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        const Outcome o = run_cli({"convert", "1", c.from, c.to});
+        EXPECT_EQ(o.status, 1);
+        EXPECT_EQ(o.out, " 0\n");
+        EXPECT_EQ(o.err.rfind(c.err, 0), 0u) << o.err;
+        EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1);
+    }
+    const Outcome ok = run_cli({"convert", "60", "mph", "km/h"});
+    EXPECT_EQ(ok.status, 0);
+    EXPECT_EQ(ok.err, "");
+
+    const Outcome batch = run_cli({"batch"}, "1\tft\tin\n1\tkg\tL\n60\tmph\tkm/h\nabc\tmph\tkm/h\n");
+    EXPECT_EQ(batch.status, 0);
+    EXPECT_EQ(batch.out, " 12\n 0\n 96.56064\n 0\n");
+    EXPECT_EQ(batch.err,
+              "velmora-cli: line 2: \"kg\" is kg and \"L\" is m^3: converting them needs a density\n"
+              "velmora-cli: line 4: value \"abc\": No number at the start: read as 0\n"
+              "velmora-cli: line 4: the value has no number at its start\n");
 }
 
 }  // namespace

@@ -179,6 +179,7 @@ TEST_F(CalculateTest, EquivalenceChainsBridgeNamedUnits) {
     form->Combo5.set_list_index(index_of(form->Combo5, "density"));
     form->Text2.set_text("kg/m^3");
     form->Text4.set_text("lb/cft");
+    form->Text2.set_text("kg/m^3-s");
     EXPECT_EQ(calculate("1000"), "0.000 x E+00");
 }
 

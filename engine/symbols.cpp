@@ -1,0 +1,350 @@
+#include "engine/symbols.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/ascii_case.h"
+#include "engine/grammar.h"
+
+namespace velmora::engine {
+namespace {
+
+using B = Base;
+
+struct Symbol {
+    std::string_view text;
+    double factor;
+    Dimension dimension;
+    std::string_view what;
+    bool takes_prefix;
+};
+
+const std::vector<Symbol>& symbols() {
+    static const std::vector<Symbol> kSymbols = [] {
+        const auto D = [](std::initializer_list<std::pair<Base, int>> p) { return Dimension::Of(p); };
+        const Dimension energy = D({{B::Mass, 1}, {B::Length, 2}, {B::Time, -2}});
+        const Dimension power = D({{B::Mass, 1}, {B::Length, 2}, {B::Time, -3}});
+        const Dimension charge = D({{B::Time, 1}, {B::Current, 1}});
+        const Dimension information = D({{B::Information, 1}});
+        return std::vector<Symbol>{
+            {"m", 1, D({{B::Length, 1}}), "length", true},
+            {"g", 1E-03, D({{B::Mass, 1}}), "mass", true},
+            {"s", 1, D({{B::Time, 1}}), "time", true},
+            {"A", 1, D({{B::Current, 1}}), "electric current", true},
+            {"K", 1, D({{B::Temperature, 1}}), "temperature interval", true},
+            {"mol", 1, D({{B::Amount, 1}}), "amount of substance", true},
+            {"cd", 1, D({{B::Luminous, 1}}), "luminous intensity", true},
+            {"N", 1, D({{B::Mass, 1}, {B::Length, 1}, {B::Time, -2}}), "force", true},
+            {"Pa", 1, D({{B::Mass, 1}, {B::Length, -1}, {B::Time, -2}}), "pressure", true},
+            {"J", 1, energy, "energy", true},
+            {"W", 1, power, "power", true},
+            {"C", 1, charge, "electric charge", true},
+            {"V", 1, D({{B::Mass, 1}, {B::Length, 2}, {B::Time, -3}, {B::Current, -1}}), "electric potential", true},
+            {"F", 1, D({{B::Mass, -1}, {B::Length, -2}, {B::Time, 4}, {B::Current, 2}}), "capacitance", true},
+            {"ohm", 1, D({{B::Mass, 1}, {B::Length, 2}, {B::Time, -3}, {B::Current, -2}}), "resistance", true},
+            {"S", 1, D({{B::Mass, -1}, {B::Length, -2}, {B::Time, 3}, {B::Current, 2}}), "conductance", true},
+            {"Wb", 1, D({{B::Mass, 1}, {B::Length, 2}, {B::Time, -2}, {B::Current, -1}}), "magnetic flux", true},
+            {"T", 1, D({{B::Mass, 1}, {B::Time, -2}, {B::Current, -1}}), "magnetic flux density", true},
+            {"H", 1, D({{B::Mass, 1}, {B::Length, 2}, {B::Time, -2}, {B::Current, -2}}), "inductance", true},
+            {"Hz", 1, D({{B::Time, -1}}), "frequency", true},
+            {"Bq", 1, D({{B::Time, -1}}), "radioactivity", true},
+            {"Gy", 1, D({{B::Length, 2}, {B::Time, -2}}), "absorbed dose", true},
+            {"Sv", 1, D({{B::Length, 2}, {B::Time, -2}}), "dose equivalent", true},
+            {"lm", 1, D({{B::Luminous, 1}, {B::SolidAngle, 1}}), "luminous flux", true},
+            {"lx", 1, D({{B::Luminous, 1}, {B::SolidAngle, 1}, {B::Length, -2}}), "illuminance", true},
+            {"rad", 1, D({{B::Angle, 1}}), "plane angle", true},
+            {"sr", 1, D({{B::SolidAngle, 1}}), "solid angle", true},
+            {"L", 1E-03, D({{B::Length, 3}}), "volume", true},
+            {"l", 1E-03, D({{B::Length, 3}}), "volume", true},
+            {"t", 1000, D({{B::Mass, 1}}), "mass", false},
+            {"min", 60, D({{B::Time, 1}}), "time", false},
+            {"h", 3600, D({{B::Time, 1}}), "time", false},
+            {"d", 86400, D({{B::Time, 1}}), "time", false},
+            {"ha", 10000, D({{B::Length, 2}}), "area", false},
+            {"bar", 100000, D({{B::Mass, 1}, {B::Length, -1}, {B::Time, -2}}), "pressure", true},
+            {"eV", 1.602176634E-19, energy, "energy", true},
+            {"bit", 1, information, "information", true},
+            {"St", 1E-04, D({{B::Length, 2}, {B::Time, -1}}), "kinematic viscosity", true},
+            {"B", 8, information, "information", true},
+            // Products engineers write as one symbol.
+            {"Nm", 1, energy, "torque", true},
+            {"Wh", 3600, energy, "energy", true},
+            {"Ah", 3600, charge, "electric charge", true},
+            {"VA", 1, power, "power", true},
+        };
+    }();
+    return kSymbols;
+}
+
+struct PrefixSymbol {
+    std::string_view text;
+    double value;
+};
+constexpr PrefixSymbol kPrefixSymbols[] = {
+    {"da", 1E+01}, {"Y", 1E+24}, {"Z", 1E+21}, {"E", 1E+18}, {"P", 1E+15}, {"T", 1E+12}, {"G", 1E+09},
+    {"M", 1E+06},  {"k", 1E+03}, {"h", 1E+02}, {"d", 1E-01}, {"c", 1E-02}, {"m", 1E-03}, {"u", 1E-06},
+    {"n", 1E-09},  {"p", 1E-12}, {"f", 1E-15}, {"a", 1E-18}, {"z", 1E-21}, {"y", 1E-24},
+};
+
+// Prefix words written in full, case-blind.
+constexpr PrefixSymbol kPrefixNames[] = {
+    {"YOTTA", 1E+24}, {"ZETTA", 1E+21}, {"EXA", 1E+18},   {"PETA", 1E+15},  {"TERA", 1E+12},
+    {"GIGA", 1E+09},  {"MEGA", 1E+06},  {"KILO", 1E+03},  {"HECTO", 1E+02}, {"DECA", 1E+01},
+    {"DEKA", 1E+01},  {"DECI", 1E-01},  {"CENTI", 1E-02}, {"MILLI", 1E-03}, {"MICRO", 1E-06},
+    {"NANO", 1E-09},  {"PICO", 1E-12},  {"FEMTO", 1E-15}, {"ATTO", 1E-18},  {"ZEPTO", 1E-21},
+    {"YOCTO", 1E-24},
+};
+
+// A further name: a product of table names in given groups, so the table's factors
+// flow through.
+struct Part {
+    std::string_view name;
+    int group;
+    int power;
+};
+struct Alias {
+    std::string_view name;
+    std::array<Part, 2> parts;
+    double multiplier = 1;
+};
+
+const Alias kAliases[] = {
+    // Time words in full: the table's SECOND and MINUTE are squares of arc (solid angles).
+    {"SECOND", {{{"S", 3, 1}}}},          {"SECS", {{{"S", 3, 1}}}},
+    {"MINUTE", {{{"MIN", 3, 1}}}},        {"MINS", {{{"MIN", 3, 1}}}},
+    {"HRS", {{{"HR", 3, 1}}}},            {"DEGREE", {{{"DEG", 6, 1}}}},
+    // "rad" is the radian in the table; the dose unit is its other reading.
+    {"RAD", {{{"RAD(DOSE)", 38, 1}}}},
+    {"CYCLE", {{{"REV", 6, 1}}}},         {"CYCLES", {{{"REV", 6, 1}}}},
+    {"RPM", {{{"REV", 6, 1}, {"MIN", 3, -1}}}}, {"RPS", {{{"REV", 6, 1}, {"S", 3, -1}}}},
+    {"CFM", {{{"CFT", 10, 1}, {"MIN", 3, -1}}}}, {"CFS", {{{"CFT", 10, 1}, {"S", 3, -1}}}},
+    {"GPM", {{{"GAL", 10, 1}, {"MIN", 3, -1}}}}, {"GPH", {{{"GAL", 10, 1}, {"HR", 3, -1}}}},
+    {"LPM", {{{"LIT", 10, 1}, {"MIN", 3, -1}}}}, {"FPM", {{{"FT", 1, 1}, {"MIN", 3, -1}}}},
+    {"KPH", {{{"KM", 1, 1}, {"HR", 3, -1}}}}, {"KMH", {{{"KM", 1, 1}, {"HR", 3, -1}}}},
+    {"KMPH", {{{"KM", 1, 1}, {"HR", 3, -1}}}}, {"KTS", {{{"KNOT", 31, 1}}}},
+    {"PSIA", {{{"PSI", 9, 1}}}},          {"PSF", {{{"LBF", 7, 1}, {"FT", 1, -2}}}},
+    {"BTUH", {{{"BTU", 4, 1}, {"HR", 3, -1}}}}, {"MBH", {{{"BTU", 4, 1}, {"HR", 3, -1}}}, 1000},
+    {"LBM", {{{"LB", 2, 1}}}},            {"BARA", {{{"BAR", 9, 1}}}},
+    {"INCHES OF WATER", {{{"INCHWATER", 9, 1}}}}, {"INCH OF WATER", {{{"INCHWATER", 9, 1}}}},
+    {"IN H2O", {{{"INCHWATER", 9, 1}}}},  {"INH2O", {{{"INCHWATER", 9, 1}}}},
+    {"INWC", {{{"INCHWATER", 9, 1}}}},    {"IN WC", {{{"INCHWATER", 9, 1}}}},
+    {"INCHES OF MERCURY", {{{"INCHHG", 9, 1}}}}, {"INCH OF MERCURY", {{{"INCHHG", 9, 1}}}},
+    {"IN HG", {{{"INCHHG", 9, 1}}}},
+    {"FEET OF WATER", {{{"FTWATER", 9, 1}}}}, {"FOOT OF WATER", {{{"FTWATER", 9, 1}}}},
+    {"FT H2O", {{{"FTWATER", 9, 1}}}},    {"FTH2O", {{{"FTWATER", 9, 1}}}},
+    {"MILLIMETRES OF MERCURY", {{{"MMHG", 9, 1}}}}, {"MILLIMETERS OF MERCURY", {{{"MMHG", 9, 1}}}},
+    {"MM HG", {{{"MMHG", 9, 1}}}},
+    {"MILLIMETRES OF WATER", {{{"MMWATER", 9, 1}}}}, {"MILLIMETERS OF WATER", {{{"MMWATER", 9, 1}}}},
+    {"MM H2O", {{{"MMWATER", 9, 1}}}},    {"MMWC", {{{"MMWATER", 9, 1}}}},
+    {"CM H2O", {{{"CMWATER", 9, 1}}}},    {"CMH2O", {{{"CMWATER", 9, 1}}}},
+    {"TON OF REFRIGERATION", {{{"TR", 11, 1}}}}, {"TONS OF REFRIGERATION", {{{"TR", 11, 1}}}},
+    {"METRIC TON", {{{"TONNE", 2, 1}}}},  {"SHORT TON", {{{"SHORTTON", 2, 1}}}},
+    {"LONG TON", {{{"LONGTON", 2, 1}}}},  {"THOU", {{{"MIL", 1, 1}}}},
+    {"BPS", {{{"BIT", 44, 1}, {"S", 3, -1}}}},
+    {"KBPS", {{{"BIT", 44, 1}, {"S", 3, -1}}}, 1E+03},
+    {"MBPS", {{{"BIT", 44, 1}, {"S", 3, -1}}}, 1E+06},
+    {"GBPS", {{{"BIT", 44, 1}, {"S", 3, -1}}}, 1E+09},
+};
+
+// The further names by name.
+const Alias* find_alias(std::string_view upper) {
+    static const std::unordered_map<std::string_view, const Alias*> kByName = [] {
+        std::unordered_map<std::string_view, const Alias*> m;
+        for (const Alias& a : kAliases) m.emplace(a.name, &a);
+        return m;
+    }();
+    const auto it = kByName.find(upper);
+    return it == kByName.end() ? nullptr : it->second;
+}
+
+struct ScaleWord {
+    std::string_view name;
+    char letter;
+};
+constexpr ScaleWord kScaleWords[] = {
+    {"C", 'C'}, {"F", 'F'}, {"K", 'K'}, {"R", 'R'}, {"CELSIUS", 'C'}, {"CENTIGRADE", 'C'},
+    {"FAHRENHEIT", 'F'}, {"KELVIN", 'K'}, {"KELVINS", 'K'}, {"RANKINE", 'R'},
+};
+constexpr std::string_view kDegreeWords[] = {"DEG", "DEG ", "DEGREE ", "DEGREES ", "DEGS "};
+
+std::optional<Quantity> alias_quantity(const UnitTable& table, const Alias& a) {
+    Quantity q{a.multiplier, {}};
+    for (const Part& p : a.parts) {
+        if (p.name.empty()) break;
+        std::optional<Quantity> part;
+        for (const auto& [g, s] : table.places(p.name))
+            if (g == p.group) {
+                part = SlotQuantity(table, g, s);
+                break;
+            }
+        if (!part) return std::nullopt;
+        q = q.times(*part, p.power);
+    }
+    return q;
+}
+
+void add(std::vector<Candidate>& out, const Candidate& c) {
+    for (const Candidate& o : out)
+        if (o.quantity.dimension == c.quantity.dimension &&
+            std::fabs(o.quantity.factor - c.quantity.factor) <= 1E-12 * std::fabs(o.quantity.factor))
+            return;
+    out.push_back(c);
+}
+
+// The table, the further names and the scale words, for one exact upper-case name.
+void direct_readings(const UnitTable& table, std::string_view upper, std::vector<Candidate>& out) {
+    for (const auto& [g, s] : table.places(upper))
+        if (const auto q = SlotQuantity(table, g, s)) add(out, {*q, GroupQuantityName(g)});
+    if (const Alias* a = find_alias(upper))
+        if (const auto q = alias_quantity(table, *a)) add(out, {*q, GroupQuantityName(a->parts[0].group)});
+    if (const char letter = ScaleOfName(upper))
+        for (const auto& [g, s] : table.places(std::string(1, letter)))
+            if (g == 5)
+                if (const auto q = SlotQuantity(table, g, s)) add(out, {*q, GroupQuantityName(g)});
+}
+
+// Plurals and the -re/-er spellings.
+void spelling_readings(const UnitTable& table, std::string_view upper, std::vector<Candidate>& out) {
+    direct_readings(table, upper, out);
+    if (!out.empty()) return;
+    std::vector<std::string> variants;
+    const auto ends = [&](std::string_view tail) { return upper.size() > tail.size() + 1 && upper.ends_with(tail); };
+    if (ends("IES")) variants.push_back(std::string(upper.substr(0, upper.size() - 3)) + "Y");
+    if (ends("ES")) variants.emplace_back(upper.substr(0, upper.size() - 2));
+    if (ends("S")) variants.emplace_back(upper.substr(0, upper.size() - 1));
+    for (std::size_t n = variants.size(), i = 0; i <= n; ++i) {
+        std::string v = i < n ? variants[i] : std::string(upper);
+        for (const auto& [a, b] : {std::pair{"TRE", "TER"}, std::pair{"TER", "TRE"}})
+            if (const std::size_t at = v.rfind(a); at != std::string::npos && at + 3 >= v.size() - 1) {
+                std::string w = v;
+                w.replace(at, 3, b);
+                variants.push_back(w);
+            }
+    }
+    for (const std::string& v : variants) {
+        direct_readings(table, v, out);
+        if (!out.empty()) return;
+    }
+}
+
+}  // namespace
+
+char ScaleOfName(std::string_view upper) {
+    if (upper.size() < 4) return 0;
+    for (const ScaleWord& w : kScaleWords) {
+        if (upper.size() > 1 && upper == w.name) return w.letter;
+        for (std::string_view d : kDegreeWords)
+            if (upper.size() == d.size() + w.name.size() && upper.starts_with(d) && upper.ends_with(w.name))
+                return w.letter;
+    }
+    return 0;
+}
+
+void CaseBlindReadings(const UnitTable& table, std::string_view upper, std::vector<Candidate>& out) {
+    if (upper.empty()) return;
+    spelling_readings(table, upper, out);
+    if (!out.empty()) return;
+    // The described prefix words, anywhere in the name: KILO_M.
+    const PrefixMatch p = FindPrefix(upper);
+    if (p.found) {
+        std::string rest(upper);
+        rest.erase(rest.find(p.word), p.word.size());
+        std::vector<Candidate> inner;
+        spelling_readings(table, rest, inner);
+        for (Candidate c : inner) {
+            c.quantity.factor *= p.value;
+            add(out, c);
+        }
+        return;
+    }
+    // Prefixes in full (KILOPASCAL), then "SQ" and "CU" before a length (SQFT, CUIN).
+    for (const PrefixSymbol& pn : kPrefixNames) {
+        if (!upper.starts_with(pn.text) || upper.size() < pn.text.size() + 2) continue;
+        std::vector<Candidate> inner;
+        spelling_readings(table, upper.substr(pn.text.size()), inner);
+        for (Candidate c : inner) {
+            c.quantity.factor *= pn.value;
+            add(out, c);
+        }
+        if (!out.empty()) return;
+    }
+    for (const auto& [head, power] : {std::pair{std::string_view("SQ"), 2}, std::pair{std::string_view("CU"), 3}}) {
+        if (!upper.starts_with(head) || upper.size() < 3) continue;
+        std::vector<Candidate> inner;
+        spelling_readings(table, upper.substr(2), inner);
+        for (const Candidate& c : inner)
+            if (c.quantity.dimension == Dimension::Of({{B::Length, 1}}))
+                add(out, {Quantity{}.times(c.quantity, power), power == 2 ? "area" : "volume"});
+        if (!out.empty()) return;
+    }
+}
+
+void SymbolReadings(std::string_view text, std::vector<Candidate>& out) {
+    static const std::unordered_map<std::string_view, const Symbol*> kByText = [] {
+        std::unordered_map<std::string_view, const Symbol*> m;
+        for (const Symbol& s : symbols()) m.emplace(s.text, &s);
+        return m;
+    }();
+    if (const auto it = kByText.find(text); it != kByText.end())
+        add(out, {{it->second->factor, it->second->dimension}, it->second->what});
+    // A prefix symbol is one letter, or "da".
+    for (const PrefixSymbol& p : kPrefixSymbols) {
+        if (text.size() <= p.text.size() || !text.starts_with(p.text)) continue;
+        const auto it = kByText.find(text.substr(p.text.size()));
+        if (it != kByText.end() && it->second->takes_prefix)
+            add(out, {{p.value * it->second->factor, it->second->dimension}, it->second->what});
+    }
+}
+
+bool IsKnownName(const UnitTable& table, std::string_view upper) {
+    // A name in the table pairs with itself.
+    if (table.find_pair(upper, upper) || find_alias(upper) || ScaleOfName(upper)) return true;
+    if (upper.find(' ') == std::string_view::npos) return false;
+    // A phrase: its plural or other spelling.
+    std::vector<Candidate> found;
+    spelling_readings(table, upper, found);
+    return !found.empty();
+}
+
+std::vector<std::string> NearestNames(const UnitTable& table, std::string_view text, int count) {
+    const std::string upper = ToUpper(text);
+    const auto distance = [](std::string_view a, std::string_view b) {
+        std::vector<std::size_t> row(b.size() + 1);
+        for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+        for (std::size_t i = 1; i <= a.size(); ++i) {
+            std::size_t diagonal = row[0];
+            row[0] = i;
+            for (std::size_t j = 1; j <= b.size(); ++j) {
+                const std::size_t up = row[j];
+                row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+                diagonal = up;
+            }
+        }
+        return row[b.size()];
+    };
+    std::vector<std::pair<std::size_t, std::string>> scored;
+    const auto consider = [&](std::string_view name) {
+        if (name.empty()) return;
+        const std::size_t d = distance(upper, ToUpper(name));
+        if (d > std::max<std::size_t>(2, upper.size() / 3)) return;
+        for (const auto& [_, n] : scored)
+            if (ToUpper(n) == ToUpper(name)) return;
+        scored.emplace_back(d, std::string(name));
+    };
+    for (int g = 1; g <= kGroupCount; ++g) {
+        if (g == kNumberFormatGroup) continue;
+        for (int s = 1; s <= table.group_size(g); ++s) consider(table.name(g, s));
+    }
+    for (const Alias& a : kAliases) consider(a.name);
+    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> out;
+    for (const auto& [_, n] : scored) {
+        if (static_cast<int>(out.size()) == count) break;
+        out.push_back(n);
+    }
+    return out;
+}
+
+}  // namespace velmora::engine

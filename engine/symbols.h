@@ -1,0 +1,39 @@
+// The names a unit expression's factors may be: the table's names read case-blind
+// with the spellings engineers add, and the SI symbols read as written.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/dimensions.h"
+#include "engine/unit_table.h"
+
+namespace velmora::engine {
+
+// One way to read a name: the quantity and what kind of quantity it is ("pressure").
+struct Candidate {
+    Quantity quantity;
+    std::string_view what;
+};
+
+// The readings of an upper-case name: the table's places, the further names below
+// (second, cfm, inches of water, degrees Celsius ...), the described prefix words
+// (KILO_), prefix words in full (kilopascal), plurals and -re/-er spellings.
+void CaseBlindReadings(const UnitTable& table, std::string_view upper, std::vector<Candidate>& out);
+
+// The readings of a name as SI symbols, case as written: a symbol ("kN" is no knot)
+// with a prefix symbol (Y..y, da, u for micro) where the symbol takes one.
+void SymbolReadings(std::string_view text, std::vector<Candidate>& out);
+
+// Whether an upper-case word or phrase names one unit case-blind.
+bool IsKnownName(const UnitTable& table, std::string_view upper);
+
+// Up to `count` names nearest to a text that names nothing, nearest first.
+std::vector<std::string> NearestNames(const UnitTable& table, std::string_view text, int count = 3);
+
+// The temperature scale letter (C, F, K, R) an upper-case name stands for alone
+// ("DEGREES CELSIUS", "DEGC", "KELVIN"), 0 for none.
+char ScaleOfName(std::string_view upper);
+
+}  // namespace velmora::engine
