@@ -11,6 +11,8 @@
 #include "engine/number_text.h"
 #include "engine/compared_texts.h"
 #include "engine/temperature.h"
+#include "engine/unit_list.h"
+#include "engine/value_text.h"
 
 namespace velmora::engine {
 namespace {
@@ -252,15 +254,120 @@ ConversionResult factor_walk(const UnitTable& table, const std::optional<double>
 }
 
 ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value value, std::string_view from,
+                      std::string_view to, Trace& trace);
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+// What the value reading asks of units, answered by the conversion itself.
+UnitChecks unit_checks(const UnitTable& table, ConversionContext& ctx) {
+    UnitChecks checks;
+    checks.convert = [&table, &ctx](double amount, std::string_view a, std::string_view b) -> std::optional<double> {
+        Trace none(nullptr);
+        const ConversionResult r = walk(table, ctx, amount, a, b, none);
+        if (!r.ok) return std::nullopt;
+        return LeadingNumber(r.text);
+    };
+    checks.is_unit = [convert = checks.convert](std::string_view u) {
+        return !trimmed(u).empty() && ParseUnitList(u).empty() && convert(1, u, u).has_value();
+    };
+    return checks;
+}
+
+// A result in several units: the value in the last one, split into the others.
+ConversionResult list_walk(const UnitTable& table, ConversionContext& ctx, Value value, std::string_view from,
+                           std::string_view to, const std::vector<ListedUnit>& list, Trace& trace) {
+    for (const ListedUnit& u : list) {
+        if (u.unit.empty() || ScaleLetter(ToUpper(u.unit))) {
+            trace.failure([&] {
+                return u.unit.empty() ? "the list of units \"" + std::string(to) + "\" has an empty place"
+                                      : "a temperature on a scale does not split into several units";
+            });
+            return {" 0", false};
+        }
+    }
+    ConversionResult last = walk(table, ctx, value, from, list.back().unit, trace);
+    if (!last.ok) return last;
+    std::vector<double> sizes;
+    std::vector<std::string> labels;
+    for (const ListedUnit& u : list) {
+        Trace none(nullptr);
+        const ConversionResult size = walk(table, ctx, 1.0, u.unit, list.back().unit, none);
+        if (!size.ok) {
+            trace.failure([&] { return u.label + " and " + list.back().label + " do not convert to one another"; });
+            return {" 0", false};
+        }
+        sizes.push_back(LeadingNumber(size.text));
+        labels.push_back(u.label);
+    }
+    sizes.back() = 1;
+    last.written = FormatInUnits(LeadingNumber(last.text), sizes, labels, {ctx.inch_fraction(), ctx.number_options()});
+    return last;
+}
+
+ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value value, std::string_view from,
                       std::string_view to, Trace& trace) {
-    ctx.hide_status();
+    if (ctx.category() == kNumberFormats) {
+        ctx.hide_status();
+        const std::string from_upper = ToUpper(from);
+        const std::string to_upper = ToUpper(to);
+        return number_format_walk(table, ctx, SplitUnitExpression(from_upper), SplitUnitExpression(to_upper), trace);
+    }
+    if (const std::vector<ListedUnit> list = ParseUnitList(to); !list.empty())
+        return list_walk(table, ctx, value, from, to, list, trace);
+
+    std::optional<double> read;
+    std::string units_from;  // the last unit of a value written with its units
+    if (value.is_number()) {
+        read = value.number();
+    } else {
+        const UnitChecks checks = unit_checks(table, ctx);
+        const ValueReading v = ReadValueText(value.text(), ctx.number_options(), &checks, from);
+        switch (v.kind) {
+            case ValueReading::Kind::Refused:
+                trace.failure([&] { return v.note; });
+                return {" 0", false};
+            case ValueReading::Kind::WithUnits:
+                if (!trimmed(from).empty() && !SameUnits(from, v.units()) && !v.clock) {
+                    // One unit other than the from-unit is text after the number, as it
+                    // always was ("12.5 kg" from m reads 12.5); several would be a wrong figure.
+                    if (v.parts.size() == 1) {
+                        read = v.parts.front().amount;
+                        break;
+                    }
+                    trace.failure([&] {
+                        return "the value \"" + std::string(trimmed(value.text())) + "\" carries its own units (" +
+                               v.units() + "), so the from-unit \"" + std::string(trimmed(from)) + "\" is not used";
+                    });
+                    return {" 0", false};
+                }
+                units_from = v.parts.back().unit;
+                read = v.number;
+                break;
+            case ValueReading::Kind::Number:
+            case ValueReading::Kind::Partial:
+                read = v.number;
+                break;
+            case ValueReading::Kind::NoNumber:
+                break;
+        }
+    }
+    if (units_from.empty() && !ParseUnitList(from).empty()) {
+        trace.failure([&] {
+            return "the units \"" + std::string(trimmed(from)) + "\" need a value written with them (5 ft 3 in)";
+        });
+        return {" 0", false};
+    }
+    if (!units_from.empty()) from = units_from;
+
     const std::string from_upper = ToUpper(from);
     const std::string to_upper = ToUpper(to);
     const SplitExpression f = SplitUnitExpression(from_upper);
     const SplitExpression t = SplitUnitExpression(to_upper);
-    if (ctx.category() == kNumberFormats) return number_format_walk(table, ctx, f, t, trace);
 
-    const std::optional<double> read = value.read();
     if (const char a = ScaleLetter(from_upper), b = ScaleLetter(to_upper); a && b) {
         trace.note(std::string("absolute temperature ") + a + " -> " + b + ", single precision");
         const double x = read.value_or(0);
@@ -271,10 +378,22 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
         if (!text) return {" 0", false};
         return {std::move(*text), has_value};
     }
-    return factor_walk(table, read, f, t, trace);
+    ConversionResult r = factor_walk(table, read, f, t, trace);
+    if (r.ok && IsInchFraction(ctx.inch_fraction()) && IsInch(to)) {
+        const std::string label(trimmed(to));
+        const double one = 1;
+        r.written = FormatInUnits(LeadingNumber(r.text), std::span(&one, 1), std::span(&label, 1),
+                                  {ctx.inch_fraction(), ctx.number_options()});
+    }
+    return r;
 }
 
 }  // namespace
+
+ValueReading Converter::ReadValue(std::string_view text, std::string_view from) {
+    const UnitChecks checks = unit_checks(table_, ctx_);
+    return ReadValueText(text, ctx_.number_options(), &checks, from);
+}
 
 ConversionResult Converter::Convert(Value value, std::string_view from, std::string_view to,
                                     Explanation* explanation) {

@@ -66,6 +66,10 @@ struct Explanation {
 struct ConversionResult {
     std::string text;
     bool ok = false;
+    // The result in several units ("5 ft 8.8976 in") when the to-expression lists
+    // them, or in inch fractions when they are chosen; text then holds the number in
+    // the last unit. Empty otherwise.
+    std::string written = {};
 };
 
 // The engine's conversion entry points, bound to a table and a window context.
@@ -82,6 +86,9 @@ public:
     // refused. A value text with no number still converts as 0 for the text
     // (an empty value from C to F writes " 32") but is no result. Given an
     // explanation, the walk records its steps there as it takes them.
+    // A value text may carry its own units ("5 ft 3 in", ReadValueText): they take
+    // the place of the from-expression, which must then be empty or the same units
+    // ("ft;in"). A to-expression may list units ("ft;in", FormatInUnits).
     ConversionResult Convert(Value value, std::string_view from, std::string_view to,
                              Explanation* explanation = nullptr);
 
@@ -89,6 +96,9 @@ public:
     std::string GetResult(Value value, std::string_view from, std::string_view to) {
         return Convert(value, from, to).text;
     }
+
+    // The value text as this converter reads it, units included.
+    ValueReading ReadValue(std::string_view text, std::string_view from);
 
     // The pair factor of two tokens (upper-cased here); 0 when unresolved.
     double ResolvePair(std::string_view a, std::string_view b);

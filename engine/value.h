@@ -21,6 +21,8 @@ public:
     Value(const char* text) : text_(text) {}
 
     bool is_number() const { return is_number_; }
+    // The text a text value was made from; empty for a number.
+    std::string_view text() const { return text_; }
     // The number, or the text's leading number (0 when it has none).
     double number() const { return is_number_ ? number_ : LeadingNumber(text_); }
     // The same, but nullopt for a text without a leading number: no value at all.
