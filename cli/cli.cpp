@@ -12,15 +12,17 @@
 namespace velmora::cli {
 namespace {
 
-constexpr std::string_view kHelp = R"(velmora-cli - unit conversion from the command line
+constexpr std::string_view kHelp = R"text(velmora-cli - unit conversion from the command line
 
 Usage:
-  velmora-cli convert [--category C] [--explain] [--json] VALUE FROM TO
-  velmora-cli batch   [--category C] [--strict]
+  velmora-cli convert [--category C] [--explain] [--json] [--fraction N]
+                      [--decimal-comma] VALUE FROM TO | VALUE-WITH-UNITS TO
+  velmora-cli batch   [--category C] [--strict] [--fraction N]
+                      [--decimal-comma]
   velmora-cli calc    [--category C] [--density N [--density-unit U]]
                       [--diameter N [--diameter-unit U]] [--sci] [--digits N]
-                      [--json]
-                      VALUE FROM TO
+                      [--fraction N] [--decimal-comma] [--json]
+                      VALUE FROM TO | VALUE-WITH-UNITS TO
   velmora-cli categories
   velmora-cli units CATEGORY
   velmora-cli define [--json] TERM
@@ -71,28 +73,52 @@ Unit expressions:
   (J/kg-C) they are temperature intervals.
 
 Values:
-  VALUE is read from its start: "12.5 km" reads as 12.5. When only a part of
-  it is a number ("1,5", "1.5.5", "12abc"), a warning on stderr names what was
-  ignored; the result on stdout stays the same.
+  VALUE may be written as people write numbers: 3/8, 1 1/2, 1-1/2, ½, 1½,
+  1,000, 12,500.75, 1 000 000, 1'000. A comma that cannot separate thousands
+  ("2,5") is refused unless --decimal-comma is given, never read as 2. With
+  --decimal-comma, "2,5" is 2.5, "1.234,5" is 1234.5 and results use the comma.
+  VALUE may carry its own units, summed: "5 ft 3 in", "5'3\"", "1 lb 4 oz",
+  "2 h 30 min", "1:30:00" (h:min:s from a time unit), "12° 30' 15\"". Such a
+  value takes the place of VALUE FROM: velmora-cli convert "5 ft 3 in" cm.
+  Units of different kinds ("5 ft 3 kg") are refused with the reason.
+  Otherwise VALUE is read from its start: "12abc" reads as 12 and a warning on
+  stderr names what was ignored; the result on stdout stays the same.
+
+Results in several units:
+  A TO that lists units separated by ";" or "+" gives whole larger units and
+  the last unit's remainder (four decimals): 1.75 m to "ft;in" gives
+  "5 ft 8.8976 in", 2.3 h to "h;min" gives "2 h 18 min". Lists such as
+  "lb;oz", "st;lb", "h;min;s", "d;h", "deg;arcmin;arcsec" work alike.
+  --fraction N (2, 4, 8, 16, 32, 64) writes inches (alone or last in a list)
+  to the nearest 1/N in lowest terms: 7.5 mm to in gives
+  "≈ 19/64 in (+0.0016 in)", the figure being how much the fraction shown
+  exceeds the true value; an exact result has no mark.
 
 Examples:
   velmora-cli convert 1000 kg/m^3 lb/ft^3          ->  62.4279564472421
   velmora-cli convert 1 milli_g/deci_m^2-day mil/year
   velmora-cli convert -- -40 C F                   -> -40
+  velmora-cli convert "5 ft 3 in" cm               ->  160.02
+  velmora-cli convert 1.75 m "ft;in"               -> 5 ft 8.8976 in
+  velmora-cli convert --fraction 64 7.5 mm in      -> ≈ 19/64 in (+0.0016 in)
   velmora-cli convert --category "Number formats" 255 Decimal Hexadecimal
   velmora-cli convert --explain 1 kg/m^3 lb/gal    (shows why it fails)
   velmora-cli calc --category Viscosity --density 1000 1 Pa-s m^2/s
   velmora-cli define Reynolds number
   printf '1\tft\tin\n3\tkm\tmile\n' | velmora-cli batch
-)";
+)text";
 
-constexpr std::string_view kConvertHelp = R"(Usage: velmora-cli convert [--category C] [--explain] [--json] VALUE FROM TO
+constexpr std::string_view kConvertHelp = R"text(Usage: velmora-cli convert [options] VALUE FROM TO
+       velmora-cli convert [options] VALUE-WITH-UNITS TO
 
 Converts VALUE from the unit expression FROM to TO and prints the result
 exactly as the engine writes it: a leading blank for a value that is not
 negative, "." as the decimal point, at most 15 significant digits. A
 conversion that cannot be made prints " 0" and exits with status 1.
-"velmora-cli --help" explains unit expressions.
+A VALUE written with its units ("5 ft 3 in", "5'3\"", "2 h 30 min") takes the
+place of VALUE FROM. A TO listing units ("ft;in", "h;min;s") prints the
+result in those units ("5 ft 8.8976 in"). "velmora-cli --help" explains unit
+expressions and the values it reads.
 
 Options:
   --category C  The category the conversion runs in. "Number formats"
@@ -105,6 +131,12 @@ Options:
   --json        Prints one JSON object instead: "input", "result" (the text
                 above), "number" (null on failure), "ok", "explanation" (the
                 lines --explain prints) and "warnings".
+  --fraction N  Writes a result in inches (alone or last in a list) to the
+                nearest 1/N inch, N = 2, 4, 8, 16, 32 or 64, marked with
+                "≈" and the difference when it is not exact.
+  --decimal-comma
+                Reads "2,5" as 2.5 and "1.234,5" as 1234.5, and writes
+                results with the comma. Without it "2,5" is refused.
 
 Exit status: 0 converted (a true zero too: 0 m is 0 ft), 1 the conversion
 failed, 2 bad usage, an unknown category, or no data folder to look a
@@ -114,34 +146,45 @@ Examples:
   velmora-cli convert 1000 kg/m^3 lb/ft^3
   velmora-cli convert -- -40 C F
   velmora-cli convert --json 1 ft in
-)";
+  velmora-cli convert "5 ft 3 in" cm
+  velmora-cli convert 2.3 h "h;min"
+)text";
 
-constexpr std::string_view kBatchHelp = R"(Usage: velmora-cli batch [--category C] [--strict]
+constexpr std::string_view kBatchHelp = R"text(Usage: velmora-cli batch [--category C] [--strict] [--fraction N]
+                         [--decimal-comma]
 
 Reads lines VALUE<TAB>FROM<TAB>TO from standard input and writes one result
 line for each, in order, as convert prints it. A line with fewer than three
 fields gives an empty line and a warning naming its line number; a failed
-conversion gives " 0" (an empty line for "Number formats").
+conversion gives " 0" (an empty line for "Number formats"). A line
+VALUE<TAB>TO whose VALUE is written with its units ("5 ft 3 in") converts
+from those units.
 
 Options:
   --category C  As for convert.
   --strict      Exit with status 1 when any line failed; every line is
                 still written.
+  --fraction N  As for convert.
+  --decimal-comma
+                As for convert.
 
 Exit status: 0 every line written (with --strict: and converted), 1 a line
 failed under --strict, 2 bad usage or unreadable input.
 
 Example:
   printf '1\tft\tin\n3\tkm\tmile\n' | velmora-cli batch
-)";
+)text";
 
-constexpr std::string_view kCalcHelp = R"(Usage: velmora-cli calc [options] VALUE FROM TO
+constexpr std::string_view kCalcHelp = R"text(Usage: velmora-cli calc [options] VALUE FROM TO
+       velmora-cli calc [options] VALUE-WITH-UNITS TO
 
 Does what the window does when Calculate is pressed: picks the category in
 the side list (without --category the first one stays), types VALUE, FROM
 and TO, and prints the result box. The status line, when the window would
 show it, goes to stderr, after any message the window would show in a box
-("message: ..."). Needs the data folder.
+("message: ..."). A VALUE written with its units ("5 ft 3 in") takes the
+place of VALUE FROM, as the window's from box takes the value's units. Needs
+the data folder.
 
 Options:
   --category C       The side-list category, matched exactly first, then
@@ -156,6 +199,11 @@ Options:
                      ("3.28084" for 1 m in ft at 6), plain from 1E-4 to
                      1E+12 and in exponent form outside, instead of the
                      designed display.
+  --fraction N       Inch fractions, as View > Inch fractions: the result
+                     box keeps the decimal result, and "written" in --json
+                     gives the fraction.
+  --decimal-comma    The comma as the decimal separator, as View > Number
+                     format > comma: values read and results written so.
   --json             Prints one JSON object instead: "input", "result" (the
                      result box), "number" (null on failure), "ok",
                      "status" (the status line or null), "messages" and
@@ -167,7 +215,7 @@ usage, an unknown category or no data folder.
 Examples:
   velmora-cli calc --category Length 1 km m
   velmora-cli calc --category Viscosity --density 1000 1 Pa-s m^2/s
-)";
+)text";
 
 constexpr std::string_view kCategoriesHelp = R"(Usage: velmora-cli categories
 
@@ -209,11 +257,12 @@ Exit status: 0 listed, 2 bad usage.
 )";
 
 // Each verb's options, as its help text lists them.
-constexpr OptionSpec kConvertOptions[] = {{"--category", true}, {"--explain"}, {"--json"}};
-constexpr OptionSpec kBatchOptions[] = {{"--category", true}, {"--strict"}};
+constexpr OptionSpec kConvertOptions[] = {{"--category", true}, {"--explain"}, {"--json"}, {"--fraction", true},
+                                          {"--decimal-comma"}};
+constexpr OptionSpec kBatchOptions[] = {{"--category", true}, {"--strict"}, {"--fraction", true}, {"--decimal-comma"}};
 constexpr OptionSpec kCalcOptions[] = {{"--category", true}, {"--density", true}, {"--density-unit", true},
                                        {"--diameter", true}, {"--diameter-unit", true}, {"--sci"},
-                                       {"--digits", true}, {"--json"}};
+                                       {"--digits", true}, {"--json"}, {"--fraction", true}, {"--decimal-comma"}};
 constexpr OptionSpec kDefineOptions[] = {{"--json"}};
 constexpr OptionSpec kRatesOptions[] = {{"--source", true}};
 

@@ -1,4 +1,5 @@
 // convert and batch: the engine's conversion, its result text verbatim.
+#include <charconv>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -12,7 +13,9 @@
 #include "engine/number_text.h"
 #include "engine/compared_texts.h"
 #include "engine/unit_table.h"
+#include "engine/unit_list.h"
 #include "engine/value_reading.h"
+#include "engine/value_text.h"
 
 namespace velmora::cli {
 namespace {
@@ -43,6 +46,27 @@ std::optional<std::string> resolve_category(std::string_view verb, const ParsedA
     return ResolveCategory(verb, *wanted, ReadCategoryNames(*folder), io.err);
 }
 
+// What convert and batch say about a value text on stderr: a part left unread, a
+// form refused, or nothing.
+std::string value_warning(engine::Converter& conv, std::string_view value, std::string_view from) {
+    const engine::ValueReading r = conv.ReadValue(value, from);
+    if (r.kind == engine::ValueReading::Kind::WithUnits) {
+        if (from.find_first_not_of(" \t") == std::string_view::npos || engine::SameUnits(from, r.units()) || r.clock)
+            return {};
+        if (r.parts.size() > 1)
+            return "it carries its own units (" + r.units() + "), so the from-unit \"" + std::string(from) +
+                   "\" is not used: no result";
+        return r.note;
+    }
+    return engine::ValueNote(r);
+}
+
+// The result line: the result in several units or inch fractions when there is
+// one, the engine's text otherwise, with the decimal comma when chosen.
+std::string result_line(const engine::ConversionResult& r, const ValueOptions& o) {
+    return engine::WithDecimalSeparator(r.written.empty() ? r.text : r.written, o.number);
+}
+
 struct BatchLine {
     std::string_view value;
     std::string_view from;
@@ -59,23 +83,67 @@ std::optional<BatchLine> SplitBatchLine(std::string_view l) {
                      l.substr(t2 + 1, t3 == std::string_view::npos ? t3 : t3 - t2 - 1)};
 }
 
+// VALUE<TAB>TO where VALUE carries its units ("5 ft 3 in"): FROM is empty, and the
+// conversion takes the value's own units.
+std::optional<BatchLine> SplitUnitsLine(std::string_view l, engine::Converter& conv) {
+    const std::size_t t1 = l.find('\t');
+    if (t1 == std::string_view::npos) return std::nullopt;
+    const std::string_view value = l.substr(0, t1);
+    if (conv.ReadValue(value, {}).kind != engine::ValueReading::Kind::WithUnits) return std::nullopt;
+    return BatchLine{value, {}, l.substr(t1 + 1)};
+}
+
 }  // namespace
 
+// --decimal-comma and --fraction N, as convert, batch and calc read them; nullopt after a usage error.
+std::optional<ValueOptions> ReadValueOptions(std::string_view verb, const ParsedArgs& p, std::ostream& err) {
+    ValueOptions o;
+    o.number.decimal_comma = p.has("--decimal-comma");
+    if (const auto f = p.value("--fraction")) {
+        const char* end = f->data() + f->size();
+        const auto r = std::from_chars(f->data(), end, o.inch_fraction);
+        if (r.ec != std::errc{} || r.ptr != end || !engine::IsInchFraction(o.inch_fraction)) {
+            UsageError(verb, "--fraction needs 2, 4, 8, 16, 32 or 64", err);
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
 int Convert(const ParsedArgs& p, Io& io) {
-    if (p.positional.size() != 3) return UsageError("convert", "needs VALUE FROM TO", io.err);
+    if (p.positional.size() != 3 && p.positional.size() != 2)
+        return UsageError("convert", "needs VALUE FROM TO, or a VALUE written with its units and TO", io.err);
     const auto category = resolve_category("convert", p, io);
     if (!category) return kUsage;
-    const std::string_view value = p.positional[0], from = p.positional[1], to = p.positional[2];
+    const auto options = ReadValueOptions("convert", p, io.err);
+    if (!options) return kUsage;
     const bool number_formats = *category == kNumberFormats;
-
-    const std::string note = number_formats ? std::string() : engine::PartialReadingNote(value);
-    if (!note.empty()) io.err << "velmora-cli: value \"" << value << "\": " << note << '\n';
 
     const engine::UnitTable table;
     CliContext ctx(io.err);
     ctx.set_category(*category);
-    ctx.set_texts(std::string(value), std::string(from), std::string(to));
+    ctx.set_number_options(options->number);
+    ctx.set_inch_fraction(options->inch_fraction);
     engine::Converter conv(table, ctx);
+
+    const std::string_view value = p.positional[0];
+    std::string units;  // VALUE TO: the units the value is written with stand for FROM
+    if (p.positional.size() == 2) {
+        const engine::ValueReading r = number_formats ? engine::ValueReading{} : conv.ReadValue(value, {});
+        if (r.kind != engine::ValueReading::Kind::WithUnits) {
+            if (r.kind == engine::ValueReading::Kind::Refused)
+                io.err << "velmora-cli: value \"" << value << "\": " << r.note << '\n';
+            return UsageError("convert", "needs VALUE FROM TO; only a VALUE written with its units (\"5 ft 3 in\") "
+                              "stands for VALUE FROM", io.err);
+        }
+        units = r.units();
+    }
+    const std::string_view from = p.positional.size() == 2 ? std::string_view(units) : p.positional[1];
+    const std::string_view to = p.positional.back();
+    ctx.set_texts(std::string(value), std::string(from), std::string(to));
+
+    const std::string note = number_formats ? std::string() : value_warning(conv, value, from);
+    if (!note.empty()) io.err << "velmora-cli: value \"" << value << "\": " << note << '\n';
     // The explanation is what this very conversion recorded on its way.
     const bool explain = (p.has("--explain") || p.has("--json")) && !number_formats;
     engine::Explanation steps;
@@ -89,7 +157,7 @@ int Convert(const ParsedArgs& p, Io& io) {
     if (p.has("--json")) {
         nlohmann::ordered_json j;
         j["input"] = {{"value", value}, {"from", from}, {"to", to}, {"category", *category}};
-        j["result"] = result.text;
+        j["result"] = result_line(result, *options);
         j["number"] = result.ok && !number_formats ? nlohmann::ordered_json(engine::LeadingNumber(result.text))
                                                    : nlohmann::ordered_json(nullptr);
         j["ok"] = result.ok;
@@ -97,7 +165,7 @@ int Convert(const ParsedArgs& p, Io& io) {
         j["warnings"] = note.empty() ? nlohmann::ordered_json::array() : nlohmann::ordered_json::array({note});
         WriteJson(j, io.out);
     } else {
-        io.out << result.text << '\n';
+        io.out << result_line(result, *options) << '\n';
     }
     return result.ok ? kSuccess : kFailed;
 }
@@ -107,10 +175,14 @@ int Batch(const ParsedArgs& p, Io& io) {
     const auto category = resolve_category("batch", p, io);
     if (!category) return kUsage;
     const bool number_formats = *category == kNumberFormats;
+    const auto options = ReadValueOptions("batch", p, io.err);
+    if (!options) return kUsage;
 
     const engine::UnitTable table;
     CliContext ctx(io.err);
     ctx.set_category(*category);
+    ctx.set_number_options(options->number);
+    ctx.set_inch_fraction(options->inch_fraction);
     engine::Converter conv(table, ctx);
 
     std::string line;
@@ -125,7 +197,9 @@ int Batch(const ParsedArgs& p, Io& io) {
     while (std::getline(io.in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::optional<BatchLine> fields = SplitBatchLine(line);
+        std::optional<BatchLine> fields = SplitBatchLine(line);
+        // VALUE<TAB>TO: a value written with its units needs no FROM.
+        if (!fields && !number_formats) fields = SplitUnitsLine(line, conv);
         if (!fields) {
             flush();  // the warning follows the lines before it
             io.err << "velmora-cli: line " << number << ": expected VALUE<TAB>FROM<TAB>TO\n";
@@ -135,7 +209,7 @@ int Batch(const ParsedArgs& p, Io& io) {
         }
         const auto [value, from, to] = *fields;
         if (!number_formats) {
-            const std::string note = engine::PartialReadingNote(value);
+            const std::string note = value_warning(conv, value, from);
             if (!note.empty()) {
                 flush();
                 io.err << "velmora-cli: line " << number << ": value \"" << value << "\": " << note << '\n';
@@ -145,7 +219,8 @@ int Batch(const ParsedArgs& p, Io& io) {
         }
         const engine::ConversionResult result = conv.Convert(value, from, to);
         any_failed = any_failed || !result.ok;
-        buffer += result.text;
+        if (result.written.empty() && !options->number.decimal_comma) buffer += result.text;
+        else buffer += result_line(result, *options);
         buffer += '\n';
         if (buffer.size() >= (1 << 16) - 256) flush();
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "engine/value_text.h"
 
 namespace velmora::cli {
 
@@ -48,6 +49,15 @@ struct ParsedArgs {
 // on err.
 std::optional<ParsedArgs> ParseArgs(std::string_view verb, Args args, std::span<const OptionSpec> specs,
                                     std::ostream& err);
+
+// How values are read and results written, as --decimal-comma and --fraction ask.
+struct ValueOptions {
+    engine::NumberOptions number;
+    int inch_fraction = 0;
+};
+
+// --decimal-comma and --fraction N; nullopt after a usage error.
+std::optional<ValueOptions> ReadValueOptions(std::string_view verb, const ParsedArgs& p, std::ostream& err);
 
 // The verbs, each given its words as ParseArgs read them with the verb's options.
 int Convert(const ParsedArgs& p, Io& io);
