@@ -46,21 +46,6 @@ std::optional<std::string> resolve_category(std::string_view verb, const ParsedA
     return ResolveCategory(verb, *wanted, ReadCategoryNames(*folder), io.err);
 }
 
-// What convert and batch say about a value text on stderr: a part left unread, a
-// form refused, or nothing.
-std::string value_warning(engine::Converter& conv, std::string_view value, std::string_view from) {
-    const engine::ValueReading r = conv.ReadValue(value, from);
-    if (r.kind == engine::ValueReading::Kind::WithUnits) {
-        if (from.find_first_not_of(" \t") == std::string_view::npos || engine::SameUnits(from, r.units()) || r.clock)
-            return {};
-        if (r.parts.size() > 1)
-            return "it carries its own units (" + r.units() + "), so the from-unit \"" + std::string(from) +
-                   "\" is not used: no result";
-        return r.note;
-    }
-    return engine::ValueNote(r);
-}
-
 // The result line: the result in several units or inch fractions when there is
 // one, the engine's text otherwise, with the decimal comma when chosen.
 std::string result_line(const engine::ConversionResult& r, const ValueOptions& o) {
@@ -94,6 +79,21 @@ std::optional<BatchLine> SplitUnitsLine(std::string_view l, engine::Converter& c
 }
 
 }  // namespace
+
+// What convert, batch and calc say about a value text on stderr: a part left unread, a
+// form refused, or nothing.
+std::string ValueWarning(engine::Converter& conv, std::string_view value, std::string_view from) {
+    const engine::ValueReading r = conv.ReadValue(value, from);
+    if (r.kind == engine::ValueReading::Kind::WithUnits) {
+        if (from.find_first_not_of(" \t") == std::string_view::npos || engine::SameUnits(from, r.units()) || r.clock)
+            return {};
+        if (r.parts.size() > 1)
+            return "it carries its own units (" + r.units() + "), so the from-unit \"" + std::string(from) +
+                   "\" is not used: no result";
+        return r.note;
+    }
+    return engine::ValueNote(r);
+}
 
 // --decimal-comma and --fraction N, as convert, batch and calc read them; nullopt after a usage error.
 std::optional<ValueOptions> ReadValueOptions(std::string_view verb, const ParsedArgs& p, std::ostream& err) {
@@ -142,7 +142,7 @@ int Convert(const ParsedArgs& p, Io& io) {
     const std::string_view to = p.positional.back();
     ctx.set_texts(std::string(value), std::string(from), std::string(to));
 
-    const std::string note = number_formats ? std::string() : value_warning(conv, value, from);
+    const std::string note = number_formats ? std::string() : ValueWarning(conv, value, from);
     if (!note.empty()) io.err << "velmora-cli: value \"" << value << "\": " << note << '\n';
     // The explanation is what this very conversion recorded on its way.
     const bool explain = (p.has("--explain") || p.has("--json")) && !number_formats;
@@ -209,7 +209,7 @@ int Batch(const ParsedArgs& p, Io& io) {
         }
         const auto [value, from, to] = *fields;
         if (!number_formats) {
-            const std::string note = value_warning(conv, value, from);
+            const std::string note = ValueWarning(conv, value, from);
             if (!note.empty()) {
                 flush();
                 io.err << "velmora-cli: line " << number << ": value \"" << value << "\": " << note << '\n';

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "engine/converter.h"
 #include "engine/value_text.h"
 
 namespace velmora::cli {
@@ -58,6 +59,10 @@ struct ValueOptions {
 
 // --decimal-comma and --fraction N; nullopt after a usage error.
 std::optional<ValueOptions> ReadValueOptions(std::string_view verb, const ParsedArgs& p, std::ostream& err);
+
+// What a verb says on stderr about a value text read from `from`: a part left
+// unread, a form refused, units that leave FROM unused; empty when all is read.
+std::string ValueWarning(engine::Converter& conv, std::string_view value, std::string_view from);
 
 // The verbs, each given its words as ParseArgs read them with the verb's options.
 int Convert(const ParsedArgs& p, Io& io);

@@ -79,11 +79,13 @@ void Form2::Command1_Click() {
         return;
     }
 
+    take_units_from_value();
     record_.category = Combo5.text();
     record_.value = Text1.text();
     record_.from = Text2.text();
     record_.to = Text4.text();
     engine::ConversionResult direct = converter_.Convert(Text1.text(), Text2.text(), Text4.text());
+    record_value_reading(direct);
     const bool direct_ok = direct.ok;
     Text3.set_text(std::move(direct.text));
     last_result_ok_ = direct_ok;
