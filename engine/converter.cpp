@@ -310,8 +310,8 @@ ConversionResult list_walk(const UnitTable& table, ConversionContext& ctx, Value
 
 ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value value, std::string_view from,
                       std::string_view to, Trace& trace) {
+    ctx.hide_status();
     if (ctx.category() == kNumberFormats) {
-        ctx.hide_status();
         const std::string from_upper = ToUpper(from);
         const std::string to_upper = ToUpper(to);
         return number_format_walk(table, ctx, SplitUnitExpression(from_upper), SplitUnitExpression(to_upper), trace);
