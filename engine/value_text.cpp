@@ -21,7 +21,7 @@ std::string_view trim(std::string_view s) {
 }
 
 bool starts(std::string_view text, std::size_t pos, std::string_view what) {
-    return text.substr(pos, what.size()) == what;
+    return pos <= text.size() && text.substr(pos, what.size()) == what;
 }
 
 constexpr std::string_view kNoBreakSpace = "\u00A0";
