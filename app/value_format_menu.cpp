@@ -48,6 +48,7 @@ ValueFormatMenu::ValueFormatMenu(window::Application& app, QMainWindow* win)
     if (view == nullptr) return;
     QMenu* formats = view->addMenu(QStringLiteral("&Number format"));
     formats->setObjectName(QStringLiteral("numberFormatMenu"));
+    formats->setAccessibleName(QStringLiteral("Number format"));
     auto* format_group = new QActionGroup(formats);
     for (const FormatChoice& c : kFormats) {
         QAction* a = formats->addAction(QString::fromUtf8(c.caption));
@@ -59,6 +60,7 @@ ValueFormatMenu::ValueFormatMenu(window::Application& app, QMainWindow* win)
     }
     QMenu* fractions = view->addMenu(QStringLiteral("&Inch fractions"));
     fractions->setObjectName(QStringLiteral("inchFractionsMenu"));
+    fractions->setAccessibleName(QStringLiteral("Inch fractions"));
     auto* fraction_group = new QActionGroup(fractions);
     for (const int n : kFractionChoices) {
         QAction* a = fractions->addAction(n == 0 ? QStringLiteral("&Off") : QStringLiteral("1/%1").arg(n));
