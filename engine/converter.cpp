@@ -322,13 +322,10 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
     std::optional<double> read;
     std::string units_from;  // the last unit of a value written with its units
     const NumberOptions options = ctx.number_options();
-    const std::string_view value_text = trimmed(value.text());
-    const WrittenNumber whole =
-        value.is_number() ? WrittenNumber{} : ReadWrittenNumber(value_text, options);
     if (value.is_number()) {
         read = value.number();
-    } else if (whole.kind == WrittenNumber::Kind::Number && whole.used == value_text.size()) {
-        read = whole.value;  // a number and nothing else: no units to look for
+    } else if (const std::optional<double> plain = PlainValue(value.text(), options)) {
+        read = plain;  // a number and nothing else: no units to look for
     } else {
         const UnitChecks checks = unit_checks(table, ctx);
         const ValueReading v = ReadValueText(value.text(), options, &checks, from);
@@ -398,12 +395,10 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
 
 ValueReading Converter::ReadValue(std::string_view text, std::string_view from) {
     // A number and nothing else needs no unit looked up.
-    const std::string_view t = trimmed(text);
-    if (const WrittenNumber n = ReadWrittenNumber(t, ctx_.number_options());
-        !t.empty() && n.kind == WrittenNumber::Kind::Number && n.used == t.size()) {
+    if (const std::optional<double> plain = PlainValue(text, ctx_.number_options())) {
         ValueReading r;
         r.kind = ValueReading::Kind::Number;
-        r.number = n.value;
+        r.number = *plain;
         return r;
     }
     const UnitChecks checks = unit_checks(table_, ctx_);

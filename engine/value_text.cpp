@@ -215,6 +215,23 @@ WrittenNumber ReadWrittenNumber(std::string_view text, const NumberOptions& o, b
     return signed_number(v, q);
 }
 
+std::optional<double> PlainValue(std::string_view text, const NumberOptions& o) {
+    // With the point, a text the leading-number rule reads whole reads the same as written:
+    // no written form (fraction, group, comma) leaves it a number.
+    if (!o.decimal_comma) {
+        std::size_t used = 0;
+        const std::optional<double> v = ReadLeadingNumber(text, used);
+        if (v) {
+            while (used < text.size() && (text[used] == ' ' || text[used] == '\t')) ++used;
+            if (used == text.size()) return v;
+        }
+    }
+    const std::string_view t = trim(text);
+    const WrittenNumber n = ReadWrittenNumber(t, o);
+    if (t.empty() || n.kind != WrittenNumber::Kind::Number || n.used != t.size()) return std::nullopt;
+    return n.value;
+}
+
 std::string_view UnitForName(std::string_view name) {
     struct Alias {
         std::string_view name;

@@ -38,6 +38,10 @@ struct WrittenNumber {
 // no part of the number (the later parts of "5 ft 3 in").
 WrittenNumber ReadWrittenNumber(std::string_view text, const NumberOptions& options, bool sign_allowed = true);
 
+// The text as a number when it is one and nothing else (blanks around it allowed),
+// as ReadWrittenNumber reads it; nullopt otherwise. The quick test for the usual value.
+std::optional<double> PlainValue(std::string_view text, const NumberOptions& options);
+
 // What a reading needs to know about units; the converter supplies it.
 struct UnitChecks {
     std::function<bool(std::string_view unit)> is_unit;  // the engine reads it
