@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "app/program_settings.h"
+#include "app/widgets.h"
 
 namespace velmora::app {
 namespace {
@@ -36,7 +37,7 @@ const FormatChoice& choice(ValueFormatMenu::NumberFormat f) {
 bool ValueFormatMenu::SystemUsesComma() { return QLocale::system().decimalPoint() == QLatin1Char(','); }
 
 ValueFormatMenu::ValueFormatMenu(window::Application& app, QMainWindow* win)
-    : app_(app), context_(std::make_unique<QObject>()) {
+    : app_(app), win_(win), context_(std::make_unique<QObject>()) {
     const QSettings stored = ProgramSettings();
     const QString format_key = stored.value(QLatin1String(kFormatKey), QStringLiteral("system")).toString();
     NumberFormat format = NumberFormat::System;
@@ -74,6 +75,7 @@ ValueFormatMenu::ValueFormatMenu(window::Application& app, QMainWindow* win)
     window::Form2& f = app_.main();
     f.set_decimal_comma(format == NumberFormat::Comma || (format == NumberFormat::System && SystemUsesComma()));
     f.set_inch_fraction(fraction);
+    show_separator();
     for (QAction* a : format_actions_)
         a->setChecked(a->objectName() == QStringLiteral("numberFormat_%1").arg(QLatin1String(choice(format).key)));
     for (QAction* a : fraction_actions_)
@@ -89,6 +91,7 @@ void ValueFormatMenu::set_number_format(NumberFormat format) {
     for (QAction* a : format_actions_) a->setChecked(a->objectName() == QStringLiteral("numberFormat_%1").arg(key));
     QSettings s = ProgramSettings();
     s.setValue(QLatin1String(kFormatKey), key);
+    show_separator();
     recalculate();
 }
 
@@ -100,6 +103,12 @@ void ValueFormatMenu::set_inch_fraction(int n) {
     QSettings s = ProgramSettings();
     s.setValue(QLatin1String(kFractionKey), f.inch_fraction_chosen());
     recalculate();
+}
+
+void ValueFormatMenu::show_separator() {
+    for (const char* name : {"Text3", "Text6"})
+        if (auto* box = win_->findChild<ResultBox*>(QString::fromLatin1(name)))
+            box->set_decimal_comma(app_.main().decimal_comma_chosen());
 }
 
 void ValueFormatMenu::recalculate() {

@@ -31,8 +31,11 @@ public:
 
 private:
     void recalculate();
+    // The result boxes show figures with the separator chosen.
+    void show_separator();
 
     window::Application& app_;
+    QMainWindow* win_;
     std::vector<QAction*> format_actions_;
     std::vector<QAction*> fraction_actions_;
     std::unique_ptr<QObject> context_;

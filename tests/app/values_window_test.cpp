@@ -126,13 +126,15 @@ void ValuesWindowTest::the_decimal_comma_is_a_choice_of_the_view_menu() {
     QVERIFY(action("numberFormat_comma") != nullptr);
     action("numberFormat_comma")->trigger();
     convert("2,5", "ft", "in");
-    QCOMPARE(Trimmed(result()), QStringLiteral("30.000"));
+    QCOMPARE(Trimmed(result()), QStringLiteral("30,000"));  // shown with the comma
+    QCOMPARE(Trimmed(QString::fromStdString(fx_->form().Text3.text())), QStringLiteral("30.000"));
     QCOMPARE(status_line(), QStringLiteral("2,5 ft = 30 in"));
     convert("1", "in", "ft");
     action("copyNumber")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0,0833333333333333"));
 
     action("numberFormat_point")->trigger();
+    QCOMPARE(Trimmed(result()), QStringLiteral(".08333"));
     QCOMPARE(status_line(), QStringLiteral("1 in = 0.0833333333333333 ft"));  // recalculated with the point
     enter_value("2,5");
     QCOMPARE(status_line(),
