@@ -144,7 +144,8 @@ template <class TextWidget>
 void TextBinding<TextWidget>::sync(Property p) {
     switch (p) {
         case Property::Text: {
-            const QString t = display_text(box_.text());
+            QString t = display_text(box_.text());
+            if (const auto* result = qobject_cast<const ResultBox*>(text_)) t = result->shown(t);
             if (shown_text(text_) != t) {
                 const QSignalBlocker block(text_);
                 show_text(text_, t);

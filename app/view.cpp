@@ -29,6 +29,7 @@ View::View(window::Application& app) : app_(app), context_(std::make_unique<QObj
     compact_value_hint_ = parts.compact_value_hint;
     status_ = std::make_unique<StatusLine>(app_, parts.status_text, main_binder_);
     options_ = std::make_unique<ViewOptions>(app_, main_.get(), main_binder_, *status_);
+    value_formats_ = std::make_unique<ValueFormatMenu>(app_, main_.get());
     app_.presenter().on_calculated = [this] { options_->calculated(); };
     main_binder_.on_close_request = [&f] {
         f.form.unload();

@@ -14,6 +14,7 @@
 #include "app/help_window.h"
 #include "app/resizing.h"
 #include "app/status_line.h"
+#include "app/value_format_menu.h"
 #include "app/view_options.h"
 #include "window/application.h"
 
@@ -73,6 +74,7 @@ private:
     Binder search_binder_;
     std::unique_ptr<StatusLine> status_;
     std::unique_ptr<ViewOptions> options_;
+    std::unique_ptr<ValueFormatMenu> value_formats_;
     std::unique_ptr<MainWindowMemory> memory_;
     std::vector<platform::Subscription> hint_watch_;
     std::unique_ptr<QObject> context_;

@@ -12,6 +12,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolTip>
 #include <QHelpEvent>
@@ -210,6 +212,26 @@ ResultBox::ResultBox(QWidget* parent) : PlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+}
+
+void ResultBox::set_decimal_comma(bool comma) {
+    if (comma == decimal_comma_) return;
+    // What is on show came through shown(): undo the old choice, then apply the new one.
+    QString text = toPlainText();
+    if (decimal_comma_ && shown(QString(text).replace(QLatin1Char(','), QLatin1Char('.'))) == text)
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+    decimal_comma_ = comma;
+    const QString t = shown(text);
+    if (t != toPlainText()) {
+        const QSignalBlocker block(this);
+        setPlainText(t);
+    }
+}
+
+QString ResultBox::shown(const QString& model_text) const {
+    static const QRegularExpression figure(QStringLiteral("^[ -]?[0-9]*\\.[0-9]+( x E[+-][0-9]+)?$"));
+    if (!decimal_comma_ || !figure.match(model_text).hasMatch()) return model_text;
+    return QString(model_text).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 void ResultBox::copy_result() {

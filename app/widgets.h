@@ -112,8 +112,17 @@ public:
 
     void copy_result();
 
+    // With the decimal comma chosen a figure shows "1000,000" where the model holds
+    // "1000.000"; text that is no figure (a definition) shows as it is. The same length,
+    // so selections map alike. Setting it shows the text on show anew.
+    void set_decimal_comma(bool comma);
+    QString shown(const QString& model_text) const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool decimal_comma_ = false;
 };
 
 // Rows of view whose text does not fit show it whole in a tool tip; other places keep the

@@ -13,17 +13,19 @@
 namespace velmora::cli {
 namespace {
 
-constexpr std::string_view kHelp = R"(velmora-cli - unit conversion from the command line
+constexpr std::string_view kHelp = R"text(velmora-cli - unit conversion from the command line
 
 Usage:
   velmora-cli convert [--category C] [--explain] [--json] [--log FILE]
-                      [SCALE OPTIONS] VALUE FROM TO
-  velmora-cli batch   [--category C] [--strict] [SCALE OPTIONS]
+                      [--fraction N] [--decimal-comma] [SCALE OPTIONS]
+                      VALUE FROM TO | VALUE-WITH-UNITS TO
+  velmora-cli batch   [--category C] [--strict] [--fraction N]
+                      [--decimal-comma] [SCALE OPTIONS]
   velmora-cli calc    [--category C] [--density N [--density-unit U]]
                       [--diameter N [--diameter-unit U]] [--pipe SIZE]
                       [--sci] [--digits N] [--json] [--log FILE]
-                      [SCALE OPTIONS]
-                      VALUE FROM TO
+                      [--fraction N] [--decimal-comma] [SCALE OPTIONS]
+                      VALUE FROM TO | VALUE-WITH-UNITS TO
   velmora-cli all     [--category C] [--json] VALUE FROM
   velmora-cli categories
   velmora-cli units CATEGORY
@@ -76,14 +78,34 @@ Unit expressions:
   (J/kg-C) they are temperature intervals.
 
 Values:
-  VALUE is read from its start: "12.5 km" reads as 12.5. When only a part of
-  it is a number ("1,5", "1.5.5", "12abc"), a warning on stderr names what was
-  ignored; the result on stdout stays the same.
+  VALUE may be written as people write numbers: 3/8, 1 1/2, 1-1/2, ½, 1½,
+  1,000, 12,500.75, 1 000 000, 1'000. A comma that cannot separate thousands
+  ("2,5") is refused unless --decimal-comma is given, never read as 2. With
+  --decimal-comma, "2,5" is 2.5, "1.234,5" is 1234.5 and results use the comma.
+  VALUE may carry its own units, summed: "5 ft 3 in", "5'3\"", "1 lb 4 oz",
+  "2 h 30 min", "1:30:00" (h:min:s from a time unit), "12° 30' 15\"". Such a
+  value takes the place of VALUE FROM: velmora-cli convert "5 ft 3 in" cm.
+  Units of different kinds ("5 ft 3 kg") are refused with the reason.
+  Otherwise VALUE is read from its start: "12abc" reads as 12 and a warning on
+  stderr names what was ignored; the result on stdout stays the same.
+
+Results in several units:
+  A TO that lists units separated by ";" or "+" gives whole larger units and
+  the last unit's remainder (four decimals): 1.75 m to "ft;in" gives
+  "5 ft 8.8976 in", 2.3 h to "h;min" gives "2 h 18 min". Lists such as
+  "lb;oz", "st;lb", "h;min;s", "d;h", "deg;arcmin;arcsec" work alike.
+  --fraction N (2, 4, 8, 16, 32, 64) writes inches (alone or last in a list)
+  to the nearest 1/N in lowest terms: 7.5 mm to in gives
+  "≈ 19/64 in (+0.0016 in)", the figure being how much the fraction shown
+  exceeds the true value; an exact result has no mark.
 
 Examples:
   velmora-cli convert 1000 kg/m^3 lb/ft^3          ->  62.4279605761446
   velmora-cli convert 1 milli_g/deci_m^2-day mil/year
   velmora-cli convert -- -40 C F                   -> -40
+  velmora-cli convert "5 ft 3 in" cm               ->  160.02
+  velmora-cli convert 1.75 m "ft;in"               -> 5 ft 8.8976 in
+  velmora-cli convert --fraction 64 7.5 mm in      -> ≈ 19/64 in (+0.0016 in)
   velmora-cli convert --category "Number formats" 255 Decimal Hexadecimal
   velmora-cli convert --explain 1 kg/m^3 lb/gal    (shows why it fails)
   velmora-cli calc --category Viscosity --density 1000 1 Pa-s m^2/s
@@ -99,10 +121,10 @@ Scale options (convert, batch, calc):
                   carbon dioxide, methane, hydrogen, helium, argon, natural
                   gas (as methane), or a specific gravity against air
                   ("0.65", "natural gas 0.65").
-)";
+)text";
 
-constexpr std::string_view kConvertHelp = R"(Usage: velmora-cli convert [--category C] [--explain] [--json] [--log FILE]
-                           VALUE FROM TO
+constexpr std::string_view kConvertHelp = R"text(Usage: velmora-cli convert [options] VALUE FROM TO
+       velmora-cli convert [options] VALUE-WITH-UNITS TO
 
 Converts VALUE from the unit expression FROM to TO and prints the result
 exactly as the engine writes it: a leading blank for a value that is not
@@ -121,6 +143,9 @@ several readings (C, F, T, H, L, rad) takes the one whose dimension agrees.
 Angles count: a revolution is 2 pi rad, and against a plain rate one
 revolution is one cycle, so 1500 rpm is 25 Hz and 1 Hz is 2 pi rad/s.
 A temperature inside a compound (J/kg-C) is an interval.
+A VALUE written with its units ("5 ft 3 in", "5'3\"", "2 h 30 min") takes the
+place of VALUE FROM. A TO listing units ("ft;in", "h;min;s") prints the
+result in those units ("5 ft 8.8976 in").
 
 Options:
   --category C  The category the conversion runs in. "Number formats"
@@ -137,6 +162,12 @@ Options:
                 "caption" and "modified" day) and, for a scale, "scale" (its
                 basis, or why it refused).
   --atmosphere P, --gas G  As "velmora-cli --help" gives them.
+  --fraction N  Writes a result in inches (alone or last in a list) to the
+                nearest 1/N inch, N = 2, 4, 8, 16, 32 or 64, marked with
+                "≈" and the difference when it is not exact.
+  --decimal-comma
+                Reads "2,5" as 2.5 and "1.234,5" as 1234.5, and writes
+                results with the comma. Without it "2,5" is refused.
   --log FILE    Appends a successful conversion to the CSV file FILE, one
                 line with the time and the inputs, as the window's log
                 does (a header line first when FILE is new).
@@ -159,36 +190,47 @@ Examples:
   velmora-cli convert 1000 kg/m^3 lb/ft^3
   velmora-cli convert -- -40 C F
   velmora-cli convert --json 1 ft in
-)";
+  velmora-cli convert "5 ft 3 in" cm
+  velmora-cli convert 2.3 h "h;min"
+)text";
 
-constexpr std::string_view kBatchHelp = R"(Usage: velmora-cli batch [--category C] [--strict]
+constexpr std::string_view kBatchHelp = R"text(Usage: velmora-cli batch [--category C] [--strict] [--fraction N]
+                         [--decimal-comma]
 
 Reads lines VALUE<TAB>FROM<TAB>TO from standard input and writes one result
 line for each, in order, as convert prints it. A line with fewer than three
 fields gives an empty line and a warning naming its line number; a failed
 conversion gives " 0" (an empty line for "Number formats") and, on stderr,
 its line number and the reason, as convert gives it.
+A line VALUE<TAB>TO whose VALUE is written with its units ("5 ft 3 in")
+converts from those units.
 
 Options:
   --category C  As for convert.
   --strict      Exit with status 1 when any line failed; every line is
                 still written.
   --atmosphere P, --gas G  As "velmora-cli --help" gives them.
+  --fraction N  As for convert.
+  --decimal-comma
+                As for convert.
 
 Exit status: 0 every line written (with --strict: and converted), 1 a line
 failed under --strict, 2 bad usage or unreadable input.
 
 Example:
   printf '1\tft\tin\n3\tkm\tmile\n' | velmora-cli batch
-)";
+)text";
 
-constexpr std::string_view kCalcHelp = R"(Usage: velmora-cli calc [options] VALUE FROM TO
+constexpr std::string_view kCalcHelp = R"text(Usage: velmora-cli calc [options] VALUE FROM TO
+       velmora-cli calc [options] VALUE-WITH-UNITS TO
 
 Does what the window does when Calculate is pressed: picks the category in
 the side list (without --category the first one stays), types VALUE, FROM
 and TO, and prints the result box. The status line, when the window would
 show it, goes to stderr, after any message the window would show in a box
-("message: ..."). Needs the data folder.
+("message: ..."). A VALUE written with its units ("5 ft 3 in") takes the
+place of VALUE FROM, as the window's from box takes the value's units. Needs
+the data folder.
 
 Options:
   --category C       The side-list category, matched exactly first, then
@@ -206,6 +248,11 @@ Options:
                      ("3.28084" for 1 m in ft at 6), plain from 1E-4 to
                      1E+12 and in exponent form outside, instead of the
                      designed display.
+  --fraction N       Inch fractions, as View > Inch fractions: the result
+                     box keeps the decimal result, and "written" in --json
+                     gives the fraction.
+  --decimal-comma    The comma as the decimal separator, as View > Number
+                     format > comma: values read and results written so.
   --json             Prints one JSON object instead: "input", "result" (the
                      result box), "number" (null on failure), "ok",
                      "status" (the status line or null), "messages",
@@ -222,7 +269,7 @@ written.
 Examples:
   velmora-cli calc --category Length 1 km m
   velmora-cli calc --category Viscosity --density 1000 1 Pa-s m^2/s
-)";
+)text";
 
 constexpr std::string_view kAllHelp = R"(Usage: velmora-cli all [--category C] [--json] VALUE FROM
 
@@ -288,13 +335,15 @@ Exit status: 0 listed, 2 bad usage.
 
 // Each verb's options, as its help text lists them.
 constexpr OptionSpec kConvertOptions[] = {{"--category", true}, {"--explain"}, {"--json"}, {"--log", true},
-                                          {"--atmosphere", true}, {"--gas", true}};
+                                          {"--atmosphere", true}, {"--gas", true}, {"--fraction", true},
+                                          {"--decimal-comma"}};
 constexpr OptionSpec kAllOptions[] = {{"--category", true}, {"--json"}};
-constexpr OptionSpec kBatchOptions[] = {{"--category", true}, {"--strict"}, {"--atmosphere", true}, {"--gas", true}};
+constexpr OptionSpec kBatchOptions[] = {{"--category", true}, {"--strict"}, {"--atmosphere", true}, {"--gas", true},
+                                        {"--fraction", true}, {"--decimal-comma"}};
 constexpr OptionSpec kCalcOptions[] = {{"--category", true}, {"--density", true}, {"--density-unit", true},
                                        {"--diameter", true}, {"--diameter-unit", true}, {"--sci"},
                                        {"--digits", true}, {"--json"}, {"--log", true}, {"--atmosphere", true},
-                                       {"--gas", true}, {"--pipe", true}};
+                                       {"--gas", true}, {"--pipe", true}, {"--fraction", true}, {"--decimal-comma"}};
 constexpr OptionSpec kDefineOptions[] = {{"--json"}};
 constexpr OptionSpec kRatesOptions[] = {{"--source", true}};
 

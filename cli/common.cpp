@@ -115,14 +115,6 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
     return text;
 }
 
-std::string ValueWarning(std::string_view value) {
-    if (engine::Trimmed(value).empty()) return "empty: there is no number to convert";
-    if (const auto read = engine::ReadLeadingNumber(value); read && !std::isfinite(*read))
-        return "beyond the number range (about 1.8E+308 at most)";
-    // A power of ten ("2.5x10^5") is read whole by the conversion.
-    return engine::ReadValueNotation(value) ? std::string() : engine::PartialReadingNote(value);
-}
-
 int UsageError(std::string_view verb, std::string_view text, std::ostream& err) {
     err << "velmora-cli " << verb << ": " << text << " (see velmora-cli " << verb << " --help)\n";
     return kUsage;

@@ -1,5 +1,7 @@
 // convert and batch: the engine's conversion, its result text verbatim.
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -16,8 +18,11 @@
 #include "engine/number_text.h"
 #include "engine/compared_texts.h"
 #include "engine/unit_table.h"
+#include "engine/unit_list.h"
 #include "engine/value_reading.h"
 #include "reference/saved_conversions.h"
+#include "engine/text_match.h"
+#include "engine/value_text.h"
 
 namespace velmora::cli {
 namespace {
@@ -46,6 +51,12 @@ std::optional<std::string> resolve_category(std::string_view verb, const ParsedA
     const auto folder = RequireDataFolder(io.env, io.err);
     if (!folder) return std::nullopt;
     return ResolveCategory(verb, *wanted, ReadCategoryNames(*folder), io.err);
+}
+
+// The result line: the result in several units or inch fractions when there is
+// one, the engine's text otherwise, with the decimal comma when chosen.
+std::string result_line(const engine::ConversionResult& r, const ValueOptions& o) {
+    return engine::WithDecimalSeparator(r.written.empty() ? r.text : r.written, o.number);
 }
 
 struct BatchLine {
@@ -85,25 +96,90 @@ std::string WhyFailed(const engine::UnitTable& table, std::string_view category,
     return engine::FailureReason(table, steps);
 }
 
+// VALUE<TAB>TO where VALUE carries its units ("5 ft 3 in"): FROM is empty, and the
+// conversion takes the value's own units.
+std::optional<BatchLine> SplitUnitsLine(std::string_view l, engine::Converter& conv) {
+    const std::size_t t1 = l.find('\t');
+    if (t1 == std::string_view::npos) return std::nullopt;
+    const std::string_view value = l.substr(0, t1);
+    if (conv.ReadValue(value, {}).kind != engine::ValueReading::Kind::WithUnits) return std::nullopt;
+    return BatchLine{value, {}, l.substr(t1 + 1)};
+}
+
 }  // namespace
 
+// What convert, batch and calc say about a value text on stderr: a part left unread, a
+// form refused, or nothing.
+std::string ValueWarning(engine::Converter& conv, std::string_view value, std::string_view from) {
+    if (engine::Trimmed(value).empty()) return "empty: there is no number to convert";
+    if (const auto read = engine::ReadLeadingNumber(value); read && !std::isfinite(*read))
+        return "beyond the number range (about 1.8E+308 at most)";
+    // A power of ten ("2.5x10^5") is read whole by the conversion.
+    if (engine::ReadValueNotation(value)) return {};
+    const engine::ValueReading r = conv.ReadValue(value, from);
+    if (r.kind == engine::ValueReading::Kind::WithUnits) {
+        if (from.find_first_not_of(" \t") == std::string_view::npos || engine::SameUnits(from, r.units()) || r.clock)
+            return {};
+        if (r.parts.size() > 1)
+            return "it carries its own units (" + r.units() + "), so the from-unit \"" + std::string(from) +
+                   "\" is not used: no result";
+        return r.note;
+    }
+    return engine::ValueNote(r);
+}
+
+// --decimal-comma and --fraction N, as convert, batch and calc read them; nullopt after a usage error.
+std::optional<ValueOptions> ReadValueOptions(std::string_view verb, const ParsedArgs& p, std::ostream& err) {
+    ValueOptions o;
+    o.number.decimal_comma = p.has("--decimal-comma");
+    if (const auto f = p.value("--fraction")) {
+        const char* end = f->data() + f->size();
+        const auto r = std::from_chars(f->data(), end, o.inch_fraction);
+        if (r.ec != std::errc{} || r.ptr != end || !engine::IsInchFraction(o.inch_fraction)) {
+            UsageError(verb, "--fraction needs 2, 4, 8, 16, 32 or 64", err);
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
 int Convert(const ParsedArgs& p, Io& io) {
-    if (p.positional.size() != 3) return UsageError("convert", "needs VALUE FROM TO", io.err);
+    if (p.positional.size() != 3 && p.positional.size() != 2)
+        return UsageError("convert", "needs VALUE FROM TO, or a VALUE written with its units and TO", io.err);
     const auto category = resolve_category("convert", p, io);
     if (!category) return kUsage;
-    const std::string_view value = p.positional[0], from = p.positional[1], to = p.positional[2];
+    const auto options = ReadValueOptions("convert", p, io.err);
+    if (!options) return kUsage;
     const bool number_formats = *category == kNumberFormats;
 
     engine::UnitTable table;
     const reference::RatesInUse rates = LoadRates(table, io.env);
     CliContext ctx(io.err);
     ctx.set_category(*category);
-    ctx.set_texts(std::string(value), std::string(from), std::string(to));
+    ctx.set_number_options(options->number);
+    ctx.set_inch_fraction(options->inch_fraction);
     engine::Converter conv(table, ctx);
     const auto scale_settings = ReadScaleOptions("convert", p, conv, io.err);
     if (!scale_settings) return kUsage;
     conv.set_scale_settings(*scale_settings);
     conv.set_by_dimension(true);
+
+    const std::string_view value = p.positional[0];
+    std::string units;  // VALUE TO: the units the value is written with stand for FROM
+    if (p.positional.size() == 2) {
+        const engine::ValueReading r = number_formats ? engine::ValueReading{} : conv.ReadValue(value, {});
+        if (r.kind != engine::ValueReading::Kind::WithUnits) {
+            if (r.kind == engine::ValueReading::Kind::Refused)
+                io.err << "velmora-cli: value \"" << value << "\": " << r.note << '\n';
+            return UsageError("convert", "needs VALUE FROM TO; only a VALUE written with its units (\"5 ft 3 in\") "
+                              "stands for VALUE FROM", io.err);
+        }
+        units = r.units();
+    }
+    const std::string_view from = p.positional.size() == 2 ? std::string_view(units) : p.positional[1];
+    const std::string_view to = p.positional.back();
+    ctx.set_texts(std::string(value), std::string(from), std::string(to));
+
     // The explanation is what this very conversion recorded on its way.
     const bool explain = (p.has("--explain") || p.has("--json")) && !number_formats;
     engine::Explanation steps;
@@ -112,7 +188,7 @@ int Convert(const ParsedArgs& p, Io& io) {
 
     // A scale reads its value whole ("4/0" AWG): no note on how the number was read.
     const std::string note =
-        number_formats || (!scale.empty() && result.ok) ? std::string() : ValueWarning(value);
+        number_formats || (!scale.empty() && result.ok) ? std::string() : ValueWarning(conv, value, from);
     if (!note.empty()) io.err << "velmora-cli: value \"" << value << "\": " << note << '\n';
     if (!scale.empty() && !result.ok && !p.has("--explain") && !p.has("--json"))
         io.err << "velmora-cli: " << scale << '\n';
@@ -131,7 +207,7 @@ int Convert(const ParsedArgs& p, Io& io) {
     if (p.has("--json")) {
         nlohmann::ordered_json j;
         j["input"] = {{"value", value}, {"from", from}, {"to", to}, {"category", *category}};
-        j["result"] = result.text;
+        j["result"] = result_line(result, *options);
         j["number"] = result.ok && !number_formats ? nlohmann::ordered_json(engine::LeadingNumber(result.text))
                                                    : nlohmann::ordered_json(nullptr);
         j["ok"] = result.ok;
@@ -141,7 +217,7 @@ int Convert(const ParsedArgs& p, Io& io) {
         if (!scale.empty()) j["scale"] = scale;
         WriteJson(j, io.out);
     } else {
-        io.out << result.text << '\n';
+        io.out << result_line(result, *options) << '\n';
     }
     if (const auto log = p.value("--log"); log && result.ok) {
         reference::SavedConversion c;
@@ -161,19 +237,20 @@ int Batch(const ParsedArgs& p, Io& io) {
     const auto category = resolve_category("batch", p, io);
     if (!category) return kUsage;
     const bool number_formats = *category == kNumberFormats;
+    const auto options = ReadValueOptions("batch", p, io.err);
+    if (!options) return kUsage;
 
     engine::UnitTable table;
     LoadRates(table, io.env);
     CliContext ctx(io.err);
     ctx.set_category(*category);
+    ctx.set_number_options(options->number);
+    ctx.set_inch_fraction(options->inch_fraction);
     engine::Converter conv(table, ctx);
     const auto scale_settings = ReadScaleOptions("batch", p, conv, io.err);
     if (!scale_settings) return kUsage;
     conv.set_scale_settings(*scale_settings);
-    // A batch repeats its unit pairs: each pair the walk cannot convert is read by
-    // dimension once (the table stays as it is for the whole batch).
-    std::unordered_map<std::string, engine::DimensionalReading> readings;
-    std::string key;
+    conv.set_by_dimension(true);
 
     std::string line;
     std::string buffer;
@@ -193,7 +270,9 @@ int Batch(const ParsedArgs& p, Io& io) {
         ++number;
         if (number == 1) SkipByteOrderMark(line);
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::optional<BatchLine> fields = SplitBatchLine(line);
+        std::optional<BatchLine> fields = SplitBatchLine(line);
+        // VALUE<TAB>TO: a value written with its units needs no FROM.
+        if (!fields && !number_formats) fields = SplitUnitsLine(line, conv);
         if (!fields) {
             flush();  // the warning follows the lines before it
             io.err << "velmora-cli: line " << number << ": expected VALUE<TAB>FROM<TAB>TO\n";
@@ -207,7 +286,7 @@ int Batch(const ParsedArgs& p, Io& io) {
         const std::string& scale = conv.scale_note();
         if (!number_formats) {
             // A scale reads its value whole ("4/0" AWG).
-            const std::string note = !scale.empty() && result.ok ? std::string() : ValueWarning(value);
+            const std::string note = !scale.empty() && result.ok ? std::string() : ValueWarning(conv, value, from);
             if (!note.empty()) {
                 flush();
                 io.err << "velmora-cli: line " << number << ": value \"" << value << "\": " << note << '\n';
@@ -218,30 +297,15 @@ int Batch(const ParsedArgs& p, Io& io) {
             }
         }
         if (!result.ok && scale.empty()) {
-            std::string why;
-            const std::string* reason = &why;
-            if (!number_formats) {
-                key.assign(from).append(1, '\t').append(to);
-                auto it = readings.find(key);
-                if (it == readings.end())
-                    it = readings.emplace(key, engine::ReadConversion(table, from, to, false)).first;
-                const engine::DimensionalReading& d = it->second;
-                // A pair that does not read needs no value to say why, unless the value is the reason.
-                if (!d.ok && engine::WithPowerOfTen(value).read()) reason = &d.reason;
-                else result = engine::ApplyDimensionalReading(value, d, &why);
-            } else {
-                why = WhyFailed(table, *category, value, from, to);
-            }
-            if (!result.ok) {
-                reasons += "velmora-cli: line ";
-                reasons += std::to_string(number);
-                reasons += ": ";
-                reasons += *reason;
-                reasons += '\n';
-            }
+            reasons += "velmora-cli: line ";
+            reasons += std::to_string(number);
+            reasons += ": ";
+            reasons += WhyFailed(table, *category, value, from, to);
+            reasons += '\n';
         }
         any_failed = any_failed || !result.ok;
-        buffer += result.text;
+        if (result.written.empty() && !options->number.decimal_comma) buffer += result.text;
+        else buffer += result_line(result, *options);
         buffer += '\n';
         if (buffer.size() >= (1 << 16) - 256) {
             flush();

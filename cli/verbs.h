@@ -19,6 +19,8 @@
 namespace velmora::engine {
 class Converter;
 }
+#include "engine/converter.h"
+#include "engine/value_text.h"
 
 namespace velmora::cli {
 
@@ -58,6 +60,19 @@ struct ParsedArgs {
 std::optional<ParsedArgs> ParseArgs(std::string_view verb, Args args, std::span<const OptionSpec> specs,
                                     std::ostream& err);
 
+// How values are read and results written, as --decimal-comma and --fraction ask.
+struct ValueOptions {
+    engine::NumberOptions number;
+    int inch_fraction = 0;
+};
+
+// --decimal-comma and --fraction N; nullopt after a usage error.
+std::optional<ValueOptions> ReadValueOptions(std::string_view verb, const ParsedArgs& p, std::ostream& err);
+
+// What a verb says on stderr about a value text read from `from`: a part left
+// unread, a form refused, units that leave FROM unused; empty when all is read.
+std::string ValueWarning(engine::Converter& conv, std::string_view value, std::string_view from);
+
 // The verbs, each given its words as ParseArgs read them with the verb's options.
 int Convert(const ParsedArgs& p, Io& io);
 int Batch(const ParsedArgs& p, Io& io);
@@ -74,10 +89,6 @@ bool AppendLog(std::string_view path, const reference::SavedConversion& c, std::
 // Drops a UTF-8 byte order mark at the start of a text, as editors on some systems write it.
 void SkipByteOrderMark(std::string& text);
 std::string_view WithoutByteOrderMark(std::string_view text);
-
-// What a person is told about a value text on stderr, empty when it reads whole: an empty
-// value, one beyond the number range, or the part the leading-number rule ignored.
-std::string ValueWarning(std::string_view value);
 
 // Writes "velmora-cli VERB: TEXT (see velmora-cli VERB --help)" and returns kUsage.
 int UsageError(std::string_view verb, std::string_view text, std::ostream& err);

@@ -112,7 +112,10 @@ double shown_number(const std::string& text) {
 }  // namespace
 
 int Calc(const ParsedArgs& p, Io& io) {
-    if (p.positional.size() != 3) return UsageError("calc", "needs VALUE FROM TO", io.err);
+    if (p.positional.size() != 3 && p.positional.size() != 2)
+        return UsageError("calc", "needs VALUE FROM TO, or a VALUE written with its units and TO", io.err);
+    const auto options = ReadValueOptions("calc", p, io.err);
+    if (!options) return kUsage;
     int digits = 0;
     if (const auto d = p.value("--digits")) {
         const char* end = d->data() + d->size();
@@ -136,7 +139,17 @@ int Calc(const ParsedArgs& p, Io& io) {
 
     const std::string_view value = p.positional[0];
     const bool number_formats = form.Combo5.text() == engine::kNumberFormats;
-
+    form.set_decimal_comma(options->number.decimal_comma);
+    form.set_inch_fraction(options->inch_fraction);
+    // VALUE TO: the value's own units go into the from box, as the window puts them there.
+    std::string from = p.positional.size() == 3 ? std::string(p.positional[1]) : std::string();
+    if (p.positional.size() == 2) {
+        const engine::ValueReading r = form.converter().ReadValue(value, {});
+        if (number_formats || r.kind != engine::ValueReading::Kind::WithUnits)
+            return UsageError("calc", "needs VALUE FROM TO; only a VALUE written with its units (\"5 ft 3 in\") "
+                              "stands for VALUE FROM", io.err);
+        from = r.units();
+    }
     const auto scales = ReadScaleOptions("calc", p, form.converter(), io.err);
     if (!scales) return kUsage;
     h.app.shared().gAtmosphere = scales->atmosphere;
@@ -149,8 +162,8 @@ int Calc(const ParsedArgs& p, Io& io) {
     }
 
     form.Text1.set_text(std::string(value));
-    form.Text2.set_text(std::string(p.positional[1]));
-    form.Text4.set_text(std::string(p.positional[2]));
+    form.Text2.set_text(from);
+    form.Text4.set_text(std::string(p.positional.back()));
     if (const auto density = p.value("--density"))
         h.app.prompt().accept("Density", *density, p.value("--density-unit").value_or("kg/m^3"));
     if (const auto diameter = p.value("--diameter"))
@@ -162,7 +175,7 @@ int Calc(const ParsedArgs& p, Io& io) {
 
     // A scale reads its value whole ("4/0" AWG): no note on how the number was read.
     const bool scale_read = form.last_result_ok() && !form.scale_caption().empty();
-    const std::string note = number_formats || scale_read ? std::string() : ValueWarning(value);
+    const std::string note = number_formats || scale_read ? std::string() : ValueWarning(form.converter(), value, from);
     if (!note.empty()) io.err << "velmora-cli: value \"" << value << "\": " << note << '\n';
 
     const std::string& result = form.Text3.text();
@@ -172,8 +185,8 @@ int Calc(const ParsedArgs& p, Io& io) {
     if (p.has("--json")) {
         nlohmann::ordered_json j;
         j["input"] = {{"value", value},
-                      {"from", p.positional[1]},
-                      {"to", p.positional[2]},
+                      {"from", form.Text2.text()},
+                      {"to", p.positional.back()},
                       {"category", form.Combo5.text()}};
         if (const auto d = p.value("--density"))
             j["input"]["density"] = {{"amount", *d}, {"unit", p.value("--density-unit").value_or("kg/m^3")}};
@@ -184,6 +197,8 @@ int Calc(const ParsedArgs& p, Io& io) {
         j["number"] = ok && !number_formats ? nlohmann::ordered_json(shown_number(result))
                                             : nlohmann::ordered_json(nullptr);
         j["ok"] = ok;
+        const std::string& written = form.last_calculation().written;
+        j["written"] = ok && !written.empty() ? nlohmann::ordered_json(written) : nlohmann::ordered_json(nullptr);
         j["status"] = status_shown ? nlohmann::ordered_json(form.Label1.caption()) : nlohmann::ordered_json(nullptr);
         j["messages"] = h.dialogs.said;
         j["warnings"] = note.empty() ? nlohmann::ordered_json::array() : nlohmann::ordered_json::array({note});

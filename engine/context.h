@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/value_text.h"
+
 namespace velmora::engine {
 
 // The window supplies this; the command-line tool and tests use FixedContext.
@@ -17,6 +19,10 @@ public:
     virtual void hide_status() {}                      // Label1 hidden at each conversion
     virtual void show_message(std::string_view /*text*/) {}  // an OK-only message box
     virtual void focus_value() {}                      // focus to Text1
+    // How values are read and results in several units written: the decimal comma
+    // when chosen, inch fractions (0: none).
+    virtual NumberOptions number_options() const { return {}; }
+    virtual int inch_fraction() const { return 0; }
 };
 
 // A context with fixed texts and a recorded message, for tools and tests.
@@ -37,6 +43,10 @@ public:
         from_ = std::move(from);
         to_ = std::move(to);
     }
+    NumberOptions number_options() const override { return number_options_; }
+    int inch_fraction() const override { return inch_fraction_; }
+    void set_number_options(NumberOptions options) { number_options_ = options; }
+    void set_inch_fraction(int n) { inch_fraction_ = n; }
     const std::string& last_message() const { return last_message_; }
     int message_count() const { return messages_; }
 
@@ -45,6 +55,8 @@ private:
     std::string value_, from_, to_;
     std::string last_message_;
     int messages_ = 0;
+    NumberOptions number_options_;
+    int inch_fraction_ = 0;
 };
 
 }  // namespace velmora::engine

@@ -13,6 +13,8 @@
 #include "engine/number_text.h"
 #include "engine/compared_texts.h"
 #include "engine/temperature.h"
+#include "engine/unit_list.h"
+#include "engine/value_text.h"
 
 namespace velmora::engine {
 namespace {
@@ -264,15 +266,130 @@ ConversionResult factor_walk(const UnitTable& table, const std::optional<double>
 
 // full receives the result at double precision when the factor path gives one.
 ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value value, std::string_view from,
+                      std::string_view to, Trace& trace, std::optional<double>& full);
+
+// The walk where its unrounded number is not wanted.
+ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value value, std::string_view from,
+                      std::string_view to, Trace& trace) {
+    std::optional<double> full;
+    return walk(table, ctx, value, from, to, trace, full);
+}
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+// What the value reading asks of units, answered by the conversion itself.
+UnitChecks unit_checks(const UnitTable& table, ConversionContext& ctx) {
+    UnitChecks checks;
+    checks.convert = [&table, &ctx](double amount, std::string_view a, std::string_view b) -> std::optional<double> {
+        Trace none(nullptr);
+        const ConversionResult r = walk(table, ctx, amount, a, b, none);
+        if (!r.ok) return std::nullopt;
+        return LeadingNumber(r.text);
+    };
+    checks.is_unit = [convert = checks.convert](std::string_view u) {
+        return !trimmed(u).empty() && ParseUnitList(u).empty() && convert(1, u, u).has_value();
+    };
+    return checks;
+}
+
+// A result in several units: the value in the last one, split into the others.
+ConversionResult list_walk(const UnitTable& table, ConversionContext& ctx, Value value, std::string_view from,
+                           std::string_view to, const std::vector<ListedUnit>& list, Trace& trace) {
+    for (const ListedUnit& u : list) {
+        if (u.unit.empty() || ScaleLetter(ToUpper(u.unit))) {
+            trace.failure([&] {
+                return u.unit.empty() ? "the list of units \"" + std::string(to) + "\" has an empty place"
+                                      : "a temperature on a scale does not split into several units";
+            });
+            return {" 0", false};
+        }
+    }
+    ConversionResult last = walk(table, ctx, value, from, list.back().unit, trace);
+    if (!last.ok) return last;
+    std::vector<double> sizes;
+    std::vector<std::string> labels;
+    for (const ListedUnit& u : list) {
+        Trace none(nullptr);
+        const ConversionResult size = walk(table, ctx, 1.0, u.unit, list.back().unit, none);
+        if (!size.ok) {
+            trace.failure([&] { return u.label + " and " + list.back().label + " do not convert to one another"; });
+            return {" 0", false};
+        }
+        sizes.push_back(LeadingNumber(size.text));
+        labels.push_back(u.label);
+    }
+    sizes.back() = 1;
+    last.written = FormatInUnits(LeadingNumber(last.text), sizes, labels, {ctx.inch_fraction(), ctx.number_options()});
+    return last;
+}
+
+ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value value, std::string_view from,
                       std::string_view to, Trace& trace, std::optional<double>& full) {
     ctx.hide_status();
+    if (ctx.category() == kNumberFormats) {
+        const std::string from_upper = ToUpper(from);
+        const std::string to_upper = ToUpper(to);
+        return number_format_walk(table, ctx, SplitUnitExpression(from_upper), SplitUnitExpression(to_upper), trace);
+    }
+    if (const std::vector<ListedUnit> list = ParseUnitList(to); !list.empty())
+        return list_walk(table, ctx, value, from, to, list, trace);
+
+    std::optional<double> read;
+    std::string units_from;  // the last unit of a value written with its units
+    const NumberOptions options = ctx.number_options();
+    if (value.is_number()) {
+        read = value.number();
+    } else if (const std::optional<double> plain = PlainValue(value.text(), options)) {
+        read = plain;  // a number and nothing else: no units to look for
+    } else {
+        const UnitChecks checks = unit_checks(table, ctx);
+        const ValueReading v = ReadValueText(value.text(), options, &checks, from);
+        switch (v.kind) {
+            case ValueReading::Kind::Refused:
+                trace.failure([&] { return v.note; });
+                return {" 0", false};
+            case ValueReading::Kind::WithUnits:
+                if (!trimmed(from).empty() && !SameUnits(from, v.units()) && !v.clock) {
+                    // One unit other than the from-unit is text after the number, as it
+                    // always was ("12.5 kg" from m reads 12.5); several would be a wrong figure.
+                    if (v.parts.size() == 1) {
+                        read = v.parts.front().amount;
+                        break;
+                    }
+                    trace.failure([&] {
+                        return "the value \"" + std::string(trimmed(value.text())) + "\" carries its own units (" +
+                               v.units() + "), so the from-unit \"" + std::string(trimmed(from)) + "\" is not used";
+                    });
+                    return {" 0", false};
+                }
+                units_from = v.parts.back().unit;
+                read = v.number;
+                break;
+            case ValueReading::Kind::Number:
+            case ValueReading::Kind::Partial:
+                read = v.number;
+                break;
+            case ValueReading::Kind::NoNumber:
+                break;
+        }
+    }
+    if (units_from.empty() && !ParseUnitList(from).empty()) {
+        trace.failure([&] {
+            return "the units \"" + std::string(trimmed(from)) + "\" need a value written with them (5 ft 3 in)";
+        });
+        return {" 0", false};
+    }
+    if (!units_from.empty()) from = units_from;
+
     const std::string from_upper = ToUpper(from);
     const std::string to_upper = ToUpper(to);
     const SplitExpression f = SplitUnitExpression(from_upper);
     const SplitExpression t = SplitUnitExpression(to_upper);
-    if (ctx.category() == kNumberFormats) return number_format_walk(table, ctx, f, t, trace);
 
-    const std::optional<double> read = value.read();
     if (const char a = ScaleLetter(from_upper), b = ScaleLetter(to_upper); a && b) {
         trace.note(std::string("absolute temperature ") + a + " -> " + b + ", single precision");
         const double x = read.value_or(0);
@@ -284,16 +401,51 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
         return {std::move(*text), has_value};
     }
     double y = 0;
-    ConversionResult result = factor_walk(table, read, f, t, trace, y);
-    if (result.ok) full = y;
-    return result;
+    ConversionResult r = factor_walk(table, read, f, t, trace, y);
+    if (r.ok) full = y;
+    if (r.ok && IsInchFraction(ctx.inch_fraction()) && IsInch(to)) {
+        const std::string label(trimmed(to));
+        const double one = 1;
+        r.written = FormatInUnits(LeadingNumber(r.text), std::span(&one, 1), std::span(&label, 1),
+                                  {ctx.inch_fraction(), ctx.number_options()});
+    }
+    return r;
 }
 
 // The steps after a failed walk; each leaves the failure as it was when it cannot help.
 ConversionResult after_walk(const UnitTable& table, ConversionContext& ctx, Value value, std::string_view from,
                             std::string_view to, Trace& trace, ConversionResult failed) {
+    if (ctx.category() == kNumberFormats) return failed;
+    std::string units_from;  // a value's own unit, standing for an empty from-unit
+    // The value as the walk read it: written as people write numbers, or with one unit of
+    // its own; several units were summed by the walk, and their failure stands.
+    if (!value.is_number()) {
+        if (const std::optional<double> plain = PlainValue(value.text(), ctx.number_options())) {
+            value = *plain;
+        } else if (!ReadValueNotation(value.text())) {
+            const UnitChecks checks = unit_checks(table, ctx);
+            const ValueReading v = ReadValueText(value.text(), ctx.number_options(), &checks, from);
+            switch (v.kind) {
+                case ValueReading::Kind::Refused:
+                case ValueReading::Kind::NoNumber:
+                    return failed;
+                case ValueReading::Kind::WithUnits:
+                    if (v.parts.size() > 1) return failed;
+                    if (trimmed(from).empty()) {
+                        units_from = v.parts.back().unit;
+                        from = units_from;
+                    }
+                    value = v.parts.front().amount;
+                    break;
+                case ValueReading::Kind::Number:
+                case ValueReading::Kind::Partial:
+                    value = v.number;
+                    break;
+            }
+        }
+    }
     // A value that does not read has its reason from the walk already.
-    if (ctx.category() == kNumberFormats || !value.read()) return failed;
+    if (!value.read()) return failed;
     std::string reason;
     ConversionResult r = ConvertByDimension(table, value, from, to, trace.recording() ? &reason : nullptr);
     if (!r.ok) {
@@ -354,6 +506,18 @@ ConversionResult ApplyDimensionalReading(Value value, const DimensionalReading& 
     return {NumberText(y), true};
 }
 
+ValueReading Converter::ReadValue(std::string_view text, std::string_view from) {
+    // A number and nothing else needs no unit looked up.
+    if (const std::optional<double> plain = PlainValue(text, ctx_.number_options())) {
+        ValueReading r;
+        r.kind = ValueReading::Kind::Number;
+        r.number = *plain;
+        return r;
+    }
+    const UnitChecks checks = unit_checks(table_, ctx_);
+    return ReadValueText(text, ctx_.number_options(), &checks, from);
+}
+
 ConversionResult Converter::Convert(Value value, std::string_view from, std::string_view to,
                                     Explanation* explanation) {
     Trace trace(explanation);
@@ -384,6 +548,13 @@ ConversionResult Converter::Convert(Value value, std::string_view from, std::str
         result = after_walk(table_, ctx_, value, from, to, trace, std::move(result));
     trace.verdict(result.ok);
     return result;
+}
+
+ConversionResult Converter::ConvertByDimensionOnly(Value value, std::string_view from, std::string_view to) {
+    Trace trace(nullptr);
+    if (!value.is_number() && ctx_.category() != kNumberFormats)
+        if (const std::optional<double> n = ReadValueNotation(value.text())) value = *n;
+    return after_walk(table_, ctx_, value, from, to, trace, {" 0", false});
 }
 
 // The first step's result goes on at double precision: through its fifteen-digit text the

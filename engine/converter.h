@@ -68,6 +68,10 @@ struct Explanation {
 struct ConversionResult {
     std::string text;
     bool ok = false;
+    // The result in several units ("5 ft 8.8976 in") when the to-expression lists
+    // them, or in inch fractions when they are chosen; text then holds the number in
+    // the last unit. Empty otherwise.
+    std::string written = {};
 };
 
 // The engine's conversion entry points, bound to a table and a window context.
@@ -88,6 +92,9 @@ public:
     // refused. A value text with no number still converts as 0 for the text
     // (an empty value from C to F writes " 32") but is no result. Given an
     // explanation, the walk records its steps there as it takes them.
+    // A value text may carry its own units ("5 ft 3 in", ReadValueText): they take
+    // the place of the from-expression, which must then be empty or the same units
+    // ("ft;in"). A to-expression may list units ("ft;in", FormatInUnits).
     ConversionResult Convert(Value value, std::string_view from, std::string_view to,
                              Explanation* explanation = nullptr);
 
@@ -95,6 +102,9 @@ public:
     std::string GetResult(Value value, std::string_view from, std::string_view to) {
         return Convert(value, from, to).text;
     }
+
+    // The value text as this converter reads it, units included.
+    ValueReading ReadValue(std::string_view text, std::string_view from);
 
     // The pair factor of two tokens (upper-cased here); 0 when unresolved.
     double ResolvePair(std::string_view a, std::string_view b);
@@ -106,6 +116,10 @@ public:
 
     std::string getM3PerS(Value value, std::string_view unit);  // a volume flow in m^3/s
     std::string getmuKgMS(Value value, std::string_view unit);  // a dynamic viscosity in kg/m-s
+
+    // The step after a failed walk alone, for a caller that runs its own roads first (the
+    // window's Calculate): the value read as the walk reads it, then converted by dimension.
+    ConversionResult ConvertByDimensionOnly(Value value, std::string_view from, std::string_view to);
 
     const UnitTable& table() const { return table_; }
     ConversionContext& context() { return ctx_; }

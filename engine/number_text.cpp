@@ -146,6 +146,13 @@ std::optional<double> ReadLeadingNumber(std::string_view text) {
     return parse_collected(buf);
 }
 
+std::optional<double> ReadLeadingNumber(std::string_view text, std::size_t& used) {
+    std::string buf;
+    used = collect_number(text, 0, buf);
+    if (used == 0) return std::nullopt;
+    return parse_collected(buf);
+}
+
 std::optional<double> StrictValue(std::string_view text) {
     std::string buf;
     std::size_t used = collect_number(text, 0, buf);

@@ -26,6 +26,10 @@ double LeadingNumber(std::string_view text);
 // empty text, "abc", "."): what tells a true 0 from no number at all.
 std::optional<double> ReadLeadingNumber(std::string_view text);
 
+// The same, telling through `used` how many characters of text the number took
+// (0 when there is none).
+std::optional<double> ReadLeadingNumber(std::string_view text, std::size_t& used);
+
 // The whole text as a number, surrounding blanks allowed; nullopt when any
 // other character is left over or the text holds no number at all.
 std::optional<double> StrictValue(std::string_view text);

@@ -7,6 +7,7 @@
 
 #include "engine/number_text.h"
 #include "engine/result_format.h"
+#include "engine/value_text.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/result_text.h"
 #include "platform/display_format.h"
@@ -50,5 +51,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(shows_no_special_value(platform::format_scientific(leading)));
     fuzz::require(shows_no_special_value(platform::format_four_decimals(leading)));
     fuzz::require(shows_no_special_value(engine::SingleText(static_cast<float>(leading))));
+
+    // Numbers as written, with either decimal separator: within the text, never NaN, and a
+    // refusal always says why.
+    for (const bool comma : {false, true}) {
+        const engine::WrittenNumber w = engine::ReadWrittenNumber(text, {comma});
+        fuzz::require(w.used <= text.size() && !std::isnan(w.value));
+        fuzz::require(w.kind != engine::WrittenNumber::Kind::Refused || !w.reason.empty());
+        const engine::ValueReading v = engine::ReadValueText(text, {comma});
+        fuzz::require(!std::isnan(v.number));
+        fuzz::require(v.kind != engine::ValueReading::Kind::Refused || !v.note.empty());
+    }
     return 0;
 }

@@ -90,6 +90,9 @@ _velmora_cli() {
         --diameter-unit)
             _velmora_cli_offer "$cur" < <(_velmora_cli_ask units Length)
             return ;;
+        --fraction)
+            _velmora_cli_offer "$cur" < <(printf '%s\n' 2 4 8 16 32 64)
+            return ;;
         --density | --diameter | --source)
             return ;;
         --log)
@@ -106,7 +109,7 @@ _velmora_cli() {
         elif [[ $options_done -eq 0 && $word == --* ]]; then
             case $word in
                 --category) category=${COMP_WORDS[i+1]}; category=${category//\\/}; category=${category//\"/}; ((i++)) ;;
-                --density | --density-unit | --diameter | --diameter-unit | --source | --log) ((i++)) ;;
+                --density | --density-unit | --diameter | --diameter-unit | --source | --log | --fraction) ((i++)) ;;
             esac
         else
             ((positional++))

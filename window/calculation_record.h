@@ -1,6 +1,7 @@
 // What one Calculate read and produced, kept for the status line and the copy commands.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace velmora::window {
@@ -23,6 +24,14 @@ struct CalculationRecord {
     bool ok = false;  // raw is a result, not the failure signal
     Parameter parameter = Parameter::None;
     std::string message;  // a message the conversion showed, if any
+    // The value as read: its number ("3/8" is 0.375), or nullopt to read `value` by the
+    // leading-number rule; "5 ft 3 in" when written with its units; why it was refused.
+    std::optional<double> value_number;
+    std::string value_written;
+    std::string value_refusal;
+    // The result in several units or inch fractions ("5 ft 8.8976 in"), empty when none.
+    std::string written;
+    bool decimal_comma = false;  // results and copies use the comma
 };
 
 }  // namespace velmora::window

@@ -13,8 +13,10 @@
 #include "engine/number_text.h"
 #include "engine/compared_texts.h"
 #include "engine/temperature.h"
+#include "engine/unit_list.h"
 #include "engine/value_reading.h"
 #include "window/status_line.h"
+#include "engine/value_text.h"
 
 namespace velmora::window {
 namespace {
@@ -68,6 +70,8 @@ std::string result_hint(const Form2& f, const engine::UnitTable& table) {
     const std::string from(trim(f.Text2.text()));
     const std::string to(trim(f.Text4.text()));
     if (from.empty() || to.empty()) return {};
+    // Units listed ("ft;in") have no single factor either.
+    if (!engine::ParseUnitList(from).empty() || !engine::ParseUnitList(to).empty()) return {};
     // Absolute temperatures have an offset: no single factor describes them.
     if (engine::ScaleLetter(engine::ToUpper(from)) != 0 && engine::ScaleLetter(engine::ToUpper(to)) != 0) return {};
     engine::FixedContext context(category);
@@ -79,16 +83,20 @@ std::string result_hint(const Form2& f, const engine::UnitTable& table) {
            " " + from;
 }
 
-std::string value_hint(const Form2& f) {
+std::string value_hint(const Form2& f, const engine::UnitTable& table) {
     if (!f.converter_mode() || !f.Text1.visible() || f.Combo5.text() == kNumberFormats) return {};
-    return engine::PartialReadingNote(f.Text1.text());
+    // Read as Calculate reads it: with the number format chosen, units in the value included.
+    engine::FixedContext context(f.Combo5.text());
+    context.set_number_options({f.decimal_comma_chosen()});
+    engine::Converter converter(table, context);
+    return engine::ValueNote(converter.ReadValue(f.Text1.text(), f.Text2.text()));
 }
 
 }  // namespace
 
 ConversionHints ReadConversionHints(const Form2& form, const engine::UnitTable& table,
                                     const reference::SharedValues& shared) {
-    return {status_hint(form, table, shared), result_hint(form, table), value_hint(form)};
+    return {status_hint(form, table, shared), result_hint(form, table), value_hint(form, table)};
 }
 
 }  // namespace velmora::window

@@ -78,6 +78,22 @@ bool select_in_side_list(Form2& f, std::string_view text) {
     return true;
 }
 
+// The lists of units a result may be written in, by the category they belong to.
+struct UnitListEntry {
+    const char* list;
+    const char* category;
+    const char* words;
+};
+constexpr UnitListEntry kUnitLists[] = {
+    {"ft;in", "Length", "feet and inches"},
+    {"lb;oz", "Mass", "pounds and ounces"},
+    {"st;lb", "Mass", "stones and pounds"},
+    {"h;min", "Time", "hours and minutes"},
+    {"h;min;s", "Time", "hours, minutes and seconds"},
+    {"d;h", "Time", "days and hours"},
+    {"deg;arcmin;arcsec", "Angle", "degrees, minutes and seconds of arc"},
+};
+
 }  // namespace
 
 FindIndex::FindIndex(std::vector<std::string> categories, std::vector<UnitEntry> units, std::vector<std::string> terms)
@@ -119,6 +135,9 @@ FindIndex FindIndex::Build(const Form2& form, const engine::UnitTable& table) {
         if (const auto code = engine::CurrencyCodeOf(name); code && seen.insert({std::string(*code), currencies}).second)
             units.push_back({std::string(*code), currencies});
     }
+    for (const UnitListEntry& l : kUnitLists)
+        if (std::find(categories.begin(), categories.end(), l.category) != categories.end())
+            units.push_back({l.list, l.category, l.words});
 
     std::vector<std::string> terms;
     for (std::string_view t : dictionary::DictionaryTerms()) terms.emplace_back(t);
@@ -134,8 +153,11 @@ std::vector<FindGroup> FindIndex::Search(std::string_view query, FindKind first)
     for (const std::string& c : categories_)
         if (auto r = rank_of(c, q)) categories.hits.push_back({FindKind::Category, *r, c, {}});
     FindGroup units{FindKind::Unit, {}};
-    for (const UnitEntry& u : units_)
-        if (auto r = rank_of(u.unit, q)) units.hits.push_back({FindKind::Unit, *r, u.unit, u.category});
+    for (const UnitEntry& u : units_) {
+        std::optional<MatchRank> r = rank_of(u.unit, q);
+        if (!r && !u.words.empty()) r = rank_of(u.words, q);
+        if (r) units.hits.push_back({FindKind::Unit, *r, u.unit, u.category});
+    }
     FindGroup terms{FindKind::Term, {}};
     for (const std::string& t : terms_)
         if (auto r = rank_of(t, q)) terms.hits.push_back({FindKind::Term, *r, t, {}});
@@ -174,10 +196,11 @@ bool OpenFindHit(Form2& f, const FindHit& hit) {
             if (!f.converter_mode()) f.Option1[0].set_value(true);
             const bool picked_before = f.Combo5.text() == hit.category;
             if (!picked_before && !select_in_side_list(f, hit.category)) return false;
+            const bool to_box = picked_before || hit.text.find(';') != std::string::npos;
             if (f.compact_layout())
-                (picked_before ? f.Combo8 : f.Combo7).set_text(hit.text);
+                (to_box ? f.Combo8 : f.Combo7).set_text(hit.text);
             else
-                (picked_before ? f.Text4 : f.Text2).set_text(hit.text);
+                (to_box ? f.Text4 : f.Text2).set_text(hit.text);
             f.Command1.press();
             return true;
         }

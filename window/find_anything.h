@@ -31,6 +31,7 @@ struct FindGroup {
 struct UnitEntry {
     std::string unit;
     std::string category;
+    std::string words = {};  // what a list of units is called ("feet and inches"), found too
 };
 
 class FindIndex {
@@ -40,7 +41,8 @@ public:
 
     // The categories of the category combo, every unit text of the unit file and every name of
     // the unit table (in the category whose listed units use its group), the currencies by name
-    // and by code, and the term list.
+    // and by code, the lists of units a result may be written in ("ft;in", found as "feet and
+    // inches" too), and the term list.
     static FindIndex Build(const Form2& form, const engine::UnitTable& table);
 
     // Every entry containing the query (blanks around it ignored), grouped by kind and ranked.
@@ -61,7 +63,8 @@ std::string_view FindGroupTitle(FindKind kind);
 
 // Opens a hit in the main window through its controls, so each handler runs as after a user's
 // pick. A category is picked in the side list. A unit picks its category and goes into the
-// from box, or into the to box when its category was already picked; then Calculate runs.
+// from box, or into the to box when its category was already picked (a list of units always
+// goes into the to box: it is a way to write a result); then Calculate runs.
 // A term switches to Dictionary mode (and to the normal layout) and shows its definition.
 // Returns false when the hit is no longer in the window's lists.
 bool OpenFindHit(Form2& form, const FindHit& hit);

@@ -141,6 +141,14 @@ public:
     void set_digits(int digits);
     int digits() const { return digits_; }
 
+    // How values are read and results written (form2_values.cpp): the decimal comma
+    // ("2,5" is 2.5; otherwise refused), and inches to the nearest 1/N in the status line
+    // and Copy as text (0: off). Take effect at the next Calculate.
+    void set_decimal_comma(bool comma) { decimal_comma_ = comma; }
+    bool decimal_comma_chosen() const { return decimal_comma_; }
+    void set_inch_fraction(int n);
+    int inch_fraction_chosen() const { return inch_fraction_; }
+
     // Whether a to-unit is chosen, as the derived paths need: picked in List4, or written into
     // Text4 (typed, swapped) since List4 was last filled. A typed unit no row equals leaves
     // List4 without a selection and still counts.
@@ -173,6 +181,8 @@ private:
     void hide_status() override { Label1.set_visible(false); }
     void show_message(std::string_view text) override;
     void focus_value() override { Text1.set_focus(); }
+    engine::NumberOptions number_options() const override { return {decimal_comma_}; }
+    int inch_fraction() const override { return inch_fraction_; }
 
     void wire();
     void lay_out();
@@ -254,6 +264,11 @@ private:
     void show_error_caption();
     // A derived path readies the prompt for its category; the caption then names the value.
     void prepare_prompt(std::string_view category);
+    // Units written in the value box take the from box's place, and give it back once
+    // the value no longer carries them: the from box never shows a unit not used.
+    void take_units_from_value();
+    // What the record keeps of the value's reading and of a result in several units.
+    void record_value_reading(const engine::ConversionResult& direct);
 
     engine::UnitTable& table_;
     reference::SharedValues& shared_;
@@ -292,6 +307,10 @@ private:
     // Set while the category left for Dictionary mode is picked again: its question was
     // answered when it was first picked.
     bool restoring_ = false;
+    bool decimal_comma_ = false;
+    int inch_fraction_ = 0;
+    std::string from_before_units_;  // the from box's text before a value's units took its place
+    std::string units_in_from_box_;  // the units put there, empty when none
 };
 
 }  // namespace velmora::window

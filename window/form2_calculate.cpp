@@ -81,11 +81,13 @@ void Form2::Command1_Click() {
         return;
     }
 
+    take_units_from_value();
     record_.category = Combo5.text();
     record_.value = Text1.text();
     record_.from = Text2.text();
     record_.to = Text4.text();
     engine::ConversionResult direct = converter_.Convert(Text1.text(), Text2.text(), Text4.text());
+    record_value_reading(direct);
     const bool direct_ok = direct.ok;
     Text3.set_text(std::move(direct.text));
     last_result_ok_ = direct_ok;
@@ -324,7 +326,7 @@ void Form2::rotation_path() {
 // The last step before "Error !": the two expressions converted by their dimensions.
 // A prompt a derived path raised asked for what this result did not need.
 void Form2::by_dimension_path(const std::string& value, const std::string& from, const std::string& to) {
-    engine::ConversionResult r = engine::ConvertByDimension(converter_.table(), value, from, to);
+    engine::ConversionResult r = converter_.ConvertByDimensionOnly(value, from, to);
     if (!r.ok) return;
     Text3.set_text(std::move(r.text));
     last_result_ok_ = true;

@@ -15,6 +15,7 @@
 #include "engine/number_text.h"
 #include "engine/result_format.h"
 #include "engine/temperature.h"
+#include "engine/value_text.h"
 #include "reference/compared_texts.h"
 
 namespace velmora::window {
@@ -147,6 +148,7 @@ std::string FailureSentence(const CalculationRecord& r, const engine::UnitTable&
     const std::string from(trim(r.from));
     const std::string to(trim(r.to));
     if (!r.message.empty()) return "No result: " + r.message;
+    if (!r.value_refusal.empty()) return "No result: " + r.value_refusal;
     if (r.parameter == Parameter::Density && engine::LeadingNumber(shared.gDensity) == 0)
         return "No result: this conversion needs a density; click the status label to enter one";
     if (r.parameter == Parameter::Diameter && engine::LeadingNumber(shared.gDiameter) == 0)
@@ -166,8 +168,20 @@ std::string ResultSentence(const CalculationRecord& r, const reference::SharedVa
     if (!r.valid || r.dictionary || !r.ok) return {};
     if (number_formats(r))
         return quantity(trim(r.value), r.from) + " = " + quantity(trim(r.raw), r.to);
-    return quantity(full(engine::LeadingNumber(r.value)), r.from) + " = " +
-           quantity(full(engine::LeadingNumber(r.raw)), r.to) + parameter_clause(r, shared);
+    const engine::NumberOptions o{r.decimal_comma};
+    const std::string value = !r.value_written.empty()
+                                  ? r.value_written
+                                  : quantity(full(r.value_number.value_or(engine::LeadingNumber(r.value))), r.from);
+    // "7.5 mm ≈ 19/64 in (+0.0016 in)": a rounded fraction is no equality.
+    constexpr std::string_view kAbout = "\u2248 ";
+    std::string result = r.written.empty() ? quantity(full(engine::LeadingNumber(r.raw)), r.to) : r.written;
+    std::string sign = " = ";
+    if (result.rfind(kAbout, 0) == 0) {
+        result.erase(0, kAbout.size());
+        sign = " \u2248 ";
+    }
+    return engine::WithDecimalSeparator(value, o) + sign + engine::WithDecimalSeparator(result, o) +
+           parameter_clause(r, shared);
 }
 
 std::string StatusSentence(const CalculationRecord& r, const engine::UnitTable& table,
@@ -182,9 +196,10 @@ std::string StatusSentence(const CalculationRecord& r, const engine::UnitTable& 
     return FailureSentence(r, table, shared);
 }
 
-std::string SpreadsheetNumber(const CalculationRecord& r) {
-    if (!r.valid || r.dictionary || !r.ok) return {};
-    if (number_formats(r)) return std::string(trim(r.raw));
+namespace {
+
+// The number at full precision, "." always.
+std::string spreadsheet_number(const CalculationRecord& r) {
     const double x = engine::LeadingNumber(r.raw);
     std::string s = engine::FormatSignificant(x, engine::kMaxDigits);
     if (s.find('E') != std::string::npos || s.find('.') == std::string::npos) return s;
@@ -203,6 +218,14 @@ std::string SpreadsheetNumber(const CalculationRecord& r) {
     if (digits < static_cast<std::size_t>(engine::kMaxDigits))
         s.append(static_cast<std::size_t>(engine::kMaxDigits) - digits, '0');
     return s;
+}
+
+}  // namespace
+
+std::string SpreadsheetNumber(const CalculationRecord& r) {
+    if (!r.valid || r.dictionary || !r.ok) return {};
+    if (number_formats(r)) return std::string(trim(r.raw));
+    return engine::WithDecimalSeparator(spreadsheet_number(r), {r.decimal_comma});
 }
 
 }  // namespace velmora::window

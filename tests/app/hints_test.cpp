@@ -78,8 +78,9 @@ void AppTest::a_value_with_trailing_characters_shows_what_was_read() {
         const char* result;  // what Calculate shows: the hint never changes it
     };
     const Case cases[] = {
-        {"1,5", "Read as 1 (\",5\" ignored)", "1000.000"},
-        {"12.5 km", "Read as 12.5 (\"km\" ignored)", "12500.000"},
+        {"1,5", "1,5: write 1.5, or choose the decimal comma (View > Number format)", "0.000 x E+00"},
+        {"12.5 km", "", "12500.000"},  // a value with its unit, the from-unit here
+        {"12.5 kmx", "Read as 12.5 (\"kmx\" ignored)", "12500.000"},
         {"abc", "No number at the start: read as 0", "0.000 x E+00"},
         {"1.5", "", "1500.000"},
         {"2E3", "", "2000000.000"},

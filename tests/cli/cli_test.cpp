@@ -291,7 +291,6 @@ TEST(Cli, PartReadValuesWarnOnStderr) {
         const char* warning;
     };
     const Case cases[] = {
-        {"1,5", "1", "velmora-cli: value \"1,5\": Read as 1 (\",5\" ignored)\n"},
         {"1.5.5", "1.5", "velmora-cli: value \"1.5.5\": Read as 1.5 (\".5\" ignored)\n"},
         {"12abc", "12", "velmora-cli: value \"12abc\": Read as 12 (\"abc\" ignored)\n"},
     };
@@ -304,25 +303,87 @@ TEST(Cli, PartReadValuesWarnOnStderr) {
         EXPECT_EQ(part.err, c.warning);
         EXPECT_EQ(whole.err, "");
     }
-    const Outcome batch = run_cli({"batch"}, "1\tft\tin\n2,5\tft\tin\n");
+    const Outcome batch = run_cli({"batch"}, "1\tft\tin\n2x\tft\tin\n");
     EXPECT_EQ(batch.out, " 12\n 24\n");
-    EXPECT_EQ(batch.err, "velmora-cli: line 2: value \"2,5\": Read as 2 (\",5\" ignored)\n");
+    EXPECT_EQ(batch.err, "velmora-cli: line 2: value \"2x\": Read as 2 (\"x\" ignored)\n");
     // Number formats read digits of their own base: "FF" is a whole value there.
     EXPECT_EQ(run_cli({"convert", "--category", "Number formats", "FF", "Hexadecimal", "Decimal"}).err, "");
 }
 
+// Values as written and results in several units; expected texts from the definitions
+// (1 ft = 12 in, 1 in = 25.4 mm, 1 h = 60 min).
+TEST(Cli, ValuesAsWrittenAndResultsInSeveralUnits) {
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* out;
+        int status;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"convert", "5 ft 3 in", "cm"}, " 160.02\n", 0, ""},  // 63 x 2.54
+        {{"convert", "5'3\"", "cm"}, " 160.02\n", 0, ""},
+        {{"convert", "4'-8 3/8\"", "in"}, " 56.375\n", 0, ""},
+        {{"convert", "2 h 30 min", "min"}, " 150\n", 0, ""},
+        {{"convert", "1:30:00", "h", "min"}, " 90\n", 0, ""},
+        {{"convert", "3/8", "in", "mm"}, " 9.525\n", 0, ""},
+        {{"convert", "1 1/2", "in", "mm"}, " 38.1\n", 0, ""},
+        {{"convert", "1,000", "psi", "psi"}, " 1000\n", 0, ""},
+        {{"convert", "1.75", "m", "ft;in"}, "5 ft 8.8976 in\n", 0, ""},  // 68.8976377952756 in
+        {{"convert", "2.3", "h", "h;min"}, "2 h 18 min\n", 0, ""},
+        {{"convert", "--", "-0.3556", "m", "ft+in"}, "-1 ft 2 in\n", 0, ""},
+        {{"convert", "--fraction", "64", "7.5", "mm", "in"}, "\u2248 19/64 in (+0.0016 in)\n", 0, ""},
+        {{"convert", "--fraction", "64", "25.4", "mm", "in"}, "1 in\n", 0, ""},
+        {{"convert", "--fraction", "16", "68.99", "in", "ft;in"}, "\u2248 5 ft 9 in (+0.0100 in)\n", 0, ""},
+        {{"convert", "--decimal-comma", "2,5", "ft", "in"}, " 30\n", 0, ""},
+        {{"convert", "--decimal-comma", "1.234,5", "m", "cm"}, " 123450\n", 0, ""},
+        {{"convert", "--decimal-comma", "1,25", "ft", "in"}, " 15\n", 0, ""},
+        {{"convert", "--decimal-comma", "1", "in", "ft"}, " ,0833333333333333\n", 0, ""},
+        {{"convert", "2,5", "bar", "bar"},
+         " 0\n",
+         1,
+         "velmora-cli: value \"2,5\": 2,5: write 2.5, or choose the decimal comma (View > Number format)\n"},
+        {{"convert", "5 ft 3 kg", "cm"},
+         "",
+         2,
+         "velmora-cli: value \"5 ft 3 kg\": 5 ft 3 kg: ft and kg do not convert to one another\n"
+         "velmora-cli convert: needs VALUE FROM TO; only a VALUE written with its units (\"5 ft 3 in\") stands for "
+         "VALUE FROM (see velmora-cli convert --help)\n"},
+        {{"convert", "--fraction", "3", "1", "in", "in"},
+         "",
+         2,
+         "velmora-cli convert: --fraction needs 2, 4, 8, 16, 32 or 64 (see velmora-cli convert --help)\n"},
+    };
+    for (const Case& c : cases) {
+        std::string trace;
+        for (std::string_view a : c.args) trace += std::string(a) + " ";
+        SCOPED_TRACE(trace);
+        const Outcome o = run_cli(c.args);
+        EXPECT_EQ(o.out, c.out);
+        EXPECT_EQ(o.status, c.status);
+        EXPECT_EQ(o.err, c.err);
+    }
+    const Outcome batch = run_cli({"batch"}, "5 ft 3 in\tcm\n2,5\tbar\tbar\n1.75\tm\tft;in\n5 ft 3 in\tm\tcm\n");
+    EXPECT_EQ(batch.out, " 160.02\n 0\n5 ft 8.8976 in\n 0\n");
+    EXPECT_EQ(batch.err,
+              "velmora-cli: line 2: value \"2,5\": 2,5: write 2.5, or choose the decimal comma (View > Number format)\n"
+              "velmora-cli: line 4: value \"5 ft 3 in\": it carries its own units (ft;in), so the from-unit \"m\" is "
+              "not used: no result\n");
+    const Outcome comma = run_cli({"batch", "--decimal-comma"}, "2,5\tft\tin\n1\tin\tft\n");
+    EXPECT_EQ(comma.out, " 30\n ,0833333333333333\n");
+}
+
 TEST(Cli, JsonIsOneObjectPerCommand) {
-    const Outcome ok = run_cli({"convert", "--json", "1,5", "km", "m"});
+    const Outcome ok = run_cli({"convert", "--json", "1x", "km", "m"});
     EXPECT_EQ(ok.status, 0);
     ASSERT_EQ(std::count(ok.out.begin(), ok.out.end(), '\n'), 1);
     const auto j = nlohmann::json::parse(ok.out);
-    EXPECT_EQ(j["input"]["value"], "1,5");
+    EXPECT_EQ(j["input"]["value"], "1x");
     EXPECT_EQ(j["input"]["from"], "km");
     EXPECT_EQ(j["result"], " 1000");
     EXPECT_EQ(j["number"], 1000.0);
     EXPECT_EQ(j["ok"], true);
     EXPECT_EQ(j["explanation"].size(), 1u);
-    EXPECT_EQ(j["warnings"][0], "Read as 1 (\",5\" ignored)");
+    EXPECT_EQ(j["warnings"][0], "Read as 1 (\"x\" ignored)");
 
     const Outcome failed = run_cli({"convert", "--json", "1", "kg/m^3", "lb/gal-s"});
     EXPECT_EQ(failed.status, 1);

@@ -119,7 +119,7 @@ TEST_F(ConverterTest, BadInputNeverGivesGarbage) {
         {"1e999", "M", "FT", " 0"},
         {"nan", "M", "FT", " 0"},
         {"--5", "M", "FT", " 0"},
-        {"1,5", "M", "M", " 1"},
+        {"1,5", "M", "M", " 0"},  // a decimal comma with the point chosen is refused, never read as 1
         {"-0", "M", "FT", " 0"},
         {"1", "LIGHTYEAR^9", "PLANCK^9", " 0"},
         {"1e308", "KM", "MM", " 0"},

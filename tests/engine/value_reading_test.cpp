@@ -16,13 +16,15 @@ TEST(PartialReadingNote, NamesWhatTheLeadingNumberRuleIgnored) {
         {"1 000", ""},  // blanks between digits belong to the number
         {"", ""},
         {"   ", ""},
-        {"1,5", "Read as 1 (\",5\" ignored)"},
+        {"1,5", "1,5: write 1.5, or choose the decimal comma (View > Number format)"},
         {"1.5.5", "Read as 1.5 (\".5\" ignored)"},
         {"12abc", "Read as 12 (\"abc\" ignored)"},
         {"12.5 km", "Read as 12.5 (\"km\" ignored)"},
         {"3e", "Read as 3 (\"e\" ignored)"},
         {"abc", "No number at the start: read as 0"},
         {",5", "No number at the start: read as 0"},
+        {"3/8", ""},
+        {"1,000", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

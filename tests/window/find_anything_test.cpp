@@ -170,6 +170,21 @@ TEST_F(FindAnythingTest, OpeningAUnitPicksItsCategoryAndFillsFromThenTo) {
     EXPECT_NE(form().Text3.text(), "");
 }
 
+// "ft;in" and "feet and inches" find the list form, which goes into the to box.
+TEST_F(FindAnythingTest, ListsOfUnitsAreFoundByFormAndByName) {
+    const FindHit by_form = first_hit("ft;in", FindKind::Unit);
+    EXPECT_EQ(by_form.text, "ft;in");
+    EXPECT_EQ(by_form.category, "Length");
+    const FindHit by_name = first_hit("feet and inches", FindKind::Unit);
+    EXPECT_EQ(by_name.text, "ft;in");
+    EXPECT_EQ(first_hit("hours and minutes", FindKind::Unit).text, "h;min");
+    EXPECT_EQ(first_hit("stones", FindKind::Unit).text, "st;lb");
+
+    ASSERT_TRUE(window::OpenFindHit(form(), by_name));
+    EXPECT_EQ(form().Combo5.text(), "Length");
+    EXPECT_EQ(form().Text4.text(), "ft;in");
+}
+
 TEST_F(FindAnythingTest, OpeningATermSwitchesToDictionaryModeAndShowsIt) {
     ASSERT_TRUE(window::OpenFindHit(form(), first_hit("reynolds", FindKind::Term)));
     EXPECT_TRUE(form().dictionary_mode());
