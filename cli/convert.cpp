@@ -83,6 +83,8 @@ bool touches_currencies(const engine::UnitTable& table, const engine::Explanatio
             for (const auto& [group, slot] : table.places(*name))
                 if (group == engine::kCurrencyGroup) return true;
     return false;
+}
+
 // Why a conversion that just failed gave no result, as the conversion records it;
 // run again in a context of its own, so no message shows twice.
 std::string WhyFailed(const engine::UnitTable& table, std::string_view category, std::string_view value,

@@ -30,9 +30,6 @@ public:
         return ReadLeadingNumber(text_);
     }
 
-    // The text as given; empty for a number.
-    std::string_view text() const { return text_; }
-
 private:
     double number_ = 0;
     std::string text_;
