@@ -108,6 +108,12 @@ std::optional<BatchLine> SplitUnitsLine(std::string_view l, engine::Converter& c
     return BatchLine{value, {}, l.substr(t1 + 1)};
 }
 
+// Whether the value's own warning already says why there is no result: every warning but
+// that of a number read in part, whose failure has a reason of its own.
+bool value_says_why(engine::Converter& conv, std::string_view note, std::string_view value, std::string_view from) {
+    return !note.empty() && conv.ReadValue(value, from).kind != engine::ValueReading::Kind::Partial;
+}
+
 }  // namespace
 
 // What convert, batch and calc say about a value text on stderr: a part left unread, a
@@ -201,7 +207,7 @@ int Convert(const ParsedArgs& p, Io& io) {
         explanation.push_back("rates: " + reference::DescribeRatesInUse(rates));
     if (p.has("--explain"))
         for (const std::string& line : explanation) io.err << line << '\n';
-    if (!result.ok) {
+    if (!result.ok && !value_says_why(conv, note, value, from)) {
         const std::string why = explain ? engine::FailureReason(table, steps) : WhyFailed(table, *category, value, from, to);
         io.err << "velmora-cli: " << why << '\n';
     }
@@ -286,9 +292,10 @@ int Batch(const ParsedArgs& p, Io& io) {
         if (number_formats) ctx.set_texts(std::string(value), std::string(from), std::string(to));
         engine::ConversionResult result = conv.Convert(value, from, to);
         const std::string& scale = conv.scale_note();
+        // A scale reads its value whole ("4/0" AWG).
+        const std::string note =
+            number_formats || (!scale.empty() && result.ok) ? std::string() : ValueWarning(conv, value, from);
         if (!number_formats) {
-            // A scale reads its value whole ("4/0" AWG).
-            const std::string note = !scale.empty() && result.ok ? std::string() : ValueWarning(conv, value, from);
             if (!note.empty()) {
                 flush();
                 io.err << "velmora-cli: line " << number << ": value \"" << value << "\": " << note << '\n';
@@ -298,7 +305,7 @@ int Batch(const ParsedArgs& p, Io& io) {
                 io.err << "velmora-cli: line " << number << ": " << scale << '\n';
             }
         }
-        if (!result.ok && scale.empty()) {
+        if (!result.ok && scale.empty() && !value_says_why(conv, note, value, from)) {
             reasons += "velmora-cli: line ";
             reasons += std::to_string(number);
             reasons += ": ";

@@ -755,8 +755,8 @@ TEST(Cli, AFailureSaysWhy) {
     EXPECT_EQ(batch.out, " 12\n 0\n 96.56064\n 0\n");
     EXPECT_EQ(batch.err,
               "velmora-cli: line 2: \"kg\" is kg and \"L\" is m^3: converting them needs a density\n"
-              "velmora-cli: line 4: value \"abc\": No number at the start: read as 0\n"
-              "velmora-cli: line 4: the value has no number at its start\n");
+              // The value's warning says why line 4 fails: no second line for it.
+              "velmora-cli: line 4: value \"abc\": No number at the start: read as 0\n");
 }
 
 }  // namespace

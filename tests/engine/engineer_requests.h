@@ -286,7 +286,7 @@ inline constexpr Refusal kRefusals[] = {
     {"mph", "kg", "\"mph\" is m s^-1 and \"kg\" is kg: different dimensions"},
     {"lb", "N", "\"lb\" is kg and \"N\" is m kg s^-2: different dimensions"},
     {"furlongz", "m", "unknown unit \"furlongz\" (nearest: FURLONG"},
-    {"m", "psig", "unknown unit \"psig\" (nearest: PSI"},
+    {"m", "psig", "\"m\" is no unit of a pressure, which psig is"},
     {"C", "kg", "C reads as temperature interval (K) or electric charge (s A)"},
     {"T", "m", "T reads as mass (kg) or magnetic flux density (kg s^-2 A^-1)"},
     {"F", "kg", "F reads as temperature interval (K) or capacitance (m^-2 kg^-1 s^4 A^2)"},
