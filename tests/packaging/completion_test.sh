@@ -8,13 +8,16 @@ completion=$2
 session=velmora-completion-$$
 socket=$(mktemp -u)
 tmux_() { tmux -S "$socket" "$@"; }
-trap 'tmux_ kill-server 2>/dev/null; rm -f "$socket"' EXIT
+trap 'tmux_ kill-server 2>/dev/null; rm -f "$socket" "${rc:-}"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+# The shell reads its prompt and the completion from an rc file of its own, so nothing
+# typed before it is ready can get lost.
+rc=$(mktemp)
+printf "PS1='$ '\nsource '%s'\nbind 'set bell-style none'\n" "$completion" > "$rc"
 tmux_ new-session -d -s "$session" -x 200 -y 50 \
-  "env -i HOME=\"$HOME\" TERM=xterm PATH=\"$bin:/usr/bin:/bin\" LC_ALL=C.UTF-8 bash --norc --noprofile"
-tmux_ send-keys -t "$session" "PS1='$ '; source '$completion'; bind 'set bell-style none'" Enter
+  "env -i HOME=\"$HOME\" TERM=xterm PATH=\"$bin:/usr/bin:/bin\" LC_ALL=C.UTF-8 bash --rcfile '$rc' --noprofile -i"
 
 screen() { tmux_ capture-pane -p -t "$session" -S -50; }
 # Waits until the screen holds a text, for at most 30 seconds (completion runs the tool).
