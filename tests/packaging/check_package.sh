@@ -31,7 +31,8 @@ want=(/usr/bin/velmora /usr/bin/velmora-cli /usr/bin/velmora-search
       /usr/share/krunner/dbusplugins/$search_bus.desktop
       /usr/share/dbus-1/services/$search_bus.service
       /usr/share/bash-completion/completions/velmora-cli
-      /usr/share/doc/velmora/copyright /usr/share/doc/velmora/changelog.gz)
+      /usr/share/doc/velmora/copyright /usr/share/doc/velmora/changelog.gz
+      /usr/share/lintian/overrides/velmora)
 for size in 16 22 24 32 48 64 128 256; do
   want+=("/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
@@ -123,7 +124,10 @@ for k in Name Comment Icon X-KDE-PluginInfo-Name X-KDE-PluginInfo-License X-KDE-
 done
 [ "$("$root/usr/bin/velmora-search" --version)" = "velmora-search $version" ] || fail "velmora-search --version"
 
-lintian --fail-on error --tag-display-limit 0 "$deb" > "$tmp/lintian.log" 2>&1 ||
+# Every tag, down to the pedantic ones, fails the check unless the package overrides
+# it (packaging/lintian-overrides says why for each).
+lintian --pedantic --display-info --display-experimental \
+  --fail-on error,warning,info,pedantic,experimental --tag-display-limit 0 "$deb" > "$tmp/lintian.log" 2>&1 ||
   { cat "$tmp/lintian.log"; fail "lintian"; }
 echo "lintian:"
 sed 's/^/  /' "$tmp/lintian.log"
