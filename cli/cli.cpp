@@ -101,13 +101,14 @@ Results in several units:
 
 Examples:
   velmora-cli convert 1000 kg/m^3 lb/ft^3          ->  62.4279605761446
-  velmora-cli convert 1 milli_g/deci_m^2-day mil/year
+  velmora-cli calc --category "Corrosion rate" --density 7850 \
+      1 milli_g/deci_m^2-day mil/year
   velmora-cli convert -- -40 C F                   -> -40
   velmora-cli convert "5 ft 3 in" cm               ->  160.02
   velmora-cli convert 1.75 m "ft;in"               -> 5 ft 8.8976 in
   velmora-cli convert --fraction 64 7.5 mm in      -> ≈ 19/64 in (+0.0016 in)
   velmora-cli convert --category "Number formats" 255 Decimal Hexadecimal
-  velmora-cli convert --explain 1 kg/m^3 lb/gal    (shows why it fails)
+  velmora-cli convert --explain 1 kg L             (shows why it fails)
   velmora-cli calc --category Viscosity --density 1000 1 Pa-s m^2/s
   velmora-cli define Reynolds number
   printf '1\tft\tin\n3\tkm\tmile\n' | velmora-cli batch
