@@ -1,17 +1,20 @@
 // The About window.
 #include "app/about.h"
 
-#include <QDateTime>
+#include <optional>
+#include <string>
+
+#include <QDate>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "engine/version.h"
+#include "reference/rates_age.h"
 #include "reference/rates_file.h"
 #include "reference/text_files.h"
 
@@ -32,30 +35,29 @@ QString rates_file_in(const QString& folder) {
 
 }  // namespace
 
-QString RatesInUse(window::Application& app) {
+QString RatesInUse(window::Application& app, std::chrono::year_month_day today) {
     const QString file = rates_file_in(QString::fromStdString(app.rates_folder()));
-    QString caption = QString::fromStdString(app.shared().gRatesCaption);
-    if (file.isEmpty()) {
-        return caption.isEmpty() ? QStringLiteral("no rates file; the built-in default rates") : caption;
-    }
-    if (caption.isEmpty()) {
+    std::optional<std::string> caption;
+    if (!app.shared().gRatesCaption.empty()) caption = app.shared().gRatesCaption;
+    if (!caption && !file.isEmpty()) {
         QFile in(file);
-        if (in.open(QIODevice::ReadOnly)) {
-            const reference::RatesFileContent content = reference::ReadRatesText(in.readAll().toStdString());
-            if (content.caption) caption = QString::fromStdString(*content.caption);
-        }
+        if (in.open(QIODevice::ReadOnly))
+            caption = reference::ReadRatesText(in.readAll().toStdString()).caption;
     }
-    const QString date = QFileInfo(file).lastModified().date().toString(Qt::ISODate);
-    return QStringLiteral("%1 (file dated %2)").arg(caption.isEmpty() ? QStringLiteral("no caption") : caption, date);
+    return QString::fromStdString(reference::DescribeRatesAge(caption, today));
 }
 
 QString AboutText(window::Application& app) {
+    const QDate today = QDate::currentDate();
+    const std::chrono::year_month_day day{std::chrono::year{today.year()},
+                                          std::chrono::month{static_cast<unsigned>(today.month())},
+                                          std::chrono::day{static_cast<unsigned>(today.day())}};
     QStringList lines;
     lines << QStringLiteral("Velmora %1").arg(QString::fromUtf8(kVersion))
           << QStringLiteral("A unit converter and engineering dictionary.") << QString()
           << QStringLiteral("Copyright 2026 The Velmora developers.") << QString::fromUtf8(kLicence) << QString()
           << QStringLiteral("Data folder: %1").arg(QDir::toNativeSeparators(QString::fromStdString(app.data_folder())))
-          << QStringLiteral("Currency rates: %1").arg(RatesInUse(app))
+          << QStringLiteral("Currency rates: %1").arg(RatesInUse(app, day))
           << QStringLiteral("Qt version: %1 (built with %2)").arg(QString::fromUtf8(qVersion()), QStringLiteral(QT_VERSION_STR));
     return lines.join(QLatin1Char('\n'));
 }

@@ -2,6 +2,8 @@
 // Qt version.
 #pragma once
 
+#include <chrono>
+
 #include <QString>
 #include <QWidget>
 
@@ -10,8 +12,8 @@
 namespace velmora::app {
 
 // The rates in use: the caption of the rates file last read, else that of the file the
-// program would read, with the file's date; says so when there is no rates file.
-QString RatesInUse(window::Application& app);
+// program would read, with the rates' own date and their age on the day today.
+QString RatesInUse(window::Application& app, std::chrono::year_month_day today);
 
 // The About text, as plain lines.
 QString AboutText(window::Application& app);

@@ -73,7 +73,7 @@ int import(const ParsedArgs& parsed, Io& io) {
         return report(failure(path + " is larger than " + std::to_string(reference::kMaxRatesBytes / 1024) + " KiB"),
                       io.out, io.err);
     const std::optional<std::string> xml = platform::read_whole_file(path);
-    if (!xml) return report(failure("cannot read " + path), io.out, io.err);
+    if (!xml) return report(failure(platform::ReadFailure(path)), io.out, io.err);
     platform::StdFileSystem files;
     return report(reference::UpdateRatesFromXml(*xml, *where, files), io.out, io.err);
 }

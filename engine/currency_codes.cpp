@@ -43,4 +43,10 @@ std::optional<std::string_view> CurrencyCodeOf(std::string_view name_upper) {
     return std::nullopt;
 }
 
+std::string CurrencyNameOf(std::string_view code) {
+    for (const Named& n : kNames)
+        if (n.code == code) return std::string(n.name);
+    return {};
+}
+
 }  // namespace velmora::engine

@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto applied = reference::ApplyReferenceRates(current, *rates, error);
     if (!applied) {
-        fuzz::require(rates->per_euro.count("USD") == 0);
+        // No dollar, or a rate that is not finite and positive or moves more than a factor 100.
+        fuzz::require(rates->per_euro.count("USD") == 0 || error.find("look wrong") != std::string::npos);
         return 0;
     }
     fuzz::require(applied->updated.size() + applied->kept.size() == current.entries.size());
@@ -49,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(back.header.size() == 5);
     for (std::size_t i = 0; i < current.header.size(); ++i)
         fuzz::require(back.header[i] == as_written(current.header[i]));
-    fuzz::require(back.entries.size() == current.entries.size());
+    // The source's currencies the file lacked come after its own.
+    fuzz::require(back.entries.size() == current.entries.size() + applied->added.size());
     for (std::size_t i = 0; i < back.entries.size(); ++i) {
         const reference::RatesEntry& want = applied->content.entries[i];
         fuzz::require(back.entries[i].name == as_written(want.name));

@@ -65,6 +65,10 @@ public:
     virtual Clock::time_point now() const = 0;
     // The whole file as bytes; nullopt when it cannot be read.
     virtual std::optional<std::string> read_file(const std::filesystem::path& path) const = 0;
+    // Why path cannot be read, as "cannot read PATH: REASON", after read_file gave nullopt.
+    virtual std::string read_failure(const std::filesystem::path& path) const {
+        return "cannot read " + path.string();
+    }
     // The file in folder whose name equals name without regard to letter case
     // ("Currency.txt" finds "currency.txt"). An exact match wins; otherwise the first match
     // in name order. nullopt when there is none.
@@ -82,7 +86,8 @@ public:
     // Writes every replacement to a new file beside its path first and only then renames
     // each over its path, in order, so a reader sees a whole old file or a whole new one,
     // and a write that fails (a full disk) changes nothing. false, with error saying why, on
-    // a failure; no temporary file is left.
+    // a failure; no temporary file is left. A file replaced keeps its permission bits; one
+    // its owner cannot write is refused.
     virtual bool replace_files(std::span<const Replacement> replacements, std::string& error) = 0;
 };
 

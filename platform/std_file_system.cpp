@@ -28,7 +28,7 @@ std::string system_error(std::string_view what, const fs::path& path, int error_
 // The bytes are on the disk (fsync) before it returns, so a rename over the old file never
 // leaves an empty one after a crash.
 std::optional<fs::path> write_temporary(const fs::path& folder, const std::string& stem,
-                                        const std::string& bytes, std::string& error) {
+                                        const std::string& bytes, mode_t mode, std::string& error) {
     std::string pattern = (folder / ("." + stem + ".XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
@@ -44,7 +44,7 @@ std::optional<fs::path> write_temporary(const fs::path& folder, const std::strin
         if (n <= 0) failure = n < 0 ? errno : EIO;
         else done += static_cast<std::size_t>(n);
     }
-    if (failure == 0 && ::fchmod(fd, 0644) != 0) failure = errno;
+    if (failure == 0 && ::fchmod(fd, mode) != 0) failure = errno;
     if (failure == 0 && ::fsync(fd) != 0) failure = errno;
     if (::close(fd) != 0 && failure == 0) failure = errno;
     if (failure != 0) {
@@ -114,7 +114,19 @@ bool StdFileSystem::replace_files(std::span<const Replacement> replacements, std
         for (std::size_t i = first; i < written.size(); ++i) ::unlink(written[i].c_str());
     };
     for (const Replacement& r : replacements) {
-        const auto temporary = write_temporary(r.path.parent_path(), r.path.filename().string(), r.bytes, error);
+        // A file already there keeps its permission bits; one its owner made read-only is not
+        // replaced behind the owner's back.
+        mode_t mode = 0644;
+        struct stat status {};
+        if (::stat(r.path.c_str(), &status) == 0) {
+            if ((status.st_mode & S_IWUSR) == 0) {
+                error = system_error("cannot replace", r.path, EACCES) + " (the file is read-only)";
+                discard_from(0);
+                return false;
+            }
+            mode = status.st_mode & 07777;
+        }
+        const auto temporary = write_temporary(r.path.parent_path(), r.path.filename().string(), r.bytes, mode, error);
         if (!temporary) {
             discard_from(0);
             return false;
@@ -129,6 +141,19 @@ bool StdFileSystem::replace_files(std::span<const Replacement> replacements, std
         }
     }
     return true;
+}
+
+std::string StdFileSystem::read_failure(const fs::path& path) const {
+    return ReadFailure(path);
+}
+
+std::string ReadFailure(const fs::path& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return system_error("cannot read", path, EISDIR);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return system_error("cannot read", path, errno);
+    ::close(fd);
+    return "cannot read " + path.string();
 }
 
 std::optional<std::string> read_whole_file(const fs::path& path) {

@@ -16,7 +16,11 @@ public:
         const std::filesystem::path& folder, std::string_view name) const override;
     bool create_folders(const std::filesystem::path& folder, std::string& error) override;
     bool replace_files(std::span<const Replacement> replacements, std::string& error) override;
+    std::string read_failure(const std::filesystem::path& path) const override;
 };
+
+// "cannot read PATH: REASON", the system's reason why path cannot be read.
+std::string ReadFailure(const std::filesystem::path& path);
 
 // Reads a whole file as bytes; nullopt when it cannot be opened or read.
 std::optional<std::string> read_whole_file(const std::filesystem::path& path);

@@ -1,6 +1,7 @@
 // Reference rates into the rates file.
 #include "reference/rates_update.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -39,6 +40,10 @@ constexpr std::array<Fixed, 21> kLegacyEuro{{
     {"MTL", 0.429300},  {"NLG", 2.20371},  {"PTE", 200.482},  {"SIT", 239.640},
     {"SKK", 30.1260},
 }};
+
+// Currencies given a new unit since the built-in rates (old units per new). A file's rate
+// far above the source's is taken for one in the old unit, which says nothing of the source.
+constexpr std::array<Fixed, 2> kRedenominated{{{"TRY", 1e6}, {"RON", 1e4}}};
 
 // Currencies held at a fixed rate to the US dollar, units per dollar.
 constexpr std::array<Fixed, 6> kDollarPegs{{
@@ -132,6 +137,35 @@ void wrap(std::string_view text, std::size_t width, std::vector<std::string>& li
         i = end + 1;
     }
     if (!line.empty()) lines.push_back(std::move(line));
+}
+
+// A rate moving further than this factor from the file's previous one is taken for a fault of
+// the source (a misplaced decimal point, a wrong unit), not for a market move.
+constexpr double kMostChange = 100;
+
+// A name for a currency added to the file: its common name in title case ("Czech Koruna"),
+// else its code, which the file accepts as a name too.
+std::string name_of_code(std::string_view code) {
+    const std::string upper = engine::CurrencyNameOf(code);
+    if (upper.empty()) return std::string(code);
+    std::string name;
+    std::size_t i = 0;
+    while (i < upper.size()) {
+        const std::size_t end = std::min(upper.find(' ', i), upper.size());
+        const std::string_view word = std::string_view(upper).substr(i, end - i);
+        if (!name.empty()) name += ' ';
+        if (word == "US" || word == "UAE") name += word;
+        else {
+            name += word.front();
+            for (char c : word.substr(1)) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        i = end + 1;
+    }
+    return name;
+}
+
+std::string rate_words(double rate) {
+    return std::isfinite(rate) ? RateText(rate) : std::string(std::isnan(rate) ? "not a number" : "infinite");
 }
 
 RatesReport failed(std::string why) {
@@ -228,9 +262,30 @@ std::optional<AppliedRates> ApplyReferenceRates(const RatesFileContent& current,
         return std::nullopt;
     };
 
+    // Every rate is checked before any is taken, so a faulty source changes nothing.
+    std::vector<std::string> faults;
+    const auto sound = [&](const std::string& name, const std::string& code, double rate,
+                           std::optional<double> previous) {
+        const std::string who = name + " (" + code + ")";
+        if (!std::isfinite(rate) || rate <= 0) {
+            faults.push_back(who + " would get the rate " + rate_words(rate) + ", not a finite positive number");
+            return false;
+        }
+        // 0 stands for no previous rate to compare with.
+        double before = previous && std::isfinite(*previous) && *previous > 0 ? *previous : 0;
+        if (fixed_rate(kRedenominated, code) && before > rate * kMostChange) before = 0;
+        if (before > 0 && (rate > before * kMostChange || rate * kMostChange < before)) {
+            faults.push_back(who + " would move from " + RateText(before) + " to " + RateText(rate) +
+                             ", more than a factor " + RateText(kMostChange));
+            return false;
+        }
+        return true;
+    };
+
     AppliedRates applied;
     applied.content = current;
     applied.content.caption = ReferenceCaption(rates);
+    std::vector<std::string> covered;
     for (RatesEntry& entry : applied.content.entries) {
         const auto code = CurrencyCode(entry.name);
         const auto rate = code ? new_rate(*code) : std::nullopt;
@@ -238,8 +293,27 @@ std::optional<AppliedRates> ApplyReferenceRates(const RatesFileContent& current,
             applied.kept.push_back(entry.name);
             continue;
         }
+        covered.push_back(*code);
+        if (!sound(entry.name, *code, *rate, entry.rate.number)) continue;
         entry.rate = platform::Field{RateText(*rate), false, *rate};
         applied.updated.push_back(entry.name);
+    }
+    // The source's currencies the file lacks (a blank name ends the list the loader reads, and
+    // a user may have deleted lines) are added back, the euro with them.
+    std::vector<std::string> published{"EUR"};
+    for (const auto& [code, rate] : rates.per_euro) published.push_back(code);
+    for (const std::string& code : published) {
+        if (std::find(covered.begin(), covered.end(), code) != covered.end()) continue;
+        covered.push_back(code);
+        const double rate = *new_rate(code);
+        const std::string name = name_of_code(code);
+        if (!sound(name, code, rate, std::nullopt)) continue;
+        applied.content.entries.push_back(RatesEntry{name, platform::Field{RateText(rate), false, rate}});
+        applied.added.push_back(name);
+    }
+    if (!faults.empty()) {
+        error = "the source's rates look wrong: " + join(faults);
+        return std::nullopt;
     }
     return applied;
 }
@@ -274,7 +348,7 @@ RatesReport UpdateRatesFromXml(std::string_view xml, const RatesPlaces& places, 
         return failed("there is no rates file (" + std::string(kRatesFileName) + ") to update in " + searched);
     }
     const auto previous = files.read_file(*previous_path);
-    if (!previous) return failed("cannot read " + previous_path->string());
+    if (!previous) return failed(files.read_failure(*previous_path));
     const RatesFileContent current = ReadRatesText(*previous);
     if (current.entries.empty()) return failed(previous_path->string() + " lists no currencies");
 
@@ -297,6 +371,7 @@ RatesReport UpdateRatesFromXml(std::string_view xml, const RatesPlaces& places, 
     report.caption = *applied->content.caption;
     report.updated = applied->updated;
     report.kept = applied->kept;
+    report.added = applied->added;
     report.written = target;
     report.backup = backup;
     return report;
@@ -309,9 +384,13 @@ std::vector<std::string> DescribeRatesReport(const RatesReport& report, std::siz
         wrap("The rates file is unchanged.", width, lines);
         return lines;
     }
-    wrap("Currency rates updated to the " + report.caption + ": " + std::to_string(report.updated.size()) +
-             " of " + std::to_string(report.updated.size() + report.kept.size()) + " currencies.",
+    const std::size_t set = report.updated.size() + report.added.size();
+    wrap("Currency rates updated to the " + report.caption + ": " + std::to_string(set) + " of " +
+             std::to_string(set + report.kept.size()) + " currencies.",
          width, lines);
+    if (!report.added.empty())
+        wrap("Published by the source and missing from the file, so added: " + join(report.added) + ".", width,
+             lines);
     if (!report.kept.empty())
         wrap("Not published by the source, so kept as they were: " + join(report.kept) + ".", width, lines);
     wrap("Written to " + report.written.string() + "; the previous file is kept as " +

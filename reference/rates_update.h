@@ -43,12 +43,16 @@ struct AppliedRates {
     RatesFileContent content;           // the file's pairs with the new rates and caption
     std::vector<std::string> updated;   // names whose rate was set
     std::vector<std::string> kept;      // names the source does not cover, rate unchanged
+    std::vector<std::string> added;     // currencies the source publishes that the file lacked
 };
 
 // Sets each pair's rate, in units per Saudi Riyal (the file's base, 3.75 per US dollar),
 // from the reference rates: published currencies through the dollar, the legacy euro
 // currencies through their irrevocable euro rates, the dollar-pegged ones through their
-// pegs. Other pairs keep their rate. nullopt with error when the rates have no US dollar.
+// pegs. Other pairs keep their rate. The source's currencies the file lacks are added at its
+// end. nullopt with error when the rates have no US dollar, or when a new rate is not a finite
+// positive number or differs from the file's previous one by more than a factor 100 (the
+// currencies named).
 std::optional<AppliedRates> ApplyReferenceRates(const RatesFileContent& current,
                                                 const ReferenceRates& rates, std::string& error);
 
@@ -73,6 +77,7 @@ struct RatesReport {
     std::string caption;
     std::vector<std::string> updated;
     std::vector<std::string> kept;
+    std::vector<std::string> added;
     std::filesystem::path written;      // the new rates file
     std::filesystem::path backup;       // the previous file in effect, kept
 };

@@ -332,17 +332,21 @@ void FindHelpTest::f1_opens_help_at_the_section_of_the_focused_control() {
 void FindHelpTest::about_shows_the_version_and_the_rates_date() {
     AppFixture fx;
     fx.dir.write("Currency.txt",
-                 "\"h1\"\n\"h2\"\n\"h3\"\n\"h4\"\n\"h5\"\n\"Rates of 1 March 2026\"\nEuro,0.25\n");
+                 "\"h1\"\n\"h2\"\n\"h3\"\n\"h4\"\n\"h5\"\n\"ECB reference rates 11 Dec 2026\"\nEuro,0.25\n");
     QVERIFY(QTest::qWaitForWindowActive(fx.main()));
     fx.main()->findChild<QAction*>("helpAbout")->trigger();
     QWidget* about = fx.view().about_window();
     QVERIFY(about != nullptr && about->isVisible());
     const QString text = about->findChild<QLabel*>("aboutText")->text();
-    QVERIFY2(text.contains(QLatin1String("Rates of 1 March 2026")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("Currency rates: ECB reference rates 11 Dec 2026, ")), qPrintable(text));
     QVERIFY2(text.contains(QLatin1String("all rights are reserved")), qPrintable(text));
     QVERIFY2(text.contains(QString::fromUtf8(qVersion())), qPrintable(text));
     QVERIFY2(text.contains(QString::fromStdString(fx.app().data_folder())), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("file dated %1").arg(QDate::currentDate().toString(Qt::ISODate))), qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1String("file dated")), qPrintable(text));
+    // The age counts from the rates' own day to the day given, whatever the clock says.
+    using namespace std::chrono;
+    QCOMPARE(app::RatesInUse(fx.app(), 2026y / December / 13d), QStringLiteral("ECB reference rates 11 Dec 2026, 2 days old"));
+    QCOMPARE(app::RatesInUse(fx.app(), 2027y / March / 1d), QStringLiteral("ECB reference rates 11 Dec 2026, 2 months old"));
 }
 
 void FindHelpTest::focus_starts_in_the_value_box_and_menus_have_access_keys() {

@@ -111,8 +111,9 @@ private slots:
         QVERIFY(updater_->last_report() && updater_->last_report()->ok);
         QCOMPARE(dialogs_.calls.size(), std::size_t{1});
         const std::string& text = dialogs_.calls[0].text;
-        QVERIFY2(text.find("ECB reference rates 04 Dec 2026: 36 of 49 currencies.") != std::string::npos, text.c_str());
+        QVERIFY2(text.find("ECB reference rates 04 Dec 2026: 47 of 60 currencies.") != std::string::npos, text.c_str());
         QVERIFY2(text.find("Bangladesh Taka") != std::string::npos, text.c_str());
+        QVERIFY2(text.find("Brazilian Real") != std::string::npos, text.c_str());
         QVERIFY(fs::exists(user_folder() / "Currency.txt.bak"));
         QCOMPARE(app_->rates_folder(), user_folder().string());
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,7 +66,9 @@ TEST_F(RatesVerbTest, UpdateFetchesAndWritesTheUsersFile) {
     const Outcome o = cli({"update", "--source", server.url("/eurofxref-daily.xml")});
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.err, "");
-    EXPECT_NE(flat(o.out).find("ECB reference rates 04 Dec 2026: 36 of 49 currencies."), std::string::npos) << o.out;
+    EXPECT_NE(flat(o.out).find("ECB reference rates 04 Dec 2026: 47 of 60 currencies."), std::string::npos) << o.out;
+    EXPECT_NE(flat(o.out).find("missing from the file, so added: Brazilian Real, Chinese Yuan,"), std::string::npos)
+        << o.out;
     EXPECT_NE(flat(o.out).find("kept as they were: Bangladesh Taka, Egyptian Pound,"), std::string::npos) << o.out;
     EXPECT_EQ(reference::ReadRatesText(users_rates()).caption, "ECB reference rates 04 Dec 2026");
     std::istringstream lines(o.out);
@@ -100,7 +103,8 @@ TEST_F(RatesVerbTest, ImportReadsTheSameXmlFromAFile) {
 
     const auto big = program.write("big.xml", std::string(reference::kMaxRatesBytes + 10, ' '));
     const std::pair<std::string, const char*> failures[] = {
-        {(program.path() / "absent.xml").string(), "cannot read"},
+        {(program.path() / "absent.xml").string(), "absent.xml: No such file or directory"},
+        {program.path().string(), ": Is a directory"},
         {big.string(), "larger than 1024 KiB"},
         {program.write("bad.xml", fixture("ecb_truncated.xml")).string(), "not well-formed XML"},
     };
@@ -112,6 +116,82 @@ TEST_F(RatesVerbTest, ImportReadsTheSameXmlFromAFile) {
         EXPECT_NE(flat(bad.err).find(says), std::string::npos) << bad.err;
         EXPECT_EQ(users_rates(), written);
     }
+}
+
+// A source whose rates look wrong, a user's file cut short by a blank name line and a user's
+// file made read-only: each named in the report, with exit 1 when nothing was written.
+TEST_F(RatesVerbTest, UpdatesThatWouldLeaveWrongRates) {
+    const auto day = [](const std::string& cubes) {
+        return "<Envelope><Cube><Cube time='2026-12-11'>" + cubes + "</Cube></Cube></Envelope>";
+    };
+    const std::pair<std::string, std::vector<const char*>> refused[] = {
+        // 1e308 dollars per euro: the riyal's euro rate overflows and every euro-based rate is 0.
+        {day("<Cube currency='USD' rate='1e308'/><Cube currency='JPY' rate='160'/>"),
+         {"Euro (EUR) would get the rate 0, not a finite positive number", "Japanese Yen (JPY)"}},
+        // 1e-10 dollars per euro: a yen rate of 4.3e11 per riyal against the file's 2005 rate.
+        {day("<Cube currency='USD' rate='1e-10'/><Cube currency='JPY' rate='160'/>"),
+         {"Japanese Yen (JPY) would move from", "more than a factor 100"}},
+    };
+    const std::string before = read(program.path() / "Currency.txt");
+    for (const auto& [xml, says] : refused) {
+        const auto file = program.write("rates.xml", xml);
+        const Outcome o = cli({"import", file.string()});
+        EXPECT_EQ(o.status, 1);
+        EXPECT_EQ(o.out, "");
+        for (const char* part : says) EXPECT_NE(flat(o.err).find(part), std::string::npos) << o.err;
+        EXPECT_EQ(users_rates(), "<missing>");
+        EXPECT_EQ(read(program.path() / "Currency.txt"), before);
+    }
+}
+
+TEST_F(RatesVerbTest, AUsersFileCutShortGetsThePublishedCurrenciesBack) {
+    // The shipped file with a blank line after "Euro": the loader reads the currencies before it.
+    std::string cut = read(program.path() / "Currency.txt");
+    const std::size_t euro = cut.find("\nEuro,");
+    ASSERT_NE(euro, std::string::npos);
+    cut.insert(cut.find('\n', euro + 1) + 1, "\n");
+    std::filesystem::create_directories(user.path() / "velmora");
+    platform::StdFileSystem files;
+    std::string error;
+    const platform::FileSystem::Replacement mine[] = {{user.path() / "velmora" / "Currency.txt", cut}};
+    ASSERT_TRUE(files.replace_files(mine, error)) << error;
+    ASSERT_EQ(reference::ReadRatesText(cut).entries.size(), 11u);
+
+    const Outcome o = cli({"import", program.write("rates.xml", fixture("ecb_daily.xml")).string()});
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(flat(o.out).find("so added:"), std::string::npos) << o.out;
+    std::map<std::string, double> rates;
+    for (const auto& e : reference::ReadRatesText(users_rates()).entries) rates[e.name] = e.rate.number.value_or(-1);
+    // Every published currency has the source's rate: 0.84250 pounds and 1.08 dollars per euro,
+    // 3.75 riyal per dollar.
+    EXPECT_NEAR(rates.at("Pound Sterling"), 0.84250 / (1.08 * 3.75), 1e-16);
+    EXPECT_NEAR(rates.at("Japanese Yen"), 162.50 / (1.08 * 3.75), 1e-13);
+    EXPECT_NEAR(rates.at("US Dollar"), 1 / 3.75, 1e-16);
+}
+
+TEST_F(RatesVerbTest, AReadOnlyUsersFileRefusesTheUpdate) {
+    namespace fs = std::filesystem;
+    fs::create_directories(user.path() / "velmora");
+    const fs::path mine = user.path() / "velmora" / "Currency.txt";
+    platform::StdFileSystem files;
+    std::string error;
+    const platform::FileSystem::Replacement first[] = {{mine, read(program.path() / "Currency.txt")}};
+    ASSERT_TRUE(files.replace_files(first, error)) << error;
+    const auto xml = program.write("rates.xml", fixture("ecb_daily.xml"));
+
+    fs::permissions(mine, fs::perms::owner_read | fs::perms::group_read);
+    const Outcome o = cli({"import", xml.string()});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(flat(o.err).find("cannot replace " + mine.string() + ": Permission denied (the file is read-only)"),
+              std::string::npos)
+        << o.err;
+    EXPECT_EQ(fs::status(mine).permissions(), fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_FALSE(fs::exists(mine.string() + ".bak"));
+
+    // A writable file keeps its own bits, here private to its owner.
+    fs::permissions(mine, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(cli({"import", xml.string()}).status, 0);
+    EXPECT_EQ(fs::status(mine).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(RatesVerbTest, UsageErrorsExitTwo) {

@@ -10,6 +10,7 @@
 
 #include "platform/std_file_system.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/temp_dir.h"
 
 namespace velmora::reference {
 namespace {
@@ -176,8 +177,81 @@ TEST_F(ApplyTest, CaptionNamesTheDayAndTheRestOfTheFileStays) {
     const RatesFileContent before = ReadRatesText(shipped_rates());
     EXPECT_EQ(reread.caption, "ECB reference rates 04 Dec 2026");
     EXPECT_EQ(reread.header, before.header);
-    ASSERT_EQ(reread.entries.size(), before.entries.size());
+    ASSERT_EQ(reread.entries.size(), before.entries.size() + applied_.added.size());
     for (std::size_t i = 0; i < before.entries.size(); ++i) EXPECT_EQ(reread.entries[i].name, before.entries[i].name);
+}
+
+// The fixture publishes 29 currencies; the shipped file lacks eleven of them, which are added
+// at its end under their common names and at the rate of any other published currency.
+TEST_F(ApplyTest, PublishedCurrenciesTheFileLacksAreAdded) {
+    const std::vector<std::string> added{"Brazilian Real", "Chinese Yuan",   "Czech Koruna",     "Hungarian Forint",
+                                         "Israeli Shekel", "Icelandic Krona", "Korean Won",      "Mexican Peso",
+                                         "Malaysian Ringgit", "Polish Zloty", "Romanian Leu"};
+    EXPECT_EQ(applied_.added, added);
+    std::string error;
+    const auto rates = ParseReferenceRates(fixture("ecb_daily.xml"), error);
+    for (const auto& [name, code] : {std::pair{"Czech Koruna", "CZK"}, std::pair{"Korean Won", "KRW"}}) {
+        SCOPED_TRACE(name);
+        EXPECT_NEAR(after_.at(name) / (rates->per_euro.at(code) / kRiyalPerEuro), 1, 1e-15);
+        EXPECT_EQ(CurrencyCode(name), code) << "the name reads back as its code";
+    }
+}
+
+// A blank name ends the list the loader reads, so a file cut short by one (or with lines
+// deleted) gets every published currency back, and the euro.
+TEST(ApplyReferenceRatesTest, AFileCutShortGetsThePublishedCurrenciesBack) {
+    std::string error;
+    const auto rates = ParseReferenceRates(
+        xml_day("2026-12-11", "<Cube currency='USD' rate='1.2'/><Cube currency='GBP' rate='0.85'/>"), error);
+    ASSERT_TRUE(rates) << error;
+    const RatesFileContent cut = ReadRatesText("h1\nh2\nh3\nh4\nh5\nold\nSaudi Riyal,1\n\nPound Sterling,0.14\n");
+    ASSERT_EQ(cut.entries.size(), 1u);
+    const auto applied = ApplyReferenceRates(cut, *rates, error);
+    ASSERT_TRUE(applied) << error;
+    EXPECT_EQ(applied->added, (std::vector<std::string>{"Euro", "Pound Sterling", "US Dollar"}));
+    const auto after = rates_of(WriteRatesText(applied->content));
+    EXPECT_NEAR(after.at("Pound Sterling"), 0.85 / (1.2 * 3.75), 1e-16);
+    EXPECT_NEAR(after.at("Euro"), 1 / (1.2 * 3.75), 1e-16);
+    EXPECT_NEAR(after.at("US Dollar"), 1 / 3.75, 1e-16);
+}
+
+// A source rate that is absurd, or that moves a currency more than a factor 100 from the
+// file's rate, refuses the whole update and names the currency.
+TEST(ApplyReferenceRatesTest, RatesThatLookWrongRefuseTheUpdate) {
+    const std::string file = "h1\nh2\nh3\nh4\nh5\nold\nUS Dollar,0.2667\nJapanese Yen,40\nEuro,0.24\n";
+    struct Case {
+        const char* what;
+        std::string cubes;
+        std::vector<const char*> named;
+    };
+    const Case cases[] = {
+        // 1e308 x 3.75 overflows: every euro-based rate would be 0.
+        {"overflowing dollar", "<Cube currency='USD' rate='1e308'/><Cube currency='JPY' rate='160'/>",
+         {"Japanese Yen (JPY)", "Euro (EUR)", "not a finite positive number"}},
+        // 160 / (1e-10 x 3.75) = 4.3e11 yen per riyal, against 40.
+        {"vanishing dollar", "<Cube currency='USD' rate='1e-10'/><Cube currency='JPY' rate='160'/>",
+         {"Japanese Yen (JPY)", "Euro (EUR)", "more than a factor 100"}},
+        {"yen a thousandfold", "<Cube currency='USD' rate='1.08'/><Cube currency='JPY' rate='160000'/>",
+         {"Japanese Yen (JPY)", "more than a factor 100"}},
+        {"yen a thousandth", "<Cube currency='USD' rate='1.08'/><Cube currency='JPY' rate='0.16'/>",
+         {"Japanese Yen (JPY)", "more than a factor 100"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        const auto rates = ParseReferenceRates(xml_day("2026-12-11", c.cubes), error);
+        ASSERT_TRUE(rates) << error;
+        EXPECT_FALSE(ApplyReferenceRates(ReadRatesText(file), *rates, error));
+        for (const char* part : c.named) EXPECT_NE(error.find(part), std::string::npos) << error;
+    }
+    // A factor just under 100 is a move the update takes: 40 x 99 yen per riyal.
+    std::string error;
+    const auto rates = ParseReferenceRates(
+        xml_day("2026-12-11", "<Cube currency='USD' rate='1.08'/><Cube currency='JPY' rate='" +
+                                  RateText(40 * 99 * 1.08 * 3.75) + "'/>"),
+        error);
+    ASSERT_TRUE(rates) << error;
+    EXPECT_TRUE(ApplyReferenceRates(ReadRatesText(file), *rates, error)) << error;
 }
 
 TEST(ApplyReferenceRatesTest, NeedsTheDollar) {
@@ -275,6 +349,48 @@ TEST_F(UpdateRatesTest, AFailedUpdateChangesNothing) {
     EXPECT_EQ(full.error, *files.refuse_writes);
     EXPECT_EQ(user_file("Currency.txt"), mine);
     EXPECT_FALSE(files.exists(places.user_folder / "Currency.txt.bak"));
+
+    // A previous file that cannot be read is reported with the reason.
+    files.unreadable = places.user_folder / "Currency.txt";
+    const RatesReport unreadable = UpdateRatesFromXml(fixture("ecb_daily.xml"), places, files);
+    EXPECT_FALSE(unreadable.ok);
+    EXPECT_EQ(unreadable.error, "cannot read " + files.unreadable->string() + ": Permission denied");
+}
+
+// On the real file system the user's file keeps its permission bits, and one made read-only
+// refuses the update with the reason, changing nothing.
+TEST(UpdateRatesOnDiskTest, PermissionsAreKeptAndAReadOnlyFileIsRefused) {
+    test::TempDir dir;
+    const RatesPlaces places{dir.path() / "user", dir.path() / "data"};
+    fs::create_directories(places.user_folder);
+    fs::create_directories(places.data_folder);
+    const fs::path mine = places.user_folder / "Currency.txt";
+    platform::StdFileSystem files;
+    std::string error;
+    const platform::FileSystem::Replacement first[] = {{mine, shipped_rates()}};
+    ASSERT_TRUE(files.replace_files(first, error)) << error;
+    struct Case {
+        fs::perms mode;
+        bool ok;
+    };
+    const Case cases[] = {
+        {fs::perms::owner_read | fs::perms::owner_write, true},
+        {fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write, true},
+        {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        fs::permissions(mine, c.mode);
+        const std::string before = platform::read_whole_file(mine).value_or("");
+        const RatesReport report = UpdateRatesFromXml(fixture("ecb_daily.xml"), places, files);
+        EXPECT_EQ(report.ok, c.ok) << report.error;
+        EXPECT_EQ(fs::status(mine).permissions(), c.mode);
+        if (!c.ok) {
+            EXPECT_EQ(report.error, "cannot replace " + mine.string() + ": Permission denied (the file is read-only)");
+            EXPECT_EQ(platform::read_whole_file(mine), before);
+        }
+    }
+    fs::permissions(mine, fs::perms::owner_read | fs::perms::owner_write);
 }
 
 // A user folder that cannot be made (here: a file stands in its way) is reported.

@@ -77,6 +77,7 @@ std::optional<FakeFileSystem::Clock::time_point> FakeFileSystem::modification_ti
 
 std::optional<std::string> FakeFileSystem::read_file(const std::filesystem::path& path) const {
     reads.push_back(path);
+    if (unreadable && *unreadable == path) return std::nullopt;
     const auto it = files_.find(path.lexically_normal());
     if (it == files_.end()) return std::nullopt;
     return it->second.content;

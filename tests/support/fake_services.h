@@ -83,6 +83,9 @@ public:
         const std::filesystem::path& path) const override;
     Clock::time_point now() const override { return now_; }
     std::optional<std::string> read_file(const std::filesystem::path& path) const override;
+    std::string read_failure(const std::filesystem::path& path) const override {
+        return "cannot read " + path.string() + (files_.contains(path.lexically_normal()) ? ": Permission denied" : ": No such file or directory");
+    }
     std::optional<std::filesystem::path> find_ignoring_case(
         const std::filesystem::path& folder, std::string_view name) const override;
     bool create_folders(const std::filesystem::path& folder, std::string& error) override;
@@ -93,6 +96,8 @@ public:
     mutable std::vector<std::filesystem::path> reads;
     // When set, replace_files fails with this error and writes nothing (a full disk).
     std::optional<std::string> refuse_writes;
+    // When set, read_file of this path fails as for a file its reader may not open.
+    std::optional<std::filesystem::path> unreadable;
     // Every folder made through create_folders, in order.
     std::vector<std::filesystem::path> folders_made;
 
