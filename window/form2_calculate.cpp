@@ -131,9 +131,20 @@ void Form2::Command1_Click() {
     }
 
     // A value on a scale, the last road before the error.
+    const std::string earlier_scale_caption = std::move(scale_caption_);
     scale_caption_.clear();
     if (!last_result_ok_ && LeadingNumber(Text3.text()) == 0 && Combo5.text() != reference::kNumberFormats)
         scale_path();
+    // An earlier scale's basis or refusal says nothing of these inputs.
+    if (!earlier_scale_caption.empty() && scale_caption_.empty() && Label1.caption() == earlier_scale_caption) {
+        if (Combo5.text() == reference::kCurrencies) {
+            set_rates_caption();
+        } else {
+            show_error_caption();
+            // The label showed the scale, not a failure; a failure below shows it again.
+            Label1.set_visible(false);
+        }
+    }
 
     // Display format.
     const double v = LeadingNumber(Text3.text());

@@ -31,7 +31,8 @@ void Form2::follow_box(platform::ListBox& list, const platform::TextBox& box) {
 }
 
 void Form2::set_rates_caption() {
-    status_kind_ = reference::PromptKind::None;
+    // Without rates to name, the label must not keep a caption of the category left behind.
+    show_error_caption();
     if (!shared_.gRatesCaption.empty()) {
         Label1.set_caption(shared_.gRatesCaption);
     } else {

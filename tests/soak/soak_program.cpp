@@ -116,7 +116,9 @@ void SoakProgram::after_calculate() {
     const bool zero = engine::LeadingNumber(f.Text3.text()) == 0;
     if (category != "Number formats" && zero && !f.last_result_ok() && !f.Label1.visible())
         pending_.push_back("failed result \"" + f.Text3.text() + "\" with the status label hidden");
-    if (category != "Currencies" && zero && f.last_result_ok() && f.Label1.visible())
+    // A scale's result comes with its basis on the status line, a zero gauge or level too.
+    const bool scale_basis = !f.scale_caption().empty() && f.Label1.caption() == f.scale_caption();
+    if (category != "Currencies" && zero && f.last_result_ok() && f.Label1.visible() && !scale_basis)
         pending_.push_back("true zero \"" + f.Text3.text() + "\" with the status label shown");
     if (category == "Currencies" && !f.Label1.visible()) pending_.push_back("Currencies without the rates caption");
     if (f.Label7.caption() != f.Label1.caption() || f.Label7.visible() != f.Label1.visible())
