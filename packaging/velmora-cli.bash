@@ -7,7 +7,10 @@ declare -gA _velmora_cli_cache=()
 _velmora_cli_ask() {
     local key="$*"
     if [[ -z ${_velmora_cli_cache[$key]+set} ]]; then
-        _velmora_cli_cache[$key]=$("$_velmora_cli_prog" "$@" 2>/dev/null)
+        local answer
+        # A failed call (no data folder at that moment) is asked again next time.
+        answer=$("$_velmora_cli_prog" "$@" 2>/dev/null) || { printf '%s\n' "$answer"; return; }
+        _velmora_cli_cache[$key]=$answer
     fi
     printf '%s\n' "${_velmora_cli_cache[$key]}"
 }
