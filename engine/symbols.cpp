@@ -7,6 +7,7 @@
 
 #include "engine/ascii_case.h"
 #include "engine/grammar.h"
+#include "engine/text_match.h"
 
 namespace velmora::engine {
 namespace {
@@ -310,24 +311,10 @@ bool IsKnownName(const UnitTable& table, std::string_view upper) {
 
 std::vector<std::string> NearestNames(const UnitTable& table, std::string_view text, int count) {
     const std::string upper = ToUpper(text);
-    const auto distance = [](std::string_view a, std::string_view b) {
-        std::vector<std::size_t> row(b.size() + 1);
-        for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-        for (std::size_t i = 1; i <= a.size(); ++i) {
-            std::size_t diagonal = row[0];
-            row[0] = i;
-            for (std::size_t j = 1; j <= b.size(); ++j) {
-                const std::size_t up = row[j];
-                row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-                diagonal = up;
-            }
-        }
-        return row[b.size()];
-    };
     std::vector<std::pair<std::size_t, std::string>> scored;
     const auto consider = [&](std::string_view name) {
         if (name.empty()) return;
-        const std::size_t d = distance(upper, ToUpper(name));
+        const std::size_t d = EditDistance(upper, ToUpper(name));
         if (d > std::max<std::size_t>(2, upper.size() / 3)) return;
         for (const auto& [_, n] : scored)
             if (ToUpper(n) == ToUpper(name)) return;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/text_match.h"
 #include "engine/ascii_case.h"
 #include "engine/context.h"
 #include "engine/converter.h"
@@ -56,27 +57,13 @@ std::string parameter_clause(const CalculationRecord& r, const reference::Shared
 // Unit names of the table closest to name (upper case), by edit distance: at most three,
 // each within a third of the name's length.
 std::vector<std::string> nearest_units(const engine::UnitTable& table, const std::string& name) {
-    const auto distance = [](std::string_view a, std::string_view b) {
-        std::vector<std::size_t> row(b.size() + 1);
-        for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-        for (std::size_t i = 1; i <= a.size(); ++i) {
-            std::size_t diagonal = row[0];
-            row[0] = i;
-            for (std::size_t j = 1; j <= b.size(); ++j) {
-                const std::size_t above = row[j];
-                row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-                diagonal = above;
-            }
-        }
-        return row[b.size()];
-    };
     const std::size_t limit = std::max<std::size_t>(1, name.size() / 3);
     std::vector<std::pair<std::size_t, std::string>> found;
     for (int group = 1; group <= 46; ++group) {
         for (int slot = 1; slot <= table.group_size(group); ++slot) {
             const std::string& unit = table.name(group, slot);
             if (unit.empty() || unit == name) continue;
-            const std::size_t d = distance(name, unit);
+            const std::size_t d = engine::EditDistance(name, unit);
             if (d > limit) continue;
             const bool known = std::any_of(found.begin(), found.end(), [&](const auto& f) { return f.second == unit; });
             if (!known) found.emplace_back(d, unit);
