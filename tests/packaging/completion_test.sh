@@ -8,16 +8,31 @@ completion=$2
 session=velmora-completion-$$
 socket=$(mktemp -u)
 tmux_() { tmux -S "$socket" "$@"; }
-trap 'tmux_ kill-server 2>/dev/null; rm -f "$socket" "${rc:-}"' EXIT
+marks=$(mktemp -d)
+trap 'tmux_ kill-server 2>/dev/null; rm -rf "$socket" "${rc:-}" "$marks"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# The shell reads its prompt and the completion from an rc file of its own, so nothing
-# typed before it is ready can get lost.
+# The shell reads its prompt and the completion from an rc file of its own and
+# marks when it has read it: a key sent earlier (Ctrl+C above all) would cut the
+# rc file short and leave a shell without the completion.
 rc=$(mktemp)
-printf "PS1='$ '\nsource '%s'\nbind 'set bell-style none'\n" "$completion" > "$rc"
-tmux_ new-session -d -s "$session" -x 200 -y 50 \
-  "env -i HOME=\"$HOME\" TERM=xterm PATH=\"$bin:/usr/bin:/bin\" LC_ALL=C.UTF-8 bash --rcfile '$rc' --noprofile -i"
+printf "PS1='$ '\nsource '%s'\nbind 'set bell-style none'\n: > '%s/ready'\n" "$completion" "$marks" > "$rc"
+if ! tmux_ new-session -d -s "$session" -x 200 -y 50 \
+  "env -i HOME=\"${HOME:-/}\" TERM=xterm PATH=\"$bin:/usr/bin:/bin\" LC_ALL=C.UTF-8 bash --rcfile '$rc' --noprofile -i"; then
+  echo "FAIL: tmux cannot start a shell"; exit 1
+fi
+# Waits for a file of the shell's, for at most 30 seconds.
+wait_mark() {
+  local i
+  for ((i = 0; i < 300; i++)); do
+    [ -e "$marks/$1" ] && return 0
+    tmux_ has-session -t "$session" 2>/dev/null || { echo "FAIL: the shell under tmux ended"; exit 1; }
+    sleep 0.1
+  done
+  return 1
+}
+wait_mark ready || { echo "FAIL: the shell did not read its rc file"; exit 1; }
 
 screen() { tmux_ capture-pane -p -t "$session" -S -50; }
 # Waits until the screen holds a text, for at most 30 seconds (completion runs the tool).
@@ -38,12 +53,15 @@ wait_for_line() {
   done
   return 1
 }
-# A fresh, empty command line: the last line of the screen is the bare prompt.
+# A fresh, empty command line: the last line of the screen is the bare prompt. The
+# shell marks when it has cleared, so the screen from before cannot pass for it.
 clear_screen() {
   local i
+  rm -f "$marks/cleared"
   tmux_ send-keys -t "$session" C-c
-  tmux_ send-keys -t "$session" -l "clear"
+  tmux_ send-keys -t "$session" -l "clear; : > '$marks/cleared'"
   tmux_ send-keys -t "$session" Enter
+  wait_mark cleared || return 1
   for ((i = 0; i < 300; i++)); do
     [ "$(screen | grep -v '^$' | tail -n 1)" = "\$" ] && [ "$(screen | grep -vc '^$')" -eq 1 ] && return 0
     sleep 0.1
