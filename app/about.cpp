@@ -26,8 +26,8 @@ constexpr const char* kLicence = "No licence has been granted: all rights are re
 
 // The rates file in folder, its name matched in any letter case; empty when there is none.
 QString rates_file_in(const QString& folder) {
-    const QString wanted = QString::fromUtf8(reference::kRatesFileName.data(),
-                                             static_cast<qsizetype>(reference::kRatesFileName.size()));
+    const QString wanted =
+        QString::fromUtf8(reference::kRatesFileName.data(), static_cast<qsizetype>(reference::kRatesFileName.size()));
     for (const QString& name : QDir(folder).entryList(QDir::Files))
         if (name.compare(wanted, Qt::CaseInsensitive) == 0) return QDir(folder).filePath(name);
     return {};
@@ -41,8 +41,7 @@ QString RatesInUse(window::Application& app, std::chrono::year_month_day today) 
     if (!app.shared().gRatesCaption.empty()) caption = app.shared().gRatesCaption;
     if (!caption && !file.isEmpty()) {
         QFile in(file);
-        if (in.open(QIODevice::ReadOnly))
-            caption = reference::ReadRatesText(in.readAll().toStdString()).caption;
+        if (in.open(QIODevice::ReadOnly)) caption = reference::ReadRatesText(in.readAll().toStdString()).caption;
     }
     return QString::fromStdString(reference::DescribeRatesAge(caption, today));
 }
@@ -58,7 +57,8 @@ QString AboutText(window::Application& app) {
           << QStringLiteral("Copyright 2026 The Velmora developers.") << QString::fromUtf8(kLicence) << QString()
           << QStringLiteral("Data folder: %1").arg(QDir::toNativeSeparators(QString::fromStdString(app.data_folder())))
           << QStringLiteral("Currency rates: %1").arg(RatesInUse(app, day))
-          << QStringLiteral("Qt version: %1 (built with %2)").arg(QString::fromUtf8(qVersion()), QStringLiteral(QT_VERSION_STR));
+          << QStringLiteral("Qt version: %1 (built with %2)")
+                 .arg(QString::fromUtf8(qVersion()), QStringLiteral(QT_VERSION_STR));
     return lines.join(QLatin1Char('\n'));
 }
 

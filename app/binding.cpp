@@ -27,8 +27,8 @@ bool is_fixed_pitch_face(const std::string& name) {
 
 // Faces of the design's desktop that stand for "the usual window font".
 bool is_default_sans_face(const std::string& name) {
-    return name == "MS Sans Serif" || name == "MS Shell Dlg" || name == "Microsoft Sans Serif" ||
-           name == "Tahoma" || name == "Arial";
+    return name == "MS Sans Serif" || name == "MS Shell Dlg" || name == "Microsoft Sans Serif" || name == "Tahoma" ||
+           name == "Arial";
 }
 
 // The desktop's fixed font, unless the font database does not count it as fixed pitch (a
@@ -88,11 +88,11 @@ Binding::Binding(BindingHost& host, platform::Control& m, QWidget* w, const plat
 void Binding::sync(Property p) { sync_common(p); }
 
 void Binding::sync_all() {
-    for (const Property p : {Property::Visible, Property::Enabled, Property::Geometry, Property::ToolTip,
-                             Property::Font, Property::ForeColor, Property::Items, Property::ListIndex,
-                             Property::Text, Property::Selection, Property::Locked, Property::Caption,
-                             Property::Value, Property::Checked, Property::Picture, Property::DefaultButton,
-                             Property::Shortcut, Property::Endpoints, Property::Dimmed})
+    for (const Property p :
+         {Property::Visible, Property::Enabled, Property::Geometry, Property::ToolTip, Property::Font,
+          Property::ForeColor, Property::Items, Property::ListIndex, Property::Text, Property::Selection,
+          Property::Locked, Property::Caption, Property::Value, Property::Checked, Property::Picture,
+          Property::DefaultButton, Property::Shortcut, Property::Endpoints, Property::Dimmed})
         sync(p);
 }
 
@@ -100,34 +100,20 @@ void Binding::sync_common(Property p) {
     QWidget* w = widget_;
     if (w == nullptr) return;
     switch (p) {
-        case Property::Visible:
-            w->setVisible(control_.visible());
-            break;
-        case Property::Enabled:
-            w->setEnabled(control_.enabled());
-            break;
-        case Property::Geometry:
-            apply_geometry();
-            break;
-        case Property::ToolTip:
-            apply_tool_tip();
-            break;
-        case Property::Font:
-            apply_font();
-            break;
+        case Property::Visible: w->setVisible(control_.visible()); break;
+        case Property::Enabled: w->setEnabled(control_.enabled()); break;
+        case Property::Geometry: apply_geometry(); break;
+        case Property::ToolTip: apply_tool_tip(); break;
+        case Property::Font: apply_font(); break;
         case Property::ForeColor:
         case Property::BackColor:
-        case Property::Dimmed:
-            apply_palette();
-            break;
-        case Property::TabIndex:
-            host_.apply_tab_order();
-            break;
+        case Property::Dimmed: apply_palette(); break;
+        case Property::TabIndex: host_.apply_tab_order(); break;
         case Property::Focus:
-            if (control_.has_focus() && model_focus && !w->hasFocus() && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
+            if (control_.has_focus() && model_focus && !w->hasFocus() && w->isVisible())
+                w->setFocus(Qt::OtherFocusReason);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

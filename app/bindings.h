@@ -89,7 +89,10 @@ public:
     // Whether keyboard focus may rest here: not on a label, a line or a picture.
     virtual bool takes_focus() const { return true; }
     // Presses the button when it has the role and can be pressed.
-    virtual bool press(ButtonRole role) { (void)role; return false; }
+    virtual bool press(ButtonRole role) {
+        (void)role;
+        return false;
+    }
     // A left mouse button went down or up over the widget.
     virtual void mouse_pressed() {}
     virtual void mouse_released() {}

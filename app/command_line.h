@@ -13,7 +13,7 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     std::optional<window::ConversionRequest> convert;  // --convert VALUE FROM TO [--category C]
-    std::string error;  // a usage error; empty when the options read
+    std::string error;                                 // a usage error; empty when the options read
 };
 
 // Reads argv[1..]: --help, --version, --convert VALUE FROM TO (taken as they are, so a value

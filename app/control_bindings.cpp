@@ -34,15 +34,12 @@ ToggleBinding::ToggleBinding(BindingHost& host, platform::Control& m, QAbstractB
 
 void ToggleBinding::sync(Property p) {
     switch (p) {
-        case Property::Value:
-            apply_value();
-            break;
+        case Property::Value: apply_value(); break;
         case Property::Caption:
             toggle_->setText(QString::fromStdString(captioned_->caption()));
             apply_accessible_name();
             break;
-        default:
-            sync_common(p);
+        default: sync_common(p);
     }
 }
 
@@ -50,9 +47,9 @@ CheckBinding::CheckBinding(BindingHost& host, platform::CheckBox& m, QCheckBox* 
     : ToggleBinding(host, m, w, m), check_(m), box_(w) {}
 
 void CheckBinding::apply_value() {
-    const Qt::CheckState s = check_.value() == platform::CheckBox::Checked   ? Qt::Checked
+    const Qt::CheckState s = check_.value() == platform::CheckBox::Checked  ? Qt::Checked
                              : check_.value() == platform::CheckBox::Grayed ? Qt::PartiallyChecked
-                                                                           : Qt::Unchecked;
+                                                                            : Qt::Unchecked;
     if (box_->checkState() != s) {
         const QSignalBlocker block(box_);
         box_->setCheckState(s);
@@ -106,14 +103,9 @@ void ButtonBinding::sync(Property p) {
             apply_face();
             apply_accessible_name();
             break;
-        case Property::Picture:
-            apply_face();
-            break;
-        case Property::DefaultButton:
-            push_->setDefault(button_.is_default());
-            break;
-        default:
-            sync_common(p);
+        case Property::Picture: apply_face(); break;
+        case Property::DefaultButton: push_->setDefault(button_.is_default()); break;
+        default: sync_common(p);
     }
 }
 
@@ -193,14 +185,9 @@ PictureBinding::PictureBinding(BindingHost& host, platform::PictureBox& m, Pictu
 
 void PictureBinding::sync(Property p) {
     switch (p) {
-        case Property::Picture:
-            panel_->set_picture_file(qs(picture_.picture()));
-            break;
-        case Property::Visible:
-            panel_->setVisible(picture_.visible() && !out_of_sight(panel_->geometry()));
-            break;
-        default:
-            sync_common(p);
+        case Property::Picture: panel_->set_picture_file(qs(picture_.picture())); break;
+        case Property::Visible: panel_->setVisible(picture_.visible() && !out_of_sight(panel_->geometry())); break;
+        default: sync_common(p);
     }
 }
 
@@ -237,23 +224,12 @@ void MenuBinding::sync(Property p) {
             action_->setSeparator(item_.separator());
             if (!item_.separator()) action_->setText(qs(item_.caption()));
             break;
-        case Property::Shortcut:
-            action_->setShortcut(QKeySequence::fromString(qs(item_.shortcut())));
-            break;
-        case Property::Checked:
-            apply_check();
-            break;
-        case Property::Visible:
-            action_->setVisible(item_.visible());
-            break;
-        case Property::Enabled:
-            action_->setEnabled(item_.enabled());
-            break;
-        case Property::ToolTip:
-            apply_tool_tip();
-            break;
-        default:
-            break;
+        case Property::Shortcut: action_->setShortcut(QKeySequence::fromString(qs(item_.shortcut()))); break;
+        case Property::Checked: apply_check(); break;
+        case Property::Visible: action_->setVisible(item_.visible()); break;
+        case Property::Enabled: action_->setEnabled(item_.enabled()); break;
+        case Property::ToolTip: apply_tool_tip(); break;
+        default: break;
     }
 }
 

@@ -18,7 +18,7 @@
 namespace velmora::app {
 namespace {
 
-constexpr int kHitRole = Qt::UserRole + 1;  // the hit's position in hits_, on hit rows only
+constexpr int kHitRole = Qt::UserRole + 1;      // the hit's position in hits_, on hit rows only
 constexpr int kCommandRole = Qt::UserRole + 2;  // the command's position in commands_
 
 // The commands of the menus under bar (submenus included), each once: those with a name of
@@ -107,7 +107,8 @@ QDialogButtonBox* FindDialog::add_buttons() {
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("findClose"));
 
-    for (QPushButton* b : {open_, side, close}) b->setAccessibleName(b->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")));
+    for (QPushButton* b : {open_, side, close})
+        b->setAccessibleName(b->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")));
     connect(open_, &QPushButton::clicked, this, [this] { open_current(); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(side, &QPushButton::clicked, this, [this] {
@@ -139,14 +140,14 @@ void FindDialog::search() {
         open_->setEnabled(false);
         return;
     }
-    const window::FindKind first =
-        app_.main().dictionary_mode() ? window::FindKind::Term : window::FindKind::Category;
+    const window::FindKind first = app_.main().dictionary_mode() ? window::FindKind::Term : window::FindKind::Category;
     const std::vector<window::FindGroup> groups = index_->Search(text.toStdString(), first);
     for (const window::FindGroup& g : groups) hits_.insert(hits_.end(), g.hits.begin(), g.hits.end());
     QTreeWidgetItem* first_hit = nullptr;
     int at = 0;
     for (const window::FindGroup& g : groups) {
-        auto* heading = new QTreeWidgetItem(results_, {QStringLiteral("%1 (%2)").arg(qs(window::FindGroupTitle(g.kind))).arg(g.hits.size())});
+        auto* heading = new QTreeWidgetItem(
+            results_, {QStringLiteral("%1 (%2)").arg(qs(window::FindGroupTitle(g.kind))).arg(g.hits.size())});
         heading->setFlags(Qt::ItemIsEnabled);
         QFont bold = heading->font(0);
         bold.setBold(true);

@@ -62,17 +62,10 @@ void FormBinding::sync(Property p) {
             window_->setWindowTitle(QString::fromStdString(form_->caption()));
             window_->setAccessibleName(QString::fromStdString(form_->caption()));
             break;
-        case Property::Geometry:
-            apply_geometry();
-            break;
-        case Property::Visible:
-            apply_visible();
-            break;
-        case Property::MousePointer:
-            apply_pointer();
-            break;
-        default:
-            break;
+        case Property::Geometry: apply_geometry(); break;
+        case Property::Visible: apply_visible(); break;
+        case Property::MousePointer: apply_pointer(); break;
+        default: break;
     }
 }
 
@@ -98,7 +91,8 @@ void FormBinding::apply_geometry() {
         window_resized();
     }
     const QPoint designed_pos(to_pixels(r.left), to_pixels(r.top));
-    const QPoint pos = following_user_move_ ? designed_pos : kept_on_screen(designed_pos, window_->frameGeometry().size());
+    const QPoint pos =
+        following_user_move_ ? designed_pos : kept_on_screen(designed_pos, window_->frameGeometry().size());
     if (window_->pos() != pos) window_->move(pos);
     placing_window_ = false;
     // The model learns where the window went, as after a user's move.
@@ -140,22 +134,18 @@ bool FormBinding::handle_event(QEvent* event) {
             }
             return false;
         }
-        case QEvent::KeyPress:
-            return key_pressed(event);
+        case QEvent::KeyPress: return key_pressed(event);
         case QEvent::Move:
             if (!placing_window_) user_moved();
             return false;
-        case QEvent::Resize:
-            window_resized();
-            return false;
+        case QEvent::Resize: window_resized(); return false;
         case QEvent::ActivationChange:
             if (window_->isActiveWindow())
                 form_->set_focus();
             else
                 form_->clear_focus();
             return false;
-        default:
-            return false;
+        default: return false;
     }
 }
 

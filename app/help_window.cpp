@@ -11,7 +11,6 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-
 namespace velmora::app {
 namespace {
 
@@ -76,9 +75,8 @@ HelpWindow::HelpWindow(const QString& help_file, QWidget* parent) : QWidget(pare
         find_->setFocus(Qt::ShortcutFocusReason);
         find_->selectAll();
     });
-    connect(find_, &QLineEdit::returnPressed, this, [this] {
-        find_next((QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) != 0);
-    });
+    connect(find_, &QLineEdit::returnPressed, this,
+            [this] { find_next((QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) != 0); });
     auto* next = new QShortcut(QKeySequence::FindNext, this);
     connect(next, &QShortcut::activated, this, [this] { find_next(false); });
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -112,4 +110,3 @@ void HelpWindow::find_next(bool backward) {
 }
 
 }  // namespace velmora::app
-

@@ -24,7 +24,10 @@ public:
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() != Qt::NoModifier) return false;
         switch (key->key()) {
-            case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down: break;
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+            case Qt::Key_Down: break;
             default: return false;
         }
         QRadioButton* other = watched == a_ ? b_ : a_;
@@ -57,9 +60,9 @@ void one_tab_stop(window::Form2& f, QRadioButton* a, QRadioButton* b, std::vecto
 // The normal layout reads value, from, to, Calculate, Swap, the unit lists, the mode pair and
 // Find, the side list, Sci and the result.
 void chain_normal_layout(window::Form2& f, const Binder& b) {
-    const platform::Control* order[] = {&f.Text1,  &f.Combo1,     &f.Text2,      &f.Text4, &f.Command1,
-                                        &f.Command5, &f.List2,    &f.List4,      &f.Option1[0], &f.Option1[1],
-                                        &f.Label4, &f.List1,      &f.Check1,     &f.Text3};
+    const platform::Control* order[] = {&f.Text1,    &f.Combo1, &f.Text2,  &f.Text4,      &f.Command1,
+                                        &f.Command5, &f.List2,  &f.List4,  &f.Option1[0], &f.Option1[1],
+                                        &f.Label4,   &f.List1,  &f.Check1, &f.Text3};
     QWidget* previous = nullptr;
     for (const platform::Control* c : order) {
         QWidget* w = b.widget(*c);

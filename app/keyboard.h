@@ -4,7 +4,6 @@
 
 #include <vector>
 
-
 #include "app/binder.h"
 #include "window/form2.h"
 

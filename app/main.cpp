@@ -49,8 +49,8 @@ public:
             if (line.rfind("VmRSS:", 0) == 0) rss = std::to_string(std::strtol(line.c_str() + 6, nullptr, 10));
         rusage used{};
         getrusage(RUSAGE_SELF, &used);
-        const long long cpu_us = (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1000000LL + used.ru_utime.tv_usec +
-                                 used.ru_stime.tv_usec;
+        const long long cpu_us =
+            (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1000000LL + used.ru_utime.tv_usec + used.ru_stime.tv_usec;
         std::fprintf(stderr, "velmora-startup: mapped_ns=%lld rss_kib=%s cpu_us=%lld\n",
                      static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, rss.c_str(), cpu_us);
         window->removeEventFilter(this);

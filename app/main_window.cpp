@@ -39,7 +39,8 @@ std::pair<QMenu*, QMenu*> bind_menus(window::Form2& f, Binder& b, QMenuBar* bar)
     QMenu* file = bar->addMenu(QString());
     file->setObjectName(QStringLiteral("mnuFileMenu"));
     b.bind(f.mnuFile, file->menuAction());
-    for (platform::MenuItem* item : {&f.mnuExit, &f.mnuHelp, &f.mnuUC, &f.mnuAC}) b.bind(*item, file->addAction(QString()));
+    for (platform::MenuItem* item : {&f.mnuExit, &f.mnuHelp, &f.mnuUC, &f.mnuAC})
+        b.bind(*item, file->addAction(QString()));
     QMenu* edit = bar->addMenu(QString());
     edit->setObjectName(QStringLiteral("mnuOptionsMenu"));
     b.bind(f.mnuOptions, edit->menuAction());
@@ -99,17 +100,36 @@ void bind_compact_panel(window::Form2& f, window::Presenter& p, Binder& b, QWidg
 
 // Names for assistive tools where the caption does not say it (or there is none).
 void name_for_assistive_tools(window::Form2& f, Binder& b) {
-    const std::pair<const platform::Control*, const char*> names[] = {
-        {&f.Command2, "Switch layout"}, {&f.Combo5, "Category"}, {&f.Combo1, "Term"},
-        {&f.Picture1, "Compact layout"}, {&f.Picture2, "Normal layout"}, {&f.List1, "Categories or terms"},
-        {&f.Text1, "Value"}, {&f.Text2, "From unit"}, {&f.Text4, "To unit"}, {&f.List2, "From units"},
-        {&f.List4, "To units"}, {&f.Text3, "Result"}, {&f.Check1, "Scientific format"},
-        {&f.Label3, "Scientific format switch"}, {&f.Label1, "Status"}, {&f.Label4, "Find in the list"},
-        {&f.Combo2, "Category"}, {&f.Text5, "Value"}, {&f.Combo7, "From unit"}, {&f.Combo8, "To unit"},
-        {&f.Text6, "Result"}, {&f.Check2, "Scientific format"}, {&f.Label2, "Scientific format switch"},
-        {&f.Command4, "Calculate"}, {&f.Command3, "Swap units"}, {&f.Label7, "Status"},
-        {&f.Line1[0], "Separator"}, {&f.Line1[1], "Separator"}, {&f.Line1[2], "Separator"},
-        {&f.Line1[3], "Separator"}};
+    const std::pair<const platform::Control*, const char*> names[] = {{&f.Command2, "Switch layout"},
+                                                                      {&f.Combo5, "Category"},
+                                                                      {&f.Combo1, "Term"},
+                                                                      {&f.Picture1, "Compact layout"},
+                                                                      {&f.Picture2, "Normal layout"},
+                                                                      {&f.List1, "Categories or terms"},
+                                                                      {&f.Text1, "Value"},
+                                                                      {&f.Text2, "From unit"},
+                                                                      {&f.Text4, "To unit"},
+                                                                      {&f.List2, "From units"},
+                                                                      {&f.List4, "To units"},
+                                                                      {&f.Text3, "Result"},
+                                                                      {&f.Check1, "Scientific format"},
+                                                                      {&f.Label3, "Scientific format switch"},
+                                                                      {&f.Label1, "Status"},
+                                                                      {&f.Label4, "Find in the list"},
+                                                                      {&f.Combo2, "Category"},
+                                                                      {&f.Text5, "Value"},
+                                                                      {&f.Combo7, "From unit"},
+                                                                      {&f.Combo8, "To unit"},
+                                                                      {&f.Text6, "Result"},
+                                                                      {&f.Check2, "Scientific format"},
+                                                                      {&f.Label2, "Scientific format switch"},
+                                                                      {&f.Command4, "Calculate"},
+                                                                      {&f.Command3, "Swap units"},
+                                                                      {&f.Label7, "Status"},
+                                                                      {&f.Line1[0], "Separator"},
+                                                                      {&f.Line1[1], "Separator"},
+                                                                      {&f.Line1[2], "Separator"},
+                                                                      {&f.Line1[3], "Separator"}};
     for (const auto& [control, name] : names) b.set_accessible_name(*control, QString::fromUtf8(name));
 }
 

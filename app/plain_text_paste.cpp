@@ -43,8 +43,7 @@ public:
                 drop->ignore();
                 return true;
             }
-            default:
-                return false;
+            default: return false;
         }
     }
 };
@@ -56,7 +55,8 @@ public:
     explicit OneLineValidator(QObject* parent) : QValidator(parent) {}
 
     State validate(QString& input, int& pos) const override {
-        if (std::any_of(input.cbegin(), input.cend(), [](QChar c) { return breaks_line(c); })) input = one_line(input, &pos);
+        if (std::any_of(input.cbegin(), input.cend(), [](QChar c) { return breaks_line(c); }))
+            input = one_line(input, &pos);
         return Acceptable;
     }
 

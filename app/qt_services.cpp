@@ -40,8 +40,7 @@ void QtDialogs::show_message(const std::string& text, const std::string& title) 
     box.exec();
 }
 
-int QtDialogs::ask_choice(const std::string& text, const std::string& title,
-                          const std::vector<std::string>& buttons) {
+int QtDialogs::ask_choice(const std::string& text, const std::string& title, const std::vector<std::string>& buttons) {
     QMessageBox box(QMessageBox::NoIcon, qs(title), qs(text), QMessageBox::NoButton, parent());
     std::vector<QAbstractButton*> offered;
     for (const std::string& b : buttons) offered.push_back(box.addButton(qs(b), QMessageBox::ActionRole));
@@ -59,8 +58,7 @@ bool QtDialogs::copy_text(const std::string& text) {
     return true;
 }
 
-bool QtLauncher::start(const std::string& program, const std::vector<std::string>& arguments,
-                       platform::WindowStyle) {
+bool QtLauncher::start(const std::string& program, const std::vector<std::string>& arguments, platform::WindowStyle) {
     if (program.empty()) return false;
     QStringList args;
     for (const std::string& a : arguments) args.push_back(qs(a));

@@ -19,8 +19,7 @@ public:
     bool ask_ok_cancel(const std::string& text, const std::string& title, platform::MessageIcon icon) override;
     bool ask_yes_no(const std::string& text, const std::string& title) override;
     void show_message(const std::string& text, const std::string& title) override;
-    int ask_choice(const std::string& text, const std::string& title,
-                   const std::vector<std::string>& buttons) override;
+    int ask_choice(const std::string& text, const std::string& title, const std::vector<std::string>& buttons) override;
     bool copy_text(const std::string& text) override;
 
 private:

@@ -124,8 +124,8 @@ Remember::Remember(window::Application& app, View& view, platform::FileSystem& f
             return;
         if (all_units_ && all_units_->isVisible()) all_units_->show_table(window::AllUnitsForWindow(app_));
     };
-    for (platform::Control* c : std::initializer_list<platform::Control*>{
-             &f.Text1, &f.Text2, &f.Text5, &f.Combo7, &f.Option1[1], &f.mnuCompact, &f.Check1})
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&f.Text1, &f.Text2, &f.Text5, &f.Combo7,
+                                                                          &f.Option1[1], &f.mnuCompact, &f.Check1})
         watch_.push_back(c->observe(follow));
 }
 
@@ -158,7 +158,8 @@ void Remember::add_menus() {
         a->setShortcutContext(Qt::WindowShortcut);
         win->addAction(a);
         QObject::connect(a, &QAction::triggered, context_.get(), [this, i] {
-            if (static_cast<std::size_t>(i) < memory_.recent().size()) run(memory_.recent()[static_cast<std::size_t>(i)]);
+            if (static_cast<std::size_t>(i) < memory_.recent().size())
+                run(memory_.recent()[static_cast<std::size_t>(i)]);
         });
         recent_actions_.push_back(a);
     }
@@ -244,7 +245,8 @@ void Remember::rebuild_menus() {
         QAction* a = recent_actions_[i];
         const bool used = i < recent.size();
         a->setEnabled(used);
-        a->setText(used ? QStringLiteral("&%1  ").arg(i + 1) + menu_text(window::ConversionMemory::recent_caption(recent[i]))
+        a->setText(used ? QStringLiteral("&%1  ").arg(i + 1) +
+                              menu_text(window::ConversionMemory::recent_caption(recent[i]))
                         : QString());
     }
     if (recent_menu_ != nullptr) {
@@ -263,11 +265,12 @@ void Remember::rebuild_menus() {
         favourites_menu_->clear();
         for (std::size_t i = 0; i < favourites.size(); ++i) {
             const QString prefix = i < 9 ? QStringLiteral("&%1  ").arg(i + 1) : QString();
-            QAction* a = favourites_menu_->addAction(prefix +
-                                                      menu_text(window::ConversionMemory::favourite_caption(favourites[i])));
+            QAction* a = favourites_menu_->addAction(
+                prefix + menu_text(window::ConversionMemory::favourite_caption(favourites[i])));
             QObject::connect(a, &QAction::triggered, context_.get(), [this, c = favourites[i]] { run(c); });
         }
-        if (favourites.empty()) favourites_menu_->addAction(QStringLiteral("(none yet: Ctrl+D adds one)"))->setEnabled(false);
+        if (favourites.empty())
+            favourites_menu_->addAction(QStringLiteral("(none yet: Ctrl+D adds one)"))->setEnabled(false);
         favourites_menu_->addSeparator();
         QAction* organise = favourites_menu_->addAction(QStringLiteral("&Organise favourites..."));
         organise->setObjectName(QStringLiteral("organiseFavourites"));
@@ -296,7 +299,8 @@ void Remember::restore_session() {
     QSettings s = ProgramSettings();
     s.beginGroup(QLatin1String(kSessionGroup));
     std::vector<std::pair<std::string, std::string>> values;
-    for (const QString& key : s.childKeys()) values.emplace_back(key.toStdString(), s.value(key).toString().toStdString());
+    for (const QString& key : s.childKeys())
+        values.emplace_back(key.toStdString(), s.value(key).toString().toStdString());
     s.endGroup();
     if (const auto state = window::SessionFromSettings(values)) window::RestoreSession(app_, *state);
 }
@@ -309,8 +313,10 @@ void Remember::load_lists() {
     for (const reference::SavedList list : {reference::SavedList::Recent, reference::SavedList::Favourites}) {
         std::vector<reference::SavedConversion> items;
         load_one(list, items, reports);
-        if (list == reference::SavedList::Recent) memory_.set_recent(std::move(items));
-        else memory_.set_favourites(std::move(items));
+        if (list == reference::SavedList::Recent)
+            memory_.set_recent(std::move(items));
+        else
+            memory_.set_favourites(std::move(items));
     }
     loaded_ = true;
     on_show_ = window::CaptureConversion(app_, std::string());
@@ -334,8 +340,7 @@ void Remember::load_history() {
 void Remember::load_one(reference::SavedList list, std::vector<reference::SavedConversion>& items,
                         std::string& reports) {
     if (folder_.empty()) return;
-    reference::SavedListLoad load =
-        reference::LoadSavedList(files_, folder_, list, reference::FileStamp(files_.now()));
+    reference::SavedListLoad load = reference::LoadSavedList(files_, folder_, list, reference::FileStamp(files_.now()));
     const std::size_t i = static_cast<std::size_t>(list);
     may_write_[i] = load.may_write;
     if (!load.report.empty()) {
@@ -377,8 +382,9 @@ void Remember::save() {
             *changed[i] = false;
         } else {
             may_write_[i] = false;  // one report, not one per result
-            view_.status_line().show_note(QStringLiteral("Could not save %1: %2")
-                                              .arg(qs(std::string(reference::SavedListFileName(kLists[i]))), qs(error)));
+            view_.status_line().show_note(
+                QStringLiteral("Could not save %1: %2")
+                    .arg(qs(std::string(reference::SavedListFileName(kLists[i]))), qs(error)));
         }
     }
 }
@@ -396,8 +402,10 @@ void Remember::set_start_where_left_off(bool on) {
 void Remember::set_log_path(const QString& path) {
     log_path_ = path;
     QSettings s = ProgramSettings();
-    if (path.isEmpty()) s.remove(QLatin1String(kLogKey));
-    else s.setValue(QLatin1String(kLogKey), path);
+    if (path.isEmpty())
+        s.remove(QLatin1String(kLogKey));
+    else
+        s.setValue(QLatin1String(kLogKey), path);
     if (log_action_ != nullptr) {
         log_action_->setChecked(!path.isEmpty());
         log_action_->setToolTip(path);
@@ -454,8 +462,9 @@ void Remember::add_favourite() {
     if (!c) c = window::CaptureSession(app_).conversion;
     if (c->category.empty() || app_.main().dictionary_mode()) return;
     const bool added = memory_.add_favourite(*c);
-    view_.status_line().show_note((added ? QStringLiteral("Added to favourites: ") : QStringLiteral("Already a favourite: ")) +
-                                  qs(window::ConversionMemory::favourite_caption(*c)));
+    view_.status_line().show_note(
+        (added ? QStringLiteral("Added to favourites: ") : QStringLiteral("Already a favourite: ")) +
+        qs(window::ConversionMemory::favourite_caption(*c)));
     if (added) changed();
 }
 
@@ -466,8 +475,7 @@ void Remember::organise_favourites() {
 }
 
 void Remember::clear_history() {
-    if (!dialogs_.ask_yes_no("Clear the history and the recent conversions? Favourites are kept.", "Velmora"))
-        return;
+    if (!dialogs_.ask_yes_no("Clear the history and the recent conversions? Favourites are kept.", "Velmora")) return;
     // Whatever the file held goes too: there is nothing left to read from it.
     history_loaded_ = true;
     memory_.clear_history();

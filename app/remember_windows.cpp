@@ -53,8 +53,7 @@ public:
 
 }  // namespace
 
-HistoryWindow::HistoryWindow(window::ConversionMemory& memory, QWidget* parent)
-    : QDialog(parent), memory_(memory) {
+HistoryWindow::HistoryWindow(window::ConversionMemory& memory, QWidget* parent) : QDialog(parent), memory_(memory) {
     setObjectName(QStringLiteral("historyWindow"));
     setWindowTitle(QStringLiteral("History"));
     setModal(false);
@@ -105,8 +104,8 @@ void HistoryWindow::refresh() {
     int row = 0;
     for (const std::size_t i : shown_) {
         const reference::SavedConversion& c = memory_.history()[i];
-        const QString input = trimmed(c.value) + QLatin1Char(' ') + qs(c.from) + QStringLiteral(" \u2192 ") +
-                              qs(c.to) + QStringLiteral("  (") + qs(c.category) + QLatin1Char(')');
+        const QString input = trimmed(c.value) + QLatin1Char(' ') + qs(c.from) + QStringLiteral(" \u2192 ") + qs(c.to) +
+                              QStringLiteral("  (") + qs(c.category) + QLatin1Char(')');
         QString parameter;
         if (!c.parameter_kind.empty())
             parameter = qs(c.parameter_kind) + QLatin1Char(' ') + trimmed(c.parameter_amount) + QLatin1Char(' ') +
@@ -185,8 +184,8 @@ void AllUnitsWindow::show_table(const window::AllUnitsTable& t) {
     table_ = t;
     QString heading;
     if (!t.category.empty())
-        heading = trimmed(t.value) + QLatin1Char(' ') + qs(t.from) + QStringLiteral(" in every unit of ") +
-                  qs(t.category);
+        heading =
+            trimmed(t.value) + QLatin1Char(' ') + qs(t.from) + QStringLiteral(" in every unit of ") + qs(t.category);
     if (!t.note.empty()) heading += (heading.isEmpty() ? QString() : QStringLiteral("\n")) + qs(t.note);
     heading_->setText(heading);
     const bool sorting = rows_->isSortingEnabled();
@@ -216,7 +215,8 @@ void AllUnitsWindow::filter() {
     const QString wanted = filter_->text().trimmed();
     for (int row = 0; row < rows_->rowCount(); ++row) {
         const QTableWidgetItem* unit = rows_->item(row, 0);
-        rows_->setRowHidden(row, !wanted.isEmpty() && unit != nullptr && !unit->text().contains(wanted, Qt::CaseInsensitive));
+        rows_->setRowHidden(
+            row, !wanted.isEmpty() && unit != nullptr && !unit->text().contains(wanted, Qt::CaseInsensitive));
     }
 }
 

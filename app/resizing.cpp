@@ -31,10 +31,10 @@ struct Panels {
 
 Panels panels_of(const window::Form2& f) {
     Panels p;
-    p.normal = {&f.Label6, &f.Option1[0], &f.Option1[1], &f.Label4, &f.Line1[2], &f.Line1[3], &f.List1,
-                &f.Text1,  &f.Text2,      &f.Text4,      &f.Text3,  &f.List2,    &f.List4,    &f.Command5,
-                &f.Command1, &f.Check1,   &f.Label3,     &f.Label1, &f.Combo1};
-    p.compact = {&f.Label5, &f.Combo2, &f.Text5,   &f.Combo7, &f.Command3, &f.Combo8,   &f.Text6,
+    p.normal = {&f.Label6,   &f.Option1[0], &f.Option1[1], &f.Label4, &f.Line1[2], &f.Line1[3], &f.List1,
+                &f.Text1,    &f.Text2,      &f.Text4,      &f.Text3,  &f.List2,    &f.List4,    &f.Command5,
+                &f.Command1, &f.Check1,     &f.Label3,     &f.Label1, &f.Combo1};
+    p.compact = {&f.Label5,   &f.Combo2, &f.Text5,  &f.Combo7, &f.Command3, &f.Combo8,  &f.Text6,
                  &f.Command4, &f.Check2, &f.Label2, &f.Label7, &f.Line1[0], &f.Line1[1]};
     p.tall = {&f.List1, &f.List2, &f.List4, &f.Text3};
     return p;

@@ -62,9 +62,10 @@ std::optional<reference::PipeSize> ask_pipe(const reference::PipeTable& pipes, Q
     };
     const auto show = [&] {
         const std::optional<reference::PipeSize> p = chosen();
-        inside->setText(p ? QStringLiteral("DN %1: %2").arg(QString::fromStdString(p->dn),
-                                                            QString::fromStdString(reference::PipeStatement(*p)))
-                          : QString());
+        inside->setText(
+            p ? QStringLiteral("DN %1: %2")
+                    .arg(QString::fromStdString(p->dn), QString::fromStdString(reference::PipeStatement(*p)))
+              : QString());
         buttons->button(QDialogButtonBox::Ok)->setEnabled(p.has_value());
     };
     const auto fill_schedules = [&] {
@@ -120,7 +121,8 @@ QWidget* BuildSearchWindow(reference::Form4& s, Binder& b, QWidget* parent) {
     b.bind(s.List1, matches);
     b.bind(s.Command1, new QPushButton(w));
     // The list model has no double-click; the window's own handler opens the match.
-    QObject::connect(matches, &QListWidget::itemDoubleClicked, b.context(), [&s](QListWidgetItem*) { s.List1_DblClick(); });
+    QObject::connect(matches, &QListWidget::itemDoubleClicked, b.context(),
+                     [&s](QListWidgetItem*) { s.List1_DblClick(); });
     b.bind_form(s.form, w, kDialogFrame);
     b.on_close_request = [&s] {
         s.form.unload();

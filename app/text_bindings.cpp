@@ -153,14 +153,9 @@ void TextBinding<TextWidget>::sync(Property p) {
             apply_selection();
             break;
         }
-        case Property::Selection:
-            apply_selection();
-            break;
-        case Property::Locked:
-            show_locked(text_, box_.locked());
-            break;
-        default:
-            sync_common(p);
+        case Property::Selection: apply_selection(); break;
+        case Property::Locked: show_locked(text_, box_.locked()); break;
+        default: sync_common(p);
     }
 }
 

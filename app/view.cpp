@@ -14,10 +14,10 @@
 #include "app/keyboard.h"
 #include "app/term_box.h"
 #include "app/widget_icon.h"
-#include "reference/help_text.h"
-#include "reference/text_files.h"
 #include "app/widgets.h"
 #include "app/windows.h"
+#include "reference/help_text.h"
+#include "reference/text_files.h"
 
 namespace velmora::app {
 
@@ -193,9 +193,7 @@ void View::refresh_hints() {
     main_binder_.set_extra_tool_tip(f.Text5, value);
 }
 
-void View::open_search(reference::Form4& search) {
-    search_ = BuildSearchWindow(search, search_binder_, main_.get());
-}
+void View::open_search(reference::Form4& search) { search_ = BuildSearchWindow(search, search_binder_, main_.get()); }
 
 void View::close_search() {
     // Called from the search window's own handlers: the bindings go now, the widgets once

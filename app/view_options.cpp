@@ -33,8 +33,9 @@ void ask_atmosphere(window::Application& app, QWidget* parent) {
     if (!ok) return;
     const std::optional<double> pa = engine::ReadAtmosphere(f.converter(), text.toStdString());
     if (!pa) {
-        QMessageBox::warning(parent, QStringLiteral("Atmospheric pressure"),
-                             QStringLiteral("\"%1\" is no pressure above 0. Write it as 95 kPa or 14.2 psi.").arg(text));
+        QMessageBox::warning(
+            parent, QStringLiteral("Atmospheric pressure"),
+            QStringLiteral("\"%1\" is no pressure above 0. Write it as 95 kPa or 14.2 psi.").arg(text));
         return;
     }
     app.shared().gAtmosphere = *pa;
@@ -68,7 +69,8 @@ ViewOptions::ViewOptions(window::Application& app, QMainWindow* win, Binder& bin
     precision->setAccessibleName(QStringLiteral("Digits"));
     auto* group = new QActionGroup(precision);
     for (const int n : kDigitChoices) {
-        const QString caption = n == 0 ? QStringLiteral("As &designed") : QStringLiteral("%1 significant digits").arg(n);
+        const QString caption =
+            n == 0 ? QStringLiteral("As &designed") : QStringLiteral("%1 significant digits").arg(n);
         QAction* a = precision->addAction(caption);
         a->setObjectName(QStringLiteral("digits%1").arg(n));
         a->setCheckable(true);
@@ -111,7 +113,6 @@ ViewOptions::ViewOptions(window::Application& app, QMainWindow* win, Binder& bin
     for (const platform::ComboBox* combo : {&f.Combo7, &f.Combo8})
         if (auto* box = qobject_cast<QComboBox*>(binder_.widget(*combo)); box != nullptr && box->lineEdit() != nullptr)
             QObject::connect(box->lineEdit(), &QLineEdit::textEdited, context_.get(), restart);
-
 }
 
 ViewOptions::~ViewOptions() {

@@ -6,20 +6,20 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QToolTip>
-#include <QHelpEvent>
 #include <QStyleOption>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QToolTip>
 
 namespace velmora::app {
 
@@ -136,8 +136,10 @@ void FittedLabel::paintEvent(QPaintEvent*) {
     const int step = fontMetrics().lineSpacing();
     const int height = step * static_cast<int>(lines.size());
     int y = r.top();
-    if (alignment() & Qt::AlignVCenter) y += (r.height() - height) / 2;
-    else if (alignment() & Qt::AlignBottom) y += r.height() - height;
+    if (alignment() & Qt::AlignVCenter)
+        y += (r.height() - height) / 2;
+    else if (alignment() & Qt::AlignBottom)
+        y += r.height() - height;
     const int across = static_cast<int>(alignment() & Qt::AlignHorizontal_Mask);
     for (const QString& line : lines) {
         p.drawText(QRect(r.left(), y, r.width(), step), across | Qt::AlignVCenter, line);
@@ -145,9 +147,7 @@ void FittedLabel::paintEvent(QPaintEvent*) {
     }
 }
 
-LineWidget::LineWidget(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+LineWidget::LineWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void LineWidget::set_endpoints(QPoint from, QPoint to) {
     from_ = from;
@@ -290,7 +290,8 @@ public:
         const QRect row = view_->visualRect(index);
         const QRect seen = row.intersected(view_->viewport()->rect());
         // The style's margins take a few pixels on each side of the text.
-        const int needed = view_->fontMetrics().horizontalAdvance(text) + 2 * view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4;
+        const int needed = view_->fontMetrics().horizontalAdvance(text) +
+                           2 * view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4;
         if (needed <= seen.width()) return false;
         QToolTip::showText(help->globalPos(), text, view_->viewport(), row);
         return true;

@@ -98,8 +98,8 @@ protected:
 
 private:
     QString path_;
-    QSize source_size_;  // empty when there is no readable picture
-    QPixmap picture_;    // decoded at the size last painted
+    QSize source_size_;   // empty when there is no readable picture
+    QPixmap picture_;     // decoded at the size last painted
     QSize decoded_size_;  // the size asked of the last decoding, also when it failed
 };
 

@@ -48,9 +48,9 @@ bool WindowRunning() {
 }
 
 std::optional<bool> HandOver(const window::ConversionRequest& r) {
-    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(kWindowBusName),
-                                                       QString::fromLatin1(kWindowObjectPath),
-                                                       QString::fromLatin1(kWindowInterface), QStringLiteral("Convert"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QString::fromLatin1(kWindowBusName), QString::fromLatin1(kWindowObjectPath),
+                                       QString::fromLatin1(kWindowInterface), QStringLiteral("Convert"));
     call << q(r.value) << q(r.from) << q(r.to) << q(r.category);
     const QDBusReply<bool> reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
     if (!reply.isValid()) return std::nullopt;

@@ -23,8 +23,7 @@ void BM_DensityThousand(benchmark::State& state) {
 BENCHMARK(BM_DensityThousand);
 
 // One conversion repeated; the category decides the engine's path.
-void convert_one(benchmark::State& state, const char* category, const char* value, const char* from,
-                 const char* to) {
+void convert_one(benchmark::State& state, const char* category, const char* value, const char* from, const char* to) {
     UnitTable table;
     FixedContext ctx(category);
     ctx.set_texts(value, from, to);

@@ -27,7 +27,8 @@ BENCHMARK_CAPTURE(Answer, unit_alone_not_listed, "5 furlongs");
 
 void Startup(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(velmora::search::Answerer(velmora::search::ReadUnitCategories(VELMORA_SHIPPED_DATA_DIR)));
+        benchmark::DoNotOptimize(
+            velmora::search::Answerer(velmora::search::ReadUnitCategories(VELMORA_SHIPPED_DATA_DIR)));
 }
 BENCHMARK(Startup);
 

@@ -44,8 +44,8 @@ QDBusMessage initial(const QStringList& terms) {
 }
 
 QDBusMessage match(const QString& query) {
-    QDBusMessage m = QDBusMessage::createMethodCall(kName, kPath, QStringLiteral("org.kde.krunner1"),
-                                                    QStringLiteral("Match"));
+    QDBusMessage m =
+        QDBusMessage::createMethodCall(kName, kPath, QStringLiteral("org.kde.krunner1"), QStringLiteral("Match"));
     m << query;
     return m;
 }

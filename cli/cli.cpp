@@ -335,16 +335,19 @@ Exit status: 0 listed, 2 bad usage.
 )";
 
 // Each verb's options, as its help text lists them.
-constexpr OptionSpec kConvertOptions[] = {{"--category", true}, {"--explain"}, {"--json"}, {"--log", true},
-                                          {"--atmosphere", true}, {"--gas", true}, {"--fraction", true},
-                                          {"--decimal-comma"}};
+constexpr OptionSpec kConvertOptions[] = {{"--category", true}, {"--explain"},          {"--json"},
+                                          {"--log", true},      {"--atmosphere", true}, {"--gas", true},
+                                          {"--fraction", true}, {"--decimal-comma"}};
 constexpr OptionSpec kAllOptions[] = {{"--category", true}, {"--json"}};
-constexpr OptionSpec kBatchOptions[] = {{"--category", true}, {"--strict"}, {"--atmosphere", true}, {"--gas", true},
-                                        {"--fraction", true}, {"--decimal-comma"}};
-constexpr OptionSpec kCalcOptions[] = {{"--category", true}, {"--density", true}, {"--density-unit", true},
-                                       {"--diameter", true}, {"--diameter-unit", true}, {"--sci"},
-                                       {"--digits", true}, {"--json"}, {"--log", true}, {"--atmosphere", true},
-                                       {"--gas", true}, {"--pipe", true}, {"--fraction", true}, {"--decimal-comma"}};
+constexpr OptionSpec kBatchOptions[] = {{"--category", true}, {"--strict"},         {"--atmosphere", true},
+                                        {"--gas", true},      {"--fraction", true}, {"--decimal-comma"}};
+constexpr OptionSpec kCalcOptions[] = {{"--category", true},      {"--density", true},
+                                       {"--density-unit", true},  {"--diameter", true},
+                                       {"--diameter-unit", true}, {"--sci"},
+                                       {"--digits", true},        {"--json"},
+                                       {"--log", true},           {"--atmosphere", true},
+                                       {"--gas", true},           {"--pipe", true},
+                                       {"--fraction", true},      {"--decimal-comma"}};
 constexpr OptionSpec kDefineOptions[] = {{"--json"}};
 constexpr OptionSpec kRatesOptions[] = {{"--source", true}};
 

@@ -10,19 +10,19 @@
 
 #include "cli/json_output.h"
 #include "cli/verbs.h"
+#include "engine/compared_texts.h"
 #include "engine/context.h"
 #include "engine/converter.h"
 #include "engine/dimensional.h"
 #include "engine/explain.h"
 #include "engine/notation.h"
 #include "engine/number_text.h"
-#include "engine/compared_texts.h"
-#include "engine/unit_table.h"
-#include "engine/unit_list.h"
-#include "engine/value_reading.h"
-#include "reference/saved_conversions.h"
 #include "engine/text_match.h"
+#include "engine/unit_list.h"
+#include "engine/unit_table.h"
+#include "engine/value_reading.h"
 #include "engine/value_text.h"
+#include "reference/saved_conversions.h"
 
 namespace velmora::cli {
 namespace {
@@ -179,8 +179,10 @@ int Convert(const ParsedArgs& p, Io& io) {
         if (r.kind != engine::ValueReading::Kind::WithUnits) {
             if (r.kind == engine::ValueReading::Kind::Refused)
                 io.err << "velmora-cli: value \"" << value << "\": " << r.note << '\n';
-            return UsageError("convert", "needs VALUE FROM TO; only a VALUE written with its units (\"5 ft 3 in\") "
-                              "stands for VALUE FROM", io.err);
+            return UsageError("convert",
+                              "needs VALUE FROM TO; only a VALUE written with its units (\"5 ft 3 in\") "
+                              "stands for VALUE FROM",
+                              io.err);
         }
         units = r.units();
     }
@@ -208,7 +210,8 @@ int Convert(const ParsedArgs& p, Io& io) {
     if (p.has("--explain"))
         for (const std::string& line : explanation) io.err << line << '\n';
     if (!result.ok && !value_says_why(conv, note, value, from)) {
-        const std::string why = explain ? engine::FailureReason(table, steps) : WhyFailed(table, *category, value, from, to);
+        const std::string why =
+            explain ? engine::FailureReason(table, steps) : WhyFailed(table, *category, value, from, to);
         io.err << "velmora-cli: " << why << '\n';
     }
 
@@ -313,8 +316,10 @@ int Batch(const ParsedArgs& p, Io& io) {
             reasons += '\n';
         }
         any_failed = any_failed || !result.ok;
-        if (result.written.empty() && !options->number.decimal_comma) buffer += result.text;
-        else buffer += result_line(result, *options);
+        if (result.written.empty() && !options->number.decimal_comma)
+            buffer += result.text;
+        else
+            buffer += result_line(result, *options);
         buffer += '\n';
         if (buffer.size() >= (1 << 16) - 256) {
             flush();

@@ -1,8 +1,8 @@
 #include "cli/fd_stream.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace velmora::cli {
 

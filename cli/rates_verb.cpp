@@ -20,8 +20,10 @@ constexpr std::string_view kPrefix = "velmora-cli rates: ";
 int report(const reference::RatesReport& result, std::ostream& out, std::ostream& err) {
     const std::size_t width = 79 - (result.ok ? 0 : kPrefix.size());
     for (const std::string& line : reference::DescribeRatesReport(result, width)) {
-        if (result.ok) out << line << '\n';
-        else err << kPrefix << line << '\n';
+        if (result.ok)
+            out << line << '\n';
+        else
+            err << kPrefix << line << '\n';
     }
     return result.ok ? kSuccess : kFailed;
 }

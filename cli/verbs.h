@@ -11,10 +11,10 @@
 
 #include "cli/cli.h"
 #include "cli/json_output.h"
+#include "engine/scales.h"
 #include "engine/unit_table.h"
 #include "reference/currency_rates.h"
 #include "reference/saved_conversions.h"
-#include "engine/scales.h"
 
 namespace velmora::engine {
 class Converter;
@@ -112,8 +112,8 @@ reference::RatesInUse LoadRates(engine::UnitTable& table, const Environment& env
 nlohmann::ordered_json RatesJson(const reference::RatesInUse& rates);
 
 struct CategoryMatch {
-    std::optional<std::string> name;    // the category meant
-    std::vector<std::string> nearest;   // when none: the closest names, best first
+    std::optional<std::string> name;   // the category meant
+    std::vector<std::string> nearest;  // when none: the closest names, best first
 };
 
 // An exact name first, then one that differs only in letter case.

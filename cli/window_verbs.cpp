@@ -2,7 +2,6 @@
 // driven as a user would drive the window.
 #include <algorithm>
 #include <charconv>
-#include <optional>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -11,14 +10,14 @@
 
 #include "cli/json_output.h"
 #include "cli/verbs.h"
-#include "engine/number_text.h"
+#include "engine/ascii_case.h"
 #include "engine/compared_texts.h"
+#include "engine/number_text.h"
 #include "engine/value_reading.h"
 #include "platform/std_file_system.h"
-#include "engine/ascii_case.h"
+#include "reference/pipe_sizes.h"
 #include "reference/saved_conversions.h"
 #include "window/all_units.h"
-#include "reference/pipe_sizes.h"
 #include "window/application.h"
 #include "window/conversion_memory.h"
 #include "window/unit_file.h"
@@ -72,9 +71,8 @@ public:
 // The whole program over the data folder, started as the desktop program starts.
 struct Headless {
     Headless(std::ostream& err, std::string data_folder, std::string user_data_folder)
-        : dialogs(err),
-          app(window::ApplicationServices{dialogs, launcher, files, screen, process}, std::move(data_folder),
-              std::move(user_data_folder)) {
+        : dialogs(err), app(window::ApplicationServices{dialogs, launcher, files, screen, process},
+                            std::move(data_folder), std::move(user_data_folder)) {
         app.start();
         // Start-up ends in the compact layout, whose Calculate reads the compact boxes.
         if (app.main().compact_layout()) app.main().mnuCompact.click();
@@ -146,8 +144,10 @@ int Calc(const ParsedArgs& p, Io& io) {
     if (p.positional.size() == 2) {
         const engine::ValueReading r = form.converter().ReadValue(value, {});
         if (number_formats || r.kind != engine::ValueReading::Kind::WithUnits)
-            return UsageError("calc", "needs VALUE FROM TO; only a VALUE written with its units (\"5 ft 3 in\") "
-                              "stands for VALUE FROM", io.err);
+            return UsageError("calc",
+                              "needs VALUE FROM TO; only a VALUE written with its units (\"5 ft 3 in\") "
+                              "stands for VALUE FROM",
+                              io.err);
         from = r.units();
     }
     const auto scales = ReadScaleOptions("calc", p, form.converter(), io.err);
@@ -194,8 +194,8 @@ int Calc(const ParsedArgs& p, Io& io) {
             j["input"]["diameter"] = {{"amount", *d}, {"unit", p.value("--diameter-unit").value_or("m")}};
         if (pipe) j["input"]["pipe"] = {{"size", *p.value("--pipe")}, {"statement", reference::PipeStatement(*pipe)}};
         j["result"] = result;
-        j["number"] = ok && !number_formats ? nlohmann::ordered_json(shown_number(result))
-                                            : nlohmann::ordered_json(nullptr);
+        j["number"] =
+            ok && !number_formats ? nlohmann::ordered_json(shown_number(result)) : nlohmann::ordered_json(nullptr);
         j["ok"] = ok;
         const std::string& written = form.last_calculation().written;
         j["written"] = ok && !written.empty() ? nlohmann::ordered_json(written) : nlohmann::ordered_json(nullptr);
@@ -289,7 +289,8 @@ int All(const ParsedArgs& p, Io& io) {
             h.pick_category("all", engine::kCurrencies, io.err);
             const std::string wanted = engine::ToUpper(from);
             const auto& names = form.List2.items();
-            if (std::none_of(names.begin(), names.end(), [&](const std::string& n) { return engine::ToUpper(n) == wanted; }))
+            if (std::none_of(names.begin(), names.end(),
+                             [&](const std::string& n) { return engine::ToUpper(n) == wanted; }))
                 return UsageError("all",
                                   "no category lists the unit \"" + std::string(from) + "\"; name one with --category",
                                   io.err);
@@ -307,13 +308,13 @@ int All(const ParsedArgs& p, Io& io) {
         j["rows"] = nlohmann::ordered_json::array();
         const bool number_formats = t.category == engine::kNumberFormats;
         for (const window::AllUnitsRow& row : t.rows) {
-            j["rows"].push_back({{"unit", row.unit},
-                                 {"result", row.shown},
-                                 {"full", row.full},
-                                 {"number", row.ok && !number_formats
-                                                ? nlohmann::ordered_json(engine::LeadingNumber(row.full))
-                                                : nlohmann::ordered_json(nullptr)},
-                                 {"ok", row.ok}});
+            j["rows"].push_back(
+                {{"unit", row.unit},
+                 {"result", row.shown},
+                 {"full", row.full},
+                 {"number", row.ok && !number_formats ? nlohmann::ordered_json(engine::LeadingNumber(row.full))
+                                                      : nlohmann::ordered_json(nullptr)},
+                 {"ok", row.ok}});
         }
         WriteJson(j, io.out);
     } else {

@@ -10,8 +10,8 @@ std::span<const Definition> definition_table() {
     static const std::vector<Definition> table = [] {
         std::vector<Definition> all;
         for (auto group : {detail::units_placed_first(), detail::prefix_words(), detail::units(),
-                           detail::dimensionless_numbers(), detail::physical_constants(),
-                           detail::shared_symbols(), detail::further_units(), detail::prefix_table()}) {
+                           detail::dimensionless_numbers(), detail::physical_constants(), detail::shared_symbols(),
+                           detail::further_units(), detail::prefix_table()}) {
             all.insert(all.end(), group.begin(), group.end());
         }
         return all;

@@ -18,8 +18,8 @@ enum class MatchRule {
 class KeyList {
 public:
     template <typename... Keys>
-        requires(sizeof...(Keys) >= 1 && sizeof...(Keys) <= 4)
-    constexpr KeyList(const Keys&... keys) : keys_{std::string_view(keys)...}, count_(sizeof...(Keys)) {}
+    requires(sizeof...(Keys) >= 1 && sizeof...(Keys) <= 4) constexpr KeyList(const Keys&... keys)
+        : keys_{std::string_view(keys)...}, count_(sizeof...(Keys)) {}
 
     constexpr std::span<const std::string_view> all() const { return {keys_.data(), count_}; }
 

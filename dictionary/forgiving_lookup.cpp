@@ -103,10 +103,11 @@ ForgivingResult ForgivingLookup(std::string_view text) {
     for (std::string_view term : terms)
         if (starts_with_folded(term, key)) begun.push_back(term);
     if (!begun.empty()) {
-        const auto shortest = *std::min_element(begun.begin(), begun.end(),
-                                                [](std::string_view a, std::string_view b) { return a.size() < b.size(); });
+        const auto shortest = *std::min_element(
+            begun.begin(), begun.end(), [](std::string_view a, std::string_view b) { return a.size() < b.size(); });
         const std::string head = folded(shortest);
-        if (std::all_of(begun.begin(), begun.end(), [&](std::string_view term) { return starts_with_folded(term, head); }))
+        if (std::all_of(begun.begin(), begun.end(),
+                        [&](std::string_view term) { return starts_with_folded(term, head); }))
             return found(shortest);
     }
 

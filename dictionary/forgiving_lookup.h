@@ -14,8 +14,8 @@ namespace velmora::dictionary {
 
 struct ForgivingResult {
     std::optional<std::string_view> definition;  // nullopt when nothing was found
-    std::string shown_term;            // the term shown, when it is not the text as typed
-    std::vector<std::string> closest;  // up to five terms, closest first, when nothing was found
+    std::string shown_term;                      // the term shown, when it is not the text as typed
+    std::vector<std::string> closest;            // up to five terms, closest first, when nothing was found
 };
 
 // A term that resolves by the exact rules resolves the same here. Otherwise the text, without

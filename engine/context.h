@@ -12,13 +12,13 @@ namespace velmora::engine {
 class ConversionContext {
 public:
     virtual ~ConversionContext() = default;
-    virtual std::string_view category() const = 0;    // Combo5's text
-    virtual std::string_view value_text() const = 0;  // Text1, raw
-    virtual std::string_view from_text() const = 0;   // Text2, raw
-    virtual std::string_view to_text() const = 0;     // Text4, raw
-    virtual void hide_status() {}                      // Label1 hidden at each conversion
+    virtual std::string_view category() const = 0;           // Combo5's text
+    virtual std::string_view value_text() const = 0;         // Text1, raw
+    virtual std::string_view from_text() const = 0;          // Text2, raw
+    virtual std::string_view to_text() const = 0;            // Text4, raw
+    virtual void hide_status() {}                            // Label1 hidden at each conversion
     virtual void show_message(std::string_view /*text*/) {}  // an OK-only message box
-    virtual void focus_value() {}                      // focus to Text1
+    virtual void focus_value() {}                            // focus to Text1
     // How values are read and results in several units written: the decimal comma
     // when chosen, inch fractions (0: none).
     virtual NumberOptions number_options() const { return {}; }
@@ -35,7 +35,10 @@ public:
     std::string_view value_text() const override { return value_; }
     std::string_view from_text() const override { return from_; }
     std::string_view to_text() const override { return to_; }
-    void show_message(std::string_view text) override { last_message_ = text; ++messages_; }
+    void show_message(std::string_view text) override {
+        last_message_ = text;
+        ++messages_;
+    }
 
     void set_category(std::string category) { category_ = std::move(category); }
     void set_texts(std::string value, std::string from, std::string to) {

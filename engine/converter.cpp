@@ -5,13 +5,13 @@
 #include <span>
 #include <utility>
 
+#include "engine/compared_texts.h"
 #include "engine/dimensional.h"
 #include "engine/equivalence_rules.h"
 #include "engine/grammar.h"
-#include "engine/number_formats.h"
 #include "engine/notation.h"
+#include "engine/number_formats.h"
 #include "engine/number_text.h"
-#include "engine/compared_texts.h"
 #include "engine/temperature.h"
 #include "engine/unit_list.h"
 #include "engine/value_text.h"
@@ -58,8 +58,8 @@ PairReading ReadPair(const UnitTable& table, std::string_view a, std::string_vie
     const PrefixMatch pb = FindPrefix(b);
     if (pb.found) {
         double to_power = 1;
-        const bool ok = pb.power.empty() ? from_power_ok && read_power(pa.power, to_power)
-                                         : read_power(pb.power, to_power);
+        const bool ok =
+            pb.power.empty() ? from_power_ok && read_power(pa.power, to_power) : read_power(pb.power, to_power);
         if (!ok) {
             r.status = PairReading::Status::BadPower;
             return r;
@@ -90,9 +90,9 @@ PairReading ReadPair(const UnitTable& table, std::string_view a, std::string_vie
     if (!place) {
         const bool has_a = !table.places(fa).empty();
         const bool has_b = !table.places(fb).empty();
-        r.status = !has_a ? PairReading::Status::UnknownFrom
-                 : !has_b ? PairReading::Status::UnknownTo
-                          : PairReading::Status::DifferentGroups;
+        r.status = !has_a   ? PairReading::Status::UnknownFrom
+                   : !has_b ? PairReading::Status::UnknownTo
+                            : PairReading::Status::DifferentGroups;
         return r;
     }
     r.place = *place;
@@ -139,8 +139,8 @@ public:
     void failure(Reason&& reason) {
         if (e_) e_->failures.push_back(reason());
     }
-    void pair(bool denominator, int i, std::string_view a, std::string_view b, const PairReading& r,
-              bool cancelled, bool fails) {
+    void pair(bool denominator, int i, std::string_view a, std::string_view b, const PairReading& r, bool cancelled,
+              bool fails) {
         if (!e_) return;
         e_->pairs.push_back({denominator, i + 1, std::string(a), std::string(b), r, cancelled, fails});
     }
@@ -162,8 +162,7 @@ private:
 
 // The from-expression's first token ran past the scan: no unit was read at all.
 std::string no_from_unit() {
-    return "the first from-unit runs past the " + std::to_string(kMaxScanChars) +
-           "-character scan, so no unit is read";
+    return "the first from-unit runs past the " + std::to_string(kMaxScanChars) + "-character scan, so no unit is read";
 }
 
 std::string value_failure(const std::optional<double>& read) {
@@ -232,8 +231,10 @@ ConversionResult factor_walk(const UnitTable& table, const std::optional<double>
         const PairReading r = ReadPair(table, f.numerator[i], t.numerator[i]);
         const bool resolved = r.status == PairReading::Status::Resolved;
         trace.pair(false, i, f.numerator[i], t.numerator[i], r, false, !resolved);
-        if (resolved) product *= r.factor;
-        else ok = false;
+        if (resolved)
+            product *= r.factor;
+        else
+            ok = false;
     }
     for (int i = 0; i < f.denominator.count; ++i) {
         const std::string_view a = f.denominator[i];
@@ -244,8 +245,10 @@ ConversionResult factor_walk(const UnitTable& table, const std::optional<double>
         // denominator would leave a quotient unconverted.
         const bool cancelled = !resolved && a == b;
         trace.pair(true, i, a, b, r, cancelled, !resolved && !cancelled);
-        if (resolved) product /= r.factor;
-        else if (!cancelled) ok = false;
+        if (resolved)
+            product /= r.factor;
+        else if (!cancelled)
+            ok = false;
     }
     const double x = read.value_or(0);
     if (!read || !std::isfinite(x)) {
@@ -349,9 +352,7 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
         const UnitChecks checks = unit_checks(table, ctx);
         const ValueReading v = ReadValueText(value.text(), options, &checks, from);
         switch (v.kind) {
-            case ValueReading::Kind::Refused:
-                trace.failure([&] { return v.note; });
-                return {" 0", false};
+            case ValueReading::Kind::Refused: trace.failure([&] { return v.note; }); return {" 0", false};
             case ValueReading::Kind::WithUnits:
                 if (!trimmed(from).empty() && !SameUnits(from, v.units()) && !v.clock) {
                     // One unit other than the from-unit is text after the number, as it
@@ -370,11 +371,8 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
                 read = v.number;
                 break;
             case ValueReading::Kind::Number:
-            case ValueReading::Kind::Partial:
-                read = v.number;
-                break;
-            case ValueReading::Kind::NoNumber:
-                break;
+            case ValueReading::Kind::Partial: read = v.number; break;
+            case ValueReading::Kind::NoNumber: break;
         }
     }
     if (units_from.empty() && !ParseUnitList(from).empty()) {
@@ -395,8 +393,10 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
         const double x = read.value_or(0);
         const bool has_value = read && std::isfinite(x);
         std::optional<std::string> text = ConvertTemperature(x, a, b);
-        if (!has_value) trace.failure([&] { return value_failure(read); });
-        else if (!text) trace.failure([] { return std::string("the result leaves the single-precision range"); });
+        if (!has_value)
+            trace.failure([&] { return value_failure(read); });
+        else if (!text)
+            trace.failure([] { return std::string("the result leaves the single-precision range"); });
         if (!text) return {" 0", false};
         return {std::move(*text), has_value};
     }
@@ -427,8 +427,7 @@ ConversionResult after_walk(const UnitTable& table, ConversionContext& ctx, Valu
             const ValueReading v = ReadValueText(value.text(), ctx.number_options(), &checks, from);
             switch (v.kind) {
                 case ValueReading::Kind::Refused:
-                case ValueReading::Kind::NoNumber:
-                    return failed;
+                case ValueReading::Kind::NoNumber: return failed;
                 case ValueReading::Kind::WithUnits:
                     if (v.parts.size() > 1) return failed;
                     if (trimmed(from).empty()) {
@@ -438,9 +437,7 @@ ConversionResult after_walk(const UnitTable& table, ConversionContext& ctx, Valu
                     value = v.parts.front().amount;
                     break;
                 case ValueReading::Kind::Number:
-                case ValueReading::Kind::Partial:
-                    value = v.number;
-                    break;
+                case ValueReading::Kind::Partial: value = v.number; break;
             }
         }
     }
@@ -518,8 +515,7 @@ ValueReading Converter::ReadValue(std::string_view text, std::string_view from) 
     return ReadValueText(text, ctx_.number_options(), &checks, from);
 }
 
-ConversionResult Converter::Convert(Value value, std::string_view from, std::string_view to,
-                                    Explanation* explanation) {
+ConversionResult Converter::Convert(Value value, std::string_view from, std::string_view to, Explanation* explanation) {
     Trace trace(explanation);
     if (!value.is_number() && ctx_.category() != kNumberFormats)
         if (const std::optional<double> n = ReadValueNotation(value.text())) value = *n;
@@ -561,8 +557,8 @@ ConversionResult Converter::ConvertByDimensionOnly(Value value, std::string_view
 // chain would lose up to half a unit in the fifteenth digit (1 mach showed as 331.459999999999 m/s).
 double Converter::last_number(const std::string& text) const { return full_ ? *full_ : LeadingNumber(text); }
 
-std::string Converter::GetResult2(Value t1, std::string_view c2, std::string_view cA, double cf,
-                                  std::string_view cB, std::string_view c4, std::string_view cr) {
+std::string Converter::GetResult2(Value t1, std::string_view c2, std::string_view cA, double cf, std::string_view cB,
+                                  std::string_view c4, std::string_view cr) {
     const bool side2 = c2.find(cr) != std::string_view::npos;
     if (cB.find(' ') != std::string_view::npos && !cB.empty()) cB.remove_suffix(1);
     if (!side2) {

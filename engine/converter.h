@@ -111,8 +111,8 @@ public:
 
     // A conversion bridged by 1 cA = cf cB; a from-unit containing cr goes
     // through cB, any other through cA.
-    std::string GetResult2(Value t1, std::string_view c2, std::string_view cA, double cf,
-                           std::string_view cB, std::string_view c4, std::string_view cr);
+    std::string GetResult2(Value t1, std::string_view c2, std::string_view cA, double cf, std::string_view cB,
+                           std::string_view c4, std::string_view cr);
 
     std::string getM3PerS(Value value, std::string_view unit);  // a volume flow in m^3/s
     std::string getmuKgMS(Value value, std::string_view unit);  // a dynamic viscosity in kg/m-s

@@ -83,8 +83,8 @@ void complete(const UnitTable& table, TermReadings& t) {
 SideReading read_side(const UnitTable& table, std::string_view expression) {
     SideReading side;
     side.text = std::string(expression);
-    const ParsedExpression parsed = ParseExpression(
-        NormaliseNotation(expression), [&](std::string_view upper) { return IsKnownName(table, upper); });
+    const ParsedExpression parsed = ParseExpression(NormaliseNotation(expression),
+                                                    [&](std::string_view upper) { return IsKnownName(table, upper); });
     if (!parsed.error.empty()) {
         side.reason = quoted(expression) + ": " + parsed.error;
         return side;
@@ -238,7 +238,8 @@ ExpressionQuantity ReadExpression(const UnitTable& table, std::string_view expre
         const std::vector<Quantity> all = combinations(side, tier);
         if (all.empty()) continue;
         bool one = true;
-        for (const Quantity& q : all) one = one && q.dimension == all[0].dimension && same_factor(all[0].factor, q.factor);
+        for (const Quantity& q : all)
+            one = one && q.dimension == all[0].dimension && same_factor(all[0].factor, q.factor);
         if (one) {
             r.quantity = all[0];
             return r;
@@ -301,7 +302,8 @@ DimensionalReading ReadConversion(const UnitTable& table, std::string_view from,
     // No reading agrees: name both dimensions, the readings tried, or the bridge needed.
     const std::vector<Quantity> fq = combinations(f, 1);
     const std::vector<Quantity> tq = combinations(t, 1);
-    const std::string several = several_readings(f) + (several_readings(f).empty() || several_readings(t).empty() ? "" : "; ") +
+    const std::string several = several_readings(f) +
+                                (several_readings(f).empty() || several_readings(t).empty() ? "" : "; ") +
                                 several_readings(t);
     if (fq.empty() || tq.empty()) {
         r.reason = "too many readings";

@@ -29,8 +29,8 @@ struct DimensionalReading {
     double factor = 0;
     char from_scale = 0;  // both set: absolute temperatures
     char to_scale = 0;
-    std::string how;      // the readings taken, for an explanation
-    std::string reason;   // why not, when !ok
+    std::string how;     // the readings taken, for an explanation
+    std::string reason;  // why not, when !ok
 };
 // Without `describe`, a result leaves `how` empty.
 DimensionalReading ReadConversion(const UnitTable& table, std::string_view from, std::string_view to,

@@ -61,7 +61,8 @@ const GroupDimension& group_dimension(int group) {
         {"currency", Dimension::Of({{B::Currency, 1}}), ""},
         {},  // number formats: no quantity
         // 1 Oe = 1000 / (4 pi) A/m
-        {"magnetic field strength", Dimension::Of({{B::Current, 1}, {B::Length, -1}}), "OERSTED", 250 / std::numbers::pi},
+        {"magnetic field strength", Dimension::Of({{B::Current, 1}, {B::Length, -1}}), "OERSTED",
+         250 / std::numbers::pi},
         {"frequency", Dimension::Of({{B::Time, -1}}), "HZ"},
         {"absorbed dose", Dimension::Of({{B::Length, 2}, {B::Time, -2}}), "GRAY"},
         {"dose equivalent", Dimension::Of({{B::Length, 2}, {B::Time, -2}}), "SIEVERT"},
@@ -90,7 +91,8 @@ const NameOverride kOverrides[] = {
     {23, "CANDELA", {1, Dimension::Of({{B::Luminous, 1}})}},
 };
 
-constexpr std::string_view kSymbols[kBaseCount] = {"m", "kg", "s", "A", "K", "mol", "cd", "rad", "sr", "bit", "currency"};
+constexpr std::string_view kSymbols[kBaseCount] = {"m",  "kg",  "s",  "A",   "K",       "mol",
+                                                   "cd", "rad", "sr", "bit", "currency"};
 
 }  // namespace
 
@@ -102,7 +104,8 @@ bool Dimension::same_but_angle(const Dimension& o) const {
 
 Dimension Dimension::times(const Dimension& o, int power) const {
     Dimension d = *this;
-    for (int i = 0; i < kBaseCount; ++i) d.exponent[i] = static_cast<std::int16_t>(d.exponent[i] + o.exponent[i] * power);
+    for (int i = 0; i < kBaseCount; ++i)
+        d.exponent[i] = static_cast<std::int16_t>(d.exponent[i] + o.exponent[i] * power);
     return d;
 }
 

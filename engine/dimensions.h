@@ -16,8 +16,17 @@ namespace velmora::engine {
 // (a revolution is 2 pi rad), solid angle, information (bits) and money. Counts
 // (dozen, score, million) stand with the mole in the table, so they are amounts.
 enum class Base : std::uint8_t {
-    Length, Mass, Time, Current, Temperature, Amount, Luminous,
-    Angle, SolidAngle, Information, Currency,
+    Length,
+    Mass,
+    Time,
+    Current,
+    Temperature,
+    Amount,
+    Luminous,
+    Angle,
+    SolidAngle,
+    Information,
+    Currency,
 };
 inline constexpr int kBaseCount = 11;
 

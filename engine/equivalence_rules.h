@@ -22,7 +22,7 @@ inline constexpr EquivalenceRule kDischargeRules[] = {
 
 // The dynamic viscosities first, then the kinematic stoke.
 inline constexpr EquivalenceRule kViscosityRules[] = {
-    {"^", "N-s/m^2", 1, "kg-m/s"}, {"/", "g/cm-s", 1, "Poise"}, {"^", "N-s/m^2", 0.1, "Poise"},
+    {"^", "N-s/m^2", 1, "kg-m/s"}, {"/", "g/cm-s", 1, "Poise"},   {"^", "N-s/m^2", 0.1, "Poise"},
     {"-", "Pa-s", 0.1, "Poise"},   {"^", "N-s/m^2", 1, "kg/m-s"}, {"/", "kg/m-s", 1, "Pa-s"},
     {"/", "N-s/m^2", 1, "Pa-s"},   {"^", "cm^2/s", 1, "stoke"},
 };

@@ -6,16 +6,53 @@
 namespace velmora::engine {
 namespace {
 
-constexpr std::string_view kGroupDescriptions[kGroupCount + 1] = {
-    "", "length", "mass", "time", "energy", "temperature interval", "plane angle", "force",
-    "magnetomotive force", "pressure", "volume", "power", "resistance", "capacitance",
-    "inductance", "electric charge", "electric current", "electric potential", "magnetic flux",
-    "magnetic flux density", "magnetomotive force", "illuminance", "luminance",
-    "luminous flux", "pure number", "area", "conductance", "solid angle", "amount",
-    "kinematic viscosity", "dynamic viscosity", "speed", "radioactivity", "luminous intensity",
-    "currency", "number format", "magnetic field strength", "frequency", "absorbed dose",
-    "dose equivalent", "exposure", "electric dipole moment", "acceleration", "fluidity",
-    "digital information", "lens power", "volume flow"};
+constexpr std::string_view kGroupDescriptions[kGroupCount + 1] = {"",
+                                                                  "length",
+                                                                  "mass",
+                                                                  "time",
+                                                                  "energy",
+                                                                  "temperature interval",
+                                                                  "plane angle",
+                                                                  "force",
+                                                                  "magnetomotive force",
+                                                                  "pressure",
+                                                                  "volume",
+                                                                  "power",
+                                                                  "resistance",
+                                                                  "capacitance",
+                                                                  "inductance",
+                                                                  "electric charge",
+                                                                  "electric current",
+                                                                  "electric potential",
+                                                                  "magnetic flux",
+                                                                  "magnetic flux density",
+                                                                  "magnetomotive force",
+                                                                  "illuminance",
+                                                                  "luminance",
+                                                                  "luminous flux",
+                                                                  "pure number",
+                                                                  "area",
+                                                                  "conductance",
+                                                                  "solid angle",
+                                                                  "amount",
+                                                                  "kinematic viscosity",
+                                                                  "dynamic viscosity",
+                                                                  "speed",
+                                                                  "radioactivity",
+                                                                  "luminous intensity",
+                                                                  "currency",
+                                                                  "number format",
+                                                                  "magnetic field strength",
+                                                                  "frequency",
+                                                                  "absorbed dose",
+                                                                  "dose equivalent",
+                                                                  "exposure",
+                                                                  "electric dipole moment",
+                                                                  "acceleration",
+                                                                  "fluidity",
+                                                                  "digital information",
+                                                                  "lens power",
+                                                                  "volume flow"};
 
 std::string trimmed_number(double x) {
     std::string s = NumberText(x);
@@ -49,8 +86,8 @@ std::string describe(const PairExplanation& p, const UnitTable& table) {
     using S = PairReading::Status;
     std::string s = p.denominator ? "denominator " : "numerator ";
     s += std::to_string(p.position) + ": ";
-    s += (p.from_token.empty() ? "(empty)" : p.from_token) + " -> " +
-         (p.to_token.empty() ? "(none)" : p.to_token) + ": ";
+    s += (p.from_token.empty() ? "(empty)" : p.from_token) + " -> " + (p.to_token.empty() ? "(none)" : p.to_token) +
+         ": ";
     const PairReading& r = p.reading;
     switch (r.status) {
         case S::Resolved:
@@ -58,15 +95,9 @@ std::string describe(const PairExplanation& p, const UnitTable& table) {
             if (r.power != 1) s += ", power " + std::to_string(r.power);
             s += ", factor " + trimmed_number(r.factor);
             return s;
-        case S::EmptyFrom:
-            s += "empty from-token";
-            break;
-        case S::MissingTo:
-            s += "no to-token at this position";
-            break;
-        case S::BadPower:
-            s += "the power after \"^\" is not a number";
-            break;
+        case S::EmptyFrom: s += "empty from-token"; break;
+        case S::MissingTo: s += "no to-token at this position"; break;
+        case S::BadPower: s += "the power after \"^\" is not a number"; break;
         case S::UnknownFrom:
             if (r.from_name.find('^') != std::string::npos)
                 s += "power outside 2..9 in \"" + p.from_token + "\"";
@@ -85,17 +116,12 @@ std::string describe(const PairExplanation& p, const UnitTable& table) {
             if (r.power != 1 && !ends_with_power(p.to_token)) {
                 s += "the to-token has no matching power ^" + std::to_string(r.power);
             } else {
-                s += "\"" + r.from_name + "\" and \"" + r.to_name + "\" are in different unit groups (" +
-                     r.from_name + ": " + where(table, r.from_name) + "; " + r.to_name + ": " +
-                     where(table, r.to_name) + ")";
+                s += "\"" + r.from_name + "\" and \"" + r.to_name + "\" are in different unit groups (" + r.from_name +
+                     ": " + where(table, r.from_name) + "; " + r.to_name + ": " + where(table, r.to_name) + ")";
             }
             break;
-        case S::ZeroFactor:
-            s += "a factor of 0 in " + group_text(r.place.group);
-            break;
-        case S::OutOfRange:
-            s += "the factor leaves the number range";
-            break;
+        case S::ZeroFactor: s += "a factor of 0 in " + group_text(r.place.group); break;
+        case S::OutOfRange: s += "the factor leaves the number range"; break;
     }
     if (p.cancelled) s += "; skipped, the same text on both sides cancels";
     return s;
@@ -117,8 +143,8 @@ Explanation ExplainConversion(const UnitTable& table, std::string_view category,
     return e;
 }
 
-Explanation ExplainConversion(const UnitTable& table, std::string_view category,
-                              std::string_view from, std::string_view to) {
+Explanation ExplainConversion(const UnitTable& table, std::string_view category, std::string_view from,
+                              std::string_view to) {
     return ExplainConversion(table, category, "1", from, to);
 }
 

@@ -17,8 +17,8 @@ Explanation ExplainConversion(const UnitTable& table, std::string_view category,
                               std::string_view from, std::string_view to);
 
 // The same for the value 1: what the unit expressions alone make of it.
-Explanation ExplainConversion(const UnitTable& table, std::string_view category,
-                              std::string_view from, std::string_view to);
+Explanation ExplainConversion(const UnitTable& table, std::string_view category, std::string_view from,
+                              std::string_view to);
 
 // Human-readable lines, e.g. "numerator 1: KG -> LB in group 2 (mass), factor 2.20462247603796".
 std::vector<std::string> ExplanationLines(const UnitTable& table, const Explanation& explanation);

@@ -9,8 +9,8 @@
 
 namespace velmora::engine {
 
-inline constexpr int kMaxTokens = 10;        // per token list
-inline constexpr int kMaxScanChars = 100;    // per scanned part
+inline constexpr int kMaxTokens = 10;      // per token list
+inline constexpr int kMaxScanChars = 100;  // per scanned part
 
 // One side of an expression: its tokens in order, the first at index 0.
 struct TokenList {
@@ -37,11 +37,10 @@ struct PrefixWord {
     double value;           // 1E+03
 };
 inline constexpr std::array<PrefixWord, 20> kPrefixWords{{
-    {"DECI_", 1E-01},  {"CENTI_", 1E-02}, {"MILLI_", 1E-03}, {"MICRO_", 1E-06},
-    {"NANO_", 1E-09},  {"PICO_", 1E-12},  {"FEMTO_", 1E-15}, {"ATTO_", 1E-18},
-    {"ZEPTO_", 1E-21}, {"YOCTO_", 1E-24}, {"DECA_", 1E+01},  {"HECTO_", 1E+02},
-    {"KILO_", 1E+03},  {"MEGA_", 1E+06},  {"GIGA_", 1E+09},  {"TERA_", 1E+12},
-    {"PETA_", 1E+15},  {"EXA_", 1E+18},   {"ZETTA_", 1E+21}, {"YOTTA_", 1E+24},
+    {"DECI_", 1E-01}, {"CENTI_", 1E-02}, {"MILLI_", 1E-03}, {"MICRO_", 1E-06}, {"NANO_", 1E-09},
+    {"PICO_", 1E-12}, {"FEMTO_", 1E-15}, {"ATTO_", 1E-18},  {"ZEPTO_", 1E-21}, {"YOCTO_", 1E-24},
+    {"DECA_", 1E+01}, {"HECTO_", 1E+02}, {"KILO_", 1E+03},  {"MEGA_", 1E+06},  {"GIGA_", 1E+09},
+    {"TERA_", 1E+12}, {"PETA_", 1E+15},  {"EXA_", 1E+18},   {"ZETTA_", 1E+21}, {"YOTTA_", 1E+24},
 }};
 
 struct PrefixMatch {

@@ -19,24 +19,32 @@ struct Spelling {
 
 // UTF-8 signs and what they read as.
 constexpr Spelling kSpellings[] = {
-    {"\xE2\x81\xB0", "0", true}, {"\xC2\xB9", "1", true},     {"\xC2\xB2", "2", true},
-    {"\xC2\xB3", "3", true},     {"\xE2\x81\xB4", "4", true}, {"\xE2\x81\xB5", "5", true},
-    {"\xE2\x81\xB6", "6", true}, {"\xE2\x81\xB7", "7", true}, {"\xE2\x81\xB8", "8", true},
-    {"\xE2\x81\xB9", "9", true}, {"\xE2\x81\xBB", "-", true}, {"\xE2\x81\xBA", "+", true},
-    {"\xC2\xB7", "*"},           // middle dot
-    {"\xE2\x8B\x85", "*"},       // dot operator
-    {"\xC3\x97", "*"},           // multiplication sign
-    {"\xE2\x80\xA2", "*"},       // bullet
-    {"\xC2\xB5", "u"},           // micro sign
-    {"\xCE\xBC", "u"},           // Greek small mu
-    {"\xC2\xB0", "deg"},         // degree sign
-    {"\xC2\xBA", "deg"},         // masculine ordinal, typed for the degree sign
-    {"\xCE\xA9", "ohm"},         // Greek capital omega
-    {"\xE2\x84\xA6", "ohm"},     // ohm sign
+    {"\xE2\x81\xB0", "0", true},
+    {"\xC2\xB9", "1", true},
+    {"\xC2\xB2", "2", true},
+    {"\xC2\xB3", "3", true},
+    {"\xE2\x81\xB4", "4", true},
+    {"\xE2\x81\xB5", "5", true},
+    {"\xE2\x81\xB6", "6", true},
+    {"\xE2\x81\xB7", "7", true},
+    {"\xE2\x81\xB8", "8", true},
+    {"\xE2\x81\xB9", "9", true},
+    {"\xE2\x81\xBB", "-", true},
+    {"\xE2\x81\xBA", "+", true},
+    {"\xC2\xB7", "*"},             // middle dot
+    {"\xE2\x8B\x85", "*"},         // dot operator
+    {"\xC3\x97", "*"},             // multiplication sign
+    {"\xE2\x80\xA2", "*"},         // bullet
+    {"\xC2\xB5", "u"},             // micro sign
+    {"\xCE\xBC", "u"},             // Greek small mu
+    {"\xC2\xB0", "deg"},           // degree sign
+    {"\xC2\xBA", "deg"},           // masculine ordinal, typed for the degree sign
+    {"\xCE\xA9", "ohm"},           // Greek capital omega
+    {"\xE2\x84\xA6", "ohm"},       // ohm sign
     {"\xE2\x84\xAB", "angstrom"},  // angstrom sign
-    {"\xC3\x85", "angstrom"},    // A with ring
-    {"\xE2\x88\x92", "-"},       // minus sign
-    {"\xC2\xA0", " "},           // no-break space
+    {"\xC3\x85", "angstrom"},      // A with ring
+    {"\xE2\x88\x92", "-"},         // minus sign
+    {"\xC2\xA0", " "},             // no-break space
 };
 
 // A power text: digits with an optional sign.
@@ -66,10 +74,26 @@ std::vector<Token> lex(std::string_view s) {
             out.push_back({Kind::Blank, {}});
             continue;
         }
-        if (c == '*') { out.push_back({Kind::Star, {}}); ++i; continue; }
-        if (c == '/') { out.push_back({Kind::Slash, {}}); ++i; continue; }
-        if (c == ')') { out.push_back({Kind::Close, {}}); ++i; continue; }
-        if (c == '(') { out.push_back({Kind::Open, {}}); ++i; continue; }
+        if (c == '*') {
+            out.push_back({Kind::Star, {}});
+            ++i;
+            continue;
+        }
+        if (c == '/') {
+            out.push_back({Kind::Slash, {}});
+            ++i;
+            continue;
+        }
+        if (c == ')') {
+            out.push_back({Kind::Close, {}});
+            ++i;
+            continue;
+        }
+        if (c == '(') {
+            out.push_back({Kind::Open, {}});
+            ++i;
+            continue;
+        }
         std::string word;
         while (i < s.size()) {
             const char d = s[i];
@@ -92,15 +116,15 @@ std::vector<Token> lex(std::string_view s) {
 
 // Splits a word that is not a name as a whole into its factors: "-" and "." between
 // units are products, "s-1" and "s^-1" negative powers, "m2" and "m^2" powers.
-bool split_word(const std::string& word, const std::function<bool(std::string_view)>& known,
-                std::vector<Term>& out) {
+bool split_word(const std::string& word, const std::function<bool(std::string_view)>& known, std::vector<Term>& out) {
     std::vector<std::string> parts;
     std::string part;
     for (std::size_t i = 0; i <= word.size(); ++i) {
         const char c = i < word.size() ? word[i] : '\0';
         const bool minus_power = c == '-' && i > 0 && word[i - 1] == '^';
         // A dot inside a number ("1.5") is no product.
-        const bool decimal = c == '.' && i > 0 && i + 1 < word.size() && std::isdigit(static_cast<unsigned char>(word[i - 1])) &&
+        const bool decimal = c == '.' && i > 0 && i + 1 < word.size() &&
+                             std::isdigit(static_cast<unsigned char>(word[i - 1])) &&
                              std::isdigit(static_cast<unsigned char>(word[i + 1]));
         if (c == '\0' || ((c == '-' || c == '.') && !minus_power && !decimal)) {
             if (c == '-' && !part.empty()) {
@@ -220,44 +244,40 @@ ParsedExpression ParseExpression(std::string_view normalised, const std::functio
         i = best_end;
     }
 
-    int sign = 1;            // -1 in the denominator
-    int open_depth = 0;      // parentheses open
+    int sign = 1;                // -1 in the denominator
+    int open_depth = 0;          // parentheses open
     int denominator_depth = -1;  // depth of a parenthesised denominator, -1 when none
-    bool sticky = false;     // after a "/" without parenthesis, all that follows is below
-    int pending_power = 1;   // "square", "cubic" before a unit
+    bool sticky = false;         // after a "/" without parenthesis, all that follows is below
+    int pending_power = 1;       // "square", "cubic" before a unit
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Item& it = items[i];
         switch (it.kind) {
-        case Kind::Blank:
-        case Kind::Star:
-            continue;
-        case Kind::Open:
-            ++open_depth;
-            continue;
-        case Kind::Close:
-            if (open_depth == 0) {
-                r.error = "a \")\" without its \"(\"";
-                return r;
+            case Kind::Blank:
+            case Kind::Star: continue;
+            case Kind::Open: ++open_depth; continue;
+            case Kind::Close:
+                if (open_depth == 0) {
+                    r.error = "a \")\" without its \"(\"";
+                    return r;
+                }
+                if (denominator_depth == open_depth) {
+                    denominator_depth = -1;
+                    if (!sticky) sign = 1;
+                }
+                --open_depth;
+                continue;
+            case Kind::Slash: {
+                std::size_t j = i + 1;
+                while (j < items.size() && items[j].kind == Kind::Blank) ++j;
+                if (j < items.size() && items[j].kind == Kind::Open && !sticky && denominator_depth < 0) {
+                    denominator_depth = open_depth + 1;
+                } else {
+                    sticky = true;
+                }
+                sign = -1;
+                continue;
             }
-            if (denominator_depth == open_depth) {
-                denominator_depth = -1;
-                if (!sticky) sign = 1;
-            }
-            --open_depth;
-            continue;
-        case Kind::Slash: {
-            std::size_t j = i + 1;
-            while (j < items.size() && items[j].kind == Kind::Blank) ++j;
-            if (j < items.size() && items[j].kind == Kind::Open && !sticky && denominator_depth < 0) {
-                denominator_depth = open_depth + 1;
-            } else {
-                sticky = true;
-            }
-            sign = -1;
-            continue;
-        }
-        case Kind::Word:
-            break;
+            case Kind::Word: break;
         }
         const std::string upper = ToUpper(it.text);
         const bool is_name = known(upper);
@@ -267,15 +287,22 @@ ParsedExpression ParseExpression(std::string_view normalised, const std::functio
                 sign = -1;
                 continue;
             }
-            if (upper == "SQUARE" || upper == "SQ") { pending_power = 2; continue; }
-            if (upper == "CUBIC" || upper == "CU") { pending_power = 3; continue; }
+            if (upper == "SQUARE" || upper == "SQ") {
+                pending_power = 2;
+                continue;
+            }
+            if (upper == "CUBIC" || upper == "CU") {
+                pending_power = 3;
+                continue;
+            }
             if ((upper == "SQUARED" || upper == "CUBED") && !r.terms.empty()) {
                 r.terms.back().power *= upper == "SQUARED" ? 2 : 3;
                 continue;
             }
         }
         std::vector<Term> terms;
-        if (is_name) terms.push_back({it.text, 1});
+        if (is_name)
+            terms.push_back({it.text, 1});
         else if (!split_word(it.text, known, terms)) {
             r.error = "\"" + it.text + "\" does not read as units and powers";
             return r;

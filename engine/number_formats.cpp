@@ -56,9 +56,12 @@ std::string StripBlanks(std::string_view text) {
 
 std::optional<int> DigitValue(char ch, double b) {
     int d = -1;
-    if (ch >= '0' && ch <= '9') d = ch - '0';
-    else if (ch >= 'A' && ch <= 'Z') d = ch - 'A' + 10;
-    else if (ch >= 'a' && ch <= 'z') d = ch - 'a' + 10;
+    if (ch >= '0' && ch <= '9')
+        d = ch - '0';
+    else if (ch >= 'A' && ch <= 'Z')
+        d = ch - 'A' + 10;
+    else if (ch >= 'a' && ch <= 'z')
+        d = ch - 'a' + 10;
     if (d < 0 || d >= b) return std::nullopt;
     return d;
 }
@@ -166,8 +169,8 @@ std::optional<std::string> ConvertNumberFormat(std::string_view v, double p, dou
         return std::to_string(*value);
     }
     // Radix 1 ("ROMAN" in capitals) has no digits to check: read as before.
-    const std::optional<double> t = is_radix(p) ? ReadWholeNumber(v, p, ctx)
-                                                : std::optional<double>(BaseToDecimalValue(v, p));
+    const std::optional<double> t =
+        is_radix(p) ? ReadWholeNumber(v, p, ctx) : std::optional<double>(BaseToDecimalValue(v, p));
     if (!t) return std::nullopt;
     if (ctx.to_text() == "Roman") return ToRoman(*t, ctx);
     if (!is_radix(q) || !(*t <= kMaxExactWhole)) return std::nullopt;

@@ -19,8 +19,7 @@ void append_text(std::string& out, Float x, int digits) {
     }
     std::array<char, 64> buf{};
     const Float magnitude = x < 0 ? -x : x;
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                                   std::chars_format::general, digits);
+    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::general, digits);
     if (ec != std::errc{}) {
         out += " 0";
         return;
@@ -38,7 +37,9 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // into buf; returns how many characters of text were consumed.
 std::size_t collect_number(std::string_view text, std::size_t pos, std::string& buf) {
     const std::size_t n = text.size();
-    auto skip = [&] { while (pos < n && is_blank(text[pos])) ++pos; };
+    auto skip = [&] {
+        while (pos < n && is_blank(text[pos])) ++pos;
+    };
     skip();
     if (pos < n && (text[pos] == '+' || text[pos] == '-')) {
         if (text[pos] == '-') buf += '-';
@@ -83,8 +84,10 @@ std::size_t collect_number(std::string_view text, std::size_t pos, std::string& 
                 // past seven significant digits the exponent saturates, the
                 // value being out of range anyway.
                 if (significant > 0 || text[p] != '0') {
-                    if (significant < 7) exp += text[p];
-                    else exp.back() = '9';
+                    if (significant < 7)
+                        exp += text[p];
+                    else
+                        exp.back() = '9';
                     ++significant;
                 }
                 exp_digit = true;

@@ -19,11 +19,11 @@ namespace {
 
 using std::numbers::pi;
 
-constexpr double kInch = 0.0254;                                      // m
+constexpr double kInch = 0.0254;                                            // m
 constexpr double kPsiPa = 0.45359237 * kStandardGravity / (kInch * kInch);  // Pa
-constexpr double kMolarGasConstant = 8.314462618;                     // J/(mol K), N_A k
-constexpr double kWater60F = 999.016;  // kg/m^3, water at 60 F (API MPMS 11.1)
-constexpr double kWater20C = 997.17;   // kg/m^3, apparent, the Brix table's water
+constexpr double kMolarGasConstant = 8.314462618;                           // J/(mol K), N_A k
+constexpr double kWater60F = 999.016;                                       // kg/m^3, water at 60 F (API MPMS 11.1)
+constexpr double kWater20C = 997.17;                                        // kg/m^3, apparent, the Brix table's water
 
 // The quantities scales stand for, each with its coherent SI unit.
 enum class Quantity { Diameter, Power, Voltage, Ratio, Density, Kinematic, Pressure, Amount, AmountFlow };
@@ -125,22 +125,40 @@ std::optional<double> interpolate(std::span<const TableRow> rows, double x, bool
 // ---- Scale definitions -------------------------------------------------------------
 
 enum class Kind {
-    Awg, Swg,
-    DbM, DbW, DbV, DbU, DbMv, DbUv,
-    Db, Np, PowerRatio, FieldRatio,
-    Sg, Sg20, Api, BaumeHeavy, BaumeLight, Twaddell, Brix,
-    Sus, Sfs,
-    Gauge, Absolute,
-    StdVolume, StdFlow,
+    Awg,
+    Swg,
+    DbM,
+    DbW,
+    DbV,
+    DbU,
+    DbMv,
+    DbUv,
+    Db,
+    Np,
+    PowerRatio,
+    FieldRatio,
+    Sg,
+    Sg20,
+    Api,
+    BaumeHeavy,
+    BaumeLight,
+    Twaddell,
+    Brix,
+    Sus,
+    Sfs,
+    Gauge,
+    Absolute,
+    StdVolume,
+    StdFlow,
 };
 
 struct Scale {
     Kind kind;
     Quantity quantity;
-    double unit = 1;       // gauge and absolute pressures: Pa per unit
-    double moles = 0;      // standard volumes: moles in one unit
-    double seconds = 1;    // standard flows: the time unit in seconds
-    std::string name;      // as notes write it
+    double unit = 1;     // gauge and absolute pressures: Pa per unit
+    double moles = 0;    // standard volumes: moles in one unit
+    double seconds = 1;  // standard flows: the time unit in seconds
+    std::string name;    // as notes write it
 };
 
 // Moles of an ideal gas in a volume (m^3) at a temperature (K) and pressure (Pa).
@@ -452,7 +470,8 @@ Step to_si(const Scale& s, double x, std::string_view gauge_text, const ScaleSet
         case Kind::BaumeLight:
         case Kind::Twaddell: {
             const double sg = sg_of(s.kind, x);
-            if (!(sg > 0) || !std::isfinite(sg)) return refuse(number_note(x, 6) + " " + s.name + " is no specific gravity above 0");
+            if (!(sg > 0) || !std::isfinite(sg))
+                return refuse(number_note(x, 6) + " " + s.name + " is no specific gravity above 0");
             return {sg * kWater60F, {}};
         }
         case Kind::Sg20:
@@ -460,13 +479,14 @@ Step to_si(const Scale& s, double x, std::string_view gauge_text, const ScaleSet
             return {x * kWater20C, {}};
         case Kind::Brix: {
             const std::optional<double> sg = brix_sg(x);
-            if (!sg) return refuse("Brix runs from 0 to 95 °Bx in the NIST table; " + number_note(x, 6) + " is outside it");
+            if (!sg)
+                return refuse("Brix runs from 0 to 95 °Bx in the NIST table; " + number_note(x, 6) + " is outside it");
             return {*sg * kWater20C, {}};
         }
         case Kind::Sus: {
             if (x < sus_of(kSusLowest))
-                return refuse("SUS holds from " + number_note(sus_of(kSusLowest), 3) + " s (1.81 cSt) up (ASTM D2161); " +
-                              number_note(x, 6) + " is below it");
+                return refuse("SUS holds from " + number_note(sus_of(kSusLowest), 3) +
+                              " s (1.81 cSt) up (ASTM D2161); " + number_note(x, 6) + " is below it");
             return {invert(sus_of, x, kSusLowest, x / 4.6324) * 1E-06, {}};
         }
         case Kind::Sfs: {
@@ -529,18 +549,21 @@ Step from_si(const Scale& s, double q, const ScaleSettings& settings) {
             return {q / kWater20C, {}};
         case Kind::Brix: {
             const std::optional<double> bx = interpolate(brix_rows(), q / kWater20C, true);
-            if (!bx) return refuse("Brix runs from 0 to 95 °Bx (" + number_note(brix_rows().front().b * kWater20C, 6) +
-                                   " to " + number_note(brix_rows().back().b * kWater20C, 6) + " kg/m^3)");
+            if (!bx)
+                return refuse("Brix runs from 0 to 95 °Bx (" + number_note(brix_rows().front().b * kWater20C, 6) +
+                              " to " + number_note(brix_rows().back().b * kWater20C, 6) + " kg/m^3)");
             return {*bx, {}};
         }
         case Kind::Sus: {
             const double nu = q * 1E+06;
-            if (nu < kSusLowest) return refuse("SUS holds from 1.81 cSt up (ASTM D2161); this is " + number_note(nu, 4) + " cSt");
+            if (nu < kSusLowest)
+                return refuse("SUS holds from 1.81 cSt up (ASTM D2161); this is " + number_note(nu, 4) + " cSt");
             return {sus_of(nu), {}};
         }
         case Kind::Sfs: {
             const double nu = q * 1E+06;
-            if (nu < kSfsLowest) return refuse("SFS holds from 48 cSt up (ASTM D2161); this is " + number_note(nu, 4) + " cSt");
+            if (nu < kSfsLowest)
+                return refuse("SFS holds from 48 cSt up (ASTM D2161); this is " + number_note(nu, 4) + " cSt");
             return {sfs_of(nu), {}};
         }
         case Kind::Gauge: return {(q - settings.atmosphere) / s.unit, {}};
@@ -635,8 +658,8 @@ std::string prefixed_symbol(std::string_view unit, Quantity q) {
     if (unit.size() < 2 || unit.back() != base) return std::string(unit);
     const std::string_view prefix = unit.substr(0, unit.size() - 1);
     static constexpr std::pair<std::string_view, std::string_view> kSymbols[] = {
-        {"p", "pico_"}, {"n", "nano_"}, {"u", "micro_"}, {"\xC2\xB5", "micro_"}, {"\xCE\xBC", "micro_"},
-        {"m", "milli_"}, {"k", "kilo_"}, {"M", "mega_"}, {"G", "giga_"}, {"T", "tera_"}};
+        {"p", "pico_"},  {"n", "nano_"}, {"u", "micro_"}, {"\xC2\xB5", "micro_"}, {"\xCE\xBC", "micro_"},
+        {"m", "milli_"}, {"k", "kilo_"}, {"M", "mega_"},  {"G", "giga_"},         {"T", "tera_"}};
     for (const auto& [symbol, word] : kSymbols)
         if (prefix == symbol) return std::string(word) + base;
     return std::string(unit);
@@ -718,8 +741,8 @@ std::optional<Gas> ReadGas(std::string_view text) {
     trim(t);
     if (t.empty()) return std::nullopt;
     static constexpr std::pair<std::string_view, std::string_view> kFormulas[] = {
-        {"n2", "nitrogen"}, {"o2", "oxygen"}, {"co2", "carbon dioxide"}, {"ch4", "methane"},
-        {"h2", "hydrogen"}, {"he", "helium"}, {"ar", "argon"}};
+        {"n2", "nitrogen"}, {"o2", "oxygen"}, {"co2", "carbon dioxide"}, {"ch4", "methane"}, {"h2", "hydrogen"},
+        {"he", "helium"},   {"ar", "argon"}};
     for (const auto& [formula, name] : kFormulas)
         if (t == formula) t = name;
     for (const Gas& g : KnownGases())
@@ -762,8 +785,7 @@ bool NamesScale(std::string_view expression) {
 }
 
 std::optional<ScaleConversion> ConvertScale(Converter& conv, std::string_view value_text, std::optional<double> value,
-                                            std::string_view from, std::string_view to,
-                                            const ScaleSettings& settings) {
+                                            std::string_view from, std::string_view to, const ScaleSettings& settings) {
     std::string gauge;
     const std::optional<Scale> a = find_scale(conv, from, &gauge);
     const std::optional<Scale> b = find_scale(conv, to, nullptr);
@@ -781,8 +803,9 @@ std::optional<ScaleConversion> ConvertScale(Converter& conv, std::string_view va
     if (wire) {
         typed = normalise(value_text);
         typed.erase(std::remove(typed.begin(), typed.end(), '#'), typed.end());
-        if (!gauge.empty() && !typed.empty()) return fail("the gauge is given twice: \"" + std::string(value_text) +
-                                                          "\" and \"" + std::string(from) + "\"");
+        if (!gauge.empty() && !typed.empty())
+            return fail("the gauge is given twice: \"" + std::string(value_text) + "\" and \"" + std::string(from) +
+                        "\"");
         if (gauge.empty()) gauge_text = typed;
     }
     if (!value && (!wire || gauge_text.empty())) return fail("the value has no number at its start");
@@ -806,7 +829,8 @@ std::optional<ScaleConversion> ConvertScale(Converter& conv, std::string_view va
     std::string note = a ? basis_note(*a, settings) : std::string();
     if (b) {
         if (a && a->quantity != b->quantity)
-            return fail(a->name + " is " + quantity_name(a->quantity) + ", " + b->name + " " + quantity_name(b->quantity));
+            return fail(a->name + " is " + quantity_name(a->quantity) + ", " + b->name + " " +
+                        quantity_name(b->quantity));
         const Step s = from_si(*b, q, settings);
         if (!s.value) return fail(s.reason);
         out.value = *s.value;
@@ -818,9 +842,10 @@ std::optional<ScaleConversion> ConvertScale(Converter& conv, std::string_view va
             if (awg) nearest = std::clamp(nearest, -3.0, 40.0);
             const Step d = to_si(*b, nearest, {}, settings);
             if (d.value) {
-                const ConversionResult r = conv.Convert(from_leg->forward(*d.value, settings), from_leg->expression, from);
-                std::string text = number_note(out.value, 3) + " " + b->name + " (nearest " + gauge_label(nearest, awg) +
-                                   " " + b->name;
+                const ConversionResult r =
+                    conv.Convert(from_leg->forward(*d.value, settings), from_leg->expression, from);
+                std::string text = number_note(out.value, 3) + " " + b->name + " (nearest " +
+                                   gauge_label(nearest, awg) + " " + b->name;
                 if (r.ok) text += ", " + number_note(LeadingNumber(r.text), 3) + " " + std::string(from);
                 note = text + ")";
             }

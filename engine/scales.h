@@ -14,7 +14,7 @@ namespace velmora::engine {
 class Converter;
 
 inline constexpr double kStandardAtmosphere = 101325;  // Pa
-inline constexpr double kAirMolarMass = 28.9647E-03;    // kg/mol, dry air
+inline constexpr double kAirMolarMass = 28.9647E-03;   // kg/mol, dry air
 
 // What a scale conversion reads besides its texts.
 struct ScaleSettings {
@@ -53,8 +53,8 @@ struct ScaleConversion {
 // value_text is the value as typed, which a gauge ("4/0") needs; value is its number.
 // The legs between a coherent SI unit and the other expression go through converter.
 std::optional<ScaleConversion> ConvertScale(Converter& converter, std::string_view value_text,
-                                            std::optional<double> value, std::string_view from,
-                                            std::string_view to, const ScaleSettings& settings);
+                                            std::optional<double> value, std::string_view from, std::string_view to,
+                                            const ScaleSettings& settings);
 
 // Whether an expression names a scale (for lists and completion).
 bool NamesScale(std::string_view expression);

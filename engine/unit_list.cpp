@@ -107,9 +107,12 @@ std::string FormatInUnits(double value, std::span<const double> sizes, std::span
         const bool last = i + 1 == n;
         if (!last && counts[i] == 0 && s.empty()) continue;
         if (!s.empty()) s += ' ';
-        if (!last) s += decimals_text(counts[i], 0, o.number);
-        else if (fraction != 0) s += fraction_text(counts[i], fraction);
-        else s += decimals_text(counts[i], 4, o.number);
+        if (!last)
+            s += decimals_text(counts[i], 0, o.number);
+        else if (fraction != 0)
+            s += fraction_text(counts[i], fraction);
+        else
+            s += decimals_text(counts[i], 4, o.number);
         s += ' ' + labels[i];
     }
     if (value < 0 && shown != 0) s = "-" + s;

@@ -58,9 +58,7 @@ private:
     };
     struct Hash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept {
-            return std::hash<std::string_view>{}(s);
-        }
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
     };
     static bool in_table(int group, int slot) {
         return group >= 1 && group <= kGroupCount && slot >= 1 && slot <= kSlotCount;

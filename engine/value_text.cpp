@@ -35,8 +35,15 @@ struct Vulgar {
     double value;
 };
 constexpr std::array<Vulgar, 9> kVulgarFractions{{
-    {"\u00BD", 1.0 / 2}, {"\u00BC", 1.0 / 4}, {"\u00BE", 3.0 / 4}, {"\u215B", 1.0 / 8}, {"\u215C", 3.0 / 8},
-    {"\u215D", 5.0 / 8}, {"\u215E", 7.0 / 8}, {"\u2153", 1.0 / 3}, {"\u2154", 2.0 / 3},
+    {"\u00BD", 1.0 / 2},
+    {"\u00BC", 1.0 / 4},
+    {"\u00BE", 3.0 / 4},
+    {"\u215B", 1.0 / 8},
+    {"\u215C", 3.0 / 8},
+    {"\u215D", 5.0 / 8},
+    {"\u215E", 7.0 / 8},
+    {"\u2153", 1.0 / 3},
+    {"\u2154", 2.0 / 3},
 }};
 
 // The vulgar fraction at pos, with its length in bytes.
@@ -120,12 +127,11 @@ WrittenNumber ReadWrittenNumber(std::string_view text, const NumberOptions& o, b
         // ",5" is a number only with the decimal comma; ".5" as it always was.
         if (o.decimal_comma && p < text.size() && text[p] == ',' && digits_at(text, p + 1) > 0) {
             const std::size_t nd = digits_at(text, p + 1);
-            return signed_number(whole(text.substr(p + 1, nd)) / std::pow(10.0, static_cast<double>(nd)),
-                                 p + 1 + nd);
+            return signed_number(whole(text.substr(p + 1, nd)) / std::pow(10.0, static_cast<double>(nd)), p + 1 + nd);
         }
         if (o.decimal_comma && p < text.size() && text[p] == '.' && digits_at(text, p + 1) > 0)
-            return refused(std::string(trim(text.substr(start, p + 1 + digits_at(text, p + 1) - start))) +
-                           ": write ," + std::string(text.substr(p + 1, digits_at(text, p + 1))) +
+            return refused(std::string(trim(text.substr(start, p + 1 + digits_at(text, p + 1) - start))) + ": write ," +
+                           std::string(text.substr(p + 1, digits_at(text, p + 1))) +
                            ", or choose the decimal point (View > Number format)");
         return sign_allowed ? leading(text) : WrittenNumber{};
     }
@@ -210,8 +216,7 @@ WrittenNumber ReadWrittenNumber(std::string_view text, const NumberOptions& o, b
     clean += exponent;
     double v = 0;
     const auto r = std::from_chars(clean.data(), clean.data() + clean.size(), v);
-    if (r.ec == std::errc::result_out_of_range)
-        v = exponent.find('-') != std::string::npos ? 0.0 : HUGE_VAL;
+    if (r.ec == std::errc::result_out_of_range) v = exponent.find('-') != std::string::npos ? 0.0 : HUGE_VAL;
     return signed_number(v, q);
 }
 
@@ -458,8 +463,8 @@ ValueReading ReadValueText(std::string_view raw, const NumberOptions& o, const U
     if (!checks) return partial(text, first.value, first.used);
 
     if (text[first.used] == ':') {
-        const bool time = !from.empty() && (checks->convert(1, from, "s") || SameUnits(from, "h;min;s") ||
-                                            SameUnits(from, "h;min"));
+        const bool time =
+            !from.empty() && (checks->convert(1, from, "s") || SameUnits(from, "h;min;s") || SameUnits(from, "h;min"));
         if (time)
             if (auto c = clock(text, first, o, *checks)) {
                 c->clock = true;
@@ -502,12 +507,10 @@ bool SameUnits(std::string_view a, std::string_view b) {
 std::string ValueNote(const ValueReading& r) {
     switch (r.kind) {
         case ValueReading::Kind::Number:
-        case ValueReading::Kind::WithUnits:
-            return {};
+        case ValueReading::Kind::WithUnits: return {};
         case ValueReading::Kind::Partial:
         case ValueReading::Kind::NoNumber:
-        case ValueReading::Kind::Refused:
-            return r.note;
+        case ValueReading::Kind::Refused: return r.note;
     }
     return {};
 }

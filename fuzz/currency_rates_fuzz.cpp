@@ -68,9 +68,7 @@ struct AnsweringDialogs : platform::Dialogs {
 };
 
 struct RefusingLauncher : platform::Launcher {
-    bool start(const std::string&, const std::vector<std::string>&, platform::WindowStyle) override {
-        return false;
-    }
+    bool start(const std::string&, const std::vector<std::string>&, platform::WindowStyle) override { return false; }
     bool open(const std::string&) override { return false; }
 };
 

@@ -13,8 +13,7 @@ namespace velmora::fuzz {
 
 // The input cut at line feeds into exactly `count` texts: missing ones are empty and
 // the last keeps any further line feeds, so every byte sequence is a valid input.
-inline std::vector<std::string> split_fields(const std::uint8_t* data, std::size_t size,
-                                             std::size_t count) {
+inline std::vector<std::string> split_fields(const std::uint8_t* data, std::size_t size, std::size_t count) {
     std::string_view rest(reinterpret_cast<const char*>(data), size);
     std::vector<std::string> fields;
     fields.reserve(count);

@@ -52,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(fuzz::is_number_text(converter.getM3PerS(value, from)));
     fuzz::require(fuzz::is_number_text(converter.getmuKgMS(value, from)));
     fuzz::require(fuzz::is_number_text(converter.GetResult2(value, from, "stoke", 1, "cm^2/s", to, "^")));
-    fuzz::require(fuzz::is_number_text(
-        converter.GetResult2(value, from, "SPEED_OF_LIGHT", 299000000.0, "m/s", to, "/")));
+    fuzz::require(
+        fuzz::is_number_text(converter.GetResult2(value, from, "SPEED_OF_LIGHT", 299000000.0, "m/s", to, "/")));
     (void)converter.ResolvePair(from, to);
     return 0;
 }

@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::require(back.entries[i].rate.number == want.rate.number);
         } else {
             // A kept rate is written as it was read: quoted only when it was.
-            fuzz::require(back.entries[i].rate.text == (want.rate.quoted ? as_written(want.rate.text) : want.rate.text));
+            fuzz::require(back.entries[i].rate.text ==
+                          (want.rate.quoted ? as_written(want.rate.text) : want.rate.text));
         }
     }
     return 0;

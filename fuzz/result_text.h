@@ -24,8 +24,7 @@ inline bool is_number_text(std::string_view s) {
     if (const auto e = body.find('E'); e != std::string_view::npos) {
         exponent = body.substr(e + 1);
         body = body.substr(0, e);
-        if (exponent.size() < 2 || (exponent[0] != '+' && exponent[0] != '-') ||
-            !all_digits(exponent.substr(1)))
+        if (exponent.size() < 2 || (exponent[0] != '+' && exponent[0] != '-') || !all_digits(exponent.substr(1)))
             return false;
     }
     const auto point = body.find('.');

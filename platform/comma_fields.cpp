@@ -16,8 +16,7 @@ constexpr bool is_separator(char c) noexcept { return c == ',' || is_line_end(c)
 
 }  // namespace
 
-CommaFieldReader::CommaFieldReader(std::string text)
-    : text_(std::move(text)), field_pending_(!text_.empty()) {}
+CommaFieldReader::CommaFieldReader(std::string text) : text_(std::move(text)), field_pending_(!text_.empty()) {}
 
 CommaFieldReader CommaFieldReader::from_text(std::string text) { return CommaFieldReader(std::move(text)); }
 

@@ -111,8 +111,7 @@ std::string IndexedName(std::string_view name, int index) {
     return indexed;
 }
 
-Control::Control(std::string name)
-    : name_(std::move(name)), observers_(std::make_shared<detail::ObserverList>()) {}
+Control::Control(std::string name) : name_(std::move(name)), observers_(std::make_shared<detail::ObserverList>()) {}
 
 Control::~Control() {
     if (scope_ != nullptr) scope_->remove(*this);

@@ -11,8 +11,7 @@ namespace velmora::platform {
 std::string format_scientific(double value) {
     if (!std::isfinite(value) || value == 0) value = 0;  // also turns -0 into 0
     std::array<char, 64> buf{};
-    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                                 std::chars_format::scientific, 3);
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific, 3);
     const std::string_view written(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()));
     const std::size_t e = written.find('e');
     const std::string_view mantissa = written.substr(0, e);
@@ -33,8 +32,7 @@ std::string format_four_decimals(double value) {
     if (!std::isfinite(value)) value = 0;
     // Room for the largest double written out in full, with four decimals.
     std::array<char, 400> buf{};
-    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                                 std::chars_format::fixed, 4);
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, 4);
     std::string_view written(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()));
 
     const bool negative = !written.empty() && written.front() == '-';
@@ -55,8 +53,8 @@ std::string format_four_decimals(double value) {
 }
 
 std::string format_month_year(std::chrono::year_month_day date) {
-    static constexpr std::array<std::string_view, 12> kMonths = {
-        "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    static constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     if (!date.month().ok()) return {};
     const int year = static_cast<int>(date.year());
     const unsigned magnitude = static_cast<unsigned>(year < 0 ? -year : year);

@@ -8,8 +8,7 @@
 
 namespace velmora::platform {
 
-ListControl::ListControl(std::string name, Sorting sorting)
-    : Control(std::move(name)), sorting_(sorting) {}
+ListControl::ListControl(std::string name, Sorting sorting) : Control(std::move(name)), sorting_(sorting) {}
 
 std::string ListControl::item(int index) const {
     if (index < 0 || index >= list_count()) return {};
@@ -49,9 +48,7 @@ int ListControl::add_item(std::string text) {
     auto where = items_.end();
     if (sorted()) {
         where = std::upper_bound(items_.begin(), items_.end(), text,
-                                 [](const std::string& a, const std::string& b) {
-                                     return less_ignoring_case(a, b);
-                                 });
+                                 [](const std::string& a, const std::string& b) { return less_ignoring_case(a, b); });
     }
     const int index = static_cast<int>(where - items_.begin());
     items_.insert(where, std::move(text));

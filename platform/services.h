@@ -18,16 +18,14 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // true when the user answers OK.
-    virtual bool ask_ok_cancel(const std::string& text, const std::string& title,
-                               MessageIcon icon) = 0;
+    virtual bool ask_ok_cancel(const std::string& text, const std::string& title, MessageIcon icon) = 0;
     // true when the user answers Yes.
     virtual bool ask_yes_no(const std::string& text, const std::string& title) = 0;
     // A message with an OK button only.
     virtual void show_message(const std::string& text, const std::string& title) = 0;
     // A message offering these buttons; the index of the one pressed, or -1 when the box was
     // closed otherwise. Where there are no such boxes, the message alone is shown.
-    virtual int ask_choice(const std::string& text, const std::string& title,
-                           const std::vector<std::string>& buttons) {
+    virtual int ask_choice(const std::string& text, const std::string& title, const std::vector<std::string>& buttons) {
         (void)buttons;
         show_message(text, title);
         return -1;
@@ -46,8 +44,7 @@ public:
     virtual ~Launcher() = default;
     // Starts program with these arguments, each passed as it is (no shell ever reads them),
     // and returns without waiting. true when the program was started.
-    virtual bool start(const std::string& program, const std::vector<std::string>& arguments,
-                       WindowStyle style) = 0;
+    virtual bool start(const std::string& program, const std::vector<std::string>& arguments, WindowStyle style) = 0;
     // The desktop's "open" action on a document or program path. true when it was handed on.
     virtual bool open(const std::string& target) = 0;
 };
@@ -60,20 +57,17 @@ public:
     // Whether path names a regular file (or a link to one).
     virtual bool exists(const std::filesystem::path& path) const = 0;
     // nullopt when the file is missing or its time cannot be read.
-    virtual std::optional<Clock::time_point> modification_time(
-        const std::filesystem::path& path) const = 0;
+    virtual std::optional<Clock::time_point> modification_time(const std::filesystem::path& path) const = 0;
     virtual Clock::time_point now() const = 0;
     // The whole file as bytes; nullopt when it cannot be read.
     virtual std::optional<std::string> read_file(const std::filesystem::path& path) const = 0;
     // Why path cannot be read, as "cannot read PATH: REASON", after read_file gave nullopt.
-    virtual std::string read_failure(const std::filesystem::path& path) const {
-        return "cannot read " + path.string();
-    }
+    virtual std::string read_failure(const std::filesystem::path& path) const { return "cannot read " + path.string(); }
     // The file in folder whose name equals name without regard to letter case
     // ("Currency.txt" finds "currency.txt"). An exact match wins; otherwise the first match
     // in name order. nullopt when there is none.
-    virtual std::optional<std::filesystem::path> find_ignoring_case(
-        const std::filesystem::path& folder, std::string_view name) const = 0;
+    virtual std::optional<std::filesystem::path> find_ignoring_case(const std::filesystem::path& folder,
+                                                                    std::string_view name) const = 0;
 
     // Makes folder and any missing parent; true when it stands afterwards. false, with error
     // saying why, when it cannot be made (a file in its way, no permission).

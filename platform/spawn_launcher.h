@@ -21,8 +21,7 @@ public:
     SpawnLauncher& operator=(const SpawnLauncher&) = delete;
 
     // A program name without a "/" is looked up in PATH. false when it cannot be started.
-    bool start(const std::string& program, const std::vector<std::string>& arguments,
-               WindowStyle style) override;
+    bool start(const std::string& program, const std::vector<std::string>& arguments, WindowStyle style) override;
     // false for an empty target or when the opener cannot be started; whether the desktop
     // then finds a handler is not known here.
     bool open(const std::string& target) override;

@@ -27,8 +27,8 @@ std::string system_error(std::string_view what, const fs::path& path, int error_
 // Writes bytes to a new file in folder named after stem; its path, or nullopt with error set.
 // The bytes are on the disk (fsync) before it returns, so a rename over the old file never
 // leaves an empty one after a crash.
-std::optional<fs::path> write_temporary(const fs::path& folder, const std::string& stem,
-                                        const std::string& bytes, mode_t mode, std::string& error) {
+std::optional<fs::path> write_temporary(const fs::path& folder, const std::string& stem, const std::string& bytes,
+                                        mode_t mode, std::string& error) {
     std::string pattern = (folder / ("." + stem + ".XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
@@ -41,8 +41,10 @@ std::optional<fs::path> write_temporary(const fs::path& folder, const std::strin
     while (done < bytes.size() && failure == 0) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) failure = n < 0 ? errno : EIO;
-        else done += static_cast<std::size_t>(n);
+        if (n <= 0)
+            failure = n < 0 ? errno : EIO;
+        else
+            done += static_cast<std::size_t>(n);
     }
     if (failure == 0 && ::fchmod(fd, mode) != 0) failure = errno;
     if (failure == 0 && ::fsync(fd) != 0) failure = errno;
@@ -62,24 +64,19 @@ bool StdFileSystem::exists(const fs::path& path) const {
     return fs::is_regular_file(path, ec);
 }
 
-std::optional<FileSystem::Clock::time_point> StdFileSystem::modification_time(
-    const fs::path& path) const {
+std::optional<FileSystem::Clock::time_point> StdFileSystem::modification_time(const fs::path& path) const {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return std::nullopt;
     const auto written = fs::last_write_time(path, ec);
     if (ec) return std::nullopt;
-    return std::chrono::time_point_cast<Clock::duration>(
-        std::chrono::file_clock::to_sys(written));
+    return std::chrono::time_point_cast<Clock::duration>(std::chrono::file_clock::to_sys(written));
 }
 
 FileSystem::Clock::time_point StdFileSystem::now() const { return Clock::now(); }
 
-std::optional<std::string> StdFileSystem::read_file(const fs::path& path) const {
-    return read_whole_file(path);
-}
+std::optional<std::string> StdFileSystem::read_file(const fs::path& path) const { return read_whole_file(path); }
 
-std::optional<fs::path> StdFileSystem::find_ignoring_case(const fs::path& folder,
-                                                          std::string_view name) const {
+std::optional<fs::path> StdFileSystem::find_ignoring_case(const fs::path& folder, std::string_view name) const {
     if (name.empty()) return std::nullopt;
     std::error_code ec;
     const fs::path exact = folder / fs::path(name);
@@ -143,9 +140,7 @@ bool StdFileSystem::replace_files(std::span<const Replacement> replacements, std
     return true;
 }
 
-std::string StdFileSystem::read_failure(const fs::path& path) const {
-    return ReadFailure(path);
-}
+std::string StdFileSystem::read_failure(const fs::path& path) const { return ReadFailure(path); }
 
 std::string ReadFailure(const fs::path& path) {
     std::error_code ec;

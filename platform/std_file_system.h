@@ -8,12 +8,11 @@ namespace velmora::platform {
 class StdFileSystem : public FileSystem {
 public:
     bool exists(const std::filesystem::path& path) const override;
-    std::optional<Clock::time_point> modification_time(
-        const std::filesystem::path& path) const override;
+    std::optional<Clock::time_point> modification_time(const std::filesystem::path& path) const override;
     Clock::time_point now() const override;
     std::optional<std::string> read_file(const std::filesystem::path& path) const override;
-    std::optional<std::filesystem::path> find_ignoring_case(
-        const std::filesystem::path& folder, std::string_view name) const override;
+    std::optional<std::filesystem::path> find_ignoring_case(const std::filesystem::path& folder,
+                                                            std::string_view name) const override;
     bool create_folders(const std::filesystem::path& folder, std::string& error) override;
     bool replace_files(std::span<const Replacement> replacements, std::string& error) override;
     std::string read_failure(const std::filesystem::path& path) const override;

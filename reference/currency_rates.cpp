@@ -36,9 +36,8 @@ std::string days_text(long days) {
     return std::string(buffer, end);
 }
 
-void warn_if_old(const std::filesystem::path& path, SharedValues& shared,
-                 platform::FileSystem& files, platform::Dialogs& dialogs,
-                 platform::Launcher& launcher, const std::string& data_folder,
+void warn_if_old(const std::filesystem::path& path, SharedValues& shared, platform::FileSystem& files,
+                 platform::Dialogs& dialogs, platform::Launcher& launcher, const std::string& data_folder,
                  const std::function<void()>& update_now) {
     if (shared.gRatesAgeWarned) return;
     const auto modified = files.modification_time(path);
@@ -46,8 +45,7 @@ void warn_if_old(const std::filesystem::path& path, SharedValues& shared,
     const long age = platform::days_between(*modified, files.now());
     if (age <= kOldRatesDays) return;
     shared.gRatesAgeWarned = true;
-    const std::string age_text = "Exchange rates in 'Currency.txt' file are " + days_text(age) +
-                                 " days old.";
+    const std::string age_text = "Exchange rates in 'Currency.txt' file are " + days_text(age) + " days old.";
     const auto edit = [&] {
         open_in_editor(dialogs, launcher, files, data_folder, kRatesFileName, platform::WindowStyle::Normal);
     };
@@ -76,8 +74,8 @@ std::size_t apply_pairs(engine::UnitTable& table, const RatesFileContent& conten
 
 std::string iso_day(std::chrono::year_month_day d) {
     char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02u", static_cast<int>(d.year()),
-                  static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()));
+    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02u", static_cast<int>(d.year()), static_cast<unsigned>(d.month()),
+                  static_cast<unsigned>(d.day()));
     return buffer;
 }
 
@@ -94,21 +92,19 @@ RatesInUse LoadRatesInEffect(engine::UnitTable& table, const RatesPlaces& places
     const RatesFileContent content = ReadRatesText(std::move(*bytes));
     apply_pairs(table, content);
     in_use.source = !places.user_folder.empty() && folder == places.user_folder ? RatesInUse::Source::User
-                                                                               : RatesInUse::Source::DataFolder;
+                                                                                : RatesInUse::Source::DataFolder;
     in_use.file = *path;
     in_use.caption = content.caption.value_or("");
-    if (const auto modified = files.modification_time(*path)) in_use.modified = iso_day(platform::local_date(*modified));
+    if (const auto modified = files.modification_time(*path))
+        in_use.modified = iso_day(platform::local_date(*modified));
     return in_use;
 }
 
 std::string_view RatesSourceName(RatesInUse::Source source) {
     switch (source) {
-        case RatesInUse::Source::User:
-            return "user";
-        case RatesInUse::Source::DataFolder:
-            return "data folder";
-        case RatesInUse::Source::BuiltIn:
-            break;
+        case RatesInUse::Source::User: return "user";
+        case RatesInUse::Source::DataFolder: return "data folder";
+        case RatesInUse::Source::BuiltIn: break;
     }
     return "built-in";
 }
@@ -121,9 +117,8 @@ std::string DescribeRatesInUse(const RatesInUse& rates) {
     return s;
 }
 
-void LoadCurrencyRates(engine::UnitTable& table, platform::ListBox& List2,
-                       platform::ListBox& List4, SharedValues& shared,
-                       platform::FileSystem& files, platform::Dialogs& dialogs,
+void LoadCurrencyRates(engine::UnitTable& table, platform::ListBox& List2, platform::ListBox& List4,
+                       SharedValues& shared, platform::FileSystem& files, platform::Dialogs& dialogs,
                        platform::Launcher& launcher, const std::string& data_folder,
                        const std::function<void()>& update_now) {
     const auto path = files.find_ignoring_case(data_folder, kRatesFileName);

@@ -25,9 +25,8 @@ inline constexpr int kMaxRatePairs = 100;
 // once per run (gRatesAgeWarned) by a question. With update_now it offers "Update now"
 // (which calls it), "Edit file" (which opens the file in the editor) and "Later"; without,
 // it asks Yes/No, and Yes opens the file in the editor.
-void LoadCurrencyRates(engine::UnitTable& table, platform::ListBox& List2,
-                       platform::ListBox& List4, SharedValues& shared,
-                       platform::FileSystem& files, platform::Dialogs& dialogs,
+void LoadCurrencyRates(engine::UnitTable& table, platform::ListBox& List2, platform::ListBox& List4,
+                       SharedValues& shared, platform::FileSystem& files, platform::Dialogs& dialogs,
                        platform::Launcher& launcher, const std::string& data_folder,
                        const std::function<void()>& update_now = {});
 

@@ -13,9 +13,7 @@ namespace {
 
 bool contains_ignoring_case(std::string_view text, std::string_view fragment) {
     const auto it = std::search(text.begin(), text.end(), fragment.begin(), fragment.end(),
-                                [](char a, char b) {
-                                    return platform::fold_case(a) == platform::fold_case(b);
-                                });
+                                [](char a, char b) { return platform::fold_case(a) == platform::fold_case(b); });
     return it != text.end() || fragment.empty();
 }
 
@@ -25,12 +23,10 @@ constexpr int kFormHeight = 4065;
 
 }  // namespace
 
-Form4::Form4(platform::ListBox& side_list, const platform::Form& main_form)
-    : side_list_(side_list) {
+Form4::Form4(platform::ListBox& side_list, const platform::Form& main_form) : side_list_(side_list) {
     form.set_caption("Search for category");
     form.set_geometry({main_form.left() + (main_form.width() - kFormWidth) / 2,
-                       main_form.top() + (main_form.height() - kFormHeight) / 2, kFormWidth,
-                       kFormHeight});
+                       main_form.top() + (main_form.height() - kFormHeight) / 2, kFormWidth, kFormHeight});
 
     Label1[0].set_caption("Enter partial name of category ");
     Label1[0].set_geometry({120, 120, 4200, 255});
@@ -46,8 +42,7 @@ Form4::Form4(platform::ListBox& side_list, const platform::Form& main_form)
     Command1.set_geometry({3135, 3240, 1185, 375});
 
     int tab = 0;
-    for (platform::Control* c :
-         std::initializer_list<platform::Control*>{&Text1, &Command2, &List1, &Command1}) {
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&Text1, &Command2, &List1, &Command1}) {
         c->set_tab_index(tab++);
         form.focus_scope().add(*c);
     }
@@ -70,9 +65,8 @@ void Form4::List1_DblClick() {
     if (List1.list_index() < 0) return;
     const std::string chosen = List1.text();
     const auto& entries = side_list_.items();
-    const auto it = std::find_if(entries.begin(), entries.end(), [&](const std::string& e) {
-        return platform::equal_ignoring_case(e, chosen);
-    });
+    const auto it = std::find_if(entries.begin(), entries.end(),
+                                 [&](const std::string& e) { return platform::equal_ignoring_case(e, chosen); });
     const int index = it == entries.end() ? 0 : static_cast<int>(it - entries.begin());
     side_list_.set_list_index(index);
     close();

@@ -10,19 +10,16 @@
 #include "engine/result_format.h"
 #include "engine/scales.h"
 #include "engine/value_reading.h"
-#include "reference/materials.h"
 #include "reference/compared_texts.h"
+#include "reference/materials.h"
 
 namespace velmora::reference {
 namespace {
 
-std::string prompt_text(PromptKind kind) {
-    return "Please specify " + std::string(KindWord(kind)) + " and its Units:";
-}
+std::string prompt_text(PromptKind kind) { return "Please specify " + std::string(KindWord(kind)) + " and its Units:"; }
 
-constexpr std::array<std::string_view, 10> kDensityUnits{
-    "kg/m^3", "g/m^3", "oz/in^3", "kg/cm^3", "lb/in^3",
-    "lb/ft^3", "g/cm^3", "g/mm^3", "slug/cm^3", "slug/mm^3"};
+constexpr std::array<std::string_view, 10> kDensityUnits{"kg/m^3",  "g/m^3",  "oz/in^3", "kg/cm^3",   "lb/in^3",
+                                                         "lb/ft^3", "g/cm^3", "g/mm^3",  "slug/cm^3", "slug/mm^3"};
 constexpr std::array<std::string_view, 6> kDiameterUnits{"cm", "mm", "m", "in", "mil", "ft"};
 
 constexpr std::string_view kMetre = "m";
@@ -45,8 +42,7 @@ constexpr std::array<Need, 4> kNeeds{{
 }};
 
 const Need* need_of(std::string_view category) {
-    const auto it = std::find_if(kNeeds.begin(), kNeeds.end(),
-                                 [&](const Need& n) { return n.category == category; });
+    const auto it = std::find_if(kNeeds.begin(), kNeeds.end(), [&](const Need& n) { return n.category == category; });
     return it == kNeeds.end() ? nullptr : &*it;
 }
 
@@ -61,14 +57,9 @@ PromptKind KindNeededBy(std::string_view category) {
     return need == nullptr ? PromptKind::None : need->kind;
 }
 
-frmDensity::frmDensity(const engine::UnitTable& table, SharedValues& shared,
-                       platform::CommandButton& calculate, const platform::Form& main_form,
-                       platform::Screen& screen)
-    : converter_(table, own_context_),
-      shared_(shared),
-      calculate_(calculate),
-      main_form_(main_form),
-      screen_(screen) {
+frmDensity::frmDensity(const engine::UnitTable& table, SharedValues& shared, platform::CommandButton& calculate,
+                       const platform::Form& main_form, platform::Screen& screen)
+    : converter_(table, own_context_), shared_(shared), calculate_(calculate), main_form_(main_form), screen_(screen) {
     form.set_caption("Specify additional parameter");
     form.set_visible(false);
     form.set_geometry({0, 0, kFormWidth, kFormHeight});
@@ -95,8 +86,8 @@ frmDensity::frmDensity(const engine::UnitTable& table, SharedValues& shared,
     Command3.set_visible(false);
 
     int tab = 0;
-    for (platform::Control* c : std::initializer_list<platform::Control*>{
-             &Text1, &Combo1, &Combo2[0], &Command3, &Command1, &Command2}) {
+    for (platform::Control* c :
+         std::initializer_list<platform::Control*>{&Text1, &Combo1, &Combo2[0], &Command3, &Command1, &Command2}) {
         c->set_tab_index(tab++);
         form.focus_scope().add(*c);
     }
@@ -230,9 +221,8 @@ void frmDensity::place_beside_main_window() {
 void frmDensity::Command1_Click() {
     form.set_visible(false);
     if (kind_ == PromptKind::Density) {
-        const bool unchanged = !accepted_density_text_.empty() &&
-                               Text1.text() == accepted_density_text_ &&
-                               Combo1.text() == kDensityUnit;
+        const bool unchanged =
+            !accepted_density_text_.empty() && Text1.text() == accepted_density_text_ && Combo1.text() == kDensityUnit;
         // A material's density stands as picked, in any unit; typing an amount makes it the
         // user's own value.
         const bool picked = !picked_material_.empty();

@@ -12,9 +12,9 @@
 #include "engine/converter.h"
 #include "platform/controls.h"
 #include "platform/services.h"
+#include "reference/compared_texts.h"
 #include "reference/pipe_sizes.h"
 #include "reference/shared_values.h"
-#include "reference/compared_texts.h"
 
 namespace velmora::reference {
 
@@ -26,19 +26,18 @@ public:
     // Amounts are converted with table's units. calculate is the main window's Calculate
     // button, pressed by OK; main_form and screen place the prompt when it is first shown.
     // All of them must outlive the prompt.
-    frmDensity(const engine::UnitTable& table, SharedValues& shared,
-               platform::CommandButton& calculate, const platform::Form& main_form,
-               platform::Screen& screen);
+    frmDensity(const engine::UnitTable& table, SharedValues& shared, platform::CommandButton& calculate,
+               const platform::Form& main_form, platform::Screen& screen);
     frmDensity(const frmDensity&) = delete;
     frmDensity& operator=(const frmDensity&) = delete;
 
     platform::Form form{"frmDensity"};
-    platform::Label Label1{"Label1"};      // prompt text, naming the kind asked for
-    platform::TextBox Text1{"Text1"};      // amount
+    platform::Label Label1{"Label1"};                                     // prompt text, naming the kind asked for
+    platform::TextBox Text1{"Text1"};                                     // amount
     platform::ComboBox Combo1{"Combo1", platform::ComboStyle::Editable};  // unit
     // [0] material names (shown), [1] their densities in kg/m^3 (never shown), paired by index.
-    std::array<platform::ComboBox, 2> Combo2{{{"Combo2", platform::ComboStyle::Editable},
-                                              {"Combo2", platform::ComboStyle::DropDownList}}};
+    std::array<platform::ComboBox, 2> Combo2{
+        {{"Combo2", platform::ComboStyle::Editable}, {"Combo2", platform::ComboStyle::DropDownList}}};
     platform::CommandButton Command1{"Command1"};  // OK, default button
     platform::CommandButton Command2{"Command2"};  // Cancel, cancel button
     platform::CommandButton Command3{"Command3"};  // "Pipe size...", for a diameter

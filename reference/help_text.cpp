@@ -56,9 +56,13 @@ HelpText ParseHelpText(std::string_view text) {
     std::size_t intro_from = 0;
     if (!lines.empty() && (starts.empty() || starts.front() > 0)) {
         help.heading = std::string(lines[0]);
-        intro_from = (lines.size() > 1 && (is_underline(lines[1]) || lines[1].find_first_not_of('=') == std::string_view::npos)) ? 2 : 1;
+        intro_from =
+            (lines.size() > 1 && (is_underline(lines[1]) || lines[1].find_first_not_of('=') == std::string_view::npos))
+                ? 2
+                : 1;
     }
-    help.intro = joined_trimmed(lines, std::min(intro_from, lines.size()), starts.empty() ? lines.size() : starts.front());
+    help.intro =
+        joined_trimmed(lines, std::min(intro_from, lines.size()), starts.empty() ? lines.size() : starts.front());
     for (std::size_t k = 0; k < starts.size(); ++k) {
         const std::string_view title = lines[starts[k]];
         const std::size_t digits = numbered_title(title);
@@ -96,7 +100,8 @@ std::string_view HelpTopicFor(std::string_view control, std::string_view categor
     if (category == kCurrencies) return "Currencies";
     if (category == kNumberFormats) return "Number formats";
     if (category == "Temperature") return "Temperatures";
-    if (control == "Text2" || control == "Text4" || control == "Combo7" || control == "Combo8") return "Unit expressions";
+    if (control == "Text2" || control == "Text4" || control == "Combo7" || control == "Combo8")
+        return "Unit expressions";
     return "Converting";
 }
 

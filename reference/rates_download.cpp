@@ -40,7 +40,7 @@ bool bind(void* library, const char* name, F& target) {
 // nullptr, with why set, when libcurl cannot be loaded.
 const CurlApi* curl_api(std::string& why) {
     static std::string failure;
-    static const CurlApi* api = [] () -> const CurlApi* {
+    static const CurlApi* api = []() -> const CurlApi* {
         void* library = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
         if (library == nullptr) {
             const char* text = ::dlerror();
@@ -171,14 +171,16 @@ RatesDownload::RatesDownload(std::string url, DownloadLimits limits) : state_(st
         set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK && set(CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK &&
         set(CURLOPT_MAXREDIRS, 5L) == CURLE_OK && set(CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
         set(CURLOPT_CONNECTTIMEOUT, limits.connect_seconds) == CURLE_OK &&
-        set(CURLOPT_TIMEOUT, limits.total_seconds) == CURLE_OK &&
-        set(CURLOPT_LOW_SPEED_LIMIT, 1L) == CURLE_OK && set(CURLOPT_LOW_SPEED_TIME, limits.stall_seconds) == CURLE_OK &&
+        set(CURLOPT_TIMEOUT, limits.total_seconds) == CURLE_OK && set(CURLOPT_LOW_SPEED_LIMIT, 1L) == CURLE_OK &&
+        set(CURLOPT_LOW_SPEED_TIME, limits.stall_seconds) == CURLE_OK &&
         set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.max_bytes)) == CURLE_OK &&
         set(CURLOPT_ACCEPT_ENCODING, "") == CURLE_OK && set(CURLOPT_USERAGENT, agent.c_str()) == CURLE_OK &&
-        set(CURLOPT_ERRORBUFFER, s.curl_error) == CURLE_OK &&
-        set(CURLOPT_WRITEFUNCTION, &State::write) == CURLE_OK && set(CURLOPT_WRITEDATA, &s) == CURLE_OK;
-    if (!set_up) s.fail("libcurl refused the transfer settings for " + url);
-    else if (s.curl->multi_add_handle(s.multi, s.easy) != CURLM_OK) s.fail("libcurl could not start a transfer");
+        set(CURLOPT_ERRORBUFFER, s.curl_error) == CURLE_OK && set(CURLOPT_WRITEFUNCTION, &State::write) == CURLE_OK &&
+        set(CURLOPT_WRITEDATA, &s) == CURLE_OK;
+    if (!set_up)
+        s.fail("libcurl refused the transfer settings for " + url);
+    else if (s.curl->multi_add_handle(s.multi, s.easy) != CURLM_OK)
+        s.fail("libcurl could not start a transfer");
 }
 
 RatesDownload::~RatesDownload() {

@@ -14,16 +14,15 @@
 namespace velmora::reference {
 
 // Where the daily reference rates are published.
-inline constexpr std::string_view kDefaultRatesSource =
-    "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml";
+inline constexpr std::string_view kDefaultRatesSource = "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml";
 
 // The rates source setting: $VELMORA_RATES_URL when set, else the published address.
 std::string RatesSourceSetting();
 
 struct DownloadLimits {
-    long connect_seconds = 20;      // to reach the server
-    long stall_seconds = 20;        // with no byte arriving
-    long total_seconds = 120;       // for the whole transfer
+    long connect_seconds = 20;  // to reach the server
+    long stall_seconds = 20;    // with no byte arriving
+    long total_seconds = 120;   // for the whole transfer
     std::size_t max_bytes = kMaxRatesBytes;
 };
 

@@ -20,9 +20,9 @@ std::string quoted(std::string text) {
 // Written quoted when reading it unquoted would give another text or a number.
 std::string field_text(std::string text) {
     std::replace(text.begin(), text.end(), '"', '\'');
-    const bool plain = !text.empty() && text.find_first_of(",\r\n") == std::string::npos &&
-                       text.front() != ' ' && text.front() != '\t' && text.back() != ' ' &&
-                       text.back() != '\t' && !engine::StrictValue(text).has_value();
+    const bool plain = !text.empty() && text.find_first_of(",\r\n") == std::string::npos && text.front() != ' ' &&
+                       text.front() != '\t' && text.back() != ' ' && text.back() != '\t' &&
+                       !engine::StrictValue(text).has_value();
     return plain ? text : '"' + text + '"';
 }
 

@@ -11,8 +11,8 @@
 namespace velmora::reference {
 
 struct RatesEntry {
-    std::string name;     // as written in the file
-    platform::Field rate; // as read; empty when the file ended after the name
+    std::string name;      // as written in the file
+    platform::Field rate;  // as read; empty when the file ended after the name
 };
 
 struct RatesFileContent {

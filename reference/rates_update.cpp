@@ -33,12 +33,10 @@ struct Fixed {
 
 // Irrevocable conversion rates of the currencies the euro replaced, units per euro.
 constexpr std::array<Fixed, 21> kLegacyEuro{{
-    {"ATS", 13.7603},   {"BEF", 40.3399},  {"BGN", 1.95583},  {"CYP", 0.585274},
-    {"DEM", 1.95583},   {"EEK", 15.6466},  {"ESP", 166.386},  {"FIM", 5.94573},
-    {"FRF", 6.55957},   {"GRD", 340.750},  {"HRK", 7.53450},  {"IEP", 0.787564},
-    {"ITL", 1936.27},   {"LTL", 3.45280},  {"LUF", 40.3399},  {"LVL", 0.702804},
-    {"MTL", 0.429300},  {"NLG", 2.20371},  {"PTE", 200.482},  {"SIT", 239.640},
-    {"SKK", 30.1260},
+    {"ATS", 13.7603}, {"BEF", 40.3399}, {"BGN", 1.95583}, {"CYP", 0.585274}, {"DEM", 1.95583},  {"EEK", 15.6466},
+    {"ESP", 166.386}, {"FIM", 5.94573}, {"FRF", 6.55957}, {"GRD", 340.750},  {"HRK", 7.53450},  {"IEP", 0.787564},
+    {"ITL", 1936.27}, {"LTL", 3.45280}, {"LUF", 40.3399}, {"LVL", 0.702804}, {"MTL", 0.429300}, {"NLG", 2.20371},
+    {"PTE", 200.482}, {"SIT", 239.640}, {"SKK", 30.1260},
 }};
 
 // Currencies given a new unit since the built-in rates (old units per new). A file's rate
@@ -47,8 +45,12 @@ constexpr std::array<Fixed, 2> kRedenominated{{{"TRY", 1e6}, {"RON", 1e4}}};
 
 // Currencies held at a fixed rate to the US dollar, units per dollar.
 constexpr std::array<Fixed, 6> kDollarPegs{{
-    {"SAR", kBasePerDollar}, {"AED", 3.6725}, {"BHD", 0.376},
-    {"JOD", 0.709},          {"OMR", 0.3845}, {"QAR", 3.64},
+    {"SAR", kBasePerDollar},
+    {"AED", 3.6725},
+    {"BHD", 0.376},
+    {"JOD", 0.709},
+    {"OMR", 0.3845},
+    {"QAR", 3.64},
 }};
 
 bool is_code(std::string_view text) {
@@ -100,8 +102,10 @@ std::optional<std::chrono::year_month_day> iso_date(std::string_view text) {
 void collect_dated_sets(const pugi::xml_node& node, std::vector<pugi::xml_node>& sets) {
     for (pugi::xml_node child : node.children()) {
         if (child.type() != pugi::node_element) continue;
-        if (local_name(child.name()) == "Cube" && child.attribute("time")) sets.push_back(child);
-        else collect_dated_sets(child, sets);
+        if (local_name(child.name()) == "Cube" && child.attribute("time"))
+            sets.push_back(child);
+        else
+            collect_dated_sets(child, sets);
     }
 }
 
@@ -154,7 +158,8 @@ std::string name_of_code(std::string_view code) {
         const std::size_t end = std::min(upper.find(' ', i), upper.size());
         const std::string_view word = std::string_view(upper).substr(i, end - i);
         if (!name.empty()) name += ' ';
-        if (word == "US" || word == "UAE") name += word;
+        if (word == "US" || word == "UAE")
+            name += word;
         else {
             name += word.front();
             for (char c : word.substr(1)) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -184,8 +189,8 @@ std::optional<ReferenceRates> ParseReferenceRates(std::string_view xml, std::str
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
     if (!parsed) {
-        error = std::string("the rates document is not well-formed XML (") + parsed.description() +
-                " at byte " + std::to_string(parsed.offset) + ")";
+        error = std::string("the rates document is not well-formed XML (") + parsed.description() + " at byte " +
+                std::to_string(parsed.offset) + ")";
         return std::nullopt;
     }
     std::vector<pugi::xml_node> sets;
@@ -244,8 +249,8 @@ std::optional<std::string> CurrencyCode(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<AppliedRates> ApplyReferenceRates(const RatesFileContent& current,
-                                                const ReferenceRates& rates, std::string& error) {
+std::optional<AppliedRates> ApplyReferenceRates(const RatesFileContent& current, const ReferenceRates& rates,
+                                                std::string& error) {
     const auto dollar = rates.per_euro.find("USD");
     if (dollar == rates.per_euro.end()) {
         error = "the reference rates have no US dollar rate, to which the Saudi Riyal is pegged";
@@ -389,8 +394,7 @@ std::vector<std::string> DescribeRatesReport(const RatesReport& report, std::siz
              std::to_string(set + report.kept.size()) + " currencies.",
          width, lines);
     if (!report.added.empty())
-        wrap("Published by the source and missing from the file, so added: " + join(report.added) + ".", width,
-             lines);
+        wrap("Published by the source and missing from the file, so added: " + join(report.added) + ".", width, lines);
     if (!report.kept.empty())
         wrap("Not published by the source, so kept as they were: " + join(report.kept) + ".", width, lines);
     wrap("Written to " + report.written.string() + "; the previous file is kept as " +

@@ -40,10 +40,10 @@ std::string ReferenceCaption(const ReferenceRates& rates);
 std::optional<std::string> CurrencyCode(std::string_view name);
 
 struct AppliedRates {
-    RatesFileContent content;           // the file's pairs with the new rates and caption
-    std::vector<std::string> updated;   // names whose rate was set
-    std::vector<std::string> kept;      // names the source does not cover, rate unchanged
-    std::vector<std::string> added;     // currencies the source publishes that the file lacked
+    RatesFileContent content;          // the file's pairs with the new rates and caption
+    std::vector<std::string> updated;  // names whose rate was set
+    std::vector<std::string> kept;     // names the source does not cover, rate unchanged
+    std::vector<std::string> added;    // currencies the source publishes that the file lacked
 };
 
 // Sets each pair's rate, in units per Saudi Riyal (the file's base, 3.75 per US dollar),
@@ -53,8 +53,8 @@ struct AppliedRates {
 // end. nullopt with error when the rates have no US dollar, or when a new rate is not a finite
 // positive number or differs from the file's previous one by more than a factor 100 (the
 // currencies named).
-std::optional<AppliedRates> ApplyReferenceRates(const RatesFileContent& current,
-                                                const ReferenceRates& rates, std::string& error);
+std::optional<AppliedRates> ApplyReferenceRates(const RatesFileContent& current, const ReferenceRates& rates,
+                                                std::string& error);
 
 // Where rates files live: updates are written to the user's folder, whose file the program
 // then prefers over the data folder's (which may be read-only, as when installed).
@@ -73,17 +73,17 @@ std::filesystem::path RatesFolderInEffect(const RatesPlaces& places, const platf
 
 struct RatesReport {
     bool ok = false;
-    std::string error;                  // why nothing was changed
+    std::string error;  // why nothing was changed
     std::string caption;
     std::vector<std::string> updated;
     std::vector<std::string> kept;
     std::vector<std::string> added;
-    std::filesystem::path written;      // the new rates file
-    std::filesystem::path backup;       // the previous file in effect, kept
+    std::filesystem::path written;  // the new rates file
+    std::filesystem::path backup;   // the previous file in effect, kept
 };
 
-// An update from a rates document, for the download and the import alike: reads xml, applies it to the rates file in effect and writes the
-// result to the user's folder as Currency.txt, by a temporary file renamed over it, with the
+// An update from a rates document, for the download and the import alike: reads xml, applies it to the rates file in
+// effect and writes the result to the user's folder as Currency.txt, by a temporary file renamed over it, with the
 // previous file kept beside it as Currency.txt.bak, all through files. On any failure
 // nothing is written and the report says why.
 RatesReport UpdateRatesFromXml(std::string_view xml, const RatesPlaces& places, platform::FileSystem& files);

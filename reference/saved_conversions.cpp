@@ -26,13 +26,13 @@ std::string_view list_word(SavedList list) {
 std::string first_line(SavedList list) { return "velmora " + std::string(list_word(list)) + " 1"; }
 
 std::array<const std::string*, kFieldCount> fields_of(const SavedConversion& c) {
-    return {&c.time, &c.category, &c.value, &c.from, &c.to, &c.parameter_kind, &c.parameter_amount,
-            &c.parameter_unit, &c.result, &c.term};
+    return {&c.time,           &c.category,         &c.value,          &c.from,   &c.to,
+            &c.parameter_kind, &c.parameter_amount, &c.parameter_unit, &c.result, &c.term};
 }
 
 std::array<std::string*, kFieldCount> fields_of(SavedConversion& c) {
-    return {&c.time, &c.category, &c.value, &c.from, &c.to, &c.parameter_kind, &c.parameter_amount,
-            &c.parameter_unit, &c.result, &c.term};
+    return {&c.time,           &c.category,         &c.value,          &c.from,   &c.to,
+            &c.parameter_kind, &c.parameter_amount, &c.parameter_unit, &c.result, &c.term};
 }
 
 void escape_into(std::string& out, std::string_view field) {
@@ -137,8 +137,10 @@ std::string FormatSavedList(SavedList list, const std::vector<SavedConversion>& 
     std::size_t begin = 0;
     std::size_t end = items.size();
     if (items.size() > cap) {
-        if (list == SavedList::History) begin = items.size() - cap;
-        else end = cap;
+        if (list == SavedList::History)
+            begin = items.size() - cap;
+        else
+            end = cap;
     }
     for (std::size_t i = begin; i < end; ++i) {
         const auto fields = fields_of(items[i]);
@@ -175,8 +177,10 @@ SavedListReading ParseSavedList(SavedList list, std::string_view bytes) {
             ++r.bad_lines;
             continue;
         }
-        if (auto c = parse_line(line)) r.items.push_back(std::move(*c));
-        else ++r.bad_lines;
+        if (auto c = parse_line(line))
+            r.items.push_back(std::move(*c));
+        else
+            ++r.bad_lines;
     }
     const std::size_t cap = SavedListCap(list);
     if (r.items.size() > cap) {
@@ -236,8 +240,15 @@ bool SaveSavedList(platform::FileSystem& files, const fs::path& folder, SavedLis
 }
 
 std::string LogLine(const SavedConversion& c) {
-    const std::string fields[] = {c.time, c.category, trimmed(c.value), c.from, c.to, c.parameter_kind,
-                                  trimmed(c.parameter_amount), c.parameter_unit, trimmed(c.result)};
+    const std::string fields[] = {c.time,
+                                  c.category,
+                                  trimmed(c.value),
+                                  c.from,
+                                  c.to,
+                                  c.parameter_kind,
+                                  trimmed(c.parameter_amount),
+                                  c.parameter_unit,
+                                  trimmed(c.result)};
     std::string out;
     for (std::size_t i = 0; i < std::size(fields); ++i) {
         if (i > 0) out += ',';

@@ -75,7 +75,8 @@ bool SaveSavedList(platform::FileSystem& files, const std::filesystem::path& fol
                    const std::vector<SavedConversion>& items, std::string& error);
 
 // The log: a CSV file (RFC 4180), one line per result.
-inline constexpr std::string_view kLogHeader = "time,category,value,from,to,parameter,parameter value,parameter unit,result";
+inline constexpr std::string_view kLogHeader =
+    "time,category,value,from,to,parameter,parameter value,parameter unit,result";
 // One line of the log, without its line end.
 std::string LogLine(const SavedConversion& c);
 // Appends one line to the log at path, writing the header first when the file is new or

@@ -7,8 +7,7 @@
 namespace velmora::reference {
 namespace {
 
-std::string file_path(platform::FileSystem& files, const std::string& data_folder,
-                      std::string_view name) {
+std::string file_path(platform::FileSystem& files, const std::string& data_folder, std::string_view name) {
     if (auto found = files.find_ignoring_case(data_folder, name)) return found->string();
     return (std::filesystem::path(data_folder) / std::filesystem::path(name)).string();
 }
@@ -40,9 +39,8 @@ std::vector<std::string> EditorCommand(const char* variable) {
     return words;
 }
 
-bool open_in_editor(platform::Dialogs& dialogs, platform::Launcher& launcher,
-                    platform::FileSystem& files, const std::string& data_folder,
-                    std::string_view name, platform::WindowStyle style) {
+bool open_in_editor(platform::Dialogs& dialogs, platform::Launcher& launcher, platform::FileSystem& files,
+                    const std::string& data_folder, std::string_view name, platform::WindowStyle style) {
     const std::string path = file_path(files, data_folder, name);
     if (launcher.open(path) || start_editor(launcher, "VISUAL", path, style) ||
         start_editor(launcher, "EDITOR", path, style))
@@ -52,51 +50,40 @@ bool open_in_editor(platform::Dialogs& dialogs, platform::Launcher& launcher,
     const std::string text = "No text editor could be started to open the file\n" + path +
                              "\n\nCopy the file's path, or open the folder that holds it?";
     switch (dialogs.ask_choice(text, std::string(kMessageTitle), {"Copy path", "Open folder", "Close"})) {
-        case 0:
-            dialogs.copy_text(path);
-            break;
-        case 1:
-            launcher.open(std::filesystem::path(path).parent_path().string());
-            break;
-        default:
-            break;
+        case 0: dialogs.copy_text(path); break;
+        case 1: launcher.open(std::filesystem::path(path).parent_path().string()); break;
+        default: break;
     }
     return false;
 }
 
-void open_rates_file(platform::Dialogs& dialogs, platform::Launcher& launcher,
-                     platform::FileSystem& files, const std::string& data_folder) {
-    open_in_editor(dialogs, launcher, files, data_folder, kRatesFileName,
-                   platform::WindowStyle::Maximized);
+void open_rates_file(platform::Dialogs& dialogs, platform::Launcher& launcher, platform::FileSystem& files,
+                     const std::string& data_folder) {
+    open_in_editor(dialogs, launcher, files, data_folder, kRatesFileName, platform::WindowStyle::Maximized);
 }
 
-void open_units_file(platform::Dialogs& dialogs, platform::Launcher& launcher,
-                     platform::FileSystem& files, const std::string& data_folder) {
-    open_in_editor(dialogs, launcher, files, data_folder, kUnitsFileName,
-                   platform::WindowStyle::Maximized);
+void open_units_file(platform::Dialogs& dialogs, platform::Launcher& launcher, platform::FileSystem& files,
+                     const std::string& data_folder) {
+    open_in_editor(dialogs, launcher, files, data_folder, kUnitsFileName, platform::WindowStyle::Maximized);
 }
 
-void open_valid_units_file(platform::Dialogs& dialogs, platform::Launcher& launcher,
-                           platform::FileSystem& files, const std::string& data_folder) {
-    open_in_editor(dialogs, launcher, files, data_folder, kValidUnitsFileName,
-                   platform::WindowStyle::Maximized);
+void open_valid_units_file(platform::Dialogs& dialogs, platform::Launcher& launcher, platform::FileSystem& files,
+                           const std::string& data_folder) {
+    open_in_editor(dialogs, launcher, files, data_folder, kValidUnitsFileName, platform::WindowStyle::Maximized);
 }
 
-void ask_and_open_help(platform::Dialogs& dialogs, platform::Launcher& launcher,
-                       platform::FileSystem& files, const std::string& data_folder) {
-    if (!dialogs.ask_ok_cancel(std::string(kHelpQuestion), std::string(kMessageTitle),
-                               platform::MessageIcon::None))
+void ask_and_open_help(platform::Dialogs& dialogs, platform::Launcher& launcher, platform::FileSystem& files,
+                       const std::string& data_folder) {
+    if (!dialogs.ask_ok_cancel(std::string(kHelpQuestion), std::string(kMessageTitle), platform::MessageIcon::None))
         return;
-    open_in_editor(dialogs, launcher, files, data_folder, kHelpFileName,
-                   platform::WindowStyle::Normal);
+    open_in_editor(dialogs, launcher, files, data_folder, kHelpFileName, platform::WindowStyle::Normal);
 }
 
 bool open_corrosion_program(platform::Launcher& launcher) {
     return launcher.start(std::string(kCorrosionProgram), {}, platform::WindowStyle::Normal);
 }
 
-bool LaunchDocument(platform::Launcher& launcher, const std::string& target,
-                    const std::string& parameters) {
+bool LaunchDocument(platform::Launcher& launcher, const std::string& target, const std::string& parameters) {
     if (parameters.empty()) return launcher.open(target);
     return launcher.start(target, {parameters}, platform::WindowStyle::Normal);
 }

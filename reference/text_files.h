@@ -27,21 +27,20 @@ std::vector<std::string> EditorCommand(const char* variable);
 // $VISUAL, else with $EDITOR. Programs are started directly, never through a shell, with the
 // path as one argument. When nothing can be started, a message box names the file and offers
 // to copy its path or to open its folder. Returns whether something was started.
-bool open_in_editor(platform::Dialogs& dialogs, platform::Launcher& launcher,
-                    platform::FileSystem& files, const std::string& data_folder,
-                    std::string_view name, platform::WindowStyle style);
+bool open_in_editor(platform::Dialogs& dialogs, platform::Launcher& launcher, platform::FileSystem& files,
+                    const std::string& data_folder, std::string_view name, platform::WindowStyle style);
 
 // The file menu's three commands: the rates, unit list and valid-units files, maximized.
-void open_rates_file(platform::Dialogs& dialogs, platform::Launcher& launcher,
-                     platform::FileSystem& files, const std::string& data_folder);
-void open_units_file(platform::Dialogs& dialogs, platform::Launcher& launcher,
-                     platform::FileSystem& files, const std::string& data_folder);
-void open_valid_units_file(platform::Dialogs& dialogs, platform::Launcher& launcher,
-                           platform::FileSystem& files, const std::string& data_folder);
+void open_rates_file(platform::Dialogs& dialogs, platform::Launcher& launcher, platform::FileSystem& files,
+                     const std::string& data_folder);
+void open_units_file(platform::Dialogs& dialogs, platform::Launcher& launcher, platform::FileSystem& files,
+                     const std::string& data_folder);
+void open_valid_units_file(platform::Dialogs& dialogs, platform::Launcher& launcher, platform::FileSystem& files,
+                           const std::string& data_folder);
 
 // Help: asks whether to view the help file and on OK opens it, normal size.
-void ask_and_open_help(platform::Dialogs& dialogs, platform::Launcher& launcher,
-                       platform::FileSystem& files, const std::string& data_folder);
+void ask_and_open_help(platform::Dialogs& dialogs, platform::Launcher& launcher, platform::FileSystem& files,
+                       const std::string& data_folder);
 
 // The separate corrosion-rate program, looked up in PATH.
 inline constexpr std::string_view kCorrosionProgram = "tarnwick";
@@ -52,7 +51,6 @@ bool open_corrosion_program(platform::Launcher& launcher);
 // Opens a document or address with the desktop's "open" action; with parameters, starts
 // target as a program given them as one argument. true when it was handed on. The current
 // folder is never changed: targets are whole paths or addresses.
-bool LaunchDocument(platform::Launcher& launcher, const std::string& target,
-                    const std::string& parameters = {});
+bool LaunchDocument(platform::Launcher& launcher, const std::string& target, const std::string& parameters = {});
 
 }  // namespace velmora::reference

@@ -28,8 +28,7 @@ constexpr std::string_view kDefineId = "define";
 
 // The currencies "100 Euro" offers, in this order; the rates file lists them alphabetically,
 // which would offer the Australian Dollar and the Austrian Schilling first.
-constexpr std::string_view kCurrencyTargets[] = {"US Dollar", "Euro", "Pound Sterling", "Japanese Yen",
-                                                 "Swiss Franc"};
+constexpr std::string_view kCurrencyTargets[] = {"US Dollar", "Euro", "Pound Sterling", "Japanese Yen", "Swiss Franc"};
 
 constexpr int kNameDigits = 6;
 

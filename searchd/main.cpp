@@ -22,7 +22,9 @@ constexpr int kIdleMs = 60 * 1000;  // the bus starts the program again on the n
 constexpr const char* kUsage =
     "Usage: velmora-search [--idle-ms MS]\n"
     "Answers the desktop's search (GNOME Shell search provider, KRunner runner) on the session\n"
-    "bus as " "org.velmora.Velmora.SearchProvider" ": conversions such as \"5 ft to m\", \"150 psi\", and\n"
+    "bus as "
+    "org.velmora.Velmora.SearchProvider"
+    ": conversions such as \"5 ft to m\", \"150 psi\", and\n"
     "dictionary terms (\"define Reynolds number\"). The bus starts it on the first query; it ends\n"
     "after a minute without one.\n"
     "  --idle-ms MS   end after MS milliseconds without a query (also VELMORA_SEARCH_IDLE_MS)\n"
@@ -121,8 +123,7 @@ int main(int argc, char** argv) {
     // The object is in place before the name is taken: a call the bus queued while starting
     // this program finds it.
     if (!bus.registerService(QString::fromLatin1(velmora::searchd::kBusName))) {
-        std::fprintf(stderr, "velmora-search: %s is taken (another velmora-search runs)\n",
-                     velmora::searchd::kBusName);
+        std::fprintf(stderr, "velmora-search: %s is taken (another velmora-search runs)\n", velmora::searchd::kBusName);
         return EXIT_FAILURE;
     }
     return QCoreApplication::exec();

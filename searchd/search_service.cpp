@@ -60,10 +60,9 @@ void SearchService::copy(const search::Answer& answer) {
     }
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.interface() != nullptr && bus.interface()->isServiceRegistered(QString::fromLatin1(kClipboardHistory))) {
-        QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(kClipboardHistory),
-                                                           QStringLiteral("/klipper"),
-                                                           QStringLiteral("org.kde.klipper.klipper"),
-                                                           QStringLiteral("setClipboardContents"));
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QString::fromLatin1(kClipboardHistory), QStringLiteral("/klipper"),
+            QStringLiteral("org.kde.klipper.klipper"), QStringLiteral("setClipboardContents"));
         call << text;
         if (bus.call(call, QDBus::Block, 2000).type() == QDBusMessage::ReplyMessage) return;
     }
@@ -153,14 +152,14 @@ RunnerMatches Runner::Match(const QString& query) {
         const bool conversion = a.kind == search::Answer::Kind::Conversion;
         QVariantMap properties;
         properties.insert(QStringLiteral("subtext"), q(a.description));
-        properties.insert(QStringLiteral("category"), conversion ? QStringLiteral("Unit conversion")
-                                                                 : QStringLiteral("Dictionary"));
+        properties.insert(QStringLiteral("category"),
+                          conversion ? QStringLiteral("Unit conversion") : QStringLiteral("Dictionary"));
         // A definition has nothing to open the window on.
         properties.insert(QStringLiteral("actions"),
                           conversion ? QStringList{QString::fromLatin1(kOpenAction)} : QStringList{});
         // 100: the exact-match class, answers to what was typed; the first ranks highest.
-        matches << RunnerMatch{q(a.id), q(a.name), QString::fromLatin1(kIconName), 100,
-                               1.0 - 0.1 * static_cast<double>(i), properties};
+        matches << RunnerMatch{
+            q(a.id), q(a.name), QString::fromLatin1(kIconName), 100, 1.0 - 0.1 * static_cast<double>(i), properties};
     }
     return matches;
 }

@@ -4,9 +4,9 @@
 
 #include "dictionary/define_term.h"
 #include "dictionary/forgiving_lookup.h"
+#include "reference/compared_texts.h"
 #include "reference/currency_rates.h"
 #include "reference/rates_update.h"
-#include "reference/compared_texts.h"
 #include "reference/text_files.h"
 #include "window/unit_file.h"
 
@@ -56,9 +56,7 @@ public:
             case TextFile::Currency:
                 reference::open_rates_file(s.dialogs, s.launcher, s.files, app_.rates_folder());
                 break;
-            case TextFile::Units:
-                reference::open_units_file(s.dialogs, s.launcher, s.files, app_.data_folder_);
-                break;
+            case TextFile::Units: reference::open_units_file(s.dialogs, s.launcher, s.files, app_.data_folder_); break;
             case TextFile::ValidUnits:
                 reference::open_valid_units_file(s.dialogs, s.launcher, s.files, app_.data_folder_);
                 break;
@@ -74,7 +72,8 @@ public:
     void fill_term_list(platform::ComboBox& Combo1) override { dictionary::FillTermList(Combo1); }
     void define_term(std::string_view term, platform::TextBox& Text3, platform::Label& Label1) override {
         const dictionary::ForgivingResult found = dictionary::DefineTermForgiving(term, Text3, Label1);
-        if (app_.presenter_) app_.presenter_->set_suggestions(found.definition ? std::vector<std::string>{} : found.closest);
+        if (app_.presenter_)
+            app_.presenter_->set_suggestions(found.definition ? std::vector<std::string>{} : found.closest);
         if (app_.on_status_note) app_.on_status_note(dictionary::ForgivingNote(term, found));
     }
 
@@ -84,10 +83,10 @@ private:
 
 Application::Application(ApplicationServices services, std::string data_folder, std::string user_data_folder)
     : services_(services), data_folder_(std::move(data_folder)), user_data_folder_(std::move(user_data_folder)) {
-    main_ = std::make_unique<Form2>(table_, shared_, Form2Services{services.dialogs, services.screen, services.process, services.files},
+    main_ = std::make_unique<Form2>(table_, shared_,
+                                    Form2Services{services.dialogs, services.screen, services.process, services.files},
                                     data_folder_);
-    prompt_ = std::make_unique<reference::frmDensity>(table_, shared_, main_->Command1, main_->form,
-                                                      services.screen);
+    prompt_ = std::make_unique<reference::frmDensity>(table_, shared_, main_->Command1, main_->form, services.screen);
     ports_ = std::make_unique<Ports>(*this);
     presenter_ = std::make_unique<Presenter>(*main_, table_, shared_);
     main_->plug({ports_.get(), ports_.get(), ports_.get(), ports_.get(), ports_.get()});

@@ -6,17 +6,17 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/compared_texts.h"
 #include "engine/context.h"
 #include "engine/converter.h"
 #include "engine/explain.h"
 #include "engine/grammar.h"
 #include "engine/number_text.h"
-#include "engine/compared_texts.h"
 #include "engine/temperature.h"
 #include "engine/unit_list.h"
 #include "engine/value_reading.h"
-#include "window/status_line.h"
 #include "engine/value_text.h"
+#include "window/status_line.h"
 
 namespace velmora::window {
 namespace {
@@ -79,8 +79,8 @@ std::string result_hint(const Form2& f, const engine::UnitTable& table) {
     const double factor = engine::LeadingNumber(converter.GetResult(1.0, from, to));
     // Zero: the result came from a chain or a derived path, not from one factor.
     if (factor == 0 || !std::isfinite(factor) || !std::isfinite(1 / factor)) return {};
-    return "1 " + from + " = " + engine::PlainNumber(factor) + " " + to + "; 1 " + to + " = " + engine::PlainNumber(1 / factor) +
-           " " + from;
+    return "1 " + from + " = " + engine::PlainNumber(factor) + " " + to + "; 1 " + to + " = " +
+           engine::PlainNumber(1 / factor) + " " + from;
 }
 
 std::string value_hint(const Form2& f, const engine::UnitTable& table) {

@@ -85,8 +85,10 @@ void RunConversion(Application& app, const SavedConversion& c) {
         f.Text4.set_text(c.to);
     }
     // The prompt's OK stores the value and calculates, as a user's would.
-    if (!c.parameter_kind.empty()) app.prompt().accept(c.parameter_kind, c.parameter_amount, c.parameter_unit);
-    else f.Command1.set_value(true);
+    if (!c.parameter_kind.empty())
+        app.prompt().accept(c.parameter_kind, c.parameter_amount, c.parameter_unit);
+    else
+        f.Command1.set_value(true);
 }
 
 ConversionMemory::Recorded ConversionMemory::record(const SavedConversion& c, long long seconds) {
@@ -114,13 +116,12 @@ ConversionMemory::Recorded ConversionMemory::record(const SavedConversion& c, lo
     }
     history_.push_back(c);
     if (history_.size() > reference::kHistoryCap)
-        history_.erase(history_.begin(),
-                       history_.end() - static_cast<std::ptrdiff_t>(reference::kHistoryCap));
+        history_.erase(history_.begin(), history_.end() - static_cast<std::ptrdiff_t>(reference::kHistoryCap));
     newest_seconds_ = seconds;
     recorded_this_session_ = true;
-    recent_.erase(std::remove_if(recent_.begin(), recent_.end(),
-                                 [&](const SavedConversion& r) { return SameConversion(r, c); }),
-                  recent_.end());
+    recent_.erase(
+        std::remove_if(recent_.begin(), recent_.end(), [&](const SavedConversion& r) { return SameConversion(r, c); }),
+        recent_.end());
     recent_.insert(recent_.begin(), c);
     if (recent_.size() > reference::kRecentCap) recent_.resize(reference::kRecentCap);
     history_changed = recent_changed = true;
@@ -138,8 +139,7 @@ void ConversionMemory::prepend_history(std::vector<SavedConversion> older) {
     older.insert(older.end(), history_.begin(), history_.end());
     history_ = std::move(older);
     if (history_.size() > reference::kHistoryCap)
-        history_.erase(history_.begin(),
-                       history_.end() - static_cast<std::ptrdiff_t>(reference::kHistoryCap));
+        history_.erase(history_.begin(), history_.end() - static_cast<std::ptrdiff_t>(reference::kHistoryCap));
 }
 
 bool ConversionMemory::add_favourite(const SavedConversion& c) {
@@ -200,13 +200,15 @@ std::string ConversionMemory::copy_all_text() const {
 
 std::string ConversionMemory::recent_caption(const SavedConversion& c) {
     std::string s = trimmed(c.value) + " " + c.from + " -> " + c.to + " = " + trimmed(c.result);
-    if (!c.parameter_kind.empty()) s += ", " + c.parameter_kind + " " + trimmed(c.parameter_amount) + " " + c.parameter_unit;
+    if (!c.parameter_kind.empty())
+        s += ", " + c.parameter_kind + " " + trimmed(c.parameter_amount) + " " + c.parameter_unit;
     return s + " (" + c.category + ")";
 }
 
 std::string ConversionMemory::favourite_caption(const SavedConversion& c) {
     std::string s = c.category + ": " + c.from + " -> " + c.to;
-    if (!c.parameter_kind.empty()) s += ", " + c.parameter_kind + " " + trimmed(c.parameter_amount) + " " + c.parameter_unit;
+    if (!c.parameter_kind.empty())
+        s += ", " + c.parameter_kind + " " + trimmed(c.parameter_amount) + " " + c.parameter_unit;
     return s;
 }
 

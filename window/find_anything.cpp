@@ -8,8 +8,8 @@
 
 #include "dictionary/term_list.h"
 #include "engine/currency_codes.h"
-#include "reference/compared_texts.h"
 #include "platform/text_case.h"
+#include "reference/compared_texts.h"
 #include "window/form2.h"
 #include "window/unit_file.h"
 
@@ -62,8 +62,7 @@ std::string as_written(const std::string& name, const std::map<std::string, std:
 }
 
 void rank_hits(std::vector<FindHit>& hits) {
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const FindHit& a, const FindHit& b) { return a.rank < b.rank; });
+    std::stable_sort(hits.begin(), hits.end(), [](const FindHit& a, const FindHit& b) { return a.rank < b.rank; });
 }
 
 // Selects the side-list entry spelled text: as written first, then in any letter case.
@@ -132,7 +131,8 @@ FindIndex FindIndex::Build(const Form2& form, const engine::UnitTable& table) {
         const std::string& name = table.name(engine::kCurrencyGroup, slot);
         if (name.empty() || table.factor(engine::kCurrencyGroup, slot) == 0) continue;
         if (seen.insert({name, currencies}).second) units.push_back({folded(name), currencies});
-        if (const auto code = engine::CurrencyCodeOf(name); code && seen.insert({std::string(*code), currencies}).second)
+        if (const auto code = engine::CurrencyCodeOf(name);
+            code && seen.insert({std::string(*code), currencies}).second)
             units.push_back({std::string(*code), currencies});
     }
     for (const UnitListEntry& l : kUnitLists)
@@ -170,19 +170,15 @@ std::vector<FindGroup> FindIndex::Search(std::string_view query, FindKind first)
     // finds the unit Pa before the category "Electric capacitance".
     std::stable_partition(groups.begin(), groups.end(), [first](const FindGroup& g) { return g.kind == first; });
     const auto exact = [](const FindGroup& g) { return g.hits.front().rank == MatchRank::Exact; };
-    if (!groups.empty() && !exact(groups.front()))
-        std::stable_partition(groups.begin(), groups.end(), exact);
+    if (!groups.empty() && !exact(groups.front())) std::stable_partition(groups.begin(), groups.end(), exact);
     return groups;
 }
 
 std::string_view FindGroupTitle(FindKind kind) {
     switch (kind) {
-        case FindKind::Category:
-            return "Categories";
-        case FindKind::Unit:
-            return "Units";
-        case FindKind::Term:
-            return "Dictionary terms";
+        case FindKind::Category: return "Categories";
+        case FindKind::Unit: return "Units";
+        case FindKind::Term: return "Dictionary terms";
     }
     return {};
 }

@@ -7,12 +7,8 @@
 
 namespace velmora::window {
 
-Form2::Form2(engine::UnitTable& table, reference::SharedValues& shared, Form2Services services,
-             std::string data_folder)
-    : table_(table),
-      shared_(shared),
-      services_(services),
-      data_folder_(std::move(data_folder)),
+Form2::Form2(engine::UnitTable& table, reference::SharedValues& shared, Form2Services services, std::string data_folder)
+    : table_(table), shared_(shared), services_(services), data_folder_(std::move(data_folder)),
       converter_(table, *this) {
     // Calculate runs the scales itself, after every described path.
     converter_.set_scale_step(false);
@@ -37,7 +33,9 @@ void Form2::show_message(std::string_view text) {
     if (!quiet_messages_) services_.dialogs.show_message(std::string(text), std::string(kAppTitle));
 }
 
-void Form2::set_digits(int digits) { digits_ = digits < engine::kMinDigits || digits > engine::kMaxDigits ? 0 : digits; }
+void Form2::set_digits(int digits) {
+    digits_ = digits < engine::kMinDigits || digits > engine::kMaxDigits ? 0 : digits;
+}
 
 std::string Form2::GetResult(engine::Value value, std::string_view from, std::string_view to) {
     return converter_.GetResult(value, from, to);
@@ -114,9 +112,9 @@ void Form2::design_states() {
     mnuValidUnits.set_caption("&Valid-Units.txt");
 
     for (platform::Control* c : std::initializer_list<platform::Control*>{
-             &Combo5, &Combo1, &Option1[0], &Option1[1], &List1, &Text1, &Text2, &Text4, &List2, &List4,
-             &Text3, &Check1, &Command5, &Command1, &Combo2, &Text5, &Combo7, &Combo8, &Text6, &Check2,
-             &Command4, &Command3})
+             &Combo5, &Combo1, &Option1[0], &Option1[1], &List1,    &Text1,    &Text2,  &Text4,
+             &List2,  &List4,  &Text3,      &Check1,     &Command5, &Command1, &Combo2, &Text5,
+             &Combo7, &Combo8, &Text6,      &Check2,     &Command4, &Command3})
         form.focus_scope().add(*c);
 }
 

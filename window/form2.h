@@ -47,8 +47,7 @@ inline constexpr int kFormFrameHeight = 675;
 class Form2 : private engine::ConversionContext {
 public:
     // data_folder holds units.txt and vmbg.jpg.
-    Form2(engine::UnitTable& table, reference::SharedValues& shared, Form2Services services,
-          std::string data_folder);
+    Form2(engine::UnitTable& table, reference::SharedValues& shared, Form2Services services, std::string data_folder);
     ~Form2() override;
     Form2(const Form2&) = delete;
     Form2& operator=(const Form2&) = delete;
@@ -122,8 +121,8 @@ public:
 
     // Engine operations of the window, with its state as context.
     std::string GetResult(engine::Value value, std::string_view from, std::string_view to);
-    std::string GetResult2(engine::Value t1, std::string_view c2, std::string_view cA, double cf,
-                           std::string_view cB, std::string_view c4, std::string_view cr);
+    std::string GetResult2(engine::Value t1, std::string_view c2, std::string_view cA, double cf, std::string_view cB,
+                           std::string_view c4, std::string_view cr);
 
     // Writes Text3 from the chain of the category; stops at the first non-zero result.
     void RunEquivalenceChain(std::string_view category, engine::Value value, std::string_view from,

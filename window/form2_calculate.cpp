@@ -11,10 +11,10 @@
 #include "engine/result_format.h"
 #include "engine/scales.h"
 #include "platform/display_format.h"
+#include "reference/compared_texts.h"
 #include "reference/frm_density.h"
 #include "window/form2.h"
 #include "window/substitution.h"
-#include "reference/compared_texts.h"
 
 namespace velmora::window {
 namespace {
@@ -189,8 +189,9 @@ void Form2::define(std::string_view term) {
 
 void Form2::keep_caption_to_category(const std::string& category) {
     if (Label1.caption() == reference::kErrorCaption) return;
-    const bool belongs = status_kind_ == reference::PromptKind::None ? category == reference::kCurrencies
-                                                                     : reference::KindNeededBy(category) == status_kind_;
+    const bool belongs = status_kind_ == reference::PromptKind::None
+                             ? category == reference::kCurrencies
+                             : reference::KindNeededBy(category) == status_kind_;
     if (!belongs) show_error_caption();
 }
 
@@ -292,8 +293,7 @@ void Form2::viscosity_path() {
     double nu = 0;
     if (const auto kinematic = divide(mu, density())) nu = *kinematic;
     Text3.set_text(GetResult(nu, "m^2/s", to));
-    if (LeadingNumber(Text3.text()) == 0)
-        Text3.set_text(GetResult2(nu, "m^2/s", "stoke", 1, "cm^2/s", to, "^"));
+    if (LeadingNumber(Text3.text()) == 0) Text3.set_text(GetResult2(nu, "m^2/s", "stoke", 1, "cm^2/s", to, "^"));
     if (strict_zero_or_unreadable(Text3.text())) {
         // The value was a kinematic viscosity.
         nu = LeadingNumber(GetResult(value, from, "m^2/s"));

@@ -25,8 +25,9 @@ void Form2::List1_Click() {
             return;
         }
         // Without the corrosion-rate program the category converts here instead.
-        Label1.set_tool_tip("The corrosion-rate program could not be started: corrosion rates convert here, "
-                            "with the density of the metal (click this label to enter it).");
+        Label1.set_tool_tip(
+            "The corrosion-rate program could not be started: corrosion rates convert here, "
+            "with the density of the metal (click this label to enter it).");
     }
     if (converter_mode()) Combo5.set_list_index(List1.list_index());
     if (!List2.visible()) Combo1.set_list_index(List1.list_index());

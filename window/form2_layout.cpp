@@ -60,8 +60,8 @@ void Form2::lay_out() {
     // Tab order follows the reading order of each panel.
     int tab = 0;
     for (platform::Control* c : std::initializer_list<platform::Control*>{
-             &Option1[0], &Option1[1], &List1, &Text1, &Text2, &Text4, &Text3, &Command5, &Command1,
-             &Check1, &List2, &List4, &Combo2, &Text5, &Combo7, &Command3, &Combo8, &Text6, &Command4, &Check2})
+             &Option1[0], &Option1[1], &List1,  &Text1, &Text2,  &Text4,    &Text3,  &Command5, &Command1, &Check1,
+             &List2,      &List4,      &Combo2, &Text5, &Combo7, &Command3, &Combo8, &Text6,    &Command4, &Check2})
         c->set_tab_index(tab++);
 }
 

@@ -50,7 +50,8 @@ void Form2::Combo5_Click() {
         const bool own_only = block.name == reference::kNumberFormats || block.name == reference::kCurrencies;
         if (!block.named(c) && !(miscellaneous && !own_only)) continue;
         if (block.name == reference::kVelocity) ports_.prompt->reset_if_asking_for(reference::PromptKind::Density);
-        if (block.name == reference::kCorrosionRate) ports_.prompt->reset_if_asking_for(reference::PromptKind::Diameter);
+        if (block.name == reference::kCorrosionRate)
+            ports_.prompt->reset_if_asking_for(reference::PromptKind::Diameter);
         for (std::string_view unit : block.units) List2.add_item(std::string(unit));
         if (block.name == reference::kCurrencies) ports_.rates->load(List2, List4);
     }

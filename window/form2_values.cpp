@@ -32,18 +32,15 @@ void Form2::record_value_reading(const engine::ConversionResult& direct) {
     const engine::ValueReading r = converter_.ReadValue(Text1.text(), Text2.text());
     switch (r.kind) {
         case engine::ValueReading::Kind::WithUnits:
-            if (engine::SameUnits(Text2.text(), r.units()) || r.clock) record_.value_written = r.written();
-            else record_.value_number = r.parts.front().amount;
+            if (engine::SameUnits(Text2.text(), r.units()) || r.clock)
+                record_.value_written = r.written();
+            else
+                record_.value_number = r.parts.front().amount;
             break;
         case engine::ValueReading::Kind::Number:
-        case engine::ValueReading::Kind::Partial:
-            record_.value_number = r.number;
-            break;
-        case engine::ValueReading::Kind::Refused:
-            record_.value_refusal = r.note;
-            break;
-        case engine::ValueReading::Kind::NoNumber:
-            break;
+        case engine::ValueReading::Kind::Partial: record_.value_number = r.number; break;
+        case engine::ValueReading::Kind::Refused: record_.value_refusal = r.note; break;
+        case engine::ValueReading::Kind::NoNumber: break;
     }
 }
 

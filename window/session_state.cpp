@@ -90,18 +90,30 @@ std::optional<SessionState> SessionFromSettings(const std::vector<std::pair<std:
     SessionState s;
     reference::SavedConversion& c = s.conversion;
     for (const auto& [key, value] : values) {
-        if (key == "layout") s.compact = value != "normal";
-        else if (key == "mode") s.dictionary = value == "dictionary";
-        else if (key == "scientific") s.scientific = value == "true";
-        else if (key == "term") s.term = value;
-        else if (key == "category") c.category = value;
-        else if (key == "value") c.value = value;
-        else if (key == "from") c.from = value;
-        else if (key == "to") c.to = value;
-        else if (key == "parameter") c.parameter_kind = value == "Density" || value == "Diameter" ? value : "";
-        else if (key == "parameterAmount") c.parameter_amount = value;
-        else if (key == "parameterUnit") c.parameter_unit = value;
-        else if (key == "result") c.result = value;
+        if (key == "layout")
+            s.compact = value != "normal";
+        else if (key == "mode")
+            s.dictionary = value == "dictionary";
+        else if (key == "scientific")
+            s.scientific = value == "true";
+        else if (key == "term")
+            s.term = value;
+        else if (key == "category")
+            c.category = value;
+        else if (key == "value")
+            c.value = value;
+        else if (key == "from")
+            c.from = value;
+        else if (key == "to")
+            c.to = value;
+        else if (key == "parameter")
+            c.parameter_kind = value == "Density" || value == "Diameter" ? value : "";
+        else if (key == "parameterAmount")
+            c.parameter_amount = value;
+        else if (key == "parameterUnit")
+            c.parameter_unit = value;
+        else if (key == "result")
+            c.result = value;
     }
     if (c.parameter_amount.empty() || c.parameter_unit.empty()) c.parameter_kind.clear();
     return s;

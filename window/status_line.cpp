@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/text_match.h"
 #include "engine/ascii_case.h"
 #include "engine/context.h"
 #include "engine/converter.h"
@@ -16,6 +15,7 @@
 #include "engine/number_text.h"
 #include "engine/result_format.h"
 #include "engine/temperature.h"
+#include "engine/text_match.h"
 #include "engine/value_text.h"
 #include "reference/compared_texts.h"
 
@@ -46,10 +46,8 @@ std::string parameter_clause(const CalculationRecord& r, const reference::Shared
             if (!shared.gDensityMaterial.empty()) s += " (" + shared.gDensityMaterial + ")";
             return s;
         }
-        case Parameter::Diameter:
-            return " with diameter " + full(engine::LeadingNumber(shared.gDiameter)) + " m";
-        case Parameter::None:
-            break;
+        case Parameter::Diameter: return " with diameter " + full(engine::LeadingNumber(shared.gDiameter)) + " m";
+        case Parameter::None: break;
     }
     return {};
 }
@@ -150,11 +148,9 @@ std::string FailureSentence(const CalculationRecord& r, const engine::UnitTable&
     return s;
 }
 
-
 std::string ResultSentence(const CalculationRecord& r, const reference::SharedValues& shared) {
     if (!r.valid || r.dictionary || !r.ok) return {};
-    if (number_formats(r))
-        return quantity(trim(r.value), r.from) + " = " + quantity(trim(r.raw), r.to);
+    if (number_formats(r)) return quantity(trim(r.value), r.from) + " = " + quantity(trim(r.raw), r.to);
     const engine::NumberOptions o{r.decimal_comma};
     const std::string value = !r.value_written.empty()
                                   ? r.value_written

@@ -19,7 +19,7 @@ constexpr R kPressure[] = {{"/", "N/m^2", 1, "Pa"}};
 constexpr R kVelocity[] = {{"/", "m/s", engine::kSpeedOfLight, "SPEED_OF_LIGHT"}};
 constexpr R kVolume[] = {{"^", "m^3", 0.001, "lit"}};
 constexpr R kIllumination[] = {
-    {"-", "m-candle", 0.001, "nox"}, {"/", "lm/cm^2", 1E-07, "nox"},     {"/", "lm/m^2", 1.0, "m-candle"},
+    {"-", "m-candle", 0.001, "nox"},     {"/", "lm/cm^2", 1E-07, "nox"},        {"/", "lm/m^2", 1.0, "m-candle"},
     {"/", "lm/m^2", 10000.0, "lambert"}, {"-", "m-candle", 10000.0, "lambert"}, {" ", "phot ", 1.0, "lambert"},
     {" ", "lambert ", 1.0, "phot"},
 };
@@ -90,8 +90,6 @@ std::span<const EquivalenceRule> EquivalenceChain(std::string_view category) {
     return {};
 }
 
-std::span<const EquivalenceRule> DynamicViscosityTargetChain() {
-    return kViscosity.subspan(1);
-}
+std::span<const EquivalenceRule> DynamicViscosityTargetChain() { return kViscosity.subspan(1); }
 
 }  // namespace velmora::window

@@ -12,9 +12,7 @@ UnitFileReader UnitFileReader::from_text(std::string text) {
     return UnitFileReader(platform::CommaFieldReader::from_text(std::move(text)));
 }
 
-UnitFileReader::UnitFileReader(platform::CommaFieldReader reader) : reader_(std::move(reader)) {
-    skip_preamble();
-}
+UnitFileReader::UnitFileReader(platform::CommaFieldReader reader) : reader_(std::move(reader)) { skip_preamble(); }
 
 void UnitFileReader::skip_preamble() {
     platform::Field marker;

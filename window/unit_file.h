@@ -42,8 +42,7 @@ std::vector<std::string> ReadUnitFileCategories(UnitFileReader& reader);
 
 // A data file of the folder, its name matched without regard to letter case;
 // the exact path when no file matches.
-std::filesystem::path DataFilePath(const platform::FileSystem& files, const std::string& folder,
-                                   std::string_view name);
+std::filesystem::path DataFilePath(const platform::FileSystem& files, const std::string& folder, std::string_view name);
 std::filesystem::path UnitFilePath(const platform::FileSystem& files, const std::string& data_folder);
 
 }  // namespace velmora::window

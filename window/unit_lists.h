@@ -11,7 +11,9 @@ struct UnitBlock {
     std::string_view second_name;  // "Stress" shares the "Pressure" block
     std::span<const std::string_view> units;
 
-    bool named(std::string_view category) const { return category == name || (!second_name.empty() && category == second_name); }
+    bool named(std::string_view category) const {
+        return category == name || (!second_name.empty() && category == second_name);
+    }
 };
 
 // Every block in order; "- Miscellaneous -" gathers all but "Number formats" and "Currencies".

@@ -1,8 +1,8 @@
 #include "tests/app/app_fixture.h"
 
-#include <fstream>
 #include <QLabel>
 #include <QPushButton>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 

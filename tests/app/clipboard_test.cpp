@@ -52,7 +52,8 @@ std::vector<Content> contents() {
         // What an X11 clipboard without an owner gives: data without a single format.
         {"no format", [] { return new QMimeData; }, QString()},
         {"text", text(QStringLiteral("2.5")), QStringLiteral("2.5")},
-        {"text beyond ASCII", text(QStringLiteral("20 \u00b0C \u00b5m \u00e9")), QStringLiteral("20 \u00b0C \u00b5m \u00e9")},
+        {"text beyond ASCII", text(QStringLiteral("20 \u00b0C \u00b5m \u00e9")),
+         QStringLiteral("20 \u00b0C \u00b5m \u00e9")},
         // A one-line box keeps one line: breaks and control characters become blanks.
         {"lines and control characters", text(QStringLiteral("1\t2\r\n3\x01") + QChar(0) + QStringLiteral("4\n")),
          QStringLiteral("1 2 3  4")},
@@ -102,30 +103,23 @@ struct Box {
 };
 
 constexpr Box kBoxes[] = {
-    {Place::Compact, "Text5", false},  {Place::Compact, "Combo7", false},  {Place::Compact, "Combo8", false},
-    {Place::Compact, "Text6", true},   {Place::Normal, "Text1", false},    {Place::Normal, "Text2", false},
-    {Place::Normal, "Text4", false},   {Place::Normal, "Text3", true},     {Place::Dictionary, "Combo1", false},
-    {Place::Prompt, "Text1", false},   {Place::Prompt, "Combo1", false},   {Place::Prompt, "Combo2(0)", false},
+    {Place::Compact, "Text5", false}, {Place::Compact, "Combo7", false}, {Place::Compact, "Combo8", false},
+    {Place::Compact, "Text6", true},  {Place::Normal, "Text1", false},   {Place::Normal, "Text2", false},
+    {Place::Normal, "Text4", false},  {Place::Normal, "Text3", true},    {Place::Dictionary, "Combo1", false},
+    {Place::Prompt, "Text1", false},  {Place::Prompt, "Combo1", false},  {Place::Prompt, "Combo2(0)", false},
     {Place::Search, "Text1", false},
 };
 
 QWidget* bring_up(AppFixture& fx, Place place) {
     switch (place) {
-        case Place::Compact:
-            return fx.main();
-        case Place::Normal:
-            QTest::keyClick(fx.main(), Qt::Key_F2);
-            return fx.main();
+        case Place::Compact: return fx.main();
+        case Place::Normal: QTest::keyClick(fx.main(), Qt::Key_F2); return fx.main();
         case Place::Dictionary:
             QTest::keyClick(fx.main(), Qt::Key_F2);
             QTest::mouseClick(fx.find<QRadioButton>("Option1(1)"), Qt::LeftButton);
             return fx.main();
-        case Place::Prompt:
-            fx.app().prompt().form.set_visible(true);
-            return fx.view().density_window();
-        case Place::Search:
-            QTest::keyClick(fx.main(), Qt::Key_F2);
-            return OpenSearchWindow(fx);
+        case Place::Prompt: fx.app().prompt().form.set_visible(true); return fx.view().density_window();
+        case Place::Search: QTest::keyClick(fx.main(), Qt::Key_F2); return OpenSearchWindow(fx);
     }
     return nullptr;
 }
@@ -202,7 +196,8 @@ void ClipboardTest::every_box_takes_plain_text_only_by_paste_and_by_drop() {
         for (const char* how : {"paste", "drop"}) {
             const bool paste = how == std::string_view("paste");
             for (const Content& c : contents()) {
-                const QString where = QStringLiteral("%1 %2, %3 of %4").arg(window->objectName(), box.name, how, c.name);
+                const QString where =
+                    QStringLiteral("%1 %2, %3 of %4").arg(window->objectName(), box.name, how, c.name);
                 // Before a paste the box holds "7", all selected, as a user leaves it before
                 // Ctrl+V; before a drop it is empty, as a drop lands where it is let go.
                 w->setFocus(Qt::MouseFocusReason);
@@ -227,8 +222,8 @@ void ClipboardTest::every_box_takes_plain_text_only_by_paste_and_by_drop() {
                 }
                 const QString want = box.read_only || c.pasted.isNull() ? before : c.pasted;
                 const QString got = text_of(w);
-                QVERIFY2(got == want, qPrintable(QStringLiteral("%1: \"%2\", not \"%3\"")
-                                                     .arg(where, got.left(40), want.left(40))));
+                QVERIFY2(got == want,
+                         qPrintable(QStringLiteral("%1: \"%2\", not \"%3\"").arg(where, got.left(40), want.left(40))));
                 QVERIFY2(model_text_of(fx, w) == got, qPrintable(where));
             }
         }

@@ -100,7 +100,8 @@ void AppTest::every_widget_has_an_accessible_name() {
     QTest::keyClick(fx_->main(), Qt::Key_F2);
     QVERIFY(OpenSearchWindow(*fx_) != nullptr);
     int checked = 0;
-    for (QWidget* window : {static_cast<QWidget*>(fx_->main()), fx_->view().density_window(), fx_->view().search_window()}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(fx_->main()), fx_->view().density_window(), fx_->view().search_window()}) {
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!is_ours(w)) continue;
             ++checked;
@@ -113,12 +114,13 @@ void AppTest::every_widget_has_an_accessible_name() {
 void AppTest::tab_order_follows_the_reading_order() {
     QTest::keyClick(fx_->main(), Qt::Key_F2);
     // The option pair is one stop (the checked button); the Find label is a stop of its own.
-    const QStringList normal{"Text1", "Text2", "Text4",  "Command1", "Command5", "List2",
-                             "List4", "Option1(0)", "Label4", "List1", "Check1", "Text3"};
+    const QStringList normal{"Text1", "Text2",      "Text4",  "Command1", "Command5", "List2",
+                             "List4", "Option1(0)", "Label4", "List1",    "Check1",   "Text3"};
     QWidget* start = fx_->find<QWidget>("Text1");
     QStringList seen;
     for (QWidget* w = start->nextInFocusChain(); w != start && seen.size() < 100; w = w->nextInFocusChain()) {
-        if (is_ours(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) seen.push_back(w->objectName());
+        if (is_ours(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            seen.push_back(w->objectName());
     }
     seen.prepend(start->objectName());
     QCOMPARE(seen, normal);

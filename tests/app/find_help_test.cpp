@@ -141,7 +141,8 @@ void FindHelpTest::find_groups_and_ranks_its_hits() {
     const QTreeWidget* tree = find->results();
     const QString all = tree_text(tree);
     QStringList titles;
-    for (int g = 0; g < tree->topLevelItemCount(); ++g) titles << tree->topLevelItem(g)->text(0).section(QLatin1String(" ("), 0, 0);
+    for (int g = 0; g < tree->topLevelItemCount(); ++g)
+        titles << tree->topLevelItem(g)->text(0).section(QLatin1String(" ("), 0, 0);
     QVERIFY2(titles == groups, qPrintable(all));
     if (groups.isEmpty()) {
         QVERIFY(find->message()->isVisible());
@@ -167,7 +168,8 @@ void FindHelpTest::in_dictionary_mode_find_speaks_of_terms_first() {
     QTest::keyClick(fx.main(), Qt::Key_F, Qt::ControlModifier);
     QVERIFY(prompt->text().indexOf(QLatin1String("term")) < prompt->text().indexOf(QLatin1String("category")));
     QTest::keyClicks(find->query(), "psi");
-    QCOMPARE(find->results()->topLevelItem(0)->text(0).section(QLatin1String(" ("), 0, 0), QStringLiteral("Dictionary terms"));
+    QCOMPARE(find->results()->topLevelItem(0)->text(0).section(QLatin1String(" ("), 0, 0),
+             QStringLiteral("Dictionary terms"));
     // The search window over the side list, from the dialog, speaks of terms too.
     QTest::mouseClick(find->findChild<QPushButton*>("findSideList"), Qt::LeftButton);
     QWidget* search = fx.view().search_window();
@@ -192,7 +194,8 @@ void FindHelpTest::opening_a_unit_hit_fills_the_from_box_then_the_to_box() {
     find = type_query(fx, "bar");
     QTreeWidget* tree = find->results();
     QTreeWidgetItem* bar = nullptr;
-    for (QTreeWidgetItem* item : tree->findItems(QStringLiteral("bar  (Pressure)"), Qt::MatchExactly | Qt::MatchRecursive))
+    for (QTreeWidgetItem* item :
+         tree->findItems(QStringLiteral("bar  (Pressure)"), Qt::MatchExactly | Qt::MatchRecursive))
         bar = item;
     QVERIFY2(bar != nullptr, qPrintable(tree_text(tree)));
     QVERIFY(QTest::qWaitForWindowExposed(find));
@@ -345,8 +348,10 @@ void FindHelpTest::about_shows_the_version_and_the_rates_date() {
     QVERIFY2(!text.contains(QLatin1String("file dated")), qPrintable(text));
     // The age counts from the rates' own day to the day given, whatever the clock says.
     using namespace std::chrono;
-    QCOMPARE(app::RatesInUse(fx.app(), 2026y / December / 13d), QStringLiteral("ECB reference rates 11 Dec 2026, 2 days old"));
-    QCOMPARE(app::RatesInUse(fx.app(), 2027y / March / 1d), QStringLiteral("ECB reference rates 11 Dec 2026, 2 months old"));
+    QCOMPARE(app::RatesInUse(fx.app(), 2026y / December / 13d),
+             QStringLiteral("ECB reference rates 11 Dec 2026, 2 days old"));
+    QCOMPARE(app::RatesInUse(fx.app(), 2027y / March / 1d),
+             QStringLiteral("ECB reference rates 11 Dec 2026, 2 months old"));
 }
 
 void FindHelpTest::focus_starts_in_the_value_box_and_menus_have_access_keys() {
@@ -411,9 +416,9 @@ void FindHelpTest::every_window_has_the_icon() {
     QTest::keyClick(fx.main(), Qt::Key_F, Qt::ControlModifier);
     fx.main()->findChild<QAction*>("helpContents")->trigger();
     fx.main()->findChild<QAction*>("helpAbout")->trigger();
-    for (QWidget* w : {static_cast<QWidget*>(fx.main()), fx.view().density_window(),
-                       static_cast<QWidget*>(fx.view().find_dialog()), static_cast<QWidget*>(fx.view().help_window()),
-                       fx.view().about_window()}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(fx.main()), fx.view().density_window(), static_cast<QWidget*>(fx.view().find_dialog()),
+          static_cast<QWidget*>(fx.view().help_window()), fx.view().about_window()}) {
         QVERIFY(w != nullptr);
         QVERIFY2(!w->windowIcon().isNull(), qPrintable(w->objectName()));
         QVERIFY2(!w->windowIcon().availableSizes().isEmpty(), qPrintable(w->objectName()));

@@ -74,7 +74,7 @@ void AppTest::a_value_with_trailing_characters_shows_what_was_read() {
 
     struct Case {
         const char* typed;
-        const char* hint;     // empty: no hint
+        const char* hint;    // empty: no hint
         const char* result;  // what Calculate shows: the hint never changes it
     };
     const Case cases[] = {

@@ -312,7 +312,8 @@ void LiveWindowTest::the_status_line_tells_success_failure_and_a_true_zero() {
         {"1", "km", "kg",
          "No conversion from \"km\" to \"kg\": \"KM\" and \"KG\" are in different unit groups (KM: group 1 "
          "(length); KG: group 2 (mass))"},
-        {"1", "furlongz", "m", "No conversion from \"furlongz\" to \"m\": unknown unit name \"FURLONGZ\"; nearest: FURLONG"},
+        {"1", "furlongz", "m",
+         "No conversion from \"furlongz\" to \"m\": unknown unit name \"FURLONGZ\"; nearest: FURLONG"},
         {"1", "m", "", "No result: there is no unit to convert to"},
     };
     for (const Case& c : cases) {
@@ -465,7 +466,8 @@ void LiveWindowTest::copies_paste_into_a_spreadsheet() {
         QCOMPARE(clipboard->text(), QString::fromUtf8(c.number));
         action("copyAsText")->trigger();
         QCOMPARE(clipboard->text(), QString::fromUtf8(c.text));
-        if (fx_->find<QCheckBox>("Check1")->isChecked()) QTest::mouseClick(fx_->find<QCheckBox>("Check1"), Qt::LeftButton);
+        if (fx_->find<QCheckBox>("Check1")->isChecked())
+            QTest::mouseClick(fx_->find<QCheckBox>("Check1"), Qt::LeftButton);
     }
     // A failure copies nothing in place of a number.
     convert("1", "km", "kg");

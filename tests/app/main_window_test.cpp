@@ -52,8 +52,8 @@ void AppTest::start_up_shows_the_compact_layout_with_the_categories() {
     QVERIFY(fx_->find<app::PicturePanel>("Picture2")->has_picture());
     QVERIFY(fx_->main()->findChild<QAction*>("mnuCompact")->isChecked());
 
-    const QStringList categories{"Angle",  "Currencies",     "Flowrate (Mass or Volume)", "Length",
-                                 "Mass",   "Number formats", "Temperature",               "Velocity (Linear or Angular)"};
+    const QStringList categories{"Angle",          "Currencies",  "Flowrate (Mass or Volume)",   "Length", "Mass",
+                                 "Number formats", "Temperature", "Velocity (Linear or Angular)"};
     auto* side = fx_->find<QListWidget>("List1");
     QCOMPARE(rows(side), categories);
     QCOMPARE(side->currentItem()->text(), QStringLiteral("Angle"));

@@ -97,7 +97,8 @@ public:
     void show_message(const std::string& text, const std::string& title) override {
         if (dice_.chance(50)) real_.show_message(text, title);
     }
-    int ask_choice(const std::string& text, const std::string& title, const std::vector<std::string>& buttons) override {
+    int ask_choice(const std::string& text, const std::string& title,
+                   const std::vector<std::string>& buttons) override {
         if (dice_.chance(50)) return real_.ask_choice(text, title, buttons);
         return dice_.below(static_cast<int>(buttons.size()) + 1) - 1;
     }
@@ -169,20 +170,15 @@ QMimeData* make_content(Content c) {
     switch (c) {
         case Content::Nothing:
         case Content::NoFormat:
-        case Content::Count:
-            break;
-        case Content::Text:
-            data->setText(QStringLiteral("12.5"));
-            break;
+        case Content::Count: break;
+        case Content::Text: data->setText(QStringLiteral("12.5")); break;
         case Content::Foreign:
             data->setText(QStringLiteral("5 \u00b5m \u00b0C \u00e9t\u00e9 \u03a9 \U0001F600"));
             break;
         case Content::Controls:
             data->setText(QStringLiteral("1\t2\r\n3\x01\x1b\x7f") + QChar(0) + QStringLiteral("4"));
             break;
-        case Content::Big:
-            data->setText(big_text());
-            break;
+        case Content::Big: data->setText(big_text()); break;
         case Content::Image: {
             QImage image(16, 16, QImage::Format_ARGB32);
             image.fill(Qt::blue);
@@ -193,19 +189,19 @@ QMimeData* make_content(Content c) {
             data->setHtml(QStringLiteral("<p><b>3</b> kg/m^3</p><img src=\"x.png\">"));
             data->setText(QStringLiteral("3 kg/m^3"));
             break;
-        case Content::HtmlOnly:
-            data->setHtml(QStringLiteral("<table><tr><td>1</td></tr></table>"));
-            break;
+        case Content::HtmlOnly: data->setHtml(QStringLiteral("<table><tr><td>1</td></tr></table>")); break;
         case Content::Files:
-            data->setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a file.txt")), QUrl(QStringLiteral("https://example.org/"))});
+            data->setUrls(
+                {QUrl::fromLocalFile(QStringLiteral("/tmp/a file.txt")), QUrl(QStringLiteral("https://example.org/"))});
             break;
     }
     return data;
 }
 
 const char* content_name(Content c) {
-    static const char* const names[] = {"nothing", "no format", "text", "non-ASCII text", "control characters",
-                                        "10 MB of text", "an image", "rich text", "HTML alone", "files"};
+    static const char* const names[] = {
+        "nothing",       "no format", "text",      "non-ASCII text", "control characters",
+        "10 MB of text", "an image",  "rich text", "HTML alone",     "files"};
     return names[static_cast<int>(c)];
 }
 
@@ -227,12 +223,8 @@ private:
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             const QList<QAbstractButton*> buttons = box->buttons();
             switch (dice_.below(4)) {
-                case 0:
-                    QTest::keyClick(box, Qt::Key_Escape);
-                    break;
-                case 1:
-                    QTest::keyClick(box, Qt::Key_Return);
-                    break;
+                case 0: QTest::keyClick(box, Qt::Key_Escape); break;
+                case 1: QTest::keyClick(box, Qt::Key_Return); break;
                 default:
                     if (!buttons.isEmpty()) buttons[dice_.below(static_cast<int>(buttons.size()))]->click();
             }
@@ -347,7 +339,9 @@ void RandomUser::click_somewhere() {
     const QPoint at(dice_.below(w->width()), dice_.below(w->height()));
     const int kind = dice_.below(10);
     const Qt::MouseButton button = kind < 7 ? Qt::LeftButton : kind < 9 ? Qt::RightButton : Qt::MiddleButton;
-    const Qt::KeyboardModifiers mods = dice_.chance(10) ? Qt::ShiftModifier : dice_.chance(5) ? Qt::ControlModifier : Qt::NoModifier;
+    const Qt::KeyboardModifiers mods = dice_.chance(10)  ? Qt::ShiftModifier
+                                       : dice_.chance(5) ? Qt::ControlModifier
+                                                         : Qt::NoModifier;
     const bool twice = dice_.chance(10);
     log((twice ? "double-click " : "click ") + str(w->objectName()) + " (" + w->metaObject()->className() + ") at " +
         std::to_string(at.x()) + "," + std::to_string(at.y()) + " button " + std::to_string(button));
@@ -376,11 +370,13 @@ void RandomUser::click_row() {
 void RandomUser::pick_combo_item() {
     std::vector<QComboBox*> combos;
     for (QWidget* w : visible_widgets())
-        if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->count() > 0 && combo->isEnabled()) combos.push_back(combo);
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->count() > 0 && combo->isEnabled())
+            combos.push_back(combo);
     if (combos.empty()) return;
     QComboBox* combo = dice_.pick(combos);
     const int index = dice_.below(combo->count());
-    log("pick item " + std::to_string(index) + " of " + str(combo->objectName()) + " in " + str(combo->window()->objectName()));
+    log("pick item " + std::to_string(index) + " of " + str(combo->objectName()) + " in " +
+        str(combo->window()->objectName()));
     combo->showPopup();
     QAbstractItemView* view = combo->view();
     const QModelIndex item = view->model()->index(index, combo->modelColumn());
@@ -436,8 +432,8 @@ void RandomUser::type_text() {
         const QString& pool = kind < 4 ? digits : kind < 6 ? letters : kind < 8 ? punctuation : foreign;
         const QChar c = pool.at(dice_.below(static_cast<int>(pool.size())));
         shown += str(QString(c));
-        key(c.unicode() < 128 ? static_cast<int>(c.toUpper().unicode()) : static_cast<int>(Qt::Key_unknown), Qt::NoModifier,
-            QString(c));
+        key(c.unicode() < 128 ? static_cast<int>(c.toUpper().unicode()) : static_cast<int>(Qt::Key_unknown),
+            Qt::NoModifier, QString(c));
     }
     log("type \"" + shown + "\" into " + str(key_target()->objectName()));
 }
@@ -447,19 +443,43 @@ void RandomUser::shortcut() {
         int key;
         Qt::KeyboardModifiers mods;
     };
-    static const std::vector<Key> keys = {
-        {Qt::Key_Return, {}}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Escape, {}}, {Qt::Key_Tab, {}},
-        {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_F1, {}}, {Qt::Key_F2, {}}, {Qt::Key_F3, {}}, {Qt::Key_F4, {}},
-        {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_A, Qt::ControlModifier},
-        {Qt::Key_X, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Y, Qt::ControlModifier},
-        {Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier}, {Qt::Key_F, Qt::ControlModifier},
-        {Qt::Key_Insert, Qt::ShiftModifier}, {Qt::Key_Delete, {}}, {Qt::Key_Backspace, {}}, {Qt::Key_Home, {}},
-        {Qt::Key_End, {}}, {Qt::Key_Left, {}}, {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Up, {}},
-        {Qt::Key_Down, {}}, {Qt::Key_PageUp, {}}, {Qt::Key_PageDown, {}}, {Qt::Key_Space, {}},
-        {Qt::Key_F, Qt::AltModifier}, {Qt::Key_O, Qt::AltModifier}, {Qt::Key_Down, Qt::AltModifier},
-        {Qt::Key_F10, {}}, {Qt::Key_Menu, {}}};
+    static const std::vector<Key> keys = {{Qt::Key_Return, {}},
+                                          {Qt::Key_Enter, Qt::KeypadModifier},
+                                          {Qt::Key_Escape, {}},
+                                          {Qt::Key_Tab, {}},
+                                          {Qt::Key_Backtab, Qt::ShiftModifier},
+                                          {Qt::Key_F1, {}},
+                                          {Qt::Key_F2, {}},
+                                          {Qt::Key_F3, {}},
+                                          {Qt::Key_F4, {}},
+                                          {Qt::Key_C, Qt::ControlModifier},
+                                          {Qt::Key_V, Qt::ControlModifier},
+                                          {Qt::Key_A, Qt::ControlModifier},
+                                          {Qt::Key_X, Qt::ControlModifier},
+                                          {Qt::Key_Z, Qt::ControlModifier},
+                                          {Qt::Key_Y, Qt::ControlModifier},
+                                          {Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier},
+                                          {Qt::Key_F, Qt::ControlModifier},
+                                          {Qt::Key_Insert, Qt::ShiftModifier},
+                                          {Qt::Key_Delete, {}},
+                                          {Qt::Key_Backspace, {}},
+                                          {Qt::Key_Home, {}},
+                                          {Qt::Key_End, {}},
+                                          {Qt::Key_Left, {}},
+                                          {Qt::Key_Right, Qt::ShiftModifier},
+                                          {Qt::Key_Up, {}},
+                                          {Qt::Key_Down, {}},
+                                          {Qt::Key_PageUp, {}},
+                                          {Qt::Key_PageDown, {}},
+                                          {Qt::Key_Space, {}},
+                                          {Qt::Key_F, Qt::AltModifier},
+                                          {Qt::Key_O, Qt::AltModifier},
+                                          {Qt::Key_Down, Qt::AltModifier},
+                                          {Qt::Key_F10, {}},
+                                          {Qt::Key_Menu, {}}};
     const Key& k = dice_.pick(keys);
-    log("key " + str(QKeySequence(k.key | static_cast<int>(k.mods)).toString()) + " on " + str(key_target()->objectName()));
+    log("key " + str(QKeySequence(k.key | static_cast<int>(k.mods)).toString()) + " on " +
+        str(key_target()->objectName()));
     key(k.key, k.mods);
 }
 
@@ -493,7 +513,8 @@ void RandomUser::drop() {
     if (all.empty()) return;
     QWidget* w = dice_.pick(all);
     const auto c = static_cast<Content>(dice_.below(static_cast<int>(Content::Count)));
-    log(std::string("drop ") + content_name(c) + " on " + str(w->objectName()) + " (" + w->metaObject()->className() + ")");
+    log(std::string("drop ") + content_name(c) + " on " + str(w->objectName()) + " (" + w->metaObject()->className() +
+        ")");
     const std::unique_ptr<QMimeData> data(make_content(c));
     const QPoint at(dice_.below(w->width()), dice_.below(w->height()));
     QPointer<QWidget> guard(w);
@@ -521,7 +542,8 @@ void RandomUser::resize_or_move() {
     const QRect screen = w->screen()->availableGeometry();
     if (dice_.chance(50)) {
         const QSize size(40 + dice_.below(1200), 40 + dice_.below(900));
-        log("resize " + str(w->objectName()) + " to " + std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        log("resize " + str(w->objectName()) + " to " + std::to_string(size.width()) + "x" +
+            std::to_string(size.height()));
         w->resize(size);
     } else {
         // Only where a user can drag it: the title bar stays on the screen.
@@ -570,20 +592,34 @@ void RandomUser::quit() {
 
 void RandomUser::step() {
     const int roll = dice_.below(100);
-    if (roll < 22) click_somewhere();
-    else if (roll < 34) click_row();
-    else if (roll < 40) pick_combo_item();
-    else if (roll < 46) menu_action();
-    else if (roll < 60) type_text();
-    else if (roll < 74) shortcut();
-    else if (roll < 82) paste();
-    else if (roll < 86) drop();
-    else if (roll < 89) resize_or_move();
-    else if (roll < 93) switch_layout();
-    else if (roll < 97) side_window();
-    else if (roll < 99) close_window();
-    else if (dice_.chance(20)) quit();
-    else switch_layout();
+    if (roll < 22)
+        click_somewhere();
+    else if (roll < 34)
+        click_row();
+    else if (roll < 40)
+        pick_combo_item();
+    else if (roll < 46)
+        menu_action();
+    else if (roll < 60)
+        type_text();
+    else if (roll < 74)
+        shortcut();
+    else if (roll < 82)
+        paste();
+    else if (roll < 86)
+        drop();
+    else if (roll < 89)
+        resize_or_move();
+    else if (roll < 93)
+        switch_layout();
+    else if (roll < 97)
+        side_window();
+    else if (roll < 99)
+        close_window();
+    else if (dice_.chance(20))
+        quit();
+    else
+        switch_layout();
     settle();
     // The program asked to end: a user starts it again.
     if (session_->process.end_count > ends_seen_) {
@@ -637,7 +673,8 @@ void check_binding(const app::Binder::Bound& b) {
         expect(b.action->isVisible() == item->visible(), name + ": shown and model disagree");
         // Qt disables a hidden action, so that its shortcut is dead too.
         if (item->visible()) expect(b.action->isEnabled() == item->enabled(), name + ": enabled and model disagree");
-        expect(!b.action->isCheckable() || b.action->isChecked() == item->checked(), name + ": check mark and model disagree");
+        expect(!b.action->isCheckable() || b.action->isChecked() == item->checked(),
+               name + ": check mark and model disagree");
         if (!item->separator())
             expect(b.action->text() == QString::fromStdString(item->caption()), name + ": caption and model disagree");
         return;
@@ -649,18 +686,20 @@ void check_binding(const app::Binder::Bound& b) {
     expect(w->testAttribute(Qt::WA_Disabled) != m.enabled(), name + ": enabled state and model disagree");
     if (auto* t = dynamic_cast<const platform::TextBox*>(&m)) {
         if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            expect(edit->text() == shown(t->text()),
-                   name + ": the box shows \"" + str(edit->text().left(60)) + "\", the model holds \"" + t->text().substr(0, 60) + "\"");
+            expect(edit->text() == shown(t->text()), name + ": the box shows \"" + str(edit->text().left(60)) +
+                                                         "\", the model holds \"" + t->text().substr(0, 60) + "\"");
             const int start = chars_before(t->text(), t->sel_start());
             const int end = chars_before(t->text(), t->sel_start() + t->sel_length());
             const int w_start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
             const int w_end = w_start + (edit->hasSelectedText() ? edit->selectionLength() : 0);
-            expect(start == w_start && end == w_end,
-                   name + ": the box selects " + std::to_string(w_start) + ".." + std::to_string(w_end) + ", the model " +
-                       std::to_string(start) + ".." + std::to_string(end) + " of \"" + escaped(t->text()) + "\"");
+            expect(start == w_start && end == w_end, name + ": the box selects " + std::to_string(w_start) + ".." +
+                                                         std::to_string(w_end) + ", the model " +
+                                                         std::to_string(start) + ".." + std::to_string(end) + " of \"" +
+                                                         escaped(t->text()) + "\"");
         } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
-            expect(box->toPlainText() == shown(t->text()), name + ": the box shows \"" + str(box->toPlainText().left(60)) +
-                                                               "\", the model holds \"" + t->text().substr(0, 60) + "\"");
+            expect(box->toPlainText() == shown(t->text()),
+                   name + ": the box shows \"" + str(box->toPlainText().left(60)) + "\", the model holds \"" +
+                       t->text().substr(0, 60) + "\"");
         }
     } else if (auto* list = dynamic_cast<const platform::ListBox*>(&m)) {
         auto* lw = qobject_cast<QListWidget*>(w);
@@ -670,31 +709,35 @@ void check_binding(const app::Binder::Bound& b) {
         // A list with nothing picked makes its first row current when it takes the focus: a frame
         // around the row, no pick, so only the selection must agree then.
         if (list->list_index() >= 0)
-            expect(lw->currentRow() == list->list_index(), name + ": the list's row " + std::to_string(lw->currentRow()) +
-                                                               ", the model's " + std::to_string(list->list_index()));
+            expect(lw->currentRow() == list->list_index(), name + ": the list's row " +
+                                                               std::to_string(lw->currentRow()) + ", the model's " +
+                                                               std::to_string(list->list_index()));
         const QList<QListWidgetItem*> selected = lw->selectedItems();
-        expect(list->list_index() < 0 ? selected.isEmpty() : selected.size() == 1 && lw->row(selected.first()) == list->list_index(),
+        expect(list->list_index() < 0 ? selected.isEmpty()
+                                      : selected.size() == 1 && lw->row(selected.first()) == list->list_index(),
                name + ": the selected row and the model disagree");
     } else if (auto* combo = dynamic_cast<const platform::ComboBox*>(&m)) {
         auto* cw = qobject_cast<QComboBox*>(w);
         QStringList items;
         for (int i = 0; cw && i < cw->count(); ++i) items.push_back(cw->itemText(i));
         expect(items == shown_items(*combo), name + ": items and model disagree");
-        expect(cw->currentIndex() == combo->list_index(), name + ": the combo's index " + std::to_string(cw->currentIndex()) +
-                                                              ", the model's " + std::to_string(combo->list_index()));
+        expect(cw->currentIndex() == combo->list_index(), name + ": the combo's index " +
+                                                              std::to_string(cw->currentIndex()) + ", the model's " +
+                                                              std::to_string(combo->list_index()));
         if (combo->editable())
             expect(cw->currentText() == QString::fromStdString(combo->text()),
                    name + ": the combo shows \"" + str(cw->currentText().left(60)) + "\", the model holds \"" +
                        combo->text().substr(0, 60) + "\"");
     } else if (auto* check = dynamic_cast<const platform::CheckBox*>(&m)) {
-        const Qt::CheckState want = check->value() == platform::CheckBox::Checked   ? Qt::Checked
+        const Qt::CheckState want = check->value() == platform::CheckBox::Checked  ? Qt::Checked
                                     : check->value() == platform::CheckBox::Grayed ? Qt::PartiallyChecked
                                                                                    : Qt::Unchecked;
         expect(qobject_cast<QCheckBox*>(w)->checkState() == want, name + ": check mark and model disagree");
     } else if (auto* option = dynamic_cast<const platform::OptionButton*>(&m)) {
         expect(qobject_cast<QRadioButton*>(w)->isChecked() == option->value(), name + ": option and model disagree");
     } else if (auto* label = dynamic_cast<const platform::Label*>(&m)) {
-        expect(qobject_cast<QLabel*>(w)->text() == QString::fromStdString(label->caption()), name + ": caption and model disagree");
+        expect(qobject_cast<QLabel*>(w)->text() == QString::fromStdString(label->caption()),
+               name + ": caption and model disagree");
     } else if (auto* button = dynamic_cast<const platform::CommandButton*>(&m)) {
         expect(qobject_cast<QPushButton*>(w)->text() == QString::fromStdString(button->caption()),
                name + ": caption and model disagree");
@@ -720,16 +763,17 @@ void RandomUser::check() {
         if (!w->isVisible()) continue;
         const QPoint model_pos(app::to_pixels(form->left()), app::to_pixels(form->top()));
         expect(w->pos() == model_pos, name + ": the window stands at " + std::to_string(w->x()) + "," +
-                                          std::to_string(w->y()) + ", the model at " + std::to_string(model_pos.x()) + "," +
-                                          std::to_string(model_pos.y()));
+                                          std::to_string(w->y()) + ", the model at " + std::to_string(model_pos.x()) +
+                                          "," + std::to_string(model_pos.y()));
         // Its title bar, where a user takes hold of it, is on the screen.
         const QRect screen = w->screen()->availableGeometry();
         const QRect frame = w->frameGeometry();
         const QRect title(frame.left(), frame.top(), frame.width(), 20);
         const QRect reachable = title & screen;
         expect(reachable.width() >= 30 && reachable.height() >= 10,
-               name + ": the window is off the screen at " + std::to_string(frame.x()) + "," + std::to_string(frame.y()) +
-                   " " + std::to_string(frame.width()) + "x" + std::to_string(frame.height()));
+               name + ": the window is off the screen at " + std::to_string(frame.x()) + "," +
+                   std::to_string(frame.y()) + " " + std::to_string(frame.width()) + "x" +
+                   std::to_string(frame.height()));
     }
 }
 
@@ -745,23 +789,29 @@ void RandomUser::check_truth() {
     const app::Binder& binder = *view.binders().front();
 
     // The colours drawn are the model's, dimmed where the model says so.
-    for (const platform::Control* c : std::initializer_list<const platform::Control*>{&f.Text3, &f.Text6, &f.List2, &f.Label1, &f.Text1}) {
+    for (const platform::Control* c :
+         std::initializer_list<const platform::Control*>{&f.Text3, &f.Text6, &f.List2, &f.Label1, &f.Text1}) {
         QWidget* w = binder.widget(*c);
         if (w == nullptr) continue;
         expect(w->property("stale").toBool() == c->dimmed(), c->name() + ": dimmed and model disagree");
-        const QColor drawn = w->palette().color(QPalette::Active, qobject_cast<QLabel*>(w) ? QPalette::WindowText : QPalette::Text);
+        const QColor drawn =
+            w->palette().color(QPalette::Active, qobject_cast<QLabel*>(w) ? QPalette::WindowText : QPalette::Text);
         if (c->dimmed())
-            expect(drawn == w->palette().color(QPalette::Disabled, QPalette::Text), c->name() + ": dimmed but not drawn so");
+            expect(drawn == w->palette().color(QPalette::Disabled, QPalette::Text),
+                   c->name() + ": dimmed but not drawn so");
         else if (c->fore_color())
-            expect(drawn == model_color(*c->fore_color()),
-                   c->name() + ": drawn in " + str(drawn.name()) + ", the model's colour is " + str(model_color(*c->fore_color()).name()));
+            expect(drawn == model_color(*c->fore_color()), c->name() + ": drawn in " + str(drawn.name()) +
+                                                               ", the model's colour is " +
+                                                               str(model_color(*c->fore_color()).name()));
         else if (!c->fore_color())
-            expect(drawn == QPalette().color(QPalette::Active, qobject_cast<QLabel*>(w) ? QPalette::WindowText : QPalette::Text),
+            expect(drawn == QPalette().color(QPalette::Active,
+                                             qobject_cast<QLabel*>(w) ? QPalette::WindowText : QPalette::Text),
                    c->name() + ": drawn in " + str(drawn.name()) + " where the model sets no colour");
     }
     // No caption of the other mode or layout.
     expect(f.Label2.caption() == "Sci" && f.Label3.caption() == "Sci", "a Sci label shows another caption");
-    expect(f.Command1.caption() == (f.dictionary_mode() ? "&Define" : "&Calculate"), "Calculate's caption is the other mode's");
+    expect(f.Command1.caption() == (f.dictionary_mode() ? "&Define" : "&Calculate"),
+           "Calculate's caption is the other mode's");
     if (!f.converter_mode()) return;
 
     // The category on show is the one Calculate uses.
@@ -779,7 +829,8 @@ void RandomUser::check_truth() {
         // line still names the failure.
         const std::string& line = p.StatusText.caption();
         const bool told = line.rfind("No ", 0) == 0 || line.rfind("Nothing copied", 0) == 0;
-        expect(label.visible() || told, "a failure shown as \"" + box.text() + "\" without its status label, the status line saying \"" + line + "\"");
+        expect(label.visible() || told, "a failure shown as \"" + box.text() +
+                                            "\" without its status label, the status line saying \"" + line + "\"");
         expect(box.text() == f.Text3.text(), "the two result boxes disagree on a failure");
         return;
     }
@@ -800,8 +851,9 @@ void RandomUser::check_truth() {
     ref.Command1.press();
     ++compared_;
     expect(ref.Combo5.text() == in.category, "the reference could not pick \"" + in.category + "\"");
-    expect(ref.Text3.text() == box.text(), "the result box shows \"" + box.text() + "\"; Calculate gives \"" + ref.Text3.text() +
-                                               "\" for " + in.value + " " + in.from + " -> " + in.to + " in " + in.category);
+    expect(ref.Text3.text() == box.text(), "the result box shows \"" + box.text() + "\"; Calculate gives \"" +
+                                               ref.Text3.text() + "\" for " + in.value + " " + in.from + " -> " +
+                                               in.to + " in " + in.category);
 }
 
 // Where the run is, for a crash that ends the process before the report.
@@ -845,13 +897,15 @@ int RandomUser::run() {
         failure = e.what();
     }
     if (failure.empty()) {
-        std::printf("random_user_test: %ld actions, %d starts, %d message boxes answered, %ld results checked against "
-                    "Calculate: the program stayed consistent\n",
-                    actions_, starts_, answerer_.answered, compared_);
+        std::printf(
+            "random_user_test: %ld actions, %d starts, %d message boxes answered, %ld results checked against "
+            "Calculate: the program stayed consistent\n",
+            actions_, starts_, answerer_.answered, compared_);
         session_.reset();
         return EXIT_SUCCESS;
     }
-    std::fprintf(stderr, "random_user_test: FAILED after action %ld of %ld: %s\n", done_ + 1, actions_, failure.c_str());
+    std::fprintf(stderr, "random_user_test: FAILED after action %ld of %ld: %s\n", done_ + 1, actions_,
+                 failure.c_str());
     std::fprintf(stderr, "last actions:\n");
     for (const std::string& a : recent_) std::fprintf(stderr, "  %s\n", a.c_str());
     std::fprintf(stderr, "replay: random_user_test --seed %llu --actions %ld\n", static_cast<unsigned long long>(seed_),

@@ -17,8 +17,8 @@
 #include <QTest>
 
 #include "app/program_settings.h"
-#include "app/rates_update_dialog.h"
 #include "app/qt_services.h"
+#include "app/rates_update_dialog.h"
 #include "app/view.h"
 #include "platform/std_file_system.h"
 #include "tests/support/fake_services.h"
@@ -39,9 +39,7 @@ std::string read_file(const fs::path& path) {
     return bytes.str();
 }
 
-std::string fixture(const char* name) {
-    return read_file(fs::path(VELMORA_TEST_DATA_DIR) / "reference" / name);
-}
+std::string fixture(const char* name) { return read_file(fs::path(VELMORA_TEST_DATA_DIR) / "reference" / name); }
 
 }  // namespace
 
@@ -82,7 +80,8 @@ private slots:
         QCOMPARE(app::RatesSource(), std::string(reference::kDefaultRatesSource));
         app::ProgramSettings().setValue(QStringLiteral("rates/source"), QStringLiteral(" http://127.0.0.1:1/set.xml "));
         QCOMPARE(app::RatesSource(), std::string("http://127.0.0.1:1/set.xml"));
-        QCOMPARE(app::RatesUpdater(*app_, dialogs_, view_->main_window()).source, std::string("http://127.0.0.1:1/set.xml"));
+        QCOMPARE(app::RatesUpdater(*app_, dialogs_, view_->main_window()).source,
+                 std::string("http://127.0.0.1:1/set.xml"));
         qputenv("VELMORA_RATES_URL", "http://127.0.0.1:2/env.xml");
         QCOMPARE(app::RatesSource(), std::string("http://127.0.0.1:2/env.xml"));
         app::ProgramSettings().remove(QStringLiteral("rates/source"));
@@ -153,7 +152,8 @@ private slots:
     // Rates more than 30 days old: picking the currencies asks, and "Update now" updates them
     // and shows them at once.
     void update_now_from_the_old_rates_question() {
-        fs::last_write_time(data_->path() / "Currency.txt", fs::file_time_type::clock::now() - std::chrono::hours(24 * 60));
+        fs::last_write_time(data_->path() / "Currency.txt",
+                            fs::file_time_type::clock::now() - std::chrono::hours(24 * 60));
         updater_->source = server_->url("/daily.xml");
         dialogs_.script_choices({0});
         auto* categories = view_->main_window()->findChild<QComboBox*>(QStringLiteral("Combo2"));

@@ -30,8 +30,8 @@ private slots:
         const std::string category = fx_->form().Combo5.text();
         for (const auto& r : requests::kRequests) {
             calculate(r.value, r.from, r.to);
-            const QString where = QString::fromUtf8(r.value) + " " + QString::fromUtf8(r.from) + " -> " +
-                                  QString::fromUtf8(r.to);
+            const QString where =
+                QString::fromUtf8(r.value) + " " + QString::fromUtf8(r.from) + " -> " + QString::fromUtf8(r.to);
             const window::CalculationRecord& got = fx_->form().last_calculation();
             QVERIFY2(got.ok, qPrintable(where));
             const double tolerance = r.check == requests::Check::Exact ? 1E-12 : 1E-06;
@@ -60,8 +60,10 @@ private:
         QTest::keyClick(edit, Qt::Key_Delete);
         bool latin1 = true;
         for (const QChar c : text) latin1 = latin1 && c.unicode() < 0x80;
-        if (latin1) QTest::keyClicks(edit, text);
-        else edit->insert(text);
+        if (latin1)
+            QTest::keyClicks(edit, text);
+        else
+            edit->insert(text);
     }
     void calculate(const char* value, const char* from, const char* to) {
         enter(fx_->find<QLineEdit>("Text1"), QString::fromUtf8(value));

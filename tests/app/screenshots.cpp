@@ -89,7 +89,8 @@ private slots:
         QTest::mouseClick(fx.find<QRadioButton>("Option1(1)"), Qt::LeftButton);
         QTest::keyClicks(fx.find<QComboBox>("Combo1"), "reyn");
         save(fx.main(), "dictionary-completion");
-        if (QApplication::activePopupWidget() != nullptr) save(QApplication::activePopupWidget(), "dictionary-completion-popup");
+        if (QApplication::activePopupWidget() != nullptr)
+            save(QApplication::activePopupWidget(), "dictionary-completion-popup");
         fx.main()->findChild<QAction*>("helpContents")->trigger();
         save(fx.view().help_window(), "help");
         fx.main()->findChild<QAction*>("helpAbout")->trigger();

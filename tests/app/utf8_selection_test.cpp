@@ -12,7 +12,9 @@ namespace velmora::test {
 namespace {
 
 // µ, ° and é take two bytes and one UTF-16 unit; 𝜇 (U+1D707) four bytes and two units.
-const std::string kText = "1 \xC2\xB5m/\xC2\xB0" "C \xC3\xA9t\xC3\xA9 \xF0\x9D\x9C\x87x";
+const std::string kText =
+    "1 \xC2\xB5m/\xC2\xB0"
+    "C \xC3\xA9t\xC3\xA9 \xF0\x9D\x9C\x87x";
 const QString kWidgetText = QString::fromUtf8(kText.data(), static_cast<qsizetype>(kText.size()));
 
 struct Piece {
@@ -21,10 +23,8 @@ struct Piece {
 };
 
 const Piece kPieces[] = {
-    {"two-byte letter", "\xC2\xB5"},
-    {"after two-byte letters", "C \xC3\xA9t\xC3\xA9"},
-    {"beyond 16 bits", "\xF0\x9D\x9C\x87"},
-    {"to the end", "\xF0\x9D\x9C\x87x"},
+    {"two-byte letter", "\xC2\xB5"},        {"after two-byte letters", "C \xC3\xA9t\xC3\xA9"},
+    {"beyond 16 bits", "\xF0\x9D\x9C\x87"}, {"to the end", "\xF0\x9D\x9C\x87x"},
     {"nothing after the degree sign", ""},
 };
 
@@ -65,8 +65,8 @@ private slots:
         model.set_text(kText);
         for (const Piece& p : kPieces) {
             const QString piece = QString::fromUtf8(p.selected.data(), static_cast<qsizetype>(p.selected.size()));
-            const int start = static_cast<int>(
-                QString::fromUtf8(kText.data(), static_cast<qsizetype>(byte_start(p))).size());
+            const int start =
+                static_cast<int>(QString::fromUtf8(kText.data(), static_cast<qsizetype>(byte_start(p))).size());
             widget->deselect();
             if (piece.isEmpty())
                 widget->setCursorPosition(start);

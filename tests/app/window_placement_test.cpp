@@ -45,10 +45,18 @@ void WindowPlacementTest::a_small_window_opened_over_a_main_window_at_the_screen
                 OpenSearchWindow(fx);
             else
                 QTest::mouseClick(fx.find<QLabel>(opener), Qt::LeftButton);
-            QWidget* small = opener == std::string_view("Label4") ? fx.view().search_window() : fx.view().density_window();
+            QWidget* small =
+                opener == std::string_view("Label4") ? fx.view().search_window() : fx.view().density_window();
             QVERIFY2(small != nullptr && small->isVisible(), opener);
-            const QString where = QStringLiteral("%1 edge, %2").arg(QString::fromUtf8(c.edge), QString::fromUtf8(opener));
-            QVERIFY2(area.contains(small->frameGeometry()), qPrintable(where + QStringLiteral(" %1,%2 %3x%4 in %5x%6").arg(small->frameGeometry().x()).arg(small->frameGeometry().y()).arg(small->frameGeometry().width()).arg(small->frameGeometry().height()).arg(area.width()).arg(area.height())));
+            const QString where =
+                QStringLiteral("%1 edge, %2").arg(QString::fromUtf8(c.edge), QString::fromUtf8(opener));
+            QVERIFY2(area.contains(small->frameGeometry()), qPrintable(where + QStringLiteral(" %1,%2 %3x%4 in %5x%6")
+                                                                                   .arg(small->frameGeometry().x())
+                                                                                   .arg(small->frameGeometry().y())
+                                                                                   .arg(small->frameGeometry().width())
+                                                                                   .arg(small->frameGeometry().height())
+                                                                                   .arg(area.width())
+                                                                                   .arg(area.height())));
             const platform::Form& model =
                 opener == std::string_view("Label4") ? fx.app().search()->form : fx.app().prompt().form;
             QCOMPARE(QPoint(app::to_pixels(model.left()), app::to_pixels(model.top())), small->pos());

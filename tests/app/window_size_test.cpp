@@ -45,7 +45,10 @@ void WindowSizeTest::the_normal_layout_grows_its_lists_and_keeps_its_proportions
     resize_main(fx, designed + QSize(269, 150));  // half as wide again
     for (const char* list : {"List1", "List2", "List4"})
         QCOMPARE(size_of(fx, list).height(), fx.main()->size().height() - designed.height() +
-                                                 (list == QByteArray("List1") ? side : list == QByteArray("List2") ? from : to).height());
+                                                 (list == QByteArray("List1")   ? side
+                                                  : list == QByteArray("List2") ? from
+                                                                                : to)
+                                                     .height());
     // Every width grows by the same factor, within a pixel of rounding.
     const double factor = static_cast<double>(designed.width() + 269) / designed.width();
     for (const auto& [name, before] : {std::pair{"List1", side}, std::pair{"List2", from}, std::pair{"List4", to},
@@ -106,13 +109,19 @@ void WindowSizeTest::size_and_place_are_restored_and_kept_on_the_screen() {
         QTRY_COMPARE(fx.main()->size(), normal);
     }
     // A place on a screen that is gone: the window comes back onto this one.
-    QSettings(QStringLiteral("Velmora"), QStringLiteral("velmora")).setValue(QStringLiteral("window/place"), QPoint(9000, 7000));
+    QSettings(QStringLiteral("Velmora"), QStringLiteral("velmora"))
+        .setValue(QStringLiteral("window/place"), QPoint(9000, 7000));
     AppFixture fx;
     QVERIFY(QTest::qWaitForWindowActive(fx.main()));
-    QVERIFY2(screen.contains(fx.main()->frameGeometry()),
-             qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6 at %7,%8").arg(fx.main()->frameGeometry().x()).arg(fx.main()->frameGeometry().y())
-                            .arg(fx.main()->frameGeometry().width()).arg(fx.main()->frameGeometry().height())
-                            .arg(screen.width()).arg(screen.height()).arg(screen.x()).arg(screen.y())));
+    QVERIFY2(screen.contains(fx.main()->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6 at %7,%8")
+                                                                         .arg(fx.main()->frameGeometry().x())
+                                                                         .arg(fx.main()->frameGeometry().y())
+                                                                         .arg(fx.main()->frameGeometry().width())
+                                                                         .arg(fx.main()->frameGeometry().height())
+                                                                         .arg(screen.width())
+                                                                         .arg(screen.height())
+                                                                         .arg(screen.x())
+                                                                         .arg(screen.y())));
 }
 
 void WindowSizeTest::a_cut_side_list_row_shows_its_text_in_a_tool_tip() {
@@ -124,7 +133,8 @@ void WindowSizeTest::a_cut_side_list_row_shows_its_text_in_a_tool_tip() {
     QVERIFY(item != nullptr);
     side->scrollToItem(item);
     const QRect row = side->visualItemRect(item);
-    QVERIFY2(side->fontMetrics().horizontalAdvance(item->text()) > row.width() - 8, "the row is not cut: nothing to show");
+    QVERIFY2(side->fontMetrics().horizontalAdvance(item->text()) > row.width() - 8,
+             "the row is not cut: nothing to show");
     QHelpEvent tip(QEvent::ToolTip, row.center(), side->viewport()->mapToGlobal(row.center()));
     QApplication::sendEvent(side->viewport(), &tip);
     QTRY_COMPARE(QToolTip::text(), item->text());

@@ -63,18 +63,24 @@ TEST_F(CliWindowTest, CalcShowsTheResultBoxAndTheStatusLine) {
         {{"calc", "--category", "Length", "--sci", "12345.678", "m", "m"}, "1.235 x E+04\n", ""},
         {{"calc", "--category", "Length", "1", "m", "kg"}, "0.000 x E+00\n", "Error !\n", 1},
         {{"calc", "--category", "Length", "0", "km", "m"}, "0.000 x E+00\n", ""},  // a true zero
-        {{"calc", "--category", "Flowrate (Mass or Volume)", "--density", "1000", "1", "Lit/s", "kg/s"}, " 1.000\n",
+        {{"calc", "--category", "Flowrate (Mass or Volume)", "--density", "1000", "1", "Lit/s", "kg/s"},
+         " 1.000\n",
          "Density:   1000.00  kg/m^3\n"},
         {{"calc", "--category", "Flowrate (Mass or Volume)", "--density", "62.4279605761446", "--density-unit",
           "lb/ft^3", "1", "Lit/s", "kg/s"},
-         " 1.000\n", "Density:   1000.00  kg/m^3\n"},
+         " 1.000\n",
+         "Density:   1000.00  kg/m^3\n"},
         {{"calc", "--category", "Velocity (Linear or Angular)", "--diameter", "2", "--diameter-unit", "in", "1", "m/s",
           "rad/s"},
-         " 39.370\n", "Diameter:  2  in\n"},
+         " 39.370\n",
+         "Diameter:  2  in\n"},
         // A density or diameter with no number is a usage error, not a conversion with 0.
-        {{"calc", "--category", "Flowrate (Mass or Volume)", "--density", "abc", "1", "Lit/s", "kg/s"}, "",
-         "velmora-cli calc: --density needs a number, not \"abc\" (see velmora-cli calc --help)\n", 2},
-        {{"calc", "--category", "Flowrate (Mass or Volume)", "--density=1000", "1", "Lit/s", "kg/s"}, " 1.000\n",
+        {{"calc", "--category", "Flowrate (Mass or Volume)", "--density", "abc", "1", "Lit/s", "kg/s"},
+         "",
+         "velmora-cli calc: --density needs a number, not \"abc\" (see velmora-cli calc --help)\n",
+         2},
+        {{"calc", "--category", "Flowrate (Mass or Volume)", "--density=1000", "1", "Lit/s", "kg/s"},
+         " 1.000\n",
          "Density:   1000.00  kg/m^3\n"},
     };
     for (const Case& c : cases) {
@@ -215,9 +221,12 @@ TEST(Cli, DictionaryVerbs) {
 // One reading of the words for every verb: "--help" wins over any other mistake, and an
 // option a verb does not take is refused by name.
 TEST(Cli, OptionsAreReadOnceForEveryVerb) {
-    for (const std::vector<std::string_view>& args : std::vector<std::vector<std::string_view>>{
-             {"convert", "--bogus", "--help"}, {"calc", "--category", "--help"}, {"rates", "--help"},
-             {"rates", "import", "--help"}, {"terms", "extra", "--help"}}) {
+    for (const std::vector<std::string_view>& args :
+         std::vector<std::vector<std::string_view>>{{"convert", "--bogus", "--help"},
+                                                    {"calc", "--category", "--help"},
+                                                    {"rates", "--help"},
+                                                    {"rates", "import", "--help"},
+                                                    {"terms", "extra", "--help"}}) {
         SCOPED_TRACE(std::string(args[0]) + " " + std::string(args[1]));
         const Outcome o = run_cli(args);
         EXPECT_EQ(o.status, 0);
@@ -409,8 +418,8 @@ TEST(Cli, JsonIsOneObjectPerCommand) {
 }
 
 TEST_F(CliWindowTest, CalcJsonCarriesTheStatusCaption) {
-    const Outcome o = cli({"calc", "--json", "--category", "Flowrate (Mass or Volume)", "--density", "1000", "1",
-                           "Lit/s", "kg/s"});
+    const Outcome o =
+        cli({"calc", "--json", "--category", "Flowrate (Mass or Volume)", "--density", "1000", "1", "Lit/s", "kg/s"});
     EXPECT_EQ(o.status, 0);
     const auto j = nlohmann::json::parse(o.out);
     EXPECT_EQ(j["result"], " 1.000");
@@ -419,8 +428,8 @@ TEST_F(CliWindowTest, CalcJsonCarriesTheStatusCaption) {
     EXPECT_EQ(j["status"], "Density:   1000.00  kg/m^3");
     EXPECT_EQ(j["input"]["density"]["unit"], "kg/m^3");
 
-    const auto sci = nlohmann::json::parse(cli({"calc", "--json", "--category", "Length", "--sci", "12345.678", "m",
-                                                "m"}).out);
+    const auto sci =
+        nlohmann::json::parse(cli({"calc", "--json", "--category", "Length", "--sci", "12345.678", "m", "m"}).out);
     EXPECT_EQ(sci["result"], "1.235 x E+04");
     EXPECT_DOUBLE_EQ(sci["number"].get<double>(), 12350);
 
@@ -487,14 +496,19 @@ TEST(Cli, BatchKeepsOneLinePerInputLine) {
     EXPECT_NE(o.err.find("line 4"), std::string::npos);
     EXPECT_EQ(o.err.find("line 3"), std::string::npos);
 
-    const Outcome nf = run_cli({"batch", "--category", "Number formats"}, "10\tDecimal\tBinary\nFF\tHexadecimal\tDecimal\n");
+    const Outcome nf =
+        run_cli({"batch", "--category", "Number formats"}, "10\tDecimal\tBinary\nFF\tHexadecimal\tDecimal\n");
     EXPECT_EQ(nf.out, "1010\n255\n");
 }
 
 TEST(Cli, UsageErrorsExitNonZero) {
     const std::vector<std::vector<std::string_view>> bad = {
-        {}, {"frobnicate"}, {"convert", "1", "m"}, {"convert", "--category"},
-        {"convert", "--bogus", "1", "m", "ft"}, {"batch", "extra"},
+        {},
+        {"frobnicate"},
+        {"convert", "1", "m"},
+        {"convert", "--category"},
+        {"convert", "--bogus", "1", "m", "ft"},
+        {"batch", "extra"},
     };
     for (const auto& args : bad) {
         const Outcome o = run_cli(args);
@@ -532,10 +546,14 @@ TEST(Cli, OptionsAsScriptsWriteThem) {
         SCOPED_TRACE(std::string(c.args.front()) + " " + std::string(c.args.size() > 1 ? c.args[1] : ""));
         const Outcome o = run_cli(c.args);
         EXPECT_EQ(o.status, c.status);
-        if (c.out) EXPECT_EQ(o.out, c.out);
-        else EXPECT_FALSE(o.out.empty());
-        if (*c.err) EXPECT_NE(o.err.find(c.err), std::string::npos) << o.err;
-        else EXPECT_EQ(o.err, "");
+        if (c.out)
+            EXPECT_EQ(o.out, c.out);
+        else
+            EXPECT_FALSE(o.out.empty());
+        if (*c.err)
+            EXPECT_NE(o.err.find(c.err), std::string::npos) << o.err;
+        else
+            EXPECT_EQ(o.err, "");
     }
 }
 
@@ -558,8 +576,10 @@ TEST(Cli, ValuesAsTheyComeWarnWithTheirReason) {
         const Outcome o = run_cli(c.args);
         EXPECT_EQ(o.status, c.status);
         EXPECT_EQ(o.out, c.out);
-        if (*c.warning) EXPECT_NE(o.err.find(c.warning), std::string::npos) << o.err;
-        else EXPECT_EQ(o.err, "");
+        if (*c.warning)
+            EXPECT_NE(o.err.find(c.warning), std::string::npos) << o.err;
+        else
+            EXPECT_EQ(o.err, "");
     }
     // Only the first line of batch input may start with the mark; the rest read as they are.
     const Outcome batch = run_cli({"batch"}, bom + "1\tft\tin\n2\tft\tin\n");
@@ -598,8 +618,9 @@ TEST_F(CliWindowTest, AllShowsTheValueInEveryUnitOfItsCategory) {
 
 TEST(Cli, AllListsEveryNumberFormat) {
     test::TempDir dir;
-    dir.write("units.txt", "#,#\n\"Number formats\",\"Decimal\",1\n\"Number formats\",\"Binary\",1\n"
-                           "\"Number formats\",\"Hexadecimal\",1\n\"Number formats\",\"Roman\",1\n");
+    dir.write("units.txt",
+              "#,#\n\"Number formats\",\"Decimal\",1\n\"Number formats\",\"Binary\",1\n"
+              "\"Number formats\",\"Hexadecimal\",1\n\"Number formats\",\"Roman\",1\n");
     const Outcome o = run_cli({"all", "--category", "Number formats", "255", "Decimal"}, "", dir.path().string());
     EXPECT_EQ(o.status, 0) << o.err;
     // 255 = 2^8 - 1 = 0xFF = CC + L + V.
@@ -673,8 +694,10 @@ TEST(Cli, ScalesConvertAndSayWhyTheyRefuse) {
         for (std::string_view a : c.args) what += std::string(a) + " ";
         EXPECT_EQ(o.status, c.status) << what << o.err;
         EXPECT_TRUE(o.out.starts_with(c.out_prefix)) << what << o.out;
-        if (*c.err_part == '\0') EXPECT_EQ(o.err, "") << what;
-        else EXPECT_NE(o.err.find(c.err_part), std::string::npos) << what << o.err;
+        if (*c.err_part == '\0')
+            EXPECT_EQ(o.err, "") << what;
+        else
+            EXPECT_NE(o.err.find(c.err_part), std::string::npos) << what << o.err;
     }
 }
 
@@ -684,8 +707,8 @@ TEST_F(CliWindowTest, CalcTakesAPipeAndScaleOptions) {
     table << shipped.rdbuf();
     dir.write("pipe-sizes.tsv", table.str());
     // 1 m/s at the rim of NPS 2 Sch 40 (52.48 mm inside, ASME B36.10M): 2 / 0.05248 rad/s.
-    const Outcome pipe = cli({"calc", "--category", "Velocity (Linear or Angular)", "--pipe", "NPS 2 Sch 40", "1",
-                              "m/s", "rad/s"});
+    const Outcome pipe =
+        cli({"calc", "--category", "Velocity (Linear or Angular)", "--pipe", "NPS 2 Sch 40", "1", "m/s", "rad/s"});
     EXPECT_EQ(pipe.status, 0);
     EXPECT_EQ(pipe.out, " 38.109\n");
     EXPECT_EQ(pipe.err, "Diameter:  52.48  mm\n");
@@ -733,10 +756,12 @@ TEST(Cli, AFailureSaysWhy) {
     const Case cases[] = {
         {"mph", "kg", "velmora-cli: \"mph\" is m s^-1 and \"kg\" is kg: different dimensions\n"},
         {"kg", "L", "velmora-cli: \"kg\" is kg and \"L\" is m^3: converting them needs a density\n"},
-        {"m/s", "rad/s", "velmora-cli: \"m/s\" is m s^-1 and \"rad/s\" is s^-1 rad: converting them needs a diameter\n"},
+        {"m/s", "rad/s",
+         "velmora-cli: \"m/s\" is m s^-1 and \"rad/s\" is s^-1 rad: converting them needs a diameter\n"},
         {"furlongz", "m", "velmora-cli: unknown unit \"furlongz\" (nearest: FURLONG)\n"},
-        {"C", "kg", "velmora-cli: no reading makes the dimensions agree: C reads as temperature interval (K) or "
-                    "electric charge (s A)\n"},
+        {"C", "kg",
+         "velmora-cli: no reading makes the dimensions agree: C reads as temperature interval (K) or "
+         "electric charge (s A)\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " -> " + c.to);

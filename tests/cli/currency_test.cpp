@@ -50,9 +50,7 @@ std::string round_rates(double usd) {
 
 class CurrencyTest : public ::testing::Test {
 protected:
-    CurrencyTest() {
-        program.write("units.txt", read(std::string(VELMORA_SHIPPED_DATA_DIR) + "/units.txt"));
-    }
+    CurrencyTest() { program.write("units.txt", read(std::string(VELMORA_SHIPPED_DATA_DIR) + "/units.txt")); }
     Outcome cli(std::vector<std::string_view> args, const std::string& input = "") {
         std::istringstream in(input);
         std::ostringstream out, err;
@@ -128,12 +126,18 @@ TEST_F(CurrencyTest, CodesConvertAsTheirNamesThroughConvertBatchAndCalc) {
 TEST_F(CurrencyTest, TheBuiltInTableKnowsEveryCodeOfItsCurrencies) {
     // No rates file anywhere: the built-in rates, in riyal per unit (US Dollar 3.755, Euro 3.3607).
     const Request cases[] = {
-        {"100", "USD", "EUR", 100 * 3.755 / 3.3607}, {"100", "DEM", "EUR", 100 / kDem},
-        {"1", "EUR", "FRF", kFrf},                   {"1", "GBP", "SAR", 5.414},
-        {"1", "KWD", "SAR", 12.2349},                {"1", "BHD", "SAR", 9.963},
-        {"1", "AED", "SAR", 1.0218},                 {"1", "CYP", "EUR", 1 / 0.585274},
-        {"1", "IEP", "EUR", 1 / 0.787564},           {"1", "GRD", "EUR", 1 / 340.750},
-        {"1", "FIM", "EUR", 1 / 5.94573},            {"1", "BEF", "EUR", 1 / 40.3399},
+        {"100", "USD", "EUR", 100 * 3.755 / 3.3607},
+        {"100", "DEM", "EUR", 100 / kDem},
+        {"1", "EUR", "FRF", kFrf},
+        {"1", "GBP", "SAR", 5.414},
+        {"1", "KWD", "SAR", 12.2349},
+        {"1", "BHD", "SAR", 9.963},
+        {"1", "AED", "SAR", 1.0218},
+        {"1", "CYP", "EUR", 1 / 0.585274},
+        {"1", "IEP", "EUR", 1 / 0.787564},
+        {"1", "GRD", "EUR", 1 / 340.750},
+        {"1", "FIM", "EUR", 1 / 5.94573},
+        {"1", "BEF", "EUR", 1 / 40.3399},
     };
     for (const Request& r : cases) {
         SCOPED_TRACE(std::string(r.from) + " -> " + r.to);
@@ -212,7 +216,7 @@ TEST_F(CurrencyTest, CodesSurviveAnUpdateAndEveryFrontEndUsesIt) {
     const auto xml = program.write("rates.xml", read(std::string(VELMORA_TEST_DATA_DIR) + "/reference/ecb_daily.xml"));
     ASSERT_EQ(cli({"rates", "import", xml.string()}).status, 0);
     const Request cases[] = {
-        {"100", "USD", "EUR", 100 / 1.08},        {"100", "GBP", "JPY", 100 * 162.50 / 0.84250},
+        {"100", "USD", "EUR", 100 / 1.08},          {"100", "GBP", "JPY", 100 * 162.50 / 0.84250},
         {"100", "chf", "usd", 100 * 1.08 / 0.9402}, {"100", "DEM", "USD", 100 / kDem * 1.08},
         {"100", "US Dollar", "EUR", 100 / 1.08},
     };
@@ -220,9 +224,9 @@ TEST_F(CurrencyTest, CodesSurviveAnUpdateAndEveryFrontEndUsesIt) {
         SCOPED_TRACE(std::string(r.from) + " -> " + r.to);
         EXPECT_NEAR(number({"convert", r.value, r.from, r.to}), r.want, r.want * 1e-12);
         EXPECT_NEAR(number({"calc", "--digits", "15", r.value, r.from, r.to}), r.want, r.want * 1e-12);
-        EXPECT_NEAR(std::strtod(cli({"batch"}, std::string(r.value) + '\t' + r.from + '\t' + r.to + '\n').out.c_str(),
-                                nullptr),
-                    r.want, r.want * 1e-12);
+        EXPECT_NEAR(
+            std::strtod(cli({"batch"}, std::string(r.value) + '\t' + r.from + '\t' + r.to + '\n').out.c_str(), nullptr),
+            r.want, r.want * 1e-12);
     }
 }
 

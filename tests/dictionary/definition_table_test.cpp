@@ -37,7 +37,8 @@ TEST(DefinitionTable, EveryKeyFindsItsOwnEntry) {
             ASSERT_TRUE(found) << key;
             EXPECT_EQ(*found, entry.text) << key;
             std::string other_case(key);
-            for (char& c : other_case) c = static_cast<char>(c ^ (std::isalpha(static_cast<unsigned char>(c)) ? 0x20 : 0));
+            for (char& c : other_case)
+                c = static_cast<char>(c ^ (std::isalpha(static_cast<unsigned char>(c)) ? 0x20 : 0));
             const auto again = FindDefinition(other_case);
             if (entry.rule == MatchRule::exact) {
                 EXPECT_TRUE(!again || *again != entry.text) << other_case;

@@ -36,9 +36,9 @@ struct FallbackCase {
 };
 
 constexpr FallbackCase kFallbacks[] = {
-    {"reynolds", "Reynolds number"},       // begins two terms; the shorter begins the other
+    {"reynolds", "Reynolds number"},  // begins two terms; the shorter begins the other
     {"  Reynolds number  ", "Reynolds number"},
-    {"acoustic", "Acoustic velocity"},     // begins one term only
+    {"acoustic", "Acoustic velocity"},  // begins one term only
     {"STEFAN", "Stefan-Boltzmann constant"},
     {"wien", "Wien displacement law constant"},
 };

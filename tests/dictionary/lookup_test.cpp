@@ -68,8 +68,22 @@ TEST(FindDefinition, LetterCaseRules) {
 
 TEST(FindDefinition, BlanksAndStrayCharactersMiss) {
     const std::string_view terms[] = {
-        "", " ", " cup", "cup ", "\tcup", "cup\r\n", "c up", "SI  PREFIXES", " g", "g ", "gg",
-        "cu", "cupp", std::string_view("cup\0", 4), "caf\xC3\xA9", "\xC3\xA9",
+        "",
+        " ",
+        " cup",
+        "cup ",
+        "\tcup",
+        "cup\r\n",
+        "c up",
+        "SI  PREFIXES",
+        " g",
+        "g ",
+        "gg",
+        "cu",
+        "cupp",
+        std::string_view("cup\0", 4),
+        "caf\xC3\xA9",
+        "\xC3\xA9",
         "wien displacement law constants",  // one character longer than any key
     };
     for (std::string_view term : terms) {
@@ -79,9 +93,7 @@ TEST(FindDefinition, BlanksAndStrayCharactersMiss) {
 }
 
 // The entry's text, told apart from an equal text of another entry by where it lies.
-const char* entry_of(std::optional<std::string_view> definition) {
-    return definition ? definition->data() : nullptr;
-}
+const char* entry_of(std::optional<std::string_view> definition) { return definition ? definition->data() : nullptr; }
 
 // The plain lookup the index stands in for: visit every entry in order, the later match wins.
 std::optional<std::string_view> scan_whole_table(std::string_view term) {

@@ -19,11 +19,11 @@ namespace velmora::dictionary {
 namespace {
 
 struct Figure {
-    const char* key;     // the entry whose text states the figure
-    double value;        // converted from `from` to `to`...
+    const char* key;  // the entry whose text states the figure
+    double value;     // converted from `from` to `to`...
     const char* from;
     const char* to;
-    const char* stated;  // ...should give this, as the text writes it
+    const char* stated;    // ...should give this, as the text writes it
     double tolerance = 0;  // relative; 0 means the rounding of `stated`
 };
 
@@ -273,8 +273,8 @@ protected:
         return std::max(kTableDigits, rounding_of(figure.stated));
     }
     static std::string describe(const Figure& figure) {
-        return std::string(figure.key) + ": " + std::to_string(figure.value) + " " + figure.from + " -> " +
-               figure.to + " = " + figure.stated;
+        return std::string(figure.key) + ": " + std::to_string(figure.value) + " " + figure.from + " -> " + figure.to +
+               " = " + figure.stated;
     }
     static bool text_states(const Figure& figure) {
         const auto text = FindDefinition(figure.key);

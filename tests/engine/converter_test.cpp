@@ -84,10 +84,8 @@ TEST_F(ConverterTest, PairingIsPositional) {
 TEST_F(ConverterTest, UnmatchedTokensFailInsteadOfAnsweringPartly) {
     const Case cases[] = {
         {"1", "kg/m^3", "lb/gal", " 0"},  // the mass ratio alone would be 260 times off
-        {"1", "m/s", "ft", " 0"},
-        {"1", "m", "ft-s", " 0"},
-        {"1", "m", "ft/s", " 0"},
-        {"1", "kg/XYZ/q", "lb/ABC", " 0"},
+        {"1", "m/s", "ft", " 0"},        {"1", "m", "ft-s", " 0"},
+        {"1", "m", "ft/s", " 0"},        {"1", "kg/XYZ/q", "lb/ABC", " 0"},
     };
     check(cases, std::size(cases), "Density");
     // The same unresolved text on both sides cancels.
@@ -98,15 +96,38 @@ TEST_F(ConverterTest, UnmatchedTokensFailInsteadOfAnsweringPartly) {
 
 TEST_F(ConverterTest, AbsoluteTemperatures) {
     const Case cases[] = {
-        {"100", "C", "F", " 212"},      {"100", "c", "f", " 212"},   {"-40", "C", "F", "-40"},
-        {"98.6", "F", "C", " 37"},      {"0", "C", "K", " 273.15"},  {"32", "F", "K", " 273.15"},
-        {"1.23456789", "C", "C", " 1.234568"}, {"0", "R", "F", "-459.67"}, {"671.67", "R", "F", " 212"},
-        {"1E+39", "C", "F", " 0"},      {"3E+38", "C", "F", " 0"},    {"1E+38", "C", "C", " 1E+38"},
+        {"100", "C", "F", " 212"},
+        {"100", "c", "f", " 212"},
+        {"-40", "C", "F", "-40"},
+        {"98.6", "F", "C", " 37"},
+        {"0", "C", "K", " 273.15"},
+        {"32", "F", "K", " 273.15"},
+        {"1.23456789", "C", "C", " 1.234568"},
+        {"0", "R", "F", "-459.67"},
+        {"671.67", "R", "F", " 212"},
+        {"1E+39", "C", "F", " 0"},
+        {"3E+38", "C", "F", " 0"},
+        {"1E+38", "C", "C", " 1E+38"},
         // the scales by name, as degC/degF, and with the degree sign
-        {"300", "kelvin", "celsius", " 26.85"}, {"100", "Celsius", "Fahrenheit", " 212"},
-        {"0", "rankine", "kelvins", " 0"},     {"20", "degC", "degF", " 68"},
-        {"-40", "\xC2\xB0" "F", "\xC2\xB0" "C", "-40"}, {"491.67", "\xC2\xB0" "R", "K", " 273.15"},
-        {"1", "kelvin", "m", " 0"},           {"1", "\xC2\xB0" "K", "C", " 0"},
+        {"300", "kelvin", "celsius", " 26.85"},
+        {"100", "Celsius", "Fahrenheit", " 212"},
+        {"0", "rankine", "kelvins", " 0"},
+        {"20", "degC", "degF", " 68"},
+        {"-40",
+         "\xC2\xB0"
+         "F",
+         "\xC2\xB0"
+         "C",
+         "-40"},
+        {"491.67",
+         "\xC2\xB0"
+         "R",
+         "K", " 273.15"},
+        {"1", "kelvin", "m", " 0"},
+        {"1",
+         "\xC2\xB0"
+         "K",
+         "C", " 0"},
     };
     check(cases, std::size(cases), "Temperature");
     // Inside a compound unit the letters are intervals: 1 J/kg-C is 1/1.8 J/kg-F.
@@ -165,8 +186,8 @@ TEST_F(ConverterTest, NumberFormats) {
         {"MMMMMM", "Roman", "Decimal", "6000"},
         {"IIII", "Roman", "Decimal", ""},
         {"XII", "Roman", "Binary", "12"},
-        {"1994", "Decimal", "ROMAN", ""},         // radix 1 has no digits
-        {"5", "Decimal", "Furlong", ""},          // no pair, no radices
+        {"1994", "Decimal", "ROMAN", ""},  // radix 1 has no digits
+        {"5", "Decimal", "Furlong", ""},   // no pair, no radices
         // More than 25 positions: every digit is written.
         {"100000000", "Decimal", "Binary", "101111101011110000100000000"},
         {"9007199254740992", "Decimal", "Hexadecimal", "20000000000000"},
@@ -210,19 +231,19 @@ TEST_F(ConverterTest, FailureIsNotAZero) {
         {"-40", "C", "F", "Temperature", "-40", true},
         {"1e-300", "m", "ft", "Length", " 3.28083989501312E-300", true},
         // Failures.
-        {"1", "furlongz", "m", "Length", " 0", false},      // a pair that does not resolve
-        {"1", "m", "kg", "Length", " 0", false},            // names in different groups
+        {"1", "furlongz", "m", "Length", " 0", false},        // a pair that does not resolve
+        {"1", "m", "kg", "Length", " 0", false},              // names in different groups
         {"1", "kg/m^3", "lb/gal-s", "Density", " 0", false},  // surplus to-token
-        {"1", "m-s", "ft", "Length", " 0", false},          // missing to-token
-        {"1", "kg/m", "lb/s", "Mass", " 0", false},         // a denominator that does not cancel
-        {"1", "", "ft", "Length", " 0", false},             // no tokens
+        {"1", "m-s", "ft", "Length", " 0", false},            // missing to-token
+        {"1", "kg/m", "lb/s", "Mass", " 0", false},           // a denominator that does not cancel
+        {"1", "", "ft", "Length", " 0", false},               // no tokens
         {"1", "/", "/", "Length", " 0", false},
-        {"1E+300", "kilo_m^3", "m^3", "Length", " 0", false},   // overflow
-        {"1E-320", "m^3", "kilo_m^3", "Length", " 0", false},   // underflow of a non-zero value
-        {"1e999", "m", "ft", "Length", " 0", false},            // the value itself is out of range
-        {"1e39", "C", "F", "Temperature", " 0", false},         // beyond single precision
-        {"", "m", "ft", "Length", " 0", false},                 // nothing typed
-        {"abc", "m", "ft", "Length", " 0", false},              // no number at all
+        {"1E+300", "kilo_m^3", "m^3", "Length", " 0", false},  // overflow
+        {"1E-320", "m^3", "kilo_m^3", "Length", " 0", false},  // underflow of a non-zero value
+        {"1e999", "m", "ft", "Length", " 0", false},           // the value itself is out of range
+        {"1e39", "C", "F", "Temperature", " 0", false},        // beyond single precision
+        {"", "m", "ft", "Length", " 0", false},                // nothing typed
+        {"abc", "m", "ft", "Length", " 0", false},             // no number at all
         {".", "C", "C", "Temperature", " 0", false},
         {"", "C", "F", "Temperature", " 32", false},  // converts as 0 for the text, but no result
         {"12", "Binary", "Decimal", "Number formats", "", false},
@@ -267,7 +288,7 @@ TEST_F(ConverterTest, NumberFormatsRefuseForeignDigits) {
         {"1 0", "Binary", "Decimal", "' ' is not a Binary digit"},  // a blank inside the number
         {"12.5", "Decimal", "Roman", "'.' is not a Decimal digit"},
         {"1\xc2\xbd", "Decimal", "Binary", "'\xc2\xbd' is not a Decimal digit"},  // a character of two bytes
-        {"\xbd", "Decimal", "Binary", "'\xbd' is not a Decimal digit"},            // a stray byte
+        {"\xbd", "Decimal", "Binary", "'\xbd' is not a Decimal digit"},           // a stray byte
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.value) + " " + r.from + " -> " + r.to);
@@ -303,8 +324,8 @@ TEST_F(ConverterTest, CurrencyCodesFollowTheirNames) {
     EXPECT_EQ(convert("3.755", "SAR", "USD", "Currencies"), " 1");
     EXPECT_EQ(convert("3.755", "sar", "us dollar", "Length"), " 1");
     EXPECT_NEAR(LeadingNumber(convert("1", "EUR", "frf")), 6.55957, 6.55957e-12);  // the irrevocable rate
-    table.set_unit(kCurrencyGroup, 1, "Polish Zloty", 2.0);  // was Australian Dollar
-    table.set_unit(kCurrencyGroup, 11, "US Dollar", 0.25);   // was Euro
+    table.set_unit(kCurrencyGroup, 1, "Polish Zloty", 2.0);                        // was Australian Dollar
+    table.set_unit(kCurrencyGroup, 11, "US Dollar", 0.25);                         // was Euro
     EXPECT_EQ(convert("1", "PLN", "usd"), " .125");
     EXPECT_EQ(convert("1", "AUD", "SAR"), " 0");  // gone with its name
     EXPECT_EQ(convert("1", "EUR", "SAR"), " 0");

@@ -24,8 +24,8 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kFahrenheit = 5.0 / 9;  // kelvin per degree Fahrenheit, an interval
 
 enum class Check {
-    Exact,      // within 1e-12
-    Single,     // an absolute temperature, single precision as designed: 1e-6
+    Exact,   // within 1e-12
+    Single,  // an absolute temperature, single precision as designed: 1e-6
 };
 
 struct Request {
@@ -69,8 +69,8 @@ inline constexpr Request kRequests[] = {
     {"1", "W·h", "J", 3600},
     {"1", "kW h", "MJ", 3.6},
     {"1", "MBH", "kW", kBtu / 3600},
-    {"100", "ft·lbf", "J", 100 * kFt * kLbf},
-    {"1", "ft-lbf/s", "W", kFt * kLbf},
+    {"100", "ft·lbf", "J", 100 * kFt* kLbf},
+    {"1", "ft-lbf/s", "W", kFt* kLbf},
     {"1", "N·m/s", "W", 1},
     {"1", "kcal/h", "W", 4186.8 / 3600},
     {"1", "cal/s", "W", 4.1868},
@@ -110,17 +110,17 @@ inline constexpr Request kRequests[] = {
     {"1", "N·s/m^2", "poise", 10},
     {"46", "cSt", "m^2/s", 46E-06},
     {"1", "mm2/s", "cSt", 1},
-    {"1", "ft^2/s", "m^2/s", kFt * kFt},
+    {"1", "ft^2/s", "m^2/s", kFt* kFt},
     {"1", "m²/s", "St", 1E+04},
     // volume and flow
     {"20", "L", "m^3", 0.02},
-    {"1", "ft^3", "L", 1000 * kFt * kFt * kFt},
-    {"1", "ft3", "L", 1000 * kFt * kFt * kFt},
-    {"1", "cu ft", "L", 1000 * kFt * kFt * kFt},
-    {"1", "cubic feet", "m³", kFt * kFt * kFt},
-    {"1", "cfm", "m3/h", kFt * kFt * kFt * 60},
-    {"1", "cubic feet per minute", "L/s", kFt * kFt * kFt * 1000 / 60},
-    {"1", "CFM", "m^3/s", kFt * kFt * kFt / 60},
+    {"1", "ft^3", "L", 1000 * kFt* kFt* kFt},
+    {"1", "ft3", "L", 1000 * kFt* kFt* kFt},
+    {"1", "cu ft", "L", 1000 * kFt* kFt* kFt},
+    {"1", "cubic feet", "m³", kFt* kFt* kFt},
+    {"1", "cfm", "m3/h", kFt* kFt* kFt * 60},
+    {"1", "cubic feet per minute", "L/s", kFt* kFt* kFt * 1000 / 60},
+    {"1", "CFM", "m^3/s", kFt* kFt* kFt / 60},
     {"10", "m³/h", "L/s", 10000.0 / 3600},
     {"1", "gpm", "L/min", 3.785411784},
     {"1", "gal/min", "m^3/h", kGal * 60},
@@ -132,29 +132,29 @@ inline constexpr Request kRequests[] = {
     {"1", "dm^3", "L", 1},
     {"1", "in^3", "cm^3", 16.387064},
     {"1", "bbl", "m^3", 42 * kGal},
-    {"1", "acre·ft", "m^3", 43560 * kFt * kFt * kFt},
+    {"1", "acre·ft", "m^3", 43560 * kFt* kFt* kFt},
     {"1", "lpm", "gph", 60 / 3.785411784},
     {"1", "l/s", "m³/h", 3.6},
     // area
-    {"1", "acre", "m^2", 43560 * kFt * kFt},
-    {"1", "ft²", "m²", kFt * kFt},
-    {"1", "sq ft", "m^2", kFt * kFt},
-    {"1", "square feet", "square metres", kFt * kFt},
+    {"1", "acre", "m^2", 43560 * kFt* kFt},
+    {"1", "ft²", "m²", kFt* kFt},
+    {"1", "sq ft", "m^2", kFt* kFt},
+    {"1", "square feet", "square metres", kFt* kFt},
     {"1", "mm2", "m^2", 1E-06},
     {"1", "in^2", "mm^2", 645.16},
     {"1", "ha", "m^2", 10000},
     {"1", "km²", "ha", 100},
     {"1", "sq mi", "acre", 640},
-    {"1", "sqft", "m2", kFt * kFt},
+    {"1", "sqft", "m2", kFt* kFt},
     // force and torque
     {"500", "lbf", "kN", 500 * kLbf / 1000},
     {"25", "Nm", "lbf-ft", 25 / (kLbf * kFt)},
     {"100", "N·m", "lbf·ft", 100 / (kLbf * kFt)},
     {"1", "kN·m", "N·m", 1000},
     {"1", "kNm", "N.m", 1000},
-    {"1", "lbf·ft", "N.m", kLbf * kFt},
-    {"1", "ft·lbf", "N m", kLbf * kFt},
-    {"1", "lb-ft", "N·m", kLbf * kFt},
+    {"1", "lbf·ft", "N.m", kLbf* kFt},
+    {"1", "ft·lbf", "N m", kLbf* kFt},
+    {"1", "lb-ft", "N·m", kLbf* kFt},
     {"1", "kgf·m", "N·m", kG0},
     {"1", "kN", "kgf", 1000 / kG0},
     {"1", "kg·m/s²", "N", 1},
@@ -236,10 +236,10 @@ inline constexpr Request kRequests[] = {
     {"5", "feet", "metres", 5 * kFt},
     {"1", "inches", "cm", 2.54},
     // mass and density
-    {"1000", "kg/m^3", "lb/ft^3", 1000 * kFt * kFt * kFt / kLb},
+    {"1000", "kg/m^3", "lb/ft^3", 1000 * kFt* kFt* kFt / kLb},
     {"1", "kg/m^3", "lb/gal", kGal / kLb},
     {"1", "g/cm³", "kg/m³", 1000},
-    {"1", "g/cm3", "lb/in3", 1000 * kIn * kIn * kIn / kLb},
+    {"1", "g/cm3", "lb/in3", 1000 * kIn* kIn* kIn / kLb},
     {"1", "t/m^3", "kg/L", 1},
     {"1", "lbm", "kg", kLb},
     {"1", "mg/L", "g/m^3", 1},
@@ -302,24 +302,24 @@ inline constexpr Refusal kRefusals[] = {
 
 // A symbol with several readings: the one whose dimension agrees is taken.
 inline constexpr Request kReadings[] = {
-    {"1800", "C", "mAh", 500},                       // C the coulomb
-    {"1", "W/m²·C", "W/m^2-K", 1},                   // C the Celsius degree, an interval
-    {"1", "C/s", "A", 1},                            // coulomb
-    {"1", "F·V", "C", 1},                            // F the farad
+    {"1800", "C", "mAh", 500},                                                // C the coulomb
+    {"1", "W/m²·C", "W/m^2-K", 1},                                            // C the Celsius degree, an interval
+    {"1", "C/s", "A", 1},                                                     // coulomb
+    {"1", "F·V", "C", 1},                                                     // F the farad
     {"1", "Btu/h·ft²·F", "W/m²·K", kBtu / 3600 / (kFt * kFt * kFahrenheit)},  // Fahrenheit
-    {"1.5", "T", "Wb/m^2", 1.5},                     // T the tesla
-    {"1", "t/h", "kg/s", 1000.0 / 3600},             // t the tonne
-    {"1", "T·m²", "Wb", 1},                          // tesla
-    {"1", "H", "Wb/A", 1},                           // H the henry
-    {"60", "km/H", "m/s", 60 / 3.6},                 // H the hour
-    {"20", "L", "m^3", 0.02},                        // L the litre
-    {"1", "L", "cd/m^2", 1E+04 / kPi},               // L the lambert
-    {"1", "rad", "Gy", 0.01},                        // rad the dose
-    {"1", "rad/s", "rpm", 60 / (2 * kPi)},           // rad the radian
-    {"1", "km/second", "km/h", 3600},                // second a time, not a square arc-second
-    {"1", "m³/minute", "L/s", 1000.0 / 60},          // minute a time
-    {"25", "Nm", "N·m", 25},                         // Nm the newton-metre, not the nanometre
-    {"1", "kN", "N", 1000},                          // kN the kilonewton, not the knot
+    {"1.5", "T", "Wb/m^2", 1.5},                                              // T the tesla
+    {"1", "t/h", "kg/s", 1000.0 / 3600},                                      // t the tonne
+    {"1", "T·m²", "Wb", 1},                                                   // tesla
+    {"1", "H", "Wb/A", 1},                                                    // H the henry
+    {"60", "km/H", "m/s", 60 / 3.6},                                          // H the hour
+    {"20", "L", "m^3", 0.02},                                                 // L the litre
+    {"1", "L", "cd/m^2", 1E+04 / kPi},                                        // L the lambert
+    {"1", "rad", "Gy", 0.01},                                                 // rad the dose
+    {"1", "rad/s", "rpm", 60 / (2 * kPi)},                                    // rad the radian
+    {"1", "km/second", "km/h", 3600},                                         // second a time, not a square arc-second
+    {"1", "m³/minute", "L/s", 1000.0 / 60},                                   // minute a time
+    {"25", "Nm", "N·m", 25},                                                  // Nm the newton-metre, not the nanometre
+    {"1", "kN", "N", 1000},                                                   // kN the kilonewton, not the knot
 };
 
 }  // namespace velmora::test::requests

@@ -26,8 +26,8 @@ std::string lines_of(const UnitTable& table, const Explanation& e) {
 }
 
 // One conversion, plain and recorded, must agree with its record both ways.
-void expect_agreement(const UnitTable& table, const std::string& value, const std::string& from,
-                      const std::string& to, const std::string& category) {
+void expect_agreement(const UnitTable& table, const std::string& value, const std::string& from, const std::string& to,
+                      const std::string& category) {
     FixedContext context(category);
     context.set_texts(value, from, to);
     Converter converter(table, context);

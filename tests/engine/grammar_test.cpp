@@ -23,14 +23,10 @@ TEST(SplitUnitExpression, Shapes) {
         Tokens denominator;
     };
     const Case cases[] = {
-        {"KG/M^3", {"KG"}, {"M^3"}},
-        {"MILLI_G/DECI_M^2-DAY", {"MILLI_G"}, {"DECI_M^2", "DAY"}},
-        {"N-M", {"N", "M"}, {}},
-        {"M-", {"M", ""}, {}},
-        {"A/B/C", {"A"}, {"B/C"}},
-        {"", {""}, {}},
-        {"/", {""}, {""}},
-        {"A B-C", {"A B", "C"}, {}},
+        {"KG/M^3", {"KG"}, {"M^3"}}, {"MILLI_G/DECI_M^2-DAY", {"MILLI_G"}, {"DECI_M^2", "DAY"}},
+        {"N-M", {"N", "M"}, {}},     {"M-", {"M", ""}, {}},
+        {"A/B/C", {"A"}, {"B/C"}},   {"", {""}, {}},
+        {"/", {""}, {""}},           {"A B-C", {"A B", "C"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expression);

@@ -91,9 +91,14 @@ TEST_F(Scales, RefuseWithTheirReasons) {
 
 TEST_F(Scales, GaugeWrittenEveryWayEngineersWriteIt) {
     // 4/0 AWG is 0.46 in by definition: 0.005 in x 92^(39/39).
-    for (const auto& [value, from] : std::vector<std::pair<std::string, std::string>>{
-             {"4/0", "AWG"}, {"0000", "AWG"}, {"-3", "AWG"}, {"#0000", "AWG"}, {"", "4/0 AWG"}, {"", "AWG 4/0"},
-             {"", "#4/0 AWG"}, {"4/0", "awg"}}) {
+    for (const auto& [value, from] : std::vector<std::pair<std::string, std::string>>{{"4/0", "AWG"},
+                                                                                      {"0000", "AWG"},
+                                                                                      {"-3", "AWG"},
+                                                                                      {"#0000", "AWG"},
+                                                                                      {"", "4/0 AWG"},
+                                                                                      {"", "AWG 4/0"},
+                                                                                      {"", "#4/0 AWG"},
+                                                                                      {"4/0", "awg"}}) {
         const ConversionResult r = conv.Convert(value, from, "in");
         ASSERT_TRUE(r.ok) << value << " " << from << ": " << conv.scale_note();
         EXPECT_NEAR(LeadingNumber(r.text), 0.46, 1E-14) << value << " " << from;
@@ -113,8 +118,7 @@ TEST_F(Scales, StateTheirBasis) {
     ASSERT_TRUE(conv.Convert("100", "psig", "kPa").ok);
     EXPECT_EQ(conv.scale_note(), "gauge, against 101.325 kPa");
     ASSERT_TRUE(conv.Convert("1", "SCFM", "Nm^3/h").ok);
-    EXPECT_EQ(conv.scale_note(),
-              "SCFM at 60 °F and 14.696 psia, ideal gas; Nm^3/h at 0 °C and 101.325 kPa, ideal gas");
+    EXPECT_EQ(conv.scale_note(), "SCFM at 60 °F and 14.696 psia, ideal gas; Nm^3/h at 0 °C and 101.325 kPa, ideal gas");
     ScaleSettings s;
     s.atmosphere = 95000;
     conv.set_scale_settings(s);
@@ -170,8 +174,10 @@ TEST(Tables, HoldEveryRowOfTheDataFolder) {
             const std::string_view line = table.substr(start, end - start);
             start = end + 1;
             if (line.empty() || line[0] == '#') continue;
-            if (header) header = false;
-            else ++*count;
+            if (header)
+                header = false;
+            else
+                ++*count;
         }
     }
     EXPECT_EQ(gauges, 57);

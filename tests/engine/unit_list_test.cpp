@@ -61,8 +61,8 @@ TEST(FormatInUnits, InchFractionsInLowestTermsWithCarry) {
         {0.375, 8, false, "3/8 in"},
         {0.5, 64, false, "1/2 in"},
         {68.99, 64, true, "\u2248 5 ft 8 63/64 in (-0.0056 in)"},  // 68.984375
-        {68.995, 64, true, "\u2248 5 ft 9 in (+0.0050 in)"},          // rounds to 69: carries into the foot
-        {143.999, 16, true, "\u2248 12 ft 0 in (+0.0010 in)"},        // 144 in = 12 ft
+        {68.995, 64, true, "\u2248 5 ft 9 in (+0.0050 in)"},       // rounds to 69: carries into the foot
+        {143.999, 16, true, "\u2248 12 ft 0 in (+0.0010 in)"},     // 144 in = 12 ft
         // Half of the last fraction rounds away from zero: 1/32 to the 1/16, -1/32 to -1/16;
         // the difference 1/32 = 0.03125 shows at four decimals, its tie to the even digit.
         {1.0 / 32, 16, false, "\u2248 1/16 in (+0.0312 in)"},
@@ -106,17 +106,12 @@ TEST(ConvertToUnitList, ResultsInSeveralUnits) {
         const char* want;
     };
     const Case cases[] = {
-        {"1.75", "m", "ft;in", "5 ft 8.8976 in"},
-        {"1.75", "m", "ft+in", "5 ft 8.8976 in"},
-        {"2.3", "h", "h;min", "2 h 18 min"},
-        {"2.3", "h", "h;min;s", "2 h 18 min 0 s"},
-        {"1.25", "d", "d;h", "1 d 6 h"},
-        {"220.5", "lb", "st;lb", "15 st 10.5 lb"},
-        {"1.25", "lb", "lb;oz", "1 lb 4 oz"},
-        {"12.5", "deg", "deg;arcmin;arcsec", "12 deg 30 arcmin 0 arcsec"},
+        {"1.75", "m", "ft;in", "5 ft 8.8976 in"}, {"1.75", "m", "ft+in", "5 ft 8.8976 in"},
+        {"2.3", "h", "h;min", "2 h 18 min"},      {"2.3", "h", "h;min;s", "2 h 18 min 0 s"},
+        {"1.25", "d", "d;h", "1 d 6 h"},          {"220.5", "lb", "st;lb", "15 st 10.5 lb"},
+        {"1.25", "lb", "lb;oz", "1 lb 4 oz"},     {"12.5", "deg", "deg;arcmin;arcsec", "12 deg 30 arcmin 0 arcsec"},
         {"-0.3556", "m", "ft;in", "-1 ft 2 in"},  // 0.3556 m = 14 in
-        {"160.02", "cm", "ft;in", "5 ft 3 in"},
-        {"5 ft 3 in", "", "cm", ""},
+        {"160.02", "cm", "ft;in", "5 ft 3 in"},   {"5 ft 3 in", "", "cm", ""},
     };
     UnitTable table;
     FixedContext ctx;

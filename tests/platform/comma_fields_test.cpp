@@ -110,8 +110,7 @@ TEST(CommaFieldsTest, AtEndIsKnownBeforeTheNextRead) {
 TEST(CommaFieldsTest, NulBytesAreOrdinaryCharacters) {
     const std::string input("a\0b,\"c\0,d\"\0,e", 13);
     CommaFieldReader reader = CommaFieldReader::from_text(input);
-    expect_fields(read_all(reader),
-                  {t(std::string("a\0b", 3)), q(std::string("c\0,d", 4)), t("e")});
+    expect_fields(read_all(reader), {t(std::string("a\0b", 3)), q(std::string("c\0,d", 4)), t("e")});
 }
 
 TEST(CommaFieldsTest, GarbageIsReadToTheEndWithoutLosingBytes) {
@@ -139,12 +138,10 @@ TEST(CommaFieldsTest, FixtureFileWithCrLfAndBinaryTail) {
     const auto bytes = read_whole_file(fs::path(VELMORA_TEST_DATA_DIR) / "platform" / "records_crlf.txt");
     ASSERT_TRUE(bytes.has_value());
     CommaFieldReader reader = CommaFieldReader::from_text(*bytes);
-    expect_fields(read_all(reader), {q("*"), q("a comma, kept whole"), q("*"),
-                                     q("Length"), q("m"), n("1", 1),
-                                     q("Length"), q("ft"), n("1", 1),
-                                     q("Mass"), q("kg"), q("1"),
-                                     t("Area"), t("m^2"), n("0", 0),
-                                     t(std::string("\x01\x02\xff\xfe", 4)), q("open quote\r\nto the end\r\n")});
+    expect_fields(read_all(reader),
+                  {q("*"), q("a comma, kept whole"), q("*"), q("Length"), q("m"), n("1", 1), q("Length"), q("ft"),
+                   n("1", 1), q("Mass"), q("kg"), q("1"), t("Area"), t("m^2"), n("0", 0),
+                   t(std::string("\x01\x02\xff\xfe", 4)), q("open quote\r\nto the end\r\n")});
 }
 
 TEST(CommaFieldsTest, FiveMegabytesOfRecordsAreReadWhole) {

@@ -87,8 +87,7 @@ TEST(ListBoxTest, SortedListPlacesItemsAlphabeticallyIgnoringCase) {
     const Case cases[] = {
         {{"mass", "Area", "length"}, {"Area", "length", "mass"}},
         {{"b", "A", "c", "a", "B"}, {"A", "a", "b", "B", "c"}},  // equals keep adding order
-        {{"Currencies", "   - General Category -", "Area"},
-         {"   - General Category -", "Area", "Currencies"}},
+        {{"Currencies", "   - General Category -", "Area"}, {"   - General Category -", "Area", "Currencies"}},
         {{"Viscosity", "VELOCITY (Linear or Angular)", "volume"},
          {"VELOCITY (Linear or Angular)", "Viscosity", "volume"}},
         {{"x2", "X10", "x1"}, {"x1", "X10", "x2"}},
@@ -126,8 +125,7 @@ TEST(ListBoxTest, AddingManyAtOnceEqualsAddingEachInTurn) {
 
 TEST(ListBoxTest, UnsortedListKeepsAddingOrder) {
     ListBox list("List2");
-    EXPECT_EQ(fill(list, {"mass", "Area", "length"}),
-              (std::vector<std::string>{"mass", "Area", "length"}));
+    EXPECT_EQ(fill(list, {"mass", "Area", "length"}), (std::vector<std::string>{"mass", "Area", "length"}));
 }
 
 TEST(ListBoxTest, SelectionFollowsItsItemWhenOthersAreAddedOrRemoved) {
@@ -158,8 +156,7 @@ TEST(ListBoxTest, HandlerThatSelectsAgainRunsNestedAndToCompletion) {
 
     list.set_list_index(0);
     trace.push_back("setter returned");
-    EXPECT_EQ(trace, (std::vector<std::string>{"enter a", "enter c", "leave c", "leave c",
-                                               "setter returned"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"enter a", "enter c", "leave c", "leave c", "setter returned"}));
     EXPECT_EQ(list.list_index(), 2);
 }
 
@@ -455,8 +452,8 @@ TEST(CommandButtonTest, PressFromAnotherHandlerFinishesBeforeTheCallerGoesOn) {
     };
 
     list.set_list_index(1);
-    EXPECT_EQ(trace, (std::vector<std::string>{"list click", "calculate", "result changed",
-                                               "after press: computed for in"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"list click", "calculate", "result changed", "after press: computed for in"}));
 }
 
 TEST(FocusTest, GotFocusOncePerGainAndTheScopeMovesIt) {

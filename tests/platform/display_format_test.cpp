@@ -27,12 +27,12 @@ TEST(DisplayFormatTest, Scientific) {
         {-0.0, "0.000 x E+00"},
         {-12345.678, "-1.235 x E+04"},
         {1, "1.000 x E+00"},
-        {9.9996, "1.000 x E+01"},      // the mantissa rounds up into the next power
+        {9.9996, "1.000 x E+01"},  // the mantissa rounds up into the next power
         {-9.9996e-5, "-1.000 x E-04"},
         {9.9994, "9.999 x E+00"},
         {0.5, "5.000 x E-01"},
         {1.5e20, "1.500 x E+20"},
-        {2.5e-300, "2.500 x E-300"},   // three exponent digits are kept
+        {2.5e-300, "2.500 x E-300"},  // three exponent digits are kept
         {1.7976931348623157e308, "1.798 x E+308"},
         {4.9406564584124654e-324, "4.941 x E-324"},
     };
@@ -50,9 +50,9 @@ TEST(DisplayFormatTest, UpToFourDecimals) {
         {0, "."},
         {-0.5, "-.5"},
         {-2, "-2."},
-        {0.00004, "."},           // rounds to zero: no digits
-        {-0.00004, "."},          // and no sign for a zero
-        {0.99996, "1."},          // rounding carries into the integer digits
+        {0.00004, "."},   // rounds to zero: no digits
+        {-0.00004, "."},  // and no sign for a zero
+        {0.99996, "1."},  // rounding carries into the integer digits
         {0.0001, ".0001"},
         {10.1, "10.1"},
         {1e15, "1000000000000000."},
@@ -86,19 +86,15 @@ TEST(DisplayFormatTest, MonthYear) {
         const char* want;
     };
     const DateCase cases[] = {
-        {2004y / March / 15, "Mar 2004"},
-        {1999y / January / 1, "Jan 1999"},
-        {2024y / December / 31, "Dec 2024"},
-        {year{987} / May / 2, "May 0987"},
-        {2021y / February / 30, "Feb 2021"},  // the day is not part of the pattern
+        {2004y / March / 15, "Mar 2004"},  {1999y / January / 1, "Jan 1999"},   {2024y / December / 31, "Dec 2024"},
+        {year{987} / May / 2, "May 0987"}, {2021y / February / 30, "Feb 2021"},  // the day is not part of the pattern
         {2021y / month{13} / 1, ""},
     };
     for (const DateCase& c : cases) {
         SCOPED_TRACE(c.want);
         EXPECT_EQ(format_month_year(c.date), c.want);
     }
-    const char* const names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const char* const names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     for (unsigned m = 1; m <= 12; ++m) {
         EXPECT_EQ(format_month_year(2010y / month{m} / 1), std::string(names[m - 1]) + " 2010");
     }

@@ -74,9 +74,14 @@ TEST(FileSystemTest, FindsAFileWithoutRegardToLetterCase) {
         std::optional<const char*> want;
     };
     const Case cases[] = {
-        {"Currency.txt", "currency.txt"}, {"units.txt", "Units.TXT"}, {"HELP.TXT", "help.txt"},
-        {"help.txt", "help.txt"},         {"vmbg.jpg", std::nullopt}, {"currency", std::nullopt},
-        {"", std::nullopt},               {"currency.txt ", std::nullopt},
+        {"Currency.txt", "currency.txt"},
+        {"units.txt", "Units.TXT"},
+        {"HELP.TXT", "help.txt"},
+        {"help.txt", "help.txt"},
+        {"vmbg.jpg", std::nullopt},
+        {"currency", std::nullopt},
+        {"", std::nullopt},
+        {"currency.txt ", std::nullopt},
     };
     for (const auto& world : worlds()) {
         world->add("currency.txt", "x", kMarch2004);
@@ -99,12 +104,10 @@ TEST(FileSystemTest, ExactSpellingWinsOverOtherCaseVariants) {
         for (const char* name : {"currency.txt", "Currency.txt", "CURRENCY.TXT"}) {
             world->add(name, name, kMarch2004);
         }
-        EXPECT_EQ(world->files().find_ignoring_case(world->folder(), "Currency.txt"),
-                  world->folder() / "Currency.txt");
+        EXPECT_EQ(world->files().find_ignoring_case(world->folder(), "Currency.txt"), world->folder() / "Currency.txt");
         // No exact spelling: the first in name order, so the answer does not depend on the
         // order of the directory listing.
-        EXPECT_EQ(world->files().find_ignoring_case(world->folder(), "currency.TXT"),
-                  world->folder() / "CURRENCY.TXT");
+        EXPECT_EQ(world->files().find_ignoring_case(world->folder(), "currency.TXT"), world->folder() / "CURRENCY.TXT");
     }
 }
 
@@ -121,8 +124,7 @@ TEST(FileSystemTest, ExistsTimeAndContent) {
         EXPECT_FALSE(files.exists(missing));
         EXPECT_FALSE(files.exists(world->folder() / "currency.txt"));  // exists() is exact
         ASSERT_TRUE(files.modification_time(file).has_value());
-        EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(*files.modification_time(file)),
-                  kMarch2004);
+        EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(*files.modification_time(file)), kMarch2004);
         EXPECT_FALSE(files.modification_time(missing).has_value());
         EXPECT_EQ(files.read_file(file), bytes);
         EXPECT_FALSE(files.read_file(missing).has_value());
@@ -148,8 +150,7 @@ TEST(FileSystemTest, MakesFoldersAndReplacesFiles) {
 
         error.clear();
         EXPECT_FALSE(files.create_folders(world->folder() / "Currency.txt" / "sub", error)) << "a file in the way";
-        EXPECT_EQ(error.rfind("cannot create " + (world->folder() / "Currency.txt" / "sub").string(), 0), 0u)
-            << error;
+        EXPECT_EQ(error.rfind("cannot create " + (world->folder() / "Currency.txt" / "sub").string(), 0), 0u) << error;
     }
 }
 

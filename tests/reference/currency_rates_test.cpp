@@ -50,9 +50,7 @@ protected:
         files.add_file(kFolder + "/" + name, std::move(content), modified + 12h);
     }
 
-    void load() {
-        LoadCurrencyRates(table, List2, List4, shared, files, dialogs, launcher, kFolder);
-    }
+    void load() { LoadCurrencyRates(table, List2, List4, shared, files, dialogs, launcher, kFolder); }
 
     // What one unit of from is worth in to, by the loaded table.
     double convert(const std::string& from, const std::string& to) {
@@ -79,8 +77,7 @@ TEST_F(CurrencyRatesTest, ThreePairsRewriteTheFirstSlots) {
     EXPECT_EQ(shared.gRatesCaption, "Rates of the test fixture");
     const std::vector<std::string> names{"US Dollar", "euro", "Pound, Sterling"};
     EXPECT_EQ(List2.items(), names);
-    EXPECT_EQ(List4.items(), (std::vector<std::string>{"Built-in list", "US Dollar", "euro",
-                                                       "Pound, Sterling"}))
+    EXPECT_EQ(List4.items(), (std::vector<std::string>{"Built-in list", "US Dollar", "euro", "Pound, Sterling"}))
         << "the to-list is appended to, not cleared";
 
     struct Slot {
@@ -171,9 +168,7 @@ TEST_F(CurrencyRatesTest, ShorterFileLeavesLaterSlots) {
 // A file that is listed but cannot be read.
 class UnreadableFiles : public test::FakeFileSystem {
 public:
-    std::optional<std::string> read_file(const std::filesystem::path&) const override {
-        return std::nullopt;
-    }
+    std::optional<std::string> read_file(const std::filesystem::path&) const override { return std::nullopt; }
 };
 
 TEST_F(CurrencyRatesTest, MissingOrUnreadableFileChangesNothing) {
@@ -228,17 +223,15 @@ TEST_F(CurrencyRatesTest, FilesWithoutPairs) {
 TEST_F(CurrencyRatesTest, BadRatesDoNotConvert) {
     add_rates(fixture("rates_bad.txt"));
     load();
-    EXPECT_EQ(List2.items(),
-              (std::vector<std::string>{"Good Dollar", "Word Rate", "Zero Rate", "Negative Rate",
-                                        "Quoted Rate", "Złoty Polski", "Lonely Name"}));
+    EXPECT_EQ(List2.items(), (std::vector<std::string>{"Good Dollar", "Word Rate", "Zero Rate", "Negative Rate",
+                                                       "Quoted Rate", "Złoty Polski", "Lonely Name"}));
     struct Case {
         const char* name;
         double in_good_dollars;
     };
     const Case cases[] = {
-        {"Word Rate", 0},     {"Zero Rate", 0},        {"Negative Rate", 0},
-        {"Lonely Name", 0},   {"Quoted Rate", 2},      {"Złoty Polski", 0.625},
-        {"ZłOTY POLSKI", 0.625}, {"złoty polski", 0.625},
+        {"Word Rate", 0},   {"Zero Rate", 0},        {"Negative Rate", 0},    {"Lonely Name", 0},
+        {"Quoted Rate", 2}, {"Złoty Polski", 0.625}, {"ZłOTY POLSKI", 0.625}, {"złoty polski", 0.625},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -320,7 +313,7 @@ TEST_F(CurrencyRatesTest, RatesAgeQuestion) {
         std::size_t opened;
     };
     const Case cases[] = {
-        {sys_days{2024y / February / 19}, true, 0, 0},  // 30 days: not yet old
+        {sys_days{2024y / February / 19}, true, 0, 0},   // 30 days: not yet old
         {sys_days{2024y / February / 18}, false, 1, 0},  // 31 days, answered No
         {sys_days{2024y / April / 30}, true, 1, 1},      // in the future counts as well
         {sys_days{2023y / March / 20}, true, 1, 1},

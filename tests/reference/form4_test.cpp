@@ -10,12 +10,18 @@
 namespace velmora::reference {
 namespace {
 
-const std::vector<std::string> kCategories{
-    "   - General Category -", "Acceleration", "Angle", "Angular momentum",
-    "Velocity (Linear or Angular)", "Area", "Length", "Angular Velocity", "Velocity",
-    "Currencies"};
+const std::vector<std::string> kCategories{"   - General Category -",
+                                           "Acceleration",
+                                           "Angle",
+                                           "Angular momentum",
+                                           "Velocity (Linear or Angular)",
+                                           "Area",
+                                           "Length",
+                                           "Angular Velocity",
+                                           "Velocity",
+                                           "Currencies"};
 
-const std::vector<std::string> kTerms{"Ampere", "Bar", "Barn", "Mach number", "mega_",
+const std::vector<std::string> kTerms{"Ampere",          "Bar",           "Barn", "Mach number", "mega_",
                                       "Reynolds number", "Nusselt number"};
 
 class Form4Test : public ::testing::Test {
@@ -61,10 +67,8 @@ TEST_F(Form4Test, FindListsEveryEntryContainingTheFragment) {
         std::vector<std::string> matches;
     };
     const Case cases[] = {
-        {&kCategories, "ang",
-         {"Angle", "Angular momentum", "Velocity (Linear or Angular)", "Angular Velocity"}},
-        {&kCategories, "VELOCITY",
-         {"Velocity (Linear or Angular)", "Angular Velocity", "Velocity"}},
+        {&kCategories, "ang", {"Angle", "Angular momentum", "Velocity (Linear or Angular)", "Angular Velocity"}},
+        {&kCategories, "VELOCITY", {"Velocity (Linear or Angular)", "Angular Velocity", "Velocity"}},
         {&kCategories, " - ", {"   - General Category -"}},
         {&kCategories, "xyz", {}},
         {&kCategories, "", {}},

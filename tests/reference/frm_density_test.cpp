@@ -72,9 +72,9 @@ TEST_F(FrmDensityTest, LoadParameterComboOffersTheKindsUnits) {
     };
     const Case cases[] = {
         {"Diameter", "Please specify Diameter and its Units:", {"cm", "mm", "m", "in", "mil", "ft"}},
-        {"Density", "Please specify Density and its Units:",
-         {"kg/m^3", "g/m^3", "oz/in^3", "kg/cm^3", "lb/in^3", "lb/ft^3", "g/cm^3", "g/mm^3",
-          "slug/cm^3", "slug/mm^3"}},
+        {"Density",
+         "Please specify Density and its Units:",
+         {"kg/m^3", "g/m^3", "oz/in^3", "kg/cm^3", "lb/in^3", "lb/ft^3", "g/cm^3", "g/mm^3", "slug/cm^3", "slug/mm^3"}},
         // Any other kind empties the list and keeps the prompt text of the case before.
         {"", "Please specify Density and its Units:", {}},
         {"density", "Please specify Density and its Units:", {}},
@@ -98,10 +98,14 @@ TEST_F(FrmDensityTest, MaterialPickPairsByPosition) {
         const char* density;
     };
     const Case cases[] = {
-        {false, "Hydrogen", "0.0851"},          {false, "Carbon tetrachloride", "1590"},
-        {false, "Carbon dioxide", "1.85"},      {false, "Oil SAE10W30", "880"},
-        {false, "Oil SAE30", "880"},            {false, "Water", "1000"},
-        {true, "Iron", "7860"},                 {true, "Wolfram", "19300"},
+        {false, "Hydrogen", "0.0851"},
+        {false, "Carbon tetrachloride", "1590"},
+        {false, "Carbon dioxide", "1.85"},
+        {false, "Oil SAE10W30", "880"},
+        {false, "Oil SAE30", "880"},
+        {false, "Water", "1000"},
+        {true, "Iron", "7860"},
+        {true, "Wolfram", "19300"},
         {true, "Aluminum", "2700"},
     };
     for (const auto& c : cases) {

@@ -79,8 +79,7 @@ TEST(ReferenceRatesTest, RejectsWhatIsNotAReferenceRatesDocument) {
         {"negative rate", xml_day("2026-12-04", "<Cube currency='USD' rate='-1.1'/>"), "positive number"},
         {"rate with text", xml_day("2026-12-04", "<Cube currency='USD' rate='1.1x'/>"), "positive number"},
         {"no code", xml_day("2026-12-04", "<Cube rate='1.1'/>"), "currency code"},
-        {"twice", xml_day("2026-12-04", "<Cube currency='USD' rate='1.1'/><Cube currency='USD' rate='1.2'/>"),
-         "twice"},
+        {"twice", xml_day("2026-12-04", "<Cube currency='USD' rate='1.1'/><Cube currency='USD' rate='1.2'/>"), "twice"},
         {"oversized", std::string(kMaxRatesBytes + 1, ' '), "larger than"},
     };
     for (const Case& c : cases) {
@@ -93,9 +92,14 @@ TEST(ReferenceRatesTest, RejectsWhatIsNotAReferenceRatesDocument) {
 
 TEST(CurrencyCodeTest, NamesOfTheRatesFile) {
     const std::pair<const char*, const char*> cases[] = {
-        {"US Dollar", "USD"}, {"Finland Markka", "FIM"}, {"holland guilder", "NLG"},
-        {"Pound Sterling", "GBP"}, {"Saudi Riyal", "SAR"}, {" Euro ", "EUR"},
-        {"CZK", "CZK"}, {"Turkish Lyre", "TRY"},
+        {"US Dollar", "USD"},
+        {"Finland Markka", "FIM"},
+        {"holland guilder", "NLG"},
+        {"Pound Sterling", "GBP"},
+        {"Saudi Riyal", "SAR"},
+        {" Euro ", "EUR"},
+        {"CZK", "CZK"},
+        {"Turkish Lyre", "TRY"},
     };
     for (const auto& [name, code] : cases) EXPECT_EQ(CurrencyCode(name), code) << name;
     EXPECT_EQ(CurrencyCode("Kroner"), std::nullopt);
@@ -124,9 +128,9 @@ TEST_F(ApplyTest, PublishedRatesGoThroughTheDollarPeg) {
     EXPECT_NEAR(after_.at("US Dollar"), 1 / 3.75, 1e-16);
     EXPECT_NEAR(after_.at("Euro"), 1 / kRiyalPerEuro, 1e-16);
     const std::pair<const char*, double> published[] = {
-        {"Japanese Yen", 162.50},     {"Pound Sterling", 0.84250}, {"Swiss Franc", 0.9402},
-        {"Indonesian Rupiah", 17750.12}, {"New Zealand", 1.8490},  {"Danish Kroner", 7.4610},
-        {"Hong Kong Dollar", 8.4162}, {"Turkish Lyre", 45.8123},
+        {"Japanese Yen", 162.50},        {"Pound Sterling", 0.84250}, {"Swiss Franc", 0.9402},
+        {"Indonesian Rupiah", 17750.12}, {"New Zealand", 1.8490},     {"Danish Kroner", 7.4610},
+        {"Hong Kong Dollar", 8.4162},    {"Turkish Lyre", 45.8123},
     };
     for (const auto& [name, per_euro] : published) {
         SCOPED_TRACE(name);
@@ -138,8 +142,8 @@ TEST_F(ApplyTest, PublishedRatesGoThroughTheDollarPeg) {
 // Markka's share of a Euro whatever the day.
 TEST_F(ApplyTest, LegacyEuroCurrenciesKeepTheirConversionRates) {
     const std::pair<const char*, double> legacy[] = {
-        {"Austrian Schilling", 13.7603}, {"Belgium Franc", 40.3399}, {"Cyprus Pound", 0.585274},
-        {"Deutsche Mark", 1.95583},      {"Finland Markka", 5.94573}, {"French Franc", 6.55957},
+        {"Austrian Schilling", 13.7603}, {"Belgium Franc", 40.3399},   {"Cyprus Pound", 0.585274},
+        {"Deutsche Mark", 1.95583},      {"Finland Markka", 5.94573},  {"French Franc", 6.55957},
         {"Greek Drachma", 340.750},      {"Holland Guilder", 2.20371}, {"Irish Pound", 0.787564},
         {"Italian Lira", 1936.27},       {"Spanish Peseta", 166.386},
     };
@@ -151,7 +155,7 @@ TEST_F(ApplyTest, LegacyEuroCurrenciesKeepTheirConversionRates) {
 
 TEST_F(ApplyTest, DollarPegsHold) {
     const std::pair<const char*, double> pegs[] = {
-        {"UAE Dirham", 3.6725}, {"Qatar Riyal", 3.64}, {"Omani Riyal", 0.3845},
+        {"UAE Dirham", 3.6725},    {"Qatar Riyal", 3.64},      {"Omani Riyal", 0.3845},
         {"Bahraini Dinar", 0.376}, {"Jordanian Dinar", 0.709},
     };
     for (const auto& [name, per_dollar] : pegs) {
@@ -161,10 +165,9 @@ TEST_F(ApplyTest, DollarPegsHold) {
 }
 
 TEST_F(ApplyTest, UnpublishedCurrenciesKeepTheirRateAndAreNamed) {
-    const std::vector<std::string> kept{"Bangladesh Taka", "Egyptian Pound",  "Kenyan Shilling",
-                                        "Kuwaiti Dinar",   "Lebanese Pound",  "Mauritius Rupee",
-                                        "Morocco Dirham",  "Pakistani Rupee", "Sri Lanka Rupee",
-                                        "Sudanese Pound",  "Syrian Pound",    "Tunisian Dinar",
+    const std::vector<std::string> kept{"Bangladesh Taka", "Egyptian Pound",  "Kenyan Shilling", "Kuwaiti Dinar",
+                                        "Lebanese Pound",  "Mauritius Rupee", "Morocco Dirham",  "Pakistani Rupee",
+                                        "Sri Lanka Rupee", "Sudanese Pound",  "Syrian Pound",    "Tunisian Dinar",
                                         "Yemen Riyal"};
     EXPECT_EQ(applied_.kept, kept);
     EXPECT_EQ(applied_.updated.size() + kept.size(), 49u);
@@ -184,9 +187,9 @@ TEST_F(ApplyTest, CaptionNamesTheDayAndTheRestOfTheFileStays) {
 // The fixture publishes 29 currencies; the shipped file lacks eleven of them, which are added
 // at its end under their common names and at the rate of any other published currency.
 TEST_F(ApplyTest, PublishedCurrenciesTheFileLacksAreAdded) {
-    const std::vector<std::string> added{"Brazilian Real", "Chinese Yuan",   "Czech Koruna",     "Hungarian Forint",
-                                         "Israeli Shekel", "Icelandic Krona", "Korean Won",      "Mexican Peso",
-                                         "Malaysian Ringgit", "Polish Zloty", "Romanian Leu"};
+    const std::vector<std::string> added{"Brazilian Real",    "Chinese Yuan",    "Czech Koruna", "Hungarian Forint",
+                                         "Israeli Shekel",    "Icelandic Krona", "Korean Won",   "Mexican Peso",
+                                         "Malaysian Ringgit", "Polish Zloty",    "Romanian Leu"};
     EXPECT_EQ(applied_.added, added);
     std::string error;
     const auto rates = ParseReferenceRates(fixture("ecb_daily.xml"), error);
@@ -226,14 +229,18 @@ TEST(ApplyReferenceRatesTest, RatesThatLookWrongRefuseTheUpdate) {
     };
     const Case cases[] = {
         // 1e308 x 3.75 overflows: every euro-based rate would be 0.
-        {"overflowing dollar", "<Cube currency='USD' rate='1e308'/><Cube currency='JPY' rate='160'/>",
+        {"overflowing dollar",
+         "<Cube currency='USD' rate='1e308'/><Cube currency='JPY' rate='160'/>",
          {"Japanese Yen (JPY)", "Euro (EUR)", "not a finite positive number"}},
         // 160 / (1e-10 x 3.75) = 4.3e11 yen per riyal, against 40.
-        {"vanishing dollar", "<Cube currency='USD' rate='1e-10'/><Cube currency='JPY' rate='160'/>",
+        {"vanishing dollar",
+         "<Cube currency='USD' rate='1e-10'/><Cube currency='JPY' rate='160'/>",
          {"Japanese Yen (JPY)", "Euro (EUR)", "more than a factor 100"}},
-        {"yen a thousandfold", "<Cube currency='USD' rate='1.08'/><Cube currency='JPY' rate='160000'/>",
+        {"yen a thousandfold",
+         "<Cube currency='USD' rate='1.08'/><Cube currency='JPY' rate='160000'/>",
          {"Japanese Yen (JPY)", "more than a factor 100"}},
-        {"yen a thousandth", "<Cube currency='USD' rate='1.08'/><Cube currency='JPY' rate='0.16'/>",
+        {"yen a thousandth",
+         "<Cube currency='USD' rate='1.08'/><Cube currency='JPY' rate='0.16'/>",
          {"Japanese Yen (JPY)", "more than a factor 100"}},
     };
     for (const Case& c : cases) {
@@ -246,10 +253,10 @@ TEST(ApplyReferenceRatesTest, RatesThatLookWrongRefuseTheUpdate) {
     }
     // A factor just under 100 is a move the update takes: 40 x 99 yen per riyal.
     std::string error;
-    const auto rates = ParseReferenceRates(
-        xml_day("2026-12-11", "<Cube currency='USD' rate='1.08'/><Cube currency='JPY' rate='" +
-                                  RateText(40 * 99 * 1.08 * 3.75) + "'/>"),
-        error);
+    const auto rates =
+        ParseReferenceRates(xml_day("2026-12-11", "<Cube currency='USD' rate='1.08'/><Cube currency='JPY' rate='" +
+                                                      RateText(40 * 99 * 1.08 * 3.75) + "'/>"),
+                            error);
     ASSERT_TRUE(rates) << error;
     EXPECT_TRUE(ApplyReferenceRates(ReadRatesText(file), *rates, error)) << error;
 }
@@ -418,8 +425,8 @@ TEST(DescribeRatesReportTest, LinesFitAndNameWhatWasKept) {
     report.ok = true;
     report.caption = "ECB reference rates 04 Dec 2026";
     report.updated = {"US Dollar", "Euro"};
-    report.kept = {"Bangladesh Taka", "Egyptian Pound", "Kenyan Shilling", "Kuwaiti Dinar", "Lebanese Pound",
-                   "Mauritius Rupee", "Morocco Dirham"};
+    report.kept = {"Bangladesh Taka", "Egyptian Pound",  "Kenyan Shilling", "Kuwaiti Dinar",
+                   "Lebanese Pound",  "Mauritius Rupee", "Morocco Dirham"};
     report.written = "/home/someone/.local/share/velmora/Currency.txt";
     report.backup = "/home/someone/.local/share/velmora/Currency.txt.bak";
     const auto lines = DescribeRatesReport(report, 60);

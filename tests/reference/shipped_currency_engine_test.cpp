@@ -47,8 +47,8 @@ TEST(ShippedCurrencyEngineTest, LegacyEuroCurrenciesAgreeWithTheEuro) {
         return 0.0;
     };
     const std::pair<std::string_view, double> legacy[] = {
-        {"AUSTRIAN SCHILLING", 13.7603}, {"BELGIUM FRANC", 40.3399}, {"CYPRUS POUND", 0.585274},
-        {"DEUTSCHE MARK", 1.95583},      {"FINLAND MARKKA", 5.94573}, {"FRENCH FRANC", 6.55957},
+        {"AUSTRIAN SCHILLING", 13.7603}, {"BELGIUM FRANC", 40.3399},   {"CYPRUS POUND", 0.585274},
+        {"DEUTSCHE MARK", 1.95583},      {"FINLAND MARKKA", 5.94573},  {"FRENCH FRANC", 6.55957},
         {"GREEK DRACHMA", 340.750},      {"HOLLAND GUILDER", 2.20371}, {"IRISH POUND", 0.787564},
         {"ITALIAN LIRA", 1936.27},       {"SPANISH PESETA", 166.386},
     };

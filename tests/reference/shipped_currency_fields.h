@@ -72,8 +72,7 @@ struct RatePair {
 
 // The pairs as the loader takes them: from field 7 on, up to the first empty
 // name. What follows that point is put into `rest`.
-inline std::vector<RatePair> rate_pairs(const std::vector<std::string>& fields,
-                                        std::vector<std::string>& rest) {
+inline std::vector<RatePair> rate_pairs(const std::vector<std::string>& fields, std::vector<std::string>& rest) {
     std::vector<RatePair> pairs;
     std::size_t i = kHeaderFields + 1;
     while (i < fields.size() && !fields[i].empty()) {
@@ -85,8 +84,6 @@ inline std::vector<RatePair> rate_pairs(const std::vector<std::string>& fields,
     return pairs;
 }
 
-inline std::string shipped_rates_path() {
-    return std::string(VELMORA_SHIPPED_DATA_DIR) + "/Currency.txt";
-}
+inline std::string shipped_rates_path() { return std::string(VELMORA_SHIPPED_DATA_DIR) + "/Currency.txt"; }
 
 }  // namespace velmora::reference::test_support

@@ -77,8 +77,7 @@ TEST_F(TextFilesTest, MenuCommandsOpenTheirFileInAnyLetterCase) {
     open_rates_file(dialogs, launcher, files, kFolder);
     open_units_file(dialogs, launcher, files, kFolder);
     open_valid_units_file(dialogs, launcher, files, kFolder);
-    EXPECT_EQ(launcher.opened, (std::vector<std::string>{kFolder + "/currency.txt",
-                                                         kFolder + "/Units.TXT",
+    EXPECT_EQ(launcher.opened, (std::vector<std::string>{kFolder + "/currency.txt", kFolder + "/Units.TXT",
                                                          kFolder + "/validunits.txt"}));
     EXPECT_TRUE(launcher.starts.empty());
     EXPECT_TRUE(dialogs.calls.empty());
@@ -123,8 +122,7 @@ TEST_F(TextFilesTest, FallsBackToTheEditorVariables) {
         ScopedEnv v("VISUAL", c.visual);
         ScopedEnv e("EDITOR", c.editor);
         NoOpenLauncher no_open;
-        EXPECT_TRUE(open_in_editor(dialogs, no_open, files, kFolder, "units.txt",
-                                   WindowStyle::Maximized));
+        EXPECT_TRUE(open_in_editor(dialogs, no_open, files, kFolder, "units.txt", WindowStyle::Maximized));
         ASSERT_EQ(no_open.starts.size(), 1u);
         EXPECT_EQ(no_open.starts[0].program, c.program);
         EXPECT_EQ(no_open.starts[0].arguments, c.arguments);
@@ -141,8 +139,7 @@ TEST_F(TextFilesTest, NothingStartedNamesTheFile) {
     ask_and_open_help(dialogs, launcher, files, kFolder);
     ASSERT_EQ(dialogs.calls.size(), 2u);
     EXPECT_EQ(dialogs.calls[1].kind, test::RecordingDialogs::Kind::Choice);
-    EXPECT_NE(dialogs.calls[1].text.find(kFolder + "/Help.txt"), std::string::npos)
-        << dialogs.calls[1].text;
+    EXPECT_NE(dialogs.calls[1].text.find(kFolder + "/Help.txt"), std::string::npos) << dialogs.calls[1].text;
     EXPECT_EQ(launcher.opened.size(), 1u);
     EXPECT_EQ(launcher.starts.size(), 1u);
     EXPECT_TRUE(dialogs.copied.empty());  // closed: nothing more
@@ -174,11 +171,7 @@ TEST_F(TextFilesTest, EditorCommandSplitsAtBlanks) {
         std::vector<std::string> words;
     };
     const Case cases[] = {
-        {nullptr, {}},
-        {"", {}},
-        {" \t ", {}},
-        {"vi", {"vi"}},
-        {"  code   --wait\t-n ", {"code", "--wait", "-n"}},
+        {nullptr, {}}, {"", {}}, {" \t ", {}}, {"vi", {"vi"}}, {"  code   --wait\t-n ", {"code", "--wait", "-n"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value ? c.value : "(unset)");
@@ -203,9 +196,8 @@ TEST_F(TextFilesTest, LaunchDocument) {
 class RealLaunchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        base_ = fs::temp_directory_path() /
-                ("velmora-launch-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        base_ = fs::temp_directory_path() / ("velmora-launch-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         folder_ = base_ / "my data; touch PWNED \"q\" 'x' $(touch PWNED) `touch PWNED` & |";
         fs::create_directories(folder_);
         std::FILE* f = std::fopen((folder_ / "Units.txt").c_str(), "w");
@@ -220,8 +212,7 @@ protected:
 
     // The arguments the recorder was started with, once it has written them.
     std::vector<std::string> recorded() {
-        for (int i = 0; i < 500 && !fs::exists(log_); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 500 && !fs::exists(log_); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::vector<std::string> args;
         auto bytes = platform::read_whole_file(log_);
         if (!bytes) return args;
@@ -238,8 +229,7 @@ protected:
     }
 
     bool pwned() const {
-        return fs::exists(base_ / "PWNED") || fs::exists(folder_ / "PWNED") ||
-               fs::exists(fs::current_path() / "PWNED");
+        return fs::exists(base_ / "PWNED") || fs::exists(folder_ / "PWNED") || fs::exists(fs::current_path() / "PWNED");
     }
 
     fs::path base_;
@@ -257,8 +247,7 @@ TEST_F(RealLaunchTest, OpenActionGetsThePathAsOneArgument) {
     ::setenv("VELMORA_ARGV_LOG", log_.c_str(), 1);
     ::setenv("VELMORA_ARGV_LOG_PARTIAL", (base_ / "argv.partial").c_str(), 1);
     platform::SpawnLauncher launcher(VELMORA_ARGV_RECORDER);
-    ASSERT_TRUE(open_in_editor(dialogs_, launcher, files_, folder_.string(), "units.txt",
-                               WindowStyle::Maximized));
+    ASSERT_TRUE(open_in_editor(dialogs_, launcher, files_, folder_.string(), "units.txt", WindowStyle::Maximized));
     EXPECT_EQ(recorded(), std::vector<std::string>{(folder_ / "Units.txt").string()});
     EXPECT_FALSE(pwned());
     EXPECT_TRUE(dialogs_.calls.empty());
@@ -269,18 +258,15 @@ TEST_F(RealLaunchTest, EditorVariableGetsThePathAsOneArgument) {
     ::setenv("VELMORA_ARGV_LOG_PARTIAL", (base_ / "argv.partial").c_str(), 1);
     ::setenv("EDITOR", (std::string(VELMORA_ARGV_RECORDER) + " --new-window").c_str(), 1);
     platform::SpawnLauncher launcher((base_ / "no-such-opener").string());
-    ASSERT_TRUE(open_in_editor(dialogs_, launcher, files_, folder_.string(), "UNITS.TXT",
-                               WindowStyle::Normal));
-    EXPECT_EQ(recorded(),
-              (std::vector<std::string>{"--new-window", (folder_ / "Units.txt").string()}));
+    ASSERT_TRUE(open_in_editor(dialogs_, launcher, files_, folder_.string(), "UNITS.TXT", WindowStyle::Normal));
+    EXPECT_EQ(recorded(), (std::vector<std::string>{"--new-window", (folder_ / "Units.txt").string()}));
     EXPECT_FALSE(pwned());
 }
 
 TEST_F(RealLaunchTest, NoProgramAtAllIsReported) {
     ::setenv("VISUAL", (base_ / "no-such-editor").c_str(), 1);
     platform::SpawnLauncher launcher((base_ / "no-such-opener").string());
-    EXPECT_FALSE(open_in_editor(dialogs_, launcher, files_, folder_.string(), "units.txt",
-                                WindowStyle::Normal));
+    EXPECT_FALSE(open_in_editor(dialogs_, launcher, files_, folder_.string(), "units.txt", WindowStyle::Normal));
     ASSERT_EQ(dialogs_.calls.size(), 1u);
     EXPECT_NE(dialogs_.calls[0].text.find((folder_ / "Units.txt").string()), std::string::npos);
 }

@@ -83,9 +83,8 @@ TEST(ValidUnitsTest, ShippedFileIsCurrent) {
     std::size_t i = 0;
     while (i < old_lines.size() && i < new_lines.size() && old_lines[i] == new_lines[i]) ++i;
     ADD_FAILURE() << "data/validunits.txt no longer matches the unit table (first difference at "
-                  << "line " << i + 1 << ": shipped \""
-                  << (i < old_lines.size() ? old_lines[i] : "<end>") << "\", table \""
-                  << (i < new_lines.size() ? new_lines[i] : "<end>") << "\").\n"
+                  << "line " << i + 1 << ": shipped \"" << (i < old_lines.size() ? old_lines[i] : "<end>")
+                  << "\", table \"" << (i < new_lines.size() ? new_lines[i] : "<end>") << "\").\n"
                   << "Regenerate it: build the target velmora-validunits (tools/) and run\n"
                   << "  velmora-validunits > data/validunits.txt";
 }

@@ -12,11 +12,11 @@ namespace velmora::search {
 namespace {
 
 // Unit sizes from their definitions (NIST SP 811, SI Brochure).
-constexpr double kFoot = 0.3048;                           // m
-constexpr double kInch = 0.0254;                           // m
-constexpr double kPoundForce = 0.45359237 * 9.80665;       // N
-constexpr double kPsi = kPoundForce / (kInch * kInch);     // Pa
-constexpr double kMile = 1609.344;                         // m
+constexpr double kFoot = 0.3048;                        // m
+constexpr double kInch = 0.0254;                        // m
+constexpr double kPoundForce = 0.45359237 * 9.80665;    // N
+constexpr double kPsi = kPoundForce / (kInch * kInch);  // Pa
+constexpr double kMile = 1609.344;                      // m
 // The built-in rates: riyal per US dollar and per euro.
 constexpr double kRiyalPerDollar = 3.755;
 constexpr double kRiyalPerEuro = 3.3607;
@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{"150 psi kilo_Pa", "psi", "kilo_Pa", 150 * kPsi / 1000, "Pressure"},
                       ConversionCase{"-40 C to F", "C", "F", -40, "Temperature"},
                       ConversionCase{"100 C F", "C", "F", 212, "Temperature"},
-                      ConversionCase{"100 US Dollar Euro", "US Dollar", "Euro",
-                                     100 * kRiyalPerDollar / kRiyalPerEuro, "Currencies"},
+                      ConversionCase{"100 US Dollar Euro", "US Dollar", "Euro", 100 * kRiyalPerDollar / kRiyalPerEuro,
+                                     "Currencies"},
                       ConversionCase{"100 us dollar to euro", "us dollar", "euro",
                                      100 * kRiyalPerDollar / kRiyalPerEuro, "Currencies"}));
 
@@ -142,8 +142,8 @@ TEST(Answers, ACurrencyAloneOffersTheMainCurrencies) {
 TEST(Answers, TermsGiveTheFirstLineOfTheirDefinition) {
     const std::string_view full = *dictionary::FindDefinition("Reynolds number");
     const std::string first(full.substr(0, full.find_first_of("\r\n")));
-    for (const char* query : {"define Reynolds number", "Reynolds number", "DEFINE reynolds number",
-                              "define reynolds"}) {
+    for (const char* query :
+         {"define Reynolds number", "Reynolds number", "DEFINE reynolds number", "define reynolds"}) {
         const std::vector<Answer> answers = answerer().answer(query);
         ASSERT_EQ(answers.size(), 1u) << query;
         EXPECT_EQ(answers[0].kind, Answer::Kind::Definition);
@@ -154,11 +154,26 @@ TEST(Answers, TermsGiveTheFirstLineOfTheirDefinition) {
 }
 
 TEST(Answers, WhatIsNotAConversionOrATermHasNoAnswer) {
-    for (const char* query : {"", "   ", "firefox", "terminal settings", "2+2", "5", "5 *", "5 ft to",
-                              "5 ft to kg", "5 furlongs and more", "define", "define no such thing here",
+    for (const char* query : {"",
+                              "   ",
+                              "firefox",
+                              "terminal settings",
+                              "2+2",
+                              "5",
+                              "5 *",
+                              "5 ft to",
+                              "5 ft to kg",
+                              "5 furlongs and more",
+                              "define",
+                              "define no such thing here",
                               "reynolds",  // a bare word must be a term as written; only define forgives
-                              "a", "at",   // too short to be told from the start of other searches
-                              "3,5 ft to m", "5.5.5 ft to m", "ft 5 m", "x5 ft to m", "1e999 ft to m"}) {
+                              "a",
+                              "at",  // too short to be told from the start of other searches
+                              "3,5 ft to m",
+                              "5.5.5 ft to m",
+                              "ft 5 m",
+                              "x5 ft to m",
+                              "1e999 ft to m"}) {
         EXPECT_TRUE(answerer().answer(query).empty()) << '"' << query << '"';
     }
 }

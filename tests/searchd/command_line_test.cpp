@@ -42,14 +42,16 @@ TEST_P(ReadsAConversion, AsGiven) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, ReadsAConversion,
-    ::testing::Values(Case{{}, "", "", "", ""},
-                      Case{{"-platform", "offscreen"}, "", "", "", ""},  // Qt's, left alone
+    ::testing::Values(Case{{}, "", "", "", ""}, Case{{"-platform", "offscreen"}, "", "", "", ""},  // Qt's, left alone
                       Case{{"--convert", "5", "ft", "m"}, "5", "ft", "m", ""},
                       Case{{"--convert", "-40", "C", "F"}, "-40", "C", "F", ""},
                       Case{{"--convert", "--", "-40", "C", "F"}, "-40", "C", "F", ""},
                       Case{{"--category", "Length", "--convert", "5", "ft", "m"}, "5", "ft", "m", "Length"},
                       Case{{"--convert", "100", "US Dollar", "Euro", "--category", "Currencies", "-style", "Fusion"},
-                           "100", "US Dollar", "Euro", "Currencies"}));
+                           "100",
+                           "US Dollar",
+                           "Euro",
+                           "Currencies"}));
 
 TEST(CommandLine, HelpAndVersion) {
     EXPECT_TRUE(read({"--help"}).help);
@@ -58,9 +60,15 @@ TEST(CommandLine, HelpAndVersion) {
 }
 
 TEST(CommandLine, UsageErrors) {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--bogus"}, {"--convert"}, {"--convert", "5", "ft"}, {"--convert", "--", "5", "ft"},
-             {"--category"}, {"--category", "Length"}, {"--convert", "5", "ft", "m", "stray"}, {"stray"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--bogus"},
+                                               {"--convert"},
+                                               {"--convert", "5", "ft"},
+                                               {"--convert", "--", "5", "ft"},
+                                               {"--category"},
+                                               {"--category", "Length"},
+                                               {"--convert", "5", "ft", "m", "stray"},
+                                               {"stray"}}) {
         std::string joined;
         for (const std::string& a : args) joined += a + " ";
         EXPECT_NE(read(args).error, "") << joined;

@@ -48,8 +48,7 @@ std::string unit_file_from_built_in_lists() {
 void check_list(const platform::ListControl& list, int bound, std::vector<std::string>& broken) {
     const int index = list.list_index();
     if (index < -1 || index >= list.list_count())
-        broken.push_back(list.name() + " index " + std::to_string(index) + " of " +
-                         std::to_string(list.list_count()));
+        broken.push_back(list.name() + " index " + std::to_string(index) + " of " + std::to_string(list.list_count()));
     if (list.list_count() > bound)
         broken.push_back(list.name() + " holds " + std::to_string(list.list_count()) + " items");
 }
@@ -149,10 +148,10 @@ std::vector<std::string> SoakProgram::broken_invariants() {
     if (reference::Form4* search = app_->search()) check_list(search->List1, 400, broken);
 
     const std::string& result = f.Text3.text();
-    const bool shape_ok = f.converter_mode()
-                              ? result.empty() || is_fixed_text(result) || is_scientific_text(result) ||
-                                    is_digit_text(result)
-                              : result.empty() || is_definition_text(result) || is_scientific_text(result);
+    const bool shape_ok =
+        f.converter_mode()
+            ? result.empty() || is_fixed_text(result) || is_scientific_text(result) || is_digit_text(result)
+            : result.empty() || is_definition_text(result) || is_scientific_text(result);
     if (!shape_ok) broken.push_back("Text3 holds \"" + result + "\"");
 
     // A scale states its basis, or why it refused, on the status line.

@@ -28,18 +28,23 @@ std::uint64_t env_number(const char* name, std::uint64_t fallback) {
     return value;
 }
 
-constexpr std::array<std::string_view, 26> kOddValues = {
-    "", "abc", "1e999", "-1e999", "-0", "nan", "inf", "1e-400", "0", "1", "-40", "12,5", " 3 . 5 ",
-    "0x1F", "FF", "1010", "MCMXCIV", "xiv", "9999", "10000", "9007199254740993", "½", "١٢٣",
-    "\xC3\xA9t\xC3\xA9", "\xFF\xFE", "1D+5"};
+constexpr std::array<std::string_view, 26> kOddValues = {"",         "abc",     "1e999",
+                                                         "-1e999",   "-0",      "nan",
+                                                         "inf",      "1e-400",  "0",
+                                                         "1",        "-40",     "12,5",
+                                                         " 3 . 5 ",  "0x1F",    "FF",
+                                                         "1010",     "MCMXCIV", "xiv",
+                                                         "9999",     "10000",   "9007199254740993",
+                                                         "½",        "١٢٣",     "\xC3\xA9t\xC3\xA9",
+                                                         "\xFF\xFE", "1D+5"};
 
 constexpr std::array<std::string_view, 30> kOddUnits = {
-    "", "m", "kg", "C", "F", "K", "Roman", "Decimal", "Binary", "Hexadecimal", "kg/m^3", "KILO_m^2",
-    "m/s/h", "^^", "-", "/", "--//", "\xC2\xB5m", "MILLI_^x", "m^0", "m^10", "lb-ft/hr", "gpm", "RPM",
-    "mdd", "mpy", "N", "kgf", "SPEED_OF_LIGHT", "stoke"};
+    "",       "m",        "kg",    "C",   "F",   "K",   "Roman", "Decimal",   "Binary",         "Hexadecimal",
+    "kg/m^3", "KILO_m^2", "m/s/h", "^^",  "-",   "/",   "--//",  "\xC2\xB5m", "MILLI_^x",       "m^0",
+    "m^10",   "lb-ft/hr", "gpm",   "RPM", "mdd", "mpy", "N",     "kgf",       "SPEED_OF_LIGHT", "stoke"};
 
-constexpr std::array<std::string_view, 14> kOddDensities = {
-    "1000", "0", "-5", "abc", "1e308", "1e-320", "", "7.85", "62.4", "1e999", " 2 ", "0.0851", "x1", "nan"};
+constexpr std::array<std::string_view, 14> kOddDensities = {"1000", "0",    "-5",    "abc", "1e308",  "1e-320", "",
+                                                            "7.85", "62.4", "1e999", " 2 ", "0.0851", "x1",     "nan"};
 
 // The categories whose conversions may need the prompt's density or diameter.
 constexpr std::array<std::string_view, 5> kPromptCategories = {
@@ -148,8 +153,10 @@ private:
             {"side list pick", 8, [] { return true; }, [this] { f().List1.set_list_index(index_for(f().List1)); }},
             {"derived category pick", 3, [this] { return f().converter_mode(); },
              [this] {
-                 if (normal()) select(f().List1, pick(kPromptCategories));
-                 else select(f().Combo2, pick(kPromptCategories));
+                 if (normal())
+                     select(f().List1, pick(kPromptCategories));
+                 else
+                     select(f().Combo2, pick(kPromptCategories));
              }},
             {"from-unit pick", 6, [this] { return normal() && f().List2.visible(); },
              [this] { f().List2.set_list_index(index_for(f().List2)); }},
@@ -182,13 +189,17 @@ private:
             {"compact value", 4, [this] { return compact(); }, [this] { f().Text5.set_text(value_text()); }},
             {"compact from-unit", 3, [this] { return compact(); },
              [this] {
-                 if (rng().chance(50)) f().Combo7.set_list_index(index_for(f().Combo7));
-                 else f().Combo7.set_text(unit_text(f().Combo7));
+                 if (rng().chance(50))
+                     f().Combo7.set_list_index(index_for(f().Combo7));
+                 else
+                     f().Combo7.set_text(unit_text(f().Combo7));
              }},
             {"compact to-unit", 3, [this] { return compact(); },
              [this] {
-                 if (rng().chance(50)) f().Combo8.set_list_index(index_for(f().Combo8));
-                 else f().Combo8.set_text(unit_text(f().Combo8));
+                 if (rng().chance(50))
+                     f().Combo8.set_list_index(index_for(f().Combo8));
+                 else
+                     f().Combo8.set_text(unit_text(f().Combo8));
              }},
             {"compact Calculate", 3, [this] { return compact(); }, [this] { f().Command4.press(); }},
             {"compact Swap", 3, [this] { return compact(); }, [this] { f().Command3.press(); }},
@@ -198,17 +209,21 @@ private:
             {"status label", 4, [this] { return normal() && f().Label1.visible(); }, [this] { f().Label1.click(); }},
             {"compact status label", 3, [this] { return compact() && f().Label7.visible(); },
              [this] { f().Label7.click(); }},
-            {"prompt amount", 4, [&p] { return p.form.visible(); }, [this, &p] { p.Text1.set_text(pick(kOddDensities)); }},
+            {"prompt amount", 4, [&p] { return p.form.visible(); },
+             [this, &p] { p.Text1.set_text(pick(kOddDensities)); }},
             {"prompt unit", 3, [&p] { return p.form.visible(); },
              [this, &p] {
-                 if (rng().chance(50)) p.Combo1.set_list_index(index_for(p.Combo1));
-                 else p.Combo1.set_text(unit_text(p.Combo1));
+                 if (rng().chance(50))
+                     p.Combo1.set_list_index(index_for(p.Combo1));
+                 else
+                     p.Combo1.set_text(unit_text(p.Combo1));
              }},
             {"prompt material", 3, [&p] { return p.form.visible() && p.Combo2[0].visible(); },
              [this, &p] { p.Combo2[0].set_list_index(index_for(p.Combo2[0])); }},
             {"prompt OK", 3, [&p] { return p.form.visible(); }, [&p] { p.Command1.press(); }},
             {"prompt Cancel", 2, [&p] { return p.form.visible(); }, [&p] { p.Command2.press(); }},
-            {"Find", 2, [this] { return normal() && program_.app().search() == nullptr; }, [this] { f().Label4.click(); }},
+            {"Find", 2, [this] { return normal() && program_.app().search() == nullptr; },
+             [this] { f().Label4.click(); }},
             {"search text", 3, [this] { return program_.app().search() != nullptr; },
              [this] { program_.app().search()->Text1.set_text(pick(kFragments)); }},
             {"search Find", 3, [this] { return program_.app().search() != nullptr; },

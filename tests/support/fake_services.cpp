@@ -14,8 +14,7 @@ bool RecordingDialogs::next_answer() {
     return answer;
 }
 
-bool RecordingDialogs::ask_ok_cancel(const std::string& text, const std::string& title,
-                                     platform::MessageIcon icon) {
+bool RecordingDialogs::ask_ok_cancel(const std::string& text, const std::string& title, platform::MessageIcon icon) {
     calls.push_back({Kind::OkCancel, text, title, icon});
     return next_answer();
 }
@@ -60,9 +59,7 @@ void FakeFileSystem::add_file(const std::filesystem::path& path, std::string con
     files_[path.lexically_normal()] = File{std::move(content), modified};
 }
 
-void FakeFileSystem::remove_file(const std::filesystem::path& path) {
-    files_.erase(path.lexically_normal());
-}
+void FakeFileSystem::remove_file(const std::filesystem::path& path) { files_.erase(path.lexically_normal()); }
 
 bool FakeFileSystem::exists(const std::filesystem::path& path) const {
     return files_.contains(path.lexically_normal());
@@ -83,8 +80,8 @@ std::optional<std::string> FakeFileSystem::read_file(const std::filesystem::path
     return it->second.content;
 }
 
-std::optional<std::filesystem::path> FakeFileSystem::find_ignoring_case(
-    const std::filesystem::path& folder, std::string_view name) const {
+std::optional<std::filesystem::path> FakeFileSystem::find_ignoring_case(const std::filesystem::path& folder,
+                                                                        std::string_view name) const {
     // Through a child path, so "data" and "data/" name the same folder.
     const std::filesystem::path wanted_folder = (folder / "x").lexically_normal().parent_path();
     std::optional<std::filesystem::path> best;
@@ -99,8 +96,7 @@ std::optional<std::filesystem::path> FakeFileSystem::find_ignoring_case(
 }
 
 bool FakeFileSystem::create_folders(const std::filesystem::path& folder, std::string& error) {
-    for (std::filesystem::path p = folder.lexically_normal(); !p.empty() && p != p.parent_path();
-         p = p.parent_path()) {
+    for (std::filesystem::path p = folder.lexically_normal(); !p.empty() && p != p.parent_path(); p = p.parent_path()) {
         if (files_.contains(p)) {
             error = "cannot create " + folder.string() + ": Not a directory";
             return false;

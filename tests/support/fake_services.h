@@ -30,14 +30,12 @@ public:
     // The answer once the script is used up; Cancel/No unless changed.
     bool default_answer = false;
 
-    bool ask_ok_cancel(const std::string& text, const std::string& title,
-                       platform::MessageIcon icon) override;
+    bool ask_ok_cancel(const std::string& text, const std::string& title, platform::MessageIcon icon) override;
     bool ask_yes_no(const std::string& text, const std::string& title) override;
     void show_message(const std::string& text, const std::string& title) override;
     // Answers with the scripted button index (then -1, the box closed); the buttons offered
     // are kept with the call.
-    int ask_choice(const std::string& text, const std::string& title,
-                   const std::vector<std::string>& buttons) override;
+    int ask_choice(const std::string& text, const std::string& title, const std::vector<std::string>& buttons) override;
     bool copy_text(const std::string& text) override;
     void script_choices(std::initializer_list<int> choices) { choices_.insert(choices_.end(), choices); }
 
@@ -79,15 +77,15 @@ public:
     void set_now(Clock::time_point now) { now_ = now; }
 
     bool exists(const std::filesystem::path& path) const override;
-    std::optional<Clock::time_point> modification_time(
-        const std::filesystem::path& path) const override;
+    std::optional<Clock::time_point> modification_time(const std::filesystem::path& path) const override;
     Clock::time_point now() const override { return now_; }
     std::optional<std::string> read_file(const std::filesystem::path& path) const override;
     std::string read_failure(const std::filesystem::path& path) const override {
-        return "cannot read " + path.string() + (files_.contains(path.lexically_normal()) ? ": Permission denied" : ": No such file or directory");
+        return "cannot read " + path.string() +
+               (files_.contains(path.lexically_normal()) ? ": Permission denied" : ": No such file or directory");
     }
-    std::optional<std::filesystem::path> find_ignoring_case(
-        const std::filesystem::path& folder, std::string_view name) const override;
+    std::optional<std::filesystem::path> find_ignoring_case(const std::filesystem::path& folder,
+                                                            std::string_view name) const override;
     bool create_folders(const std::filesystem::path& folder, std::string& error) override;
     // Written files take now as their modification time.
     bool replace_files(std::span<const Replacement> replacements, std::string& error) override;

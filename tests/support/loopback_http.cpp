@@ -84,8 +84,7 @@ void LoopbackHttpServer::answer(int client) {
     // The request head, up to its blank line.
     std::string request;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (request.find("\r\n\r\n") == std::string::npos && !stop_ &&
-           std::chrono::steady_clock::now() < deadline) {
+    while (request.find("\r\n\r\n") == std::string::npos && !stop_ && std::chrono::steady_clock::now() < deadline) {
         pollfd waiting{client, POLLIN, 0};
         if (::poll(&waiting, 1, kPollMs) <= 0) continue;
         char buffer[4096];

@@ -20,8 +20,7 @@ protected:
         files.add_file("/data/units.txt", std::string(kSmallUnitFile));
         files.add_file("/data/Currency.txt", ShippedFile("Currency.txt"));
         launcher.succeed = false;  // no corrosion program, no editor
-        app = std::make_unique<window::Application>(
-            services(), "/data");
+        app = std::make_unique<window::Application>(services(), "/data");
         app->start();
         if (app->main().compact_layout()) app->main().mnuCompact.click();
     }
@@ -103,8 +102,7 @@ TEST_F(ApplicationTest, CurrenciesLoadTheRatesFile) {
 // After an update the user's rates file is the one read, and a reload shows it at once.
 TEST_F(ApplicationTest, UpdatedRatesInTheUsersFolderAreReadAfterAReload) {
     const std::filesystem::path user_folder = "/home/a/.local/share/velmora";
-    app = std::make_unique<window::Application>(services(),
-                                                "/data", user_folder.string());
+    app = std::make_unique<window::Application>(services(), "/data", user_folder.string());
     app->start();
     if (app->main().compact_layout()) app->main().mnuCompact.click();
     EXPECT_EQ(app->rates_folder(), "/data");

@@ -52,14 +52,14 @@ TEST_F(CalculateTest, TrueZeroIsAResultAndFailureIsNot) {
         {"Temperature", "F", "C", "32", "0.000 x E+00", true},
         {"Temperature", "K", "C", "273.15", "0.000 x E+00", true},
         {"Temperature", "C", "K", "-273.15", "0.000 x E+00", true},
-        {"Length", "m", "furlongz", "3", "0.000 x E+00", false},  // no such unit
-        {"Length", "m", "kg", "3", "0.000 x E+00", false},        // no shared group
-        {"Length", "m", "ft-s", "3", "0.000 x E+00", false},      // a to-token left over
-        {"Length", "m/s", "ft/kg", "3", "0.000 x E+00", false},   // a denominator that does not cancel
-        {"Length", "", "ft", "3", "0.000 x E+00", false},         // no tokens
+        {"Length", "m", "furlongz", "3", "0.000 x E+00", false},         // no such unit
+        {"Length", "m", "kg", "3", "0.000 x E+00", false},               // no shared group
+        {"Length", "m", "ft-s", "3", "0.000 x E+00", false},             // a to-token left over
+        {"Length", "m/s", "ft/kg", "3", "0.000 x E+00", false},          // a denominator that does not cancel
+        {"Length", "", "ft", "3", "0.000 x E+00", false},                // no tokens
         {"Length", "kilo_m^3", "m^3", "1E+300", "0.000 x E+00", false},  // beyond the double range
-        {"Length", "m", "ft", "", "0.000 x E+00", false},         // nothing typed
-        {"Length", "m", "ft", "abc", "0.000 x E+00", false},      // no number at all
+        {"Length", "m", "ft", "", "0.000 x E+00", false},                // nothing typed
+        {"Length", "m", "ft", "abc", "0.000 x E+00", false},             // no number at all
         {"Length", "km", "m", "1", " 1000.000", true},
     };
     for (const Row& r : rows) {

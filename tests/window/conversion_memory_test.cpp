@@ -8,10 +8,10 @@
 #include <string>
 
 #include "engine/number_text.h"
-#include "window/all_units.h"
-#include "window/session_state.h"
 #include "tests/support/fake_services.h"
 #include "tests/window/window_fixture.h"
+#include "window/all_units.h"
+#include "window/session_state.h"
 
 namespace velmora::test {
 namespace {
@@ -145,10 +145,21 @@ protected:
     }
     // Everything the window shows, for comparing two windows.
     static std::vector<std::string> shown(window::Form2& f) {
-        return {f.compact_layout() ? "compact" : "normal", f.dictionary_mode() ? "dictionary" : "converter",
-                f.Combo5.text(), f.Combo2.text(), f.Text1.text(), f.Text2.text(), f.Text4.text(), f.Text3.text(),
-                f.Text5.text(), f.Combo7.text(), f.Combo8.text(), f.Text6.text(), f.Label1.caption(),
-                f.Label1.visible() ? "label" : "no label", std::to_string(f.List1.list_index())};
+        return {f.compact_layout() ? "compact" : "normal",
+                f.dictionary_mode() ? "dictionary" : "converter",
+                f.Combo5.text(),
+                f.Combo2.text(),
+                f.Text1.text(),
+                f.Text2.text(),
+                f.Text4.text(),
+                f.Text3.text(),
+                f.Text5.text(),
+                f.Combo7.text(),
+                f.Combo8.text(),
+                f.Text6.text(),
+                f.Label1.caption(),
+                f.Label1.visible() ? "label" : "no label",
+                std::to_string(f.List1.list_index())};
     }
 };
 

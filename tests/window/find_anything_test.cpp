@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "engine/number_text.h"
 #include "tests/support/fake_services.h"
 #include "tests/window/window_fixture.h"
@@ -23,8 +22,7 @@ protected:
         files.add_file("/data/units.txt", ShippedFile("units.txt"));
         files.add_file("/data/Currency.txt", ShippedFile("Currency.txt"));
         launcher.succeed = false;
-        app = std::make_unique<window::Application>(
-            services(), "/data");
+        app = std::make_unique<window::Application>(services(), "/data");
         app->start();
         if (form().compact_layout()) form().mnuCompact.click();
         index = window::FindIndex::Build(form(), app->table());

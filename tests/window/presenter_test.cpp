@@ -28,8 +28,8 @@ public:  // the case tables act through a reference to the fixture
     void SetUp() override {
         launcher.succeed = false;  // no corrosion program: corrosion rates convert here
         dialogs.default_answer = true;
-        app = std::make_unique<window::Application>(window::ApplicationServices{dialogs, launcher, files, screen, process},
-                                                    VELMORA_SHIPPED_DATA_DIR);
+        app = std::make_unique<window::Application>(
+            window::ApplicationServices{dialogs, launcher, files, screen, process}, VELMORA_SHIPPED_DATA_DIR);
         app->start();
         if (f().compact_layout()) f().mnuCompact.click();
     }
@@ -75,10 +75,16 @@ public:  // the case tables act through a reference to the fixture
     Shown shown() {
         window::Form2& w = f();
         if (w.compact_layout())
-            return {w.Combo2.text(), w.Text5.text(), w.Combo7.text(), w.Combo8.text(), w.Text6.text(),
-                    w.Label7.caption(), w.Label7.visible(), w.Text6.dimmed()};
-        return {w.List1.item(w.List1.list_index()), w.Text1.text(), w.Text2.text(), w.Text4.text(), w.Text3.text(),
-                w.Label1.caption(), w.Label1.visible(), w.Text3.dimmed()};
+            return {w.Combo2.text(), w.Text5.text(),     w.Combo7.text(),    w.Combo8.text(),
+                    w.Text6.text(),  w.Label7.caption(), w.Label7.visible(), w.Text6.dimmed()};
+        return {w.List1.item(w.List1.list_index()),
+                w.Text1.text(),
+                w.Text2.text(),
+                w.Text4.text(),
+                w.Text3.text(),
+                w.Label1.caption(),
+                w.Label1.visible(),
+                w.Text3.dimmed()};
     }
 
     RecordingDialogs dialogs;
@@ -242,7 +248,8 @@ TEST_F(PresenterTest, ThePromptKeepsAmountAndUnitTogether) {
     convert("100", "centi_poise", "m^2/s");
     // No density yet: the label asks for one, and its tip says why and what a click does.
     EXPECT_EQ(f().status_kind(), reference::PromptKind::Density);
-    EXPECT_EQ(p().StatusText.caption(), "No result: this conversion needs a density; click the status label to enter one");
+    EXPECT_EQ(p().StatusText.caption(),
+              "No result: this conversion needs a density; click the status label to enter one");
     EXPECT_EQ(p().status_tip(), p().StatusText.caption() +
                                     "\nClick here to enter the density this conversion uses; pick a material or type a "
                                     "value and unit.");

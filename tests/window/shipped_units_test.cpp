@@ -25,9 +25,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kTable = 1e-6;
 
 // What the result box can show of x: it is cut, not rounded, after the decimals it keeps.
-double display_step(double x) {
-    return 1.01 * std::pow(10.0, -(engine::DecimalMagnitude(x) + 3));
-}
+double display_step(double x) { return 1.01 * std::pow(10.0, -(engine::DecimalMagnitude(x) + 3)); }
 
 class ShippedUnitsTest : public WindowTest {
 protected:
@@ -78,9 +76,9 @@ protected:
 
 TEST_F(ShippedUnitsTest, ListsTheCategoriesTheCalculateCommandTreatsSpecially) {
     const std::vector<std::string> items = side_list();
-    for (const char* category : {"Mass or Weight", "Viscosity", "Flowrate (Mass or Volume)",
-                                 "Velocity (Linear or Angular)", "Corrosion rate", "Number formats", "Temperature",
-                                 "- Miscellaneous -", "Currencies"}) {
+    for (const char* category :
+         {"Mass or Weight", "Viscosity", "Flowrate (Mass or Volume)", "Velocity (Linear or Angular)", "Corrosion rate",
+          "Number formats", "Temperature", "- Miscellaneous -", "Currencies"}) {
         SCOPED_TRACE(category);
         EXPECT_EQ(std::count(items.begin(), items.end(), category), 1);
     }

@@ -134,8 +134,9 @@ TEST_F(WindowTest, BrokenUnitFilesNeverCrash) {
 TEST_F(WindowTest, SideListReadsTheCategoryBlock) {
     // "length" matches "Length" without regard to case and keeps the block
     // open, as flag-0 records do; the first other category ends it.
-    start("#,#\n\"Length\",\"m\",1\n\"Length\",\"cm\",0\n\"length\",\"ft\",1\n\"Mass\",\"kg\",1\n"
-          "\"Length\",\"km\",1\n");
+    start(
+        "#,#\n\"Length\",\"m\",1\n\"Length\",\"cm\",0\n\"length\",\"ft\",1\n\"Mass\",\"kg\",1\n"
+        "\"Length\",\"km\",1\n");
     normal_layout();
     pick_category("Mass");
     pick_category("Length");

@@ -21,8 +21,7 @@ public:  // the case tables act through a reference to the fixture
         files.add_file("/data/units.txt", std::string(kSmallUnitFile));
         launcher.succeed = false;  // no corrosion program: corrosion rates convert here
         dialogs.default_answer = true;
-        app = std::make_unique<window::Application>(
-            services(), "/data");
+        app = std::make_unique<window::Application>(services(), "/data");
         app->start();
         if (f().compact_layout()) f().mnuCompact.click();
     }
@@ -215,8 +214,9 @@ TEST_F(TruthfulWindowTest, TheStatusSentenceSaysWhatTheResultIs) {
     type(f().Text2, "km");
     type(f().Text4, "kg");
     calculate();
-    EXPECT_EQ(sentence(), "No conversion from \"km\" to \"kg\": \"KM\" and \"KG\" are in different unit groups "
-                          "(KM: group 1 (length); KG: group 2 (mass))");
+    EXPECT_EQ(sentence(),
+              "No conversion from \"km\" to \"kg\": \"KM\" and \"KG\" are in different unit groups "
+              "(KM: group 1 (length); KG: group 2 (mass))");
     EXPECT_EQ(window::SpreadsheetNumber(f().last_calculation()), "");
 
     type(f().Text2, "furlongz");

@@ -10,7 +10,8 @@ namespace {
 
 TEST(UnitFile, PreambleAndRecords) {
     UnitFileReader reader = UnitFileReader::from_text(
-        "\"##\",\"comment, with a comma\",remarks,\"##\"\n\"Length\",\"m\",1\nLength , ft , 0\n\"Mass\",\"kg\",\"1\"\n");
+        "\"##\",\"comment, with a comma\",remarks,\"##\"\n\"Length\",\"m\",1\nLength , ft , "
+        "0\n\"Mass\",\"kg\",\"1\"\n");
     UnitRecord r;
     ASSERT_TRUE(reader.next(r));
     EXPECT_EQ(r.category, "Length");

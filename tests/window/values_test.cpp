@@ -47,11 +47,11 @@ TEST_F(ValuesTest, AMixtureIsRefusedWithItsReason) {
 TEST_F(ValuesTest, NumbersAsWritten) {
     form->Text2.set_text("in");
     form->Text4.set_text("mm");
-    EXPECT_EQ(calculate("3/8"), " 9.525");          // 0.375 x 25.4
+    EXPECT_EQ(calculate("3/8"), " 9.525");  // 0.375 x 25.4
     EXPECT_EQ(status(), "0.375 in = 9.525 mm");
-    EXPECT_EQ(calculate("1 1/2"), " 38.100");       // 1.5 x 25.4
-    EXPECT_EQ(calculate("\u00BE"), " 19.050");      // 0.75 x 25.4
-    EXPECT_EQ(calculate("1,000"), " 25400.000");    // 1000 x 25.4
+    EXPECT_EQ(calculate("1 1/2"), " 38.100");     // 1.5 x 25.4
+    EXPECT_EQ(calculate("\u00BE"), " 19.050");    // 0.75 x 25.4
+    EXPECT_EQ(calculate("1,000"), " 25400.000");  // 1000 x 25.4
     EXPECT_EQ(calculate("2,5"), "0.000 x E+00");
     EXPECT_EQ(status(), "No result: 2,5: write 2.5, or choose the decimal comma (View > Number format)");
 }

@@ -76,8 +76,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void start(std::string_view unit_file = kSmallUnitFile) {
         files.add_file(std::string(kDataFolder) + "/units.txt", std::string(unit_file));
-        form = std::make_unique<window::Form2>(table, shared,
-                                               window::Form2Services{dialogs, screen, process, files},
+        form = std::make_unique<window::Form2>(table, shared, window::Form2Services{dialogs, screen, process, files},
                                                std::string(kDataFolder));
         form->Form_Load();
     }
