@@ -134,7 +134,8 @@ TextBinding<TextWidget>::TextBinding(BindingHost& host, platform::TextBox& m, Te
 
 template <class TextWidget>
 void TextBinding<TextWidget>::apply_selection() {
-    if (user_edit_ > 0) return;
+    // A stand-in shows no text to select in.
+    if (user_edit_ > 0 || !box_.stand_in().empty()) return;
     const std::string& text = box_.text();
     show_selection(text_, chars_before(text, box_.sel_start()),
                    chars_before(text, box_.sel_start() + box_.sel_length()));
@@ -143,9 +144,12 @@ void TextBinding<TextWidget>::apply_selection() {
 template <class TextWidget>
 void TextBinding<TextWidget>::sync(Property p) {
     switch (p) {
-        case Property::Text: {
-            QString t = display_text(box_.text());
+        case Property::Text:
+        case Property::StandIn: {
+            const QString stand_in = QString::fromStdString(box_.stand_in());
+            QString t = stand_in.isEmpty() ? display_text(box_.text()) : QString();
             if (const auto* result = qobject_cast<const ResultBox*>(text_)) t = result->shown(t);
+            if (text_->placeholderText() != stand_in) text_->setPlaceholderText(stand_in);
             if (shown_text(text_) != t) {
                 const QSignalBlocker block(text_);
                 show_text(text_, t);

@@ -417,8 +417,9 @@ ConversionResult after_walk(const UnitTable& table, ConversionContext& ctx, Valu
                             std::string_view to, Trace& trace, ConversionResult failed) {
     if (ctx.category() == kNumberFormats) return failed;
     std::string units_from;  // a value's own unit, standing for an empty from-unit
-    // The value as the walk read it: written as people write numbers, or with one unit of
-    // its own; several units were summed by the walk, and their failure stands.
+    // The value as the walk read it: written as people write numbers, or with units of its
+    // own; several units were summed by the walk in the last one's terms ("5 ft 3 in" is
+    // 63 in), which then stands for the from-unit.
     if (!value.is_number()) {
         if (const std::optional<double> plain = PlainValue(value.text(), ctx.number_options())) {
             value = *plain;
@@ -429,7 +430,13 @@ ConversionResult after_walk(const UnitTable& table, ConversionContext& ctx, Valu
                 case ValueReading::Kind::Refused:
                 case ValueReading::Kind::NoNumber: return failed;
                 case ValueReading::Kind::WithUnits:
-                    if (v.parts.size() > 1) return failed;
+                    if (v.parts.size() > 1) {
+                        if (!trimmed(from).empty() && !SameUnits(from, v.units())) return failed;
+                        units_from = v.parts.back().unit;
+                        from = units_from;
+                        value = v.number;
+                        break;
+                    }
                     if (trimmed(from).empty()) {
                         units_from = v.parts.back().unit;
                         from = units_from;

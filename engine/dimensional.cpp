@@ -317,14 +317,12 @@ DimensionalReading ReadConversion(const UnitTable& table, std::string_view from,
                            b.dimension.text() + ": converting them needs " + std::string(bridge);
                 return r;
             }
-    if (!several.empty()) {
-        r.reason = "no reading makes the dimensions agree: " + several;
-        return r;
-    }
+    // Both dimensions as the first readings make them, then the other readings tried.
     const Dimension& a = fq[0].dimension;
     const Dimension& b = tq[0].dimension;
     r.reason = quoted(from) + " is " + a.text() + " and " + quoted(to) + " is " + b.text();
     r.reason += ": different dimensions";
+    if (!several.empty()) r.reason += ", whatever the reading (" + several + ")";
     return r;
 }
 

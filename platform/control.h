@@ -37,6 +37,7 @@ enum class Property {
     MousePointer,
     Endpoints,
     Dimmed,
+    StandIn,
 };
 
 // Colours are 0x00BBGGRR integers, red in the lowest byte, so 128 (0x000080) is dark red.

@@ -33,6 +33,12 @@ void TextBox::set_locked(bool locked) {
     notify(Property::Locked);
 }
 
+void TextBox::set_stand_in(std::string stand_in) {
+    if (stand_in_ == stand_in) return;
+    stand_in_ = std::move(stand_in);
+    notify(Property::StandIn);
+}
+
 void TextBox::set_selection(int start, int length) {
     const int size = static_cast<int>(std::min<std::size_t>(text_.size(), 0x7fffffff));
     start = std::clamp(start, 0, size);

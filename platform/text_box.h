@@ -33,6 +33,11 @@ public:
     bool locked() const noexcept { return locked_; }
     void set_locked(bool locked);
 
+    // Shown in place of the text, which stays what it is: a result box's failure signal
+    // ("0.000 x E+00") is no number to read. Empty shows the text.
+    const std::string& stand_in() const noexcept { return stand_in_; }
+    void set_stand_in(std::string stand_in);
+
     std::function<void()> on_change;
 
     // A user's click in the box, reported by the view.
@@ -47,6 +52,7 @@ private:
     int sel_start_ = 0;
     int sel_length_ = 0;
     bool locked_ = false;
+    std::string stand_in_;
 };
 
 }  // namespace velmora::platform

@@ -32,6 +32,9 @@ struct CalculationRecord {
     // The result in several units or inch fractions ("5 ft 8.8976 in"), empty when none.
     std::string written;
     bool decimal_comma = false;  // results and copies use the comma
+    // The result box's text as Calculate left it: a later rewrite (the Sci switch reading a
+    // number format's digits as a decimal number) is no longer the result of the inputs.
+    std::string shown;
 };
 
 }  // namespace velmora::window

@@ -206,6 +206,7 @@ void Form2::prepare_prompt(std::string_view category) {
 }
 
 void Form2::finish_calculation() {
+    record_.shown = Text3.text();
     if (on_calculated) on_calculated();
 }
 

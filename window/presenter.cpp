@@ -72,7 +72,8 @@ ShownInputs Presenter::shown_inputs() const {
 
 bool Presenter::stale() const {
     const CalculationRecord& r = form_.last_calculation();
-    return form_.converter_mode() && r.valid && !r.dictionary && shown_inputs() != produced_;
+    return form_.converter_mode() && r.valid && !r.dictionary &&
+           (shown_inputs() != produced_ || form_.Text3.text() != r.shown);
 }
 
 bool Presenter::result_current() const {
@@ -120,8 +121,14 @@ void Presenter::refresh() {
     if (refreshing_) return;
     refreshing_ = true;
     const bool is_stale = stale();
-    form_.Text3.set_dimmed(is_stale);
-    form_.Text6.set_dimmed(is_stale);
+    // A failure's zero is the engine's signal, not a number to read: the boxes show a stand-in
+    // while the status line says why.
+    const CalculationRecord& r = form_.last_calculation();
+    const bool failed = form_.converter_mode() && r.valid && !r.dictionary && !r.ok;
+    for (platform::TextBox* box : {&form_.Text3, &form_.Text6}) {
+        box->set_dimmed(is_stale);
+        box->set_stand_in(failed ? std::string(kNoResult) : std::string());
+    }
     StatusText.set_dimmed(is_stale);
     if (!copy_report_.empty())
         set_sentence(copy_report_);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/unit_table.h"
@@ -25,6 +26,9 @@ struct ShownInputs {
     std::string to;
     bool operator==(const ShownInputs&) const = default;
 };
+
+// What the result boxes show in place of a failure's "0.000 x E+00".
+inline constexpr std::string_view kNoResult = "no result";
 
 class Presenter {
 public:

@@ -83,4 +83,8 @@ void TypeInto(QLineEdit* edit, const QString& text) {
 
 QString Trimmed(const QString& text) { return text.trimmed(); }
 
+QString OnShow(const QPlainTextEdit* box) {
+    return box->toPlainText().isEmpty() ? box->placeholderText() : box->toPlainText();
+}
+
 }  // namespace velmora::test

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "app/qt_services.h"
@@ -63,5 +64,7 @@ bool PickItem(QComboBox* combo, const QString& text);
 void TypeInto(QLineEdit* edit, const QString& text);
 // The widget's text without the leading blank results carry.
 QString Trimmed(const QString& text);
+// What a result box shows: its text, or the stand-in written in its place ("no result").
+QString OnShow(const QPlainTextEdit* box);
 
 }  // namespace velmora::test

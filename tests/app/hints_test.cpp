@@ -75,13 +75,13 @@ void AppTest::a_value_with_trailing_characters_shows_what_was_read() {
     struct Case {
         const char* typed;
         const char* hint;    // empty: no hint
-        const char* result;  // what Calculate shows: the hint never changes it
+        const char* result;  // what the result box shows: the hint never changes it
     };
     const Case cases[] = {
-        {"1,5", "1,5: write 1.5, or choose the decimal comma (View > Number format)", "0.000 x E+00"},
+        {"1,5", "1,5: write 1.5, or choose the decimal comma (View > Number format)", "no result"},
         {"12.5 km", "", "12500.000"},  // a value with its unit, the from-unit here
         {"12.5 kmx", "Read as 12.5 (\"kmx\" ignored)", "12500.000"},
-        {"abc", "No number at the start: read as 0", "0.000 x E+00"},
+        {"abc", "No number at the start: read as 0", "no result"},
         {"1.5", "", "1500.000"},
         {"2E3", "", "2000000.000"},
     };
@@ -91,7 +91,7 @@ void AppTest::a_value_with_trailing_characters_shows_what_was_read() {
         QCOMPARE(hint->isVisible(), *c.hint != '\0');
         QCOMPARE(fx_->find<QLabel>("compactValueHint")->text(), QString::fromUtf8(c.hint));
         QCOMPARE(hint->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), QString::fromUtf8(c.hint));
-        QCOMPARE(Trimmed(result->toPlainText()), QString::fromUtf8(c.result));
+        QCOMPARE(Trimmed(OnShow(result)), QString::fromUtf8(c.result));
     }
 
     // Digits of another radix are not numbers gone wrong.

@@ -205,6 +205,12 @@ void LiveWindowTest::captions_belong_to_the_category() {
         c.act(*this);
         QVERIFY2(fx_->find<QLabel>(fx_->form().compact_layout() ? "Label7" : "Label1")->isVisible(), c.name);
         QCOMPARE(caption(), QString::fromUtf8(c.caption));
+        // A failed conversion shows no number in the result box on show, only the stand-in.
+        if (fx_->form().converter_mode()) {
+            auto* box = fx_->find<QPlainTextEdit>(fx_->form().compact_layout() ? "Text6" : "Text3");
+            QVERIFY2(box->toPlainText().isEmpty(), c.name);
+            QCOMPARE(box->placeholderText(), QStringLiteral("no result"));
+        }
     }
 }
 

@@ -685,9 +685,13 @@ void check_binding(const app::Binder::Bound& b) {
     if (!picture) expect(w->isHidden() != m.visible(), name + ": visibility and model disagree");
     expect(w->testAttribute(Qt::WA_Disabled) != m.enabled(), name + ": enabled state and model disagree");
     if (auto* t = dynamic_cast<const platform::TextBox*>(&m)) {
+        // A stand-in shows in place of the text, as the placeholder.
+        const QString stand_in = QString::fromStdString(t->stand_in());
+        const QString model_text = stand_in.isEmpty() ? shown(t->text()) : QString();
         if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            expect(edit->text() == shown(t->text()), name + ": the box shows \"" + str(edit->text().left(60)) +
-                                                         "\", the model holds \"" + t->text().substr(0, 60) + "\"");
+            expect(edit->placeholderText() == stand_in, name + ": the placeholder is not the model's stand-in");
+            expect(edit->text() == model_text, name + ": the box shows \"" + str(edit->text().left(60)) +
+                                                   "\", the model holds \"" + t->text().substr(0, 60) + "\"");
             const int start = chars_before(t->text(), t->sel_start());
             const int end = chars_before(t->text(), t->sel_start() + t->sel_length());
             const int w_start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
@@ -697,9 +701,9 @@ void check_binding(const app::Binder::Bound& b) {
                                                          std::to_string(start) + ".." + std::to_string(end) + " of \"" +
                                                          escaped(t->text()) + "\"");
         } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
-            expect(box->toPlainText() == shown(t->text()),
-                   name + ": the box shows \"" + str(box->toPlainText().left(60)) + "\", the model holds \"" +
-                       t->text().substr(0, 60) + "\"");
+            expect(box->placeholderText() == stand_in, name + ": the placeholder is not the model's stand-in");
+            expect(box->toPlainText() == model_text, name + ": the box shows \"" + str(box->toPlainText().left(60)) +
+                                                         "\", the model holds \"" + t->text().substr(0, 60) + "\"");
         }
     } else if (auto* list = dynamic_cast<const platform::ListBox*>(&m)) {
         auto* lw = qobject_cast<QListWidget*>(w);

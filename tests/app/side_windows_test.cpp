@@ -26,7 +26,7 @@ void AppTest::the_status_label_opens_the_density_prompt_and_ok_recalculates() {
     QVERIFY(status->isVisible());
     QVERIFY2(status->text().startsWith(QLatin1String("Density:")), qPrintable(status->text()));
     auto* result = fx_->find<QPlainTextEdit>("Text3");
-    QCOMPARE(Trimmed(result->toPlainText()), QStringLiteral("0.000 x E+00"));
+    QCOMPARE(OnShow(result), QStringLiteral("no result"));
 
     QWidget* prompt = fx_->view().density_window();
     QVERIFY(!prompt->isVisible());

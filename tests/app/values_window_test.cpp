@@ -29,7 +29,7 @@ private slots:
 
 private:
     QAction* action(const char* name) { return fx_->main()->findChild<QAction*>(QString::fromUtf8(name)); }
-    QString result() { return fx_->find<QPlainTextEdit>("Text3")->toPlainText(); }
+    QString result() { return OnShow(fx_->find<QPlainTextEdit>("Text3")); }
     QString status_line() { return fx_->find<QLabel>("statusText")->text(); }
     void convert(const QString& value, const QString& from, const QString& to) {
         TypeInto(fx_->find<QLineEdit>("Text1"), value);
@@ -79,7 +79,7 @@ void ValuesWindowTest::units_in_the_value_box_take_the_from_boxs_place() {
 
     // Units of different kinds: no result, and the reason.
     enter_value("5 ft 3 kg");
-    QCOMPARE(result(), QStringLiteral("0.000 x E+00"));
+    QCOMPARE(result(), QStringLiteral("no result"));
     QCOMPARE(status_line(), QStringLiteral("No result: 5 ft 3 kg: ft and kg do not convert to one another"));
 
     // A plain value again: the from-unit chosen before comes back.

@@ -760,8 +760,8 @@ TEST(Cli, AFailureSaysWhy) {
          "velmora-cli: \"m/s\" is m s^-1 and \"rad/s\" is s^-1 rad: converting them needs a diameter\n"},
         {"furlongz", "m", "velmora-cli: unknown unit \"furlongz\" (nearest: FURLONG)\n"},
         {"C", "kg",
-         "velmora-cli: no reading makes the dimensions agree: C reads as temperature interval (K) or "
-         "electric charge (s A)\n"},
+         "velmora-cli: \"C\" is K and \"kg\" is kg: different dimensions, whatever the reading (C reads as "
+         "temperature interval (K) or electric charge (s A))\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
@@ -774,6 +774,13 @@ TEST(Cli, AFailureSaysWhy) {
     const Outcome ok = run_cli({"convert", "60", "mph", "km/h"});
     EXPECT_EQ(ok.status, 0);
     EXPECT_EQ(ok.err, "");
+    // A value written in several units is a length like its units: against a speed the reason
+    // names the two dimensions, not the unit list.
+    const Outcome mixed = run_cli({"convert", "5 ft 3 in", "km/h"});
+    EXPECT_EQ(mixed.status, 1);
+    EXPECT_EQ(mixed.out, " 0\n");
+    EXPECT_EQ(mixed.err.rfind("velmora-cli: \"in\" is m and \"km/h\" is m s^-1: different dimensions", 0), 0u)
+        << mixed.err;
 
     const Outcome batch = run_cli({"batch"}, "1\tft\tin\n1\tkg\tL\n60\tmph\tkm/h\nabc\tmph\tkm/h\n");
     EXPECT_EQ(batch.status, 0);

@@ -297,7 +297,9 @@ inline constexpr Refusal kRefusals[] = {
     {"m^9*m^9*m^9*m^9*m^9*m^9*m^9*m^9*m^9*m^9*m^9*m^9*m^9", "m", "more than 12 units"},
     // Two readings agree with two different results: no guess.
     {"pt·min⁻¹", "mil/h", "ambiguous: pt as length, min as time, mil as length, h as time or pt as plane angle"},
-    {"m", "ft·s", "no reading makes the dimensions agree: s reads as time (s) or plane angle (rad)"},
+    {"m", "ft·s",
+     "\"m\" is m and \"ft·s\" is m s: different dimensions, whatever the reading (s reads as time (s) or plane "
+     "angle (rad))"},
 };
 
 // A symbol with several readings: the one whose dimension agrees is taken.

@@ -71,12 +71,13 @@ public:  // the case tables act through a reference to the fixture
         std::string category, value, from, to, result, label;
         bool label_visible = false;
         bool dimmed = false;
+        std::string stand_in;
     };
     Shown shown() {
         window::Form2& w = f();
         if (w.compact_layout())
-            return {w.Combo2.text(), w.Text5.text(),     w.Combo7.text(),    w.Combo8.text(),
-                    w.Text6.text(),  w.Label7.caption(), w.Label7.visible(), w.Text6.dimmed()};
+            return {w.Combo2.text(),    w.Text5.text(),     w.Combo7.text(),  w.Combo8.text(),   w.Text6.text(),
+                    w.Label7.caption(), w.Label7.visible(), w.Text6.dimmed(), w.Text6.stand_in()};
         return {w.List1.item(w.List1.list_index()),
                 w.Text1.text(),
                 w.Text2.text(),
@@ -84,7 +85,8 @@ public:  // the case tables act through a reference to the fixture
                 w.Text3.text(),
                 w.Label1.caption(),
                 w.Label1.visible(),
-                w.Text3.dimmed()};
+                w.Text3.dimmed(),
+                w.Text3.stand_in()};
     }
 
     RecordingDialogs dialogs;
@@ -216,11 +218,31 @@ TEST_F(PresenterTest, WhatTheWindowShowsAfterEachSequence) {
         EXPECT_EQ(p().StatusText.caption(), c.expect.status);
         EXPECT_EQ(s.label_visible && s.label == "Error !", c.expect.error_label);
         EXPECT_EQ(s.dimmed, c.expect.dimmed);
+        // A failure's zero shows as "no result", a result as itself.
+        EXPECT_EQ(s.stand_in, c.expect.result == kFailure ? std::string(window::kNoResult) : std::string());
         EXPECT_EQ(p().StatusText.dimmed(), c.expect.dimmed);
         // No caption of the other mode or layout.
         EXPECT_EQ(f().Label2.caption(), "Sci");
         EXPECT_EQ(f().Command1.caption(), f().dictionary_mode() ? "&Define" : "&Calculate");
     }
+}
+
+// The Sci switch reads a number format's digits as a decimal number ("101" shows as
+// 1.010 x E+02) until the next Calculate: a number no conversion gave, so it shows as stale.
+TEST_F(PresenterTest, TheSciSwitchOverNumberFormatDigitsIsNoResult) {
+    category("Number formats");
+    convert("5", "Decimal", "Binary");
+    ASSERT_EQ(f().Text3.text(), "101");
+    EXPECT_FALSE(f().Text3.dimmed());
+    f().Check1.set_value(platform::CheckBox::Checked);
+    EXPECT_EQ(f().Text3.text(), "1.010 x E+02");
+    EXPECT_TRUE(f().Text3.dimmed());
+    EXPECT_TRUE(p().StatusText.dimmed());
+    EXPECT_FALSE(p().copy_number().has_value());
+    f().Command1.press();
+    EXPECT_EQ(f().Text3.text(), "101");
+    EXPECT_FALSE(f().Text3.dimmed());
+    EXPECT_EQ(p().copy_number(), "101");
 }
 
 TEST_F(PresenterTest, CopyTellsWhatItDid) {
