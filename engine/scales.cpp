@@ -764,8 +764,7 @@ std::optional<double> ReadAtmosphere(Converter& converter, std::string_view text
     std::size_t at = 0;
     while (at < text.size() && text[at] == ' ') ++at;
     while (at < text.size() && text[at] != ' ' && !std::isalpha(static_cast<unsigned char>(text[at]))) ++at;
-    std::string_view unit = text.substr(at);
-    while (!unit.empty() && unit.front() == ' ') unit.remove_prefix(1);
+    const std::string_view unit = TrimmedStart(text.substr(at), kSpaces);
     const ConversionResult r = converter.Convert(*x, unit, "Pa");
     if (!r.ok) return std::nullopt;
     const double pa = LeadingNumber(r.text);

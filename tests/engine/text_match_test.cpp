@@ -85,7 +85,10 @@ TEST(NearestNames, RanksByEditsIgnoringCaseWithTiesInTheGivenOrder) {
         {"furlongs", 3, 3, {"FURLONG"}, {"FURLONG"}},
         {"xyz", 3, 2, {}, {}},
         // No limit: every name, an empty one never, each once.
-        {"FOOT", 10, std::string_view::npos, {"FOOT", "FOOTS", "fort", "feet", "FURLONG"},
+        {"FOOT",
+         10,
+         std::string_view::npos,
+         {"FOOT", "FOOTS", "fort", "feet", "FURLONG"},
          {"FOOT", "FOOTS", "fort", "feet", "FURLONG"}},
     };
     for (const Case& c : cases) {
