@@ -126,8 +126,7 @@ std::string ValueWarning(engine::Converter& conv, std::string_view value, std::s
     if (engine::ReadValueNotation(value)) return {};
     const engine::ValueReading r = conv.ReadValue(value, from);
     if (r.kind == engine::ValueReading::Kind::WithUnits) {
-        if (from.find_first_not_of(" \t") == std::string_view::npos || engine::SameUnits(from, r.units()) || r.clock)
-            return {};
+        if (engine::Trimmed(from).empty() || engine::SameUnits(from, r.units()) || r.clock) return {};
         if (r.parts.size() > 1)
             return "it carries its own units (" + r.units() + "), so the from-unit \"" + std::string(from) +
                    "\" is not used: no result";

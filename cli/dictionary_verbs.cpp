@@ -9,7 +9,7 @@
 #include "dictionary/define_term.h"
 #include "dictionary/lookup.h"
 #include "dictionary/term_list.h"
-#include "platform/text_case.h"
+#include "engine/ascii_case.h"
 
 namespace velmora::cli {
 
@@ -49,7 +49,7 @@ int Terms(const ParsedArgs& p, Io& io) {
     // The order the window's sorted term box shows: letter case aside, equal terms as listed.
     const auto listed = dictionary::DictionaryTerms();
     std::vector<std::string_view> terms(listed.begin(), listed.end());
-    std::stable_sort(terms.begin(), terms.end(), platform::less_ignoring_case);
+    std::stable_sort(terms.begin(), terms.end(), engine::LessIgnoringCase);
     for (const std::string_view term : terms) io.out << term << '\n';
     return kSuccess;
 }

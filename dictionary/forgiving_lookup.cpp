@@ -5,44 +5,17 @@
 
 #include "dictionary/lookup.h"
 #include "dictionary/term_list.h"
-#include "platform/text_case.h"
+#include "engine/ascii_case.h"
+#include "engine/text_match.h"
 
 namespace velmora::dictionary {
 namespace {
 
 constexpr std::size_t kClosestCount = 5;
 
-std::string folded(std::string_view s) {
-    std::string out(s.size(), ' ');
-    std::transform(s.begin(), s.end(), out.begin(), [](char c) { return static_cast<char>(platform::fold_case(c)); });
-    return out;
-}
-
-std::string_view trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
-
 bool starts_with_folded(std::string_view text, std::string_view folded_prefix) {
-    return text.size() >= folded_prefix.size() && folded(text.substr(0, folded_prefix.size())) == folded_prefix;
-}
-
-// Edits (insert, delete, replace, swap of two neighbours) from a to b.
-std::size_t slips(std::string_view a, std::string_view b) {
-    const std::size_t n = a.size(), m = b.size();
-    std::vector<std::vector<std::size_t>> d(n + 1, std::vector<std::size_t>(m + 1));
-    for (std::size_t i = 0; i <= n; ++i) d[i][0] = i;
-    for (std::size_t j = 0; j <= m; ++j) d[0][j] = j;
-    for (std::size_t i = 1; i <= n; ++i) {
-        for (std::size_t j = 1; j <= m; ++j) {
-            const std::size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-        }
-    }
-    return d[n][m];
+    return text.size() >= folded_prefix.size() &&
+           engine::ToLower(text.substr(0, folded_prefix.size())) == folded_prefix;
 }
 
 ForgivingResult found(std::string_view term) {
@@ -61,7 +34,7 @@ std::vector<std::string> closest_terms(const std::string& key) {
     std::vector<Candidate> candidates;
     const std::size_t allowed = std::max<std::size_t>(2, key.size() / 3);
     for (std::string_view term : DictionaryTerms()) {
-        const std::string t = folded(term);
+        const std::string t = engine::ToLower(term);
         const auto at = t.find(key);
         if (at == 0) {
             candidates.push_back({0, t.size(), term});
@@ -70,9 +43,9 @@ std::vector<std::string> closest_terms(const std::string& key) {
         } else {
             // Compared with the term's beginnings of about the text's length too, so "reynlods"
             // is near "Reynolds number".
-            std::size_t s = slips(key, t);
+            std::size_t s = engine::EditDistance(key, t);
             for (std::size_t n = key.size() > 1 ? key.size() - 1 : 1; n <= key.size() + 1 && n < t.size(); ++n)
-                s = std::min(s, slips(key, std::string_view(t).substr(0, n)));
+                s = std::min(s, engine::EditDistance(key, std::string_view(t).substr(0, n)));
             if (s <= allowed) candidates.push_back({2 + s, t.size(), term});
         }
     }
@@ -91,13 +64,13 @@ std::vector<std::string> closest_terms(const std::string& key) {
 
 ForgivingResult ForgivingLookup(std::string_view text) {
     if (const auto exact = FindDefinition(text)) return ForgivingResult{exact, {}, {}};
-    const std::string_view t = trimmed(text);
+    const std::string_view t = engine::Trimmed(text);
     if (t.empty()) return {};
-    const std::string key = folded(t);
+    const std::string key = engine::ToLower(t);
 
     const auto terms = DictionaryTerms();
     for (std::string_view term : terms)
-        if (platform::equal_ignoring_case(term, t)) return found(term);
+        if (engine::EqualIgnoringCase(term, t)) return found(term);
 
     std::vector<std::string_view> begun;
     for (std::string_view term : terms)
@@ -105,7 +78,7 @@ ForgivingResult ForgivingLookup(std::string_view text) {
     if (!begun.empty()) {
         const auto shortest = *std::min_element(
             begun.begin(), begun.end(), [](std::string_view a, std::string_view b) { return a.size() < b.size(); });
-        const std::string head = folded(shortest);
+        const std::string head = engine::ToLower(shortest);
         if (std::all_of(begun.begin(), begun.end(),
                         [&](std::string_view term) { return starts_with_folded(term, head); }))
             return found(shortest);
@@ -119,10 +92,10 @@ ForgivingResult ForgivingLookup(std::string_view text) {
 std::string ForgivingNote(std::string_view text, const ForgivingResult& result) {
     if (result.definition) {
         if (result.shown_term.empty() || result.shown_term == text) return {};
-        return "Showing \"" + result.shown_term + "\" for \"" + std::string(trimmed(text)) + "\"";
+        return "Showing \"" + result.shown_term + "\" for \"" + std::string(engine::Trimmed(text)) + "\"";
     }
-    if (trimmed(text).empty()) return {};
-    std::string note = "No term \"" + std::string(trimmed(text)) + "\"";
+    if (engine::Trimmed(text).empty()) return {};
+    std::string note = "No term \"" + std::string(engine::Trimmed(text)) + "\"";
     if (result.closest.empty()) return note + "; Find (Ctrl+F) searches parts of words";
     note += ". Closest: ";
     for (std::size_t i = 0; i < result.closest.size(); ++i) {

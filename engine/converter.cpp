@@ -13,6 +13,7 @@
 #include "engine/number_formats.h"
 #include "engine/number_text.h"
 #include "engine/temperature.h"
+#include "engine/text_match.h"
 #include "engine/unit_list.h"
 #include "engine/value_text.h"
 
@@ -278,12 +279,6 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
     return walk(table, ctx, value, from, to, trace, full);
 }
 
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
 // What the value reading asks of units, answered by the conversion itself.
 UnitChecks unit_checks(const UnitTable& table, ConversionContext& ctx) {
     UnitChecks checks;
@@ -294,7 +289,7 @@ UnitChecks unit_checks(const UnitTable& table, ConversionContext& ctx) {
         return LeadingNumber(r.text);
     };
     checks.is_unit = [convert = checks.convert](std::string_view u) {
-        return !trimmed(u).empty() && ParseUnitList(u).empty() && convert(1, u, u).has_value();
+        return !Trimmed(u).empty() && ParseUnitList(u).empty() && convert(1, u, u).has_value();
     };
     return checks;
 }
@@ -354,7 +349,7 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
         switch (v.kind) {
             case ValueReading::Kind::Refused: trace.failure([&] { return v.note; }); return {" 0", false};
             case ValueReading::Kind::WithUnits:
-                if (!trimmed(from).empty() && !SameUnits(from, v.units()) && !v.clock) {
+                if (!Trimmed(from).empty() && !SameUnits(from, v.units()) && !v.clock) {
                     // One unit other than the from-unit is text after the number, as it
                     // always was ("12.5 kg" from m reads 12.5); several would be a wrong figure.
                     if (v.parts.size() == 1) {
@@ -362,8 +357,8 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
                         break;
                     }
                     trace.failure([&] {
-                        return "the value \"" + std::string(trimmed(value.text())) + "\" carries its own units (" +
-                               v.units() + "), so the from-unit \"" + std::string(trimmed(from)) + "\" is not used";
+                        return "the value \"" + std::string(Trimmed(value.text())) + "\" carries its own units (" +
+                               v.units() + "), so the from-unit \"" + std::string(Trimmed(from)) + "\" is not used";
                     });
                     return {" 0", false};
                 }
@@ -377,7 +372,7 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
     }
     if (units_from.empty() && !ParseUnitList(from).empty()) {
         trace.failure([&] {
-            return "the units \"" + std::string(trimmed(from)) + "\" need a value written with them (5 ft 3 in)";
+            return "the units \"" + std::string(Trimmed(from)) + "\" need a value written with them (5 ft 3 in)";
         });
         return {" 0", false};
     }
@@ -404,7 +399,7 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
     ConversionResult r = factor_walk(table, read, f, t, trace, y);
     if (r.ok) full = y;
     if (r.ok && IsInchFraction(ctx.inch_fraction()) && IsInch(to)) {
-        const std::string label(trimmed(to));
+        const std::string label(Trimmed(to));
         const double one = 1;
         r.written = FormatInUnits(LeadingNumber(r.text), std::span(&one, 1), std::span(&label, 1),
                                   {ctx.inch_fraction(), ctx.number_options()});
@@ -431,13 +426,13 @@ ConversionResult after_walk(const UnitTable& table, ConversionContext& ctx, Valu
                 case ValueReading::Kind::NoNumber: return failed;
                 case ValueReading::Kind::WithUnits:
                     if (v.parts.size() > 1) {
-                        if (!trimmed(from).empty() && !SameUnits(from, v.units())) return failed;
+                        if (!Trimmed(from).empty() && !SameUnits(from, v.units())) return failed;
                         units_from = v.parts.back().unit;
                         from = units_from;
                         value = v.number;
                         break;
                     }
-                    if (trimmed(from).empty()) {
+                    if (Trimmed(from).empty()) {
                         units_from = v.parts.back().unit;
                         from = units_from;
                     }

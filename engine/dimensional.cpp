@@ -6,6 +6,7 @@
 #include "engine/ascii_case.h"
 #include "engine/notation.h"
 #include "engine/symbols.h"
+#include "engine/text_match.h"
 
 namespace velmora::engine {
 namespace {
@@ -213,13 +214,11 @@ std::vector<Match> agreeing(const std::vector<Quantity>& f, const std::vector<Qu
 
 char scale_of(std::string_view expression) {
     // Every way of writing a scale starts with its letter, "deg" or a degree sign.
-    std::size_t first = expression.find_first_not_of(' ');
-    if (first == std::string_view::npos) return 0;
-    const char c = AsciiUpper(expression[first]);
+    const std::string_view written = Trimmed(expression, kSpaces);
+    if (written.empty()) return 0;
+    const char c = AsciiUpper(written.front());
     if (c != 'C' && c != 'F' && c != 'K' && c != 'R' && c != 'D' && static_cast<unsigned char>(c) < 0x80) return 0;
-    std::string s = ToUpper(NormaliseNotation(expression));
-    while (!s.empty() && s.front() == ' ') s.erase(0, 1);
-    while (!s.empty() && s.back() == ' ') s.pop_back();
+    const std::string s(Trimmed(ToUpper(NormaliseNotation(expression)), kSpaces));
     if (s.size() == 1 && (s[0] == 'C' || s[0] == 'F' || s[0] == 'K' || s[0] == 'R')) return s[0];
     return ScaleOfName(s);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/grammar.h"
 #include "engine/number_text.h"
+#include "engine/text_match.h"
 
 namespace velmora::engine {
 namespace {
@@ -82,8 +83,7 @@ std::string_view FormatName(double b) {
 }
 
 std::optional<double> ReadWholeNumber(std::string_view s, double b, ConversionContext& ctx) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    s = Trimmed(s, kSpaces);
     if (s.empty()) return std::nullopt;  // nothing typed: no message
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (!DigitValue(s[i], b)) {

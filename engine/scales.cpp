@@ -13,6 +13,7 @@
 #include "engine/constants.h"
 #include "engine/converter.h"
 #include "engine/number_text.h"
+#include "engine/text_match.h"
 
 namespace velmora::engine {
 namespace {
@@ -733,12 +734,7 @@ const std::vector<Gas>& KnownGases() {
 }
 
 std::optional<Gas> ReadGas(std::string_view text) {
-    std::string t = ToLower(text);
-    const auto trim = [](std::string& s) {
-        while (!s.empty() && s.back() == ' ') s.pop_back();
-        while (!s.empty() && s.front() == ' ') s.erase(0, 1);
-    };
-    trim(t);
+    std::string t(Trimmed(ToLower(text), kSpaces));
     if (t.empty()) return std::nullopt;
     static constexpr std::pair<std::string_view, std::string_view> kFormulas[] = {
         {"n2", "nitrogen"}, {"o2", "oxygen"}, {"co2", "carbon dioxide"}, {"ch4", "methane"}, {"h2", "hydrogen"},
@@ -751,7 +747,7 @@ std::optional<Gas> ReadGas(std::string_view text) {
     std::string number = t;
     for (std::string_view lead : {"natural gas", "sg"})
         if (number.starts_with(lead)) number.erase(0, lead.size());
-    trim(number);
+    number = std::string(Trimmed(number, kSpaces));
     const std::optional<double> sg = StrictValue(number);
     if (!sg || !(*sg > 0) || !std::isfinite(*sg)) return std::nullopt;
     return Gas{"gas of SG " + number_note(*sg, 6), *sg * kAirMolarMass};
@@ -768,8 +764,7 @@ std::optional<double> ReadAtmosphere(Converter& converter, std::string_view text
     std::size_t at = 0;
     while (at < text.size() && text[at] == ' ') ++at;
     while (at < text.size() && text[at] != ' ' && !std::isalpha(static_cast<unsigned char>(text[at]))) ++at;
-    std::string_view unit = text.substr(at);
-    while (!unit.empty() && unit.front() == ' ') unit.remove_prefix(1);
+    const std::string_view unit = TrimmedStart(text.substr(at), kSpaces);
     const ConversionResult r = converter.Convert(*x, unit, "Pa");
     if (!r.ok) return std::nullopt;
     const double pa = LeadingNumber(r.text);

@@ -335,28 +335,14 @@ bool IsKnownName(const UnitTable& table, std::string_view upper) {
 }
 
 std::vector<std::string> NearestNames(const UnitTable& table, std::string_view text, int count) {
-    const std::string upper = ToUpper(text);
-    std::vector<std::pair<std::size_t, std::string>> scored;
-    const auto consider = [&](std::string_view name) {
-        if (name.empty()) return;
-        const std::size_t d = EditDistance(upper, ToUpper(name));
-        if (d > std::max<std::size_t>(2, upper.size() / 3)) return;
-        for (const auto& [_, n] : scored)
-            if (ToUpper(n) == ToUpper(name)) return;
-        scored.emplace_back(d, std::string(name));
-    };
+    std::vector<std::string> names;
     for (int g = 1; g <= kGroupCount; ++g) {
         if (g == kNumberFormatGroup) continue;
-        for (int s = 1; s <= table.group_size(g); ++s) consider(table.name(g, s));
+        for (int s = 1; s <= table.group_size(g); ++s) names.push_back(table.name(g, s));
     }
-    for (const Alias& a : kAliases) consider(a.name);
-    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::string> out;
-    for (const auto& [_, n] : scored) {
-        if (static_cast<int>(out.size()) == count) break;
-        out.push_back(n);
-    }
-    return out;
+    for (const Alias& a : kAliases) names.emplace_back(a.name);
+    const std::size_t most = count < 0 ? std::string_view::npos : static_cast<std::size_t>(count);
+    return NearestByEdits(text, names, most, std::max<std::size_t>(2, text.size() / 3));
 }
 
 }  // namespace velmora::engine

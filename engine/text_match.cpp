@@ -1,15 +1,43 @@
 #include "engine/text_match.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/ascii_case.h"
 
 namespace velmora::engine {
+namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
+std::vector<std::string> nearest(std::string_view wanted, const std::vector<std::string>& candidates, std::size_t most,
+                                 std::size_t max_edits, bool holding_is_nearest) {
+    const std::string key = ToLower(wanted);
+    std::vector<std::pair<std::size_t, const std::string*>> ranked;
+    std::unordered_set<std::string> seen;
+    for (const std::string& c : candidates) {
+        if (c.empty()) continue;
+        std::string l = ToLower(c);
+        const std::size_t d =
+            holding_is_nearest && !key.empty() && l.find(key) != std::string::npos ? 0 : EditDistance(key, l);
+        // A repeat has the same distance as its first: it passes or fails the limit with it.
+        if (d <= max_edits && seen.insert(std::move(l)).second) ranked.emplace_back(d, &c);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < ranked.size() && i < most; ++i) out.push_back(*ranked[i].second);
+    return out;
+}
+
+}  // namespace
+
+std::string_view Trimmed(std::string_view text, std::string_view blanks) {
+    const auto first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::string_view TrimmedStart(std::string_view text, std::string_view blanks) {
+    const auto first = text.find_first_not_of(blanks);
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
 }
 
 std::size_t EditDistance(std::string_view a, std::string_view b) {
@@ -31,19 +59,14 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
     return last[m];
 }
 
+std::vector<std::string> NearestByEdits(std::string_view wanted, const std::vector<std::string>& candidates,
+                                        std::size_t most, std::size_t max_edits) {
+    return nearest(wanted, candidates, most, max_edits, false);
+}
+
 std::vector<std::string> NearestNames(std::string_view wanted, const std::vector<std::string>& candidates,
                                       std::size_t most, std::size_t max_edits) {
-    const std::string key = ToLower(wanted);
-    std::vector<std::pair<std::size_t, const std::string*>> ranked;
-    for (const std::string& c : candidates) {
-        const std::string l = ToLower(c);
-        const std::size_t d = !key.empty() && l.find(key) != std::string::npos ? 0 : EditDistance(key, l);
-        if (d <= max_edits) ranked.emplace_back(d, &c);
-    }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < ranked.size() && i < most; ++i) out.push_back(*ranked[i].second);
-    return out;
+    return nearest(wanted, candidates, most, max_edits, true);
 }
 
 }  // namespace velmora::engine

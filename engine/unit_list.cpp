@@ -5,15 +5,10 @@
 #include <numeric>
 
 #include "engine/ascii_case.h"
+#include "engine/text_match.h"
 
 namespace velmora::engine {
 namespace {
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
 
 // Fixed decimals with trailing zeros (and a bare point) dropped: "8.8976", "18", "0.5".
 std::string decimals_text(double x, int decimals, const NumberOptions& o) {
@@ -72,7 +67,7 @@ std::vector<ListedUnit> ParseUnitList(std::string_view to) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = to.find_first_of(";+", start);
-        const std::string_view label = trim(to.substr(start, end == std::string_view::npos ? end : end - start));
+        const std::string_view label = Trimmed(to.substr(start, end == std::string_view::npos ? end : end - start));
         list.push_back({std::string(label), std::string(UnitForName(label))});
         if (end == std::string_view::npos) break;
         start = end + 1;
@@ -81,7 +76,7 @@ std::vector<ListedUnit> ParseUnitList(std::string_view to) {
 }
 
 bool IsInch(std::string_view unit) {
-    const std::string u = ToLower(trim(unit));
+    const std::string u = ToLower(Trimmed(unit));
     return u == "in" || u == "inch" || u == "inches" || u == "\"" || u == "\u2033";
 }
 

@@ -7,18 +7,13 @@
 #include "engine/ascii_case.h"
 #include "engine/number_text.h"
 #include "engine/temperature.h"
+#include "engine/text_match.h"
 #include "engine/value_reading.h"
 
 namespace velmora::engine {
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
 
 bool starts(std::string_view text, std::size_t pos, std::string_view what) {
     return pos <= text.size() && text.substr(pos, what.size()) == what;
@@ -130,8 +125,8 @@ WrittenNumber ReadWrittenNumber(std::string_view text, const NumberOptions& o, b
             return signed_number(whole(text.substr(p + 1, nd)) / std::pow(10.0, static_cast<double>(nd)), p + 1 + nd);
         }
         if (o.decimal_comma && p < text.size() && text[p] == '.' && digits_at(text, p + 1) > 0)
-            return refused(std::string(trim(text.substr(start, p + 1 + digits_at(text, p + 1) - start))) + ": write ," +
-                           std::string(text.substr(p + 1, digits_at(text, p + 1))) +
+            return refused(std::string(Trimmed(text.substr(start, p + 1 + digits_at(text, p + 1) - start))) +
+                           ": write ," + std::string(text.substr(p + 1, digits_at(text, p + 1))) +
                            ", or choose the decimal point (View > Number format)");
         return sign_allowed ? leading(text) : WrittenNumber{};
     }
@@ -148,7 +143,7 @@ WrittenNumber ReadWrittenNumber(std::string_view text, const NumberOptions& o, b
         if (n2 > 0) {
             const std::size_t end = q + s + n2;
             const double below = whole(text.substr(q + s, n2));
-            if (below == 0) return refused(zero_denominator(trim(text.substr(start, end - start))));
+            if (below == 0) return refused(zero_denominator(Trimmed(text.substr(start, end - start))));
             return signed_number(whole(d1) / below, end);
         }
     }
@@ -162,7 +157,7 @@ WrittenNumber ReadWrittenNumber(std::string_view text, const NumberOptions& o, b
         if (n3 == 0) continue;
         const std::size_t end = r + n2 + s + n3;
         const double below = whole(text.substr(r + n2 + s, n3));
-        if (below == 0) return refused(zero_denominator(trim(text.substr(start, end - start))));
+        if (below == 0) return refused(zero_denominator(Trimmed(text.substr(start, end - start))));
         return signed_number(whole(d1) + whole(text.substr(r, n2)) / below, end);
     }
 
@@ -189,7 +184,7 @@ WrittenNumber ReadWrittenNumber(std::string_view text, const NumberOptions& o, b
     // A separator left that cannot separate thousands: a decimal mark of the other convention.
     if (q < text.size() && text[q] == other && digits_at(text, q + 1) > 0) {
         const std::size_t nd = digits_at(text, q + 1);
-        const std::string written(trim(text.substr(start, q + 1 + nd - start)));
+        const std::string written(Trimmed(text.substr(start, q + 1 + nd - start)));
         const std::string choose = o.decimal_comma ? ", or choose the decimal point (View > Number format)"
                                                    : ", or choose the decimal comma (View > Number format)";
         if (!decimals.empty()) return refused(written + ": a number has one decimal separator" + choose);
@@ -231,7 +226,7 @@ std::optional<double> PlainValue(std::string_view text, const NumberOptions& o) 
             if (used == text.size()) return v;
         }
     }
-    const std::string_view t = trim(text);
+    const std::string_view t = Trimmed(text);
     const WrittenNumber n = ReadWrittenNumber(t, o);
     if (t.empty() || n.kind != WrittenNumber::Kind::Number || n.used != t.size()) return std::nullopt;
     return n.value;
@@ -302,7 +297,7 @@ ValueReading partial(std::string_view text, double v, std::size_t used) {
     ValueReading r;
     r.kind = ValueReading::Kind::Partial;
     r.number = v;
-    r.note = "Read as " + PlainNumber(v) + " (\"" + std::string(trim(text.substr(used))) + "\" ignored)";
+    r.note = "Read as " + PlainNumber(v) + " (\"" + std::string(Trimmed(text.substr(used))) + "\" ignored)";
     return r;
 }
 
@@ -321,7 +316,7 @@ ValueReading with_units(std::string_view text, std::vector<ValuePart> parts, con
             if (ScaleLetter(ToUpper(p.unit)))
                 return refused_value(std::string(text) + ": temperatures on a scale do not add up");
     }
-    const bool negative = parts.front().amount < 0 || (parts.front().amount == 0 && trim(text).front() == '-');
+    const bool negative = parts.front().amount < 0 || (parts.front().amount == 0 && Trimmed(text).front() == '-');
     double total = 0;
     for (const ValuePart& p : parts) {
         const std::optional<double> v = checks.convert(std::fabs(p.amount), p.unit, last);
@@ -412,7 +407,7 @@ ValueReading units_reading(std::string_view text, const WrittenNumber& first, co
             }
         } else {
             const std::size_t end = unit_end(text, q);
-            label = std::string(trim(text.substr(q, end - q)));
+            label = std::string(Trimmed(text.substr(q, end - q)));
             q = end;
         }
         if (label.empty()) break;
@@ -446,7 +441,7 @@ ValueReading units_reading(std::string_view text, const WrittenNumber& first, co
 
 ValueReading ReadValueText(std::string_view raw, const NumberOptions& o, const UnitChecks* checks,
                            std::string_view from) {
-    const std::string_view text = trim(raw);
+    const std::string_view text = Trimmed(raw);
     ValueReading r;
     if (text.empty()) return r;
     const WrittenNumber first = ReadWrittenNumber(text, o, true);
@@ -496,7 +491,7 @@ bool SameUnits(std::string_view a, std::string_view b) {
         std::size_t start = 0;
         for (;;) {
             const std::size_t end = t.find_first_of(";+", start);
-            names.push_back(ToLower(trim(t.substr(start, end == std::string_view::npos ? end : end - start))));
+            names.push_back(ToLower(Trimmed(t.substr(start, end == std::string_view::npos ? end : end - start))));
             if (end == std::string_view::npos) return names;
             start = end + 1;
         }

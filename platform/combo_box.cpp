@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "platform/text_case.h"
+#include "engine/ascii_case.h"
 
 namespace velmora::platform {
 
@@ -17,7 +17,7 @@ void ComboBox::set_text(std::string text) {
             if (items()[static_cast<std::size_t>(i)] == text) found = i;
         }
         for (int i = 0; i < list_count() && found < 0; ++i) {
-            if (equal_ignoring_case(items()[static_cast<std::size_t>(i)], text)) found = i;
+            if (engine::EqualIgnoringCase(items()[static_cast<std::size_t>(i)], text)) found = i;
         }
         if (found >= 0) set_list_index(found);
         return;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/text_case.h"
+#include "engine/ascii_case.h"
 
 namespace velmora::platform {
 
@@ -33,7 +33,7 @@ void ListControl::add_items(std::vector<std::string> texts) {
             all.push_back({std::move(items_[i]), static_cast<int>(i) == list_index_});
         for (std::string& t : texts) all.push_back({std::move(t), false});
         std::stable_sort(all.begin(), all.end(),
-                         [](const Entry& a, const Entry& b) { return less_ignoring_case(a.text, b.text); });
+                         [](const Entry& a, const Entry& b) { return engine::LessIgnoringCase(a.text, b.text); });
         items_.clear();
         for (std::size_t i = 0; i < all.size(); ++i) {
             if (all[i].selected) list_index_ = static_cast<int>(i);
@@ -47,8 +47,9 @@ void ListControl::add_items(std::vector<std::string> texts) {
 int ListControl::add_item(std::string text) {
     auto where = items_.end();
     if (sorted()) {
-        where = std::upper_bound(items_.begin(), items_.end(), text,
-                                 [](const std::string& a, const std::string& b) { return less_ignoring_case(a, b); });
+        where = std::upper_bound(items_.begin(), items_.end(), text, [](const std::string& a, const std::string& b) {
+            return engine::LessIgnoringCase(a, b);
+        });
     }
     const int index = static_cast<int>(where - items_.begin());
     items_.insert(where, std::move(text));

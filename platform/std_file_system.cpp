@@ -12,7 +12,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/text_case.h"
+#include "engine/ascii_case.h"
 
 namespace velmora::platform {
 
@@ -89,7 +89,7 @@ std::optional<fs::path> StdFileSystem::find_ignoring_case(const fs::path& folder
         if (ec) break;
         const fs::path& candidate = it->path();
         const std::string file_name = candidate.filename().string();
-        if (!equal_ignoring_case(file_name, name)) continue;
+        if (!engine::EqualIgnoringCase(file_name, name)) continue;
         std::error_code type_ec;
         if (!fs::is_regular_file(candidate, type_ec)) continue;
         if (!best || file_name < best->filename().string()) best = candidate;

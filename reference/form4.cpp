@@ -6,16 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/text_case.h"
+#include "engine/ascii_case.h"
 
 namespace velmora::reference {
 namespace {
-
-bool contains_ignoring_case(std::string_view text, std::string_view fragment) {
-    const auto it = std::search(text.begin(), text.end(), fragment.begin(), fragment.end(),
-                                [](char a, char b) { return platform::fold_case(a) == platform::fold_case(b); });
-    return it != text.end() || fragment.empty();
-}
 
 // Size in twips.
 constexpr int kFormWidth = 4560;
@@ -57,7 +51,7 @@ void Form4::Command2_Click() {
     const std::string fragment = Text1.text();
     if (fragment.empty()) return;
     for (const std::string& entry : side_list_.items()) {
-        if (contains_ignoring_case(entry, fragment)) List1.add_item(entry);
+        if (engine::ContainsIgnoringCase(entry, fragment)) List1.add_item(entry);
     }
 }
 
@@ -66,7 +60,7 @@ void Form4::List1_DblClick() {
     const std::string chosen = List1.text();
     const auto& entries = side_list_.items();
     const auto it = std::find_if(entries.begin(), entries.end(),
-                                 [&](const std::string& e) { return platform::equal_ignoring_case(e, chosen); });
+                                 [&](const std::string& e) { return engine::EqualIgnoringCase(e, chosen); });
     const int index = it == entries.end() ? 0 : static_cast<int>(it - entries.begin());
     side_list_.set_list_index(index);
     close();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/text_case.h"
+#include "engine/ascii_case.h"
 #include "reference/compared_texts.h"
 
 namespace velmora::reference {
@@ -76,10 +76,7 @@ HelpText ParseHelpText(std::string_view text) {
 int FindHelpSection(const HelpText& help, std::string_view word) {
     if (word.empty()) return -1;
     for (std::size_t i = 0; i < help.sections.size(); ++i) {
-        const std::string& t = help.sections[i].title;
-        for (std::size_t at = 0; at + word.size() <= t.size(); ++at)
-            if (platform::equal_ignoring_case(std::string_view(t).substr(at, word.size()), word))
-                return static_cast<int>(i);
+        if (engine::ContainsIgnoringCase(help.sections[i].title, word)) return static_cast<int>(i);
     }
     return -1;
 }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -15,6 +14,7 @@
 
 #include "engine/ascii_case.h"
 #include "engine/currency_codes.h"
+#include "engine/text_match.h"
 #include "reference/text_files.h"
 
 namespace velmora::reference {
@@ -65,14 +65,8 @@ std::string_view local_name(std::string_view name) {
     return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
-
 std::optional<double> positive_number(std::string_view text) {
-    text = trimmed(text);
+    text = engine::Trimmed(text, engine::kWhiteSpace);
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) || value <= 0)
@@ -82,7 +76,7 @@ std::optional<double> positive_number(std::string_view text) {
 
 // "YYYY-MM-DD" naming a real day.
 std::optional<std::chrono::year_month_day> iso_date(std::string_view text) {
-    text = trimmed(text);
+    text = engine::Trimmed(text, engine::kWhiteSpace);
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
     int parts[3] = {};
     const std::pair<std::size_t, std::size_t> spans[3] = {{0, 4}, {5, 2}, {8, 2}};
@@ -162,7 +156,7 @@ std::string name_of_code(std::string_view code) {
             name += word;
         else {
             name += word.front();
-            for (char c : word.substr(1)) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (char c : word.substr(1)) name += engine::AsciiLower(c);
         }
         i = end + 1;
     }
@@ -209,7 +203,8 @@ std::optional<ReferenceRates> ParseReferenceRates(std::string_view xml, std::str
         rates.day = static_cast<int>(static_cast<unsigned>(date->day()));
         for (pugi::xml_node cube : set.children()) {
             if (cube.type() != pugi::node_element || local_name(cube.name()) != "Cube") continue;
-            const std::string code = std::string(trimmed(cube.attribute("currency").value()));
+            const std::string code =
+                std::string(engine::Trimmed(cube.attribute("currency").value(), engine::kWhiteSpace));
             const std::string_view rate_text = cube.attribute("rate").value();
             const auto rate = positive_number(rate_text);
             if (!is_code(code) || !rate) {
@@ -243,7 +238,7 @@ std::string ReferenceCaption(const ReferenceRates& rates) {
 }
 
 std::optional<std::string> CurrencyCode(std::string_view name) {
-    const std::string key = engine::ToUpper(trimmed(name));
+    const std::string key = engine::ToUpper(engine::Trimmed(name, engine::kWhiteSpace));
     if (const auto code = engine::CurrencyCodeOf(key)) return std::string(*code);
     if (is_code(key)) return key;
     return std::nullopt;

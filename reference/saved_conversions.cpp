@@ -8,6 +8,8 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/text_match.h"
+
 namespace velmora::reference {
 namespace fs = std::filesystem;
 namespace {
@@ -88,11 +90,8 @@ std::string csv_field(std::string_view field) {
     return out;
 }
 
-std::string trimmed(std::string_view s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
-}
+// Without the spaces around it; tabs are kept.
+std::string trimmed(std::string_view s) { return std::string(engine::Trimmed(s, engine::kSpaces)); }
 
 std::string input_text(const SavedConversion& c) {
     if (!c.term.empty()) return c.term;

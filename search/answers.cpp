@@ -12,6 +12,7 @@
 #include "engine/converter.h"
 #include "engine/number_text.h"
 #include "engine/result_format.h"
+#include "engine/text_match.h"
 #include "engine/value_reading.h"
 #include "platform/std_file_system.h"
 #include "reference/shared_values.h"
@@ -36,13 +37,9 @@ constexpr int kNameDigits = 6;
 constexpr double kSmallestReadable = 0.01;
 constexpr double kLargestReadable = 1e5;
 
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return s;
-}
+// Queries come from a desktop search bar, perhaps pasted with their line end.
+bool blank(char c) { return engine::kLineBlanks.find(c) != std::string_view::npos; }
+std::string_view trim(std::string_view s) { return engine::Trimmed(s, engine::kLineBlanks); }
 
 std::vector<std::string> split_words(std::string_view s) {
     std::vector<std::string> words;

@@ -7,6 +7,7 @@
 #include "engine/converter.h"
 #include "engine/number_text.h"
 #include "engine/result_format.h"
+#include "engine/text_match.h"
 #include "platform/display_format.h"
 #include "reference/compared_texts.h"
 #include "window/substitution.h"
@@ -86,11 +87,7 @@ AllUnitsTable AllUnitsForWindow(Application& app) {
 }
 
 std::string AllUnitsRowText(const AllUnitsRow& row) {
-    auto trim = [](const std::string& s) {
-        const auto b = s.find_first_not_of(' ');
-        return b == std::string::npos ? std::string() : s.substr(b);
-    };
-    return row.unit + '\t' + trim(row.shown) + '\n';
+    return row.unit + '\t' + std::string(engine::TrimmedStart(row.shown, engine::kSpaces)) + '\n';
 }
 
 std::string AllUnitsText(const AllUnitsTable& t) {

@@ -13,6 +13,7 @@
 #include "engine/grammar.h"
 #include "engine/number_text.h"
 #include "engine/temperature.h"
+#include "engine/text_match.h"
 #include "engine/unit_list.h"
 #include "engine/value_reading.h"
 #include "engine/value_text.h"
@@ -23,12 +24,6 @@ namespace {
 
 using engine::kErrorCaption;
 using engine::kNumberFormats;
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
 
 // The lines of the conversion's explanation about the parts that did not convert, and its
 // notes, each on a line of its own: details under the one sentence of the reason.
@@ -67,8 +62,8 @@ std::string result_hint(const Form2& f, const engine::UnitTable& table) {
     if (!f.converter_mode()) return {};
     const std::string category = f.Combo5.text();
     if (category == kNumberFormats || engine::LeadingNumber(f.Text3.text()) == 0) return {};
-    const std::string from(trim(f.Text2.text()));
-    const std::string to(trim(f.Text4.text()));
+    const std::string from(engine::Trimmed(f.Text2.text()));
+    const std::string to(engine::Trimmed(f.Text4.text()));
     if (from.empty() || to.empty()) return {};
     // Units listed ("ft;in") have no single factor either.
     if (!engine::ParseUnitList(from).empty() || !engine::ParseUnitList(to).empty()) return {};

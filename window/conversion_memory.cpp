@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/ascii_case.h"
+#include "engine/text_match.h"
 #include "reference/compared_texts.h"
 
 namespace velmora::window {
@@ -24,11 +25,8 @@ bool typed_on(const std::string& before, const std::string& now) {
     return longer.compare(0, shorter.size(), shorter) == 0;
 }
 
-std::string trimmed(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
+// Without the spaces around it; tabs are kept.
+std::string trimmed(std::string_view s) { return std::string(engine::Trimmed(s, engine::kSpaces)); }
 
 int index_of(const std::vector<std::string>& items, const std::string& wanted) {
     const auto it = std::find(items.begin(), items.end(), wanted);

@@ -7,8 +7,9 @@
 #include <utility>
 
 #include "dictionary/term_list.h"
+#include "engine/ascii_case.h"
 #include "engine/currency_codes.h"
-#include "platform/text_case.h"
+#include "engine/text_match.h"
 #include "reference/compared_texts.h"
 #include "window/form2.h"
 #include "window/unit_file.h"
@@ -16,29 +17,9 @@
 namespace velmora::window {
 namespace {
 
-std::string folded(std::string_view s) {
-    std::string out(s.size(), ' ');
-    std::transform(s.begin(), s.end(), out.begin(), [](char c) { return static_cast<char>(platform::fold_case(c)); });
-    return out;
-}
-
-std::string upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
-std::string_view trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t");
-    return s.substr(first, last - first + 1);
-}
-
 // The rank of text for a folded query, or nothing when it does not contain it.
 std::optional<MatchRank> rank_of(std::string_view text, const std::string& query) {
-    const std::string t = folded(text);
+    const std::string t = engine::ToLower(text);
     const auto at = t.find(query);
     if (at == std::string::npos) return std::nullopt;
     if (t.size() == query.size()) return MatchRank::Exact;
@@ -54,11 +35,12 @@ std::string as_written(const std::string& name, const std::map<std::string, std:
     if (name.size() > 1) {
         for (const auto& [letter, written] : kPrefixes) {
             if (name.front() != letter) continue;
-            if (const auto it = spelled.find(name.substr(1)); it != spelled.end() && it->second != folded(it->second))
+            if (const auto it = spelled.find(name.substr(1));
+                it != spelled.end() && it->second != engine::ToLower(it->second))
                 return std::string(1, written) + it->second;
         }
     }
-    return folded(name);
+    return engine::ToLower(name);
 }
 
 void rank_hits(std::vector<FindHit>& hits) {
@@ -71,7 +53,7 @@ bool select_in_side_list(Form2& f, std::string_view text) {
     auto it = std::find(items.begin(), items.end(), text);
     if (it == items.end())
         it = std::find_if(items.begin(), items.end(),
-                          [text](const std::string& s) { return platform::equal_ignoring_case(s, text); });
+                          [text](const std::string& s) { return engine::EqualIgnoringCase(s, text); });
     if (it == items.end()) return false;
     f.List1.set_list_index(static_cast<int>(it - items.begin()));
     return true;
@@ -107,7 +89,7 @@ FindIndex FindIndex::Build(const Form2& form, const engine::UnitTable& table) {
     std::map<std::string, std::string> spelled;          // upper-case unit -> as the unit file first writes it
     UnitFileReader reader(form.files(), UnitFilePath(form.files(), form.data_folder()));
     for (UnitRecord r; reader.next(r);) {
-        const std::string key = upper(r.unit);
+        const std::string key = engine::ToUpper(r.unit);
         spelled.try_emplace(key, r.unit);
         if (!seen.insert({key, r.category}).second) continue;
         units.push_back({r.unit, r.category});
@@ -130,7 +112,7 @@ FindIndex FindIndex::Build(const Form2& form, const engine::UnitTable& table) {
     for (int slot = 1; slot <= table.group_size(engine::kCurrencyGroup); ++slot) {
         const std::string& name = table.name(engine::kCurrencyGroup, slot);
         if (name.empty() || table.factor(engine::kCurrencyGroup, slot) == 0) continue;
-        if (seen.insert({name, currencies}).second) units.push_back({folded(name), currencies});
+        if (seen.insert({name, currencies}).second) units.push_back({engine::ToLower(name), currencies});
         if (const auto code = engine::CurrencyCodeOf(name);
             code && seen.insert({std::string(*code), currencies}).second)
             units.push_back({std::string(*code), currencies});
@@ -145,7 +127,7 @@ FindIndex FindIndex::Build(const Form2& form, const engine::UnitTable& table) {
 }
 
 std::vector<FindGroup> FindIndex::Search(std::string_view query, FindKind first) const {
-    const std::string q = folded(trimmed(query));
+    const std::string q = engine::ToLower(engine::Trimmed(query));
     std::vector<FindGroup> groups;
     if (q.empty()) return groups;
 

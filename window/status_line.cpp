@@ -22,12 +22,6 @@
 namespace velmora::window {
 namespace {
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
 bool number_formats(const CalculationRecord& r) { return r.category == reference::kNumberFormats; }
 
 std::string full(double x) { return engine::FormatSignificant(x, engine::kMaxDigits); }
@@ -35,7 +29,7 @@ std::string full(double x) { return engine::FormatSignificant(x, engine::kMaxDig
 // "3.28083989501312 ft": the result and its unit.
 std::string quantity(std::string_view number, std::string_view unit) {
     std::string s(number);
-    if (!trim(unit).empty()) s += " " + std::string(trim(unit));
+    if (!engine::Trimmed(unit).empty()) s += " " + std::string(engine::Trimmed(unit));
     return s;
 }
 
@@ -55,22 +49,14 @@ std::string parameter_clause(const CalculationRecord& r, const reference::Shared
 // Unit names of the table closest to name (upper case), by edit distance: at most three,
 // each within a third of the name's length.
 std::vector<std::string> nearest_units(const engine::UnitTable& table, const std::string& name) {
-    const std::size_t limit = std::max<std::size_t>(1, name.size() / 3);
-    std::vector<std::pair<std::size_t, std::string>> found;
+    std::vector<std::string> units;
     for (int group = 1; group <= 46; ++group) {
         for (int slot = 1; slot <= table.group_size(group); ++slot) {
             const std::string& unit = table.name(group, slot);
-            if (unit.empty() || unit == name) continue;
-            const std::size_t d = engine::EditDistance(name, unit);
-            if (d > limit) continue;
-            const bool known = std::any_of(found.begin(), found.end(), [&](const auto& f) { return f.second == unit; });
-            if (!known) found.emplace_back(d, unit);
+            if (unit != name) units.push_back(unit);
         }
     }
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < found.size() && i < 3; ++i) out.push_back(found[i].second);
-    return out;
+    return engine::NearestByEdits(name, units, 3, std::max<std::size_t>(1, name.size() / 3));
 }
 
 // The reason the engine's explanation gives for the first part that does not convert, with
@@ -102,7 +88,7 @@ std::string unit_reason(const CalculationRecord& r, const engine::UnitTable& tab
 
 // What the value text alone keeps from a result: none, no number, a number out of range.
 std::string value_reason(const CalculationRecord& r) {
-    const std::string_view value = trim(r.value);
+    const std::string_view value = engine::Trimmed(r.value);
     if (value.empty()) return "No result: there is no value to convert";
     const std::optional<double> read = engine::ReadLeadingNumber(value);
     if (!read) return "No result: no number in the value \"" + std::string(value) + "\"";
@@ -119,9 +105,9 @@ std::string range_reason(const CalculationRecord& r, const engine::UnitTable& ta
     const double factor = engine::LeadingNumber(one.text);
     const double x = engine::LeadingNumber(r.value);
     const double y = x * factor;
-    const std::string shown = std::string(trim(r.value)) + " " + std::string(trim(r.from));
-    if (!std::isfinite(y)) return shown + " is too large to convert to " + std::string(trim(r.to));
-    if (y == 0 && x != 0) return shown + " is too small to convert to " + std::string(trim(r.to));
+    const std::string shown = std::string(engine::Trimmed(r.value)) + " " + std::string(engine::Trimmed(r.from));
+    if (!std::isfinite(y)) return shown + " is too large to convert to " + std::string(engine::Trimmed(r.to));
+    if (y == 0 && x != 0) return shown + " is too small to convert to " + std::string(engine::Trimmed(r.to));
     return {};
 }
 
@@ -130,8 +116,8 @@ std::string range_reason(const CalculationRecord& r, const engine::UnitTable& ta
 std::string FailureSentence(const CalculationRecord& r, const engine::UnitTable& table,
                             const reference::SharedValues& shared) {
     if (!r.valid || r.dictionary || r.ok) return {};
-    const std::string from(trim(r.from));
-    const std::string to(trim(r.to));
+    const std::string from(engine::Trimmed(r.from));
+    const std::string to(engine::Trimmed(r.to));
     if (!r.message.empty()) return "No result: " + r.message;
     if (!r.value_refusal.empty()) return "No result: " + r.value_refusal;
     if (r.parameter == Parameter::Density && engine::LeadingNumber(shared.gDensity) == 0)
@@ -141,7 +127,7 @@ std::string FailureSentence(const CalculationRecord& r, const engine::UnitTable&
     if (to.empty()) return "No result: there is no unit to convert to";
     if (from.empty()) return "No result: there is no unit to convert from";
     std::string s = "No conversion from \"" + from + "\" to \"" + to + "\"";
-    if (number_formats(r)) return s + " for \"" + std::string(trim(r.value)) + "\"";
+    if (number_formats(r)) return s + " for \"" + std::string(engine::Trimmed(r.value)) + "\"";
     if (std::string why = value_reason(r); !why.empty()) return why;
     if (std::string why = unit_reason(r, table); !why.empty()) return s + ": " + why;
     if (std::string range = range_reason(r, table); !range.empty()) return "No result: " + range;
@@ -150,7 +136,8 @@ std::string FailureSentence(const CalculationRecord& r, const engine::UnitTable&
 
 std::string ResultSentence(const CalculationRecord& r, const reference::SharedValues& shared) {
     if (!r.valid || r.dictionary || !r.ok) return {};
-    if (number_formats(r)) return quantity(trim(r.value), r.from) + " = " + quantity(trim(r.raw), r.to);
+    if (number_formats(r))
+        return quantity(engine::Trimmed(r.value), r.from) + " = " + quantity(engine::Trimmed(r.raw), r.to);
     const engine::NumberOptions o{r.decimal_comma};
     const std::string value = !r.value_written.empty()
                                   ? r.value_written
@@ -171,8 +158,8 @@ std::string StatusSentence(const CalculationRecord& r, const engine::UnitTable& 
                            const reference::SharedValues& shared) {
     if (!r.valid) return {};
     if (r.dictionary) {
-        if (r.found) return "Definition of \"" + std::string(trim(r.term)) + "\"";
-        return "\"" + std::string(trim(r.term)) + "\" is not in the dictionary";
+        if (r.found) return "Definition of \"" + std::string(engine::Trimmed(r.term)) + "\"";
+        return "\"" + std::string(engine::Trimmed(r.term)) + "\" is not in the dictionary";
     }
     if (r.ok) return ResultSentence(r, shared);
 
@@ -207,7 +194,7 @@ std::string spreadsheet_number(const CalculationRecord& r) {
 
 std::string SpreadsheetNumber(const CalculationRecord& r) {
     if (!r.valid || r.dictionary || !r.ok) return {};
-    if (number_formats(r)) return std::string(trim(r.raw));
+    if (number_formats(r)) return std::string(engine::Trimmed(r.raw));
     return engine::WithDecimalSeparator(spreadsheet_number(r), {r.decimal_comma});
 }
 

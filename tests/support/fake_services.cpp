@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/text_case.h"
+#include "engine/ascii_case.h"
 
 namespace velmora::test {
 
@@ -90,7 +90,7 @@ std::optional<std::filesystem::path> FakeFileSystem::find_ignoring_case(const st
         const std::string file_name = path.filename().string();
         if (file_name == name) return path;
         // The map is in name order, so the first match is the one to keep.
-        if (!best && platform::equal_ignoring_case(file_name, name)) best = path;
+        if (!best && engine::EqualIgnoringCase(file_name, name)) best = path;
     }
     return best;
 }
