@@ -18,6 +18,8 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
+bool has_nul(const std::string& s) { return s.find('\0') != std::string::npos; }
+
 }  // namespace
 
 QWidget* QtDialogs::parent() const { return parent_ ? parent_.data() : QApplication::activeWindow(); }
@@ -59,14 +61,19 @@ bool QtDialogs::copy_text(const std::string& text) {
 }
 
 bool QtLauncher::start(const std::string& program, const std::vector<std::string>& arguments, platform::WindowStyle) {
-    if (program.empty()) return false;
+    // A NUL would cut the text short on its way to the program: refuse rather than start
+    // something other than asked.
+    if (program.empty() || has_nul(program)) return false;
     QStringList args;
-    for (const std::string& a : arguments) args.push_back(qs(a));
+    for (const std::string& a : arguments) {
+        if (has_nul(a)) return false;
+        args.push_back(qs(a));
+    }
     return QProcess::startDetached(qs(program), args);
 }
 
 bool QtLauncher::open(const std::string& target) {
-    if (target.empty()) return false;
+    if (target.empty() || has_nul(target)) return false;
     const QString t = qs(target);
     const QUrl url = t.contains(QLatin1String("://")) ? QUrl(t) : QUrl::fromLocalFile(t);
     return QDesktopServices::openUrl(url);

@@ -30,10 +30,13 @@ private:
 class QtLauncher : public platform::Launcher {
 public:
     // The program is looked up in PATH when it has no folder; its arguments reach it as they
-    // are. A maximized window cannot be asked of another program here: the style is a wish.
+    // are, through no shell. false when it cannot be started, or when the program or an
+    // argument holds a NUL byte. A maximized window cannot be asked of another program here:
+    // the style is a wish.
     bool start(const std::string& program, const std::vector<std::string>& arguments,
                platform::WindowStyle style) override;
-    // A path, or an address with a scheme ("https://..."), handed to the desktop.
+    // A path, or an address with a scheme ("https://..."), handed to the desktop. false for an
+    // empty target, one with a NUL byte, or when the desktop's opener cannot be started.
     bool open(const std::string& target) override;
 };
 

@@ -173,24 +173,6 @@ void Control::set_font(Font font) {
     notify(Property::Font);
 }
 
-void Control::set_font_name(std::string name) {
-    Font f = font_;
-    f.name = std::move(name);
-    set_font(std::move(f));
-}
-
-void Control::set_font_size(double size) {
-    Font f = font_;
-    f.size = size;
-    set_font(std::move(f));
-}
-
-void Control::set_font_bold(bool bold) {
-    Font f = font_;
-    f.bold = bold;
-    set_font(std::move(f));
-}
-
 void Control::set_font_underline(bool underline) {
     Font f = font_;
     f.underline = underline;

@@ -168,9 +168,6 @@ public:
 
     const Font& font() const noexcept { return font_; }
     void set_font(Font font);
-    void set_font_name(std::string name);
-    void set_font_size(double size);
-    void set_font_bold(bool bold);
     void set_font_underline(bool underline);
 
     // Unset means the platform's default colour.

@@ -6,7 +6,7 @@
 
 namespace velmora::platform {
 
-TextBox::TextBox(std::string name, Lines lines) : Control(std::move(name)), lines_(lines) {}
+TextBox::TextBox(std::string name) : Control(std::move(name)) {}
 
 void TextBox::set_text(std::string text) {
     if (text_ == text) return;

@@ -8,13 +8,9 @@
 
 namespace velmora::platform {
 
-enum class Lines { Single, Multi };
-
 class TextBox : public Control {
 public:
-    explicit TextBox(std::string name, Lines lines = Lines::Single);
-
-    bool multi_line() const noexcept { return lines_ == Lines::Multi; }
+    explicit TextBox(std::string name);
 
     const std::string& text() const noexcept { return text_; }
     // A different text raises Change and puts the caret at the start; the same text raises
@@ -47,7 +43,6 @@ public:
 private:
     void set_selection(int start, int length);
 
-    Lines lines_;
     std::string text_;
     int sel_start_ = 0;
     int sel_length_ = 0;

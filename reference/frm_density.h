@@ -66,8 +66,6 @@ public:
     // When the prompt asks for kind, its fields go back to the value of that kind in use (a
     // category about to ask for the other kind).
     void reset_if_asking_for(PromptKind kind);
-    // The kind the prompt asks for: the last one loaded, a density at first.
-    PromptKind kind() const noexcept { return kind_; }
 
     // A value as the prompt shows it: amount, unit and the material it was picked from.
     struct InUse {

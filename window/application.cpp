@@ -28,9 +28,6 @@ public:
         app_.prompt_->Open(caption, side_list_category);
     }
     void reset_if_asking_for(reference::PromptKind kind) override { app_.prompt_->reset_if_asking_for(kind); }
-    void accept(std::string_view kind, std::string_view amount, std::string_view unit) override {
-        app_.prompt_->accept(kind, amount, unit);
-    }
 
     void load(platform::ListBox& List2, platform::ListBox& List4) override {
         const ApplicationServices& s = app_.services_;

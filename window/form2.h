@@ -75,7 +75,7 @@ public:
     platform::TextBox Text4{"Text4"};
     platform::ListBox List2{"List2"};
     platform::ListBox List4{"List4"};
-    platform::TextBox Text3{"Text3", platform::Lines::Multi};
+    platform::TextBox Text3{"Text3"};  // several lines
     platform::CheckBox Check1{"Check1"};
     platform::Label Label3{"Label3"};
     platform::CommandButton Command5{"Command5"};
@@ -88,7 +88,7 @@ public:
     platform::TextBox Text5{"Text5"};
     platform::ComboBox Combo7{"Combo7", platform::ComboStyle::Editable};
     platform::ComboBox Combo8{"Combo8", platform::ComboStyle::Editable};
-    platform::TextBox Text6{"Text6", platform::Lines::Multi};
+    platform::TextBox Text6{"Text6"};  // several lines
     platform::CheckBox Check2{"Check2"};
     platform::Label Label2{"Label2"};
     platform::CommandButton Command4{"Command4"};

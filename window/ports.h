@@ -21,8 +21,6 @@ public:
     // When the prompt asks for kind, its fields go back to the value of that kind in use
     // (the category combo's special blocks).
     virtual void reset_if_asking_for(reference::PromptKind kind) = 0;
-    // Enters a value and its unit and presses OK, as a user would.
-    virtual void accept(std::string_view kind, std::string_view amount, std::string_view unit) = 0;
 };
 
 class RatesPort {
@@ -61,7 +59,6 @@ struct NullDensityPrompt : DensityPromptPort {
     void prepare(std::string_view, platform::Label&) override {}
     void open(std::string_view, std::string_view) override {}
     void reset_if_asking_for(reference::PromptKind) override {}
-    void accept(std::string_view, std::string_view, std::string_view) override {}
 };
 struct NullRates : RatesPort {
     void load(platform::ListBox&, platform::ListBox&) override {}

@@ -23,7 +23,7 @@ protected:
         Text3.on_change = [this] { label_visible_at_change.push_back(Label1.visible()); };
     }
 
-    platform::TextBox Text3{"Text3", platform::Lines::Multi};
+    platform::TextBox Text3{"Text3"};
     platform::Label Label1{"Label1"};
     std::vector<bool> label_visible_at_change;
 };

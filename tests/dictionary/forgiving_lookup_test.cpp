@@ -92,7 +92,7 @@ TEST(ForgivingLookupTest, TheEmptyTextStaysAMissWithoutANote) {
 }
 
 TEST(ForgivingLookupTest, DefineTermForgivingWritesTheBoxAndTheLabel) {
-    platform::TextBox Text3{"Text3", platform::Lines::Multi};
+    platform::TextBox Text3{"Text3"};
     platform::Label Label1{"Label1"};
     Label1.set_caption("Error !");
     DefineTermForgiving("reynolds", Text3, Label1);

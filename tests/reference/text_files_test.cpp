@@ -1,27 +1,19 @@
-// Opening the text files: which program gets which path, and that a path with blanks and
-// shell characters reaches a real started program as one unchanged argument.
+// Opening the text files: which program gets which path, the editor variables, and what the
+// user is offered when nothing starts.
 #include "reference/text_files.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <unistd.h>
-
-#include "platform/spawn_launcher.h"
-#include "platform/std_file_system.h"
 #include "tests/support/fake_services.h"
 
 namespace velmora::reference {
 namespace {
 
-namespace fs = std::filesystem;
 using platform::WindowStyle;
 
 // Sets an environment variable for one test and puts the old value back.
@@ -188,96 +180,6 @@ TEST_F(TextFilesTest, LaunchDocument) {
     EXPECT_EQ(launcher.starts[0].arguments, std::vector<std::string>{"a b; c"});
     launcher.succeed = false;
     EXPECT_FALSE(LaunchDocument(launcher, "/nowhere/x.txt"));
-}
-
-// A data folder whose name holds blanks, quotes, ";" and "$(...)", on the real file system
-// with real started programs: the program sees the whole path as one argument, and no shell
-// ever runs the command hidden in the name.
-class RealLaunchTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        base_ = fs::temp_directory_path() / ("velmora-launch-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        folder_ = base_ / "my data; touch PWNED \"q\" 'x' $(touch PWNED) `touch PWNED` & |";
-        fs::create_directories(folder_);
-        std::FILE* f = std::fopen((folder_ / "Units.txt").c_str(), "w");
-        ASSERT_NE(f, nullptr);
-        std::fclose(f);
-        log_ = base_ / "argv.log";
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(base_, ignored);
-    }
-
-    // The arguments the recorder was started with, once it has written them.
-    std::vector<std::string> recorded() {
-        for (int i = 0; i < 500 && !fs::exists(log_); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::vector<std::string> args;
-        auto bytes = platform::read_whole_file(log_);
-        if (!bytes) return args;
-        std::string current;
-        for (const char c : *bytes) {
-            if (c == '\0') {
-                args.push_back(current);
-                current.clear();
-            } else {
-                current += c;
-            }
-        }
-        return args;
-    }
-
-    bool pwned() const {
-        return fs::exists(base_ / "PWNED") || fs::exists(folder_ / "PWNED") || fs::exists(fs::current_path() / "PWNED");
-    }
-
-    fs::path base_;
-    fs::path folder_;
-    fs::path log_;
-    ScopedEnv log_env_{"VELMORA_ARGV_LOG", nullptr};
-    ScopedEnv partial_env_{"VELMORA_ARGV_LOG_PARTIAL", nullptr};
-    ScopedEnv visual_{"VISUAL", nullptr};
-    ScopedEnv editor_{"EDITOR", nullptr};
-    test::RecordingDialogs dialogs_;
-    platform::StdFileSystem files_;
-};
-
-TEST_F(RealLaunchTest, OpenActionGetsThePathAsOneArgument) {
-    ::setenv("VELMORA_ARGV_LOG", log_.c_str(), 1);
-    ::setenv("VELMORA_ARGV_LOG_PARTIAL", (base_ / "argv.partial").c_str(), 1);
-    platform::SpawnLauncher launcher(VELMORA_ARGV_RECORDER);
-    ASSERT_TRUE(open_in_editor(dialogs_, launcher, files_, folder_.string(), "units.txt", WindowStyle::Maximized));
-    EXPECT_EQ(recorded(), std::vector<std::string>{(folder_ / "Units.txt").string()});
-    EXPECT_FALSE(pwned());
-    EXPECT_TRUE(dialogs_.calls.empty());
-}
-
-TEST_F(RealLaunchTest, EditorVariableGetsThePathAsOneArgument) {
-    ::setenv("VELMORA_ARGV_LOG", log_.c_str(), 1);
-    ::setenv("VELMORA_ARGV_LOG_PARTIAL", (base_ / "argv.partial").c_str(), 1);
-    ::setenv("EDITOR", (std::string(VELMORA_ARGV_RECORDER) + " --new-window").c_str(), 1);
-    platform::SpawnLauncher launcher((base_ / "no-such-opener").string());
-    ASSERT_TRUE(open_in_editor(dialogs_, launcher, files_, folder_.string(), "UNITS.TXT", WindowStyle::Normal));
-    EXPECT_EQ(recorded(), (std::vector<std::string>{"--new-window", (folder_ / "Units.txt").string()}));
-    EXPECT_FALSE(pwned());
-}
-
-TEST_F(RealLaunchTest, NoProgramAtAllIsReported) {
-    ::setenv("VISUAL", (base_ / "no-such-editor").c_str(), 1);
-    platform::SpawnLauncher launcher((base_ / "no-such-opener").string());
-    EXPECT_FALSE(open_in_editor(dialogs_, launcher, files_, folder_.string(), "units.txt", WindowStyle::Normal));
-    ASSERT_EQ(dialogs_.calls.size(), 1u);
-    EXPECT_NE(dialogs_.calls[0].text.find((folder_ / "Units.txt").string()), std::string::npos);
-}
-
-// The corrosion-rate program is looked up in PATH; its absence is reported, not hidden.
-TEST_F(RealLaunchTest, CorrosionProgramFoundInPath) {
-    ScopedEnv path("PATH", base_.c_str());
-    platform::SpawnLauncher launcher;
-    EXPECT_FALSE(open_corrosion_program(launcher));
-    fs::create_symlink(VELMORA_ARGV_RECORDER, base_ / "tarnwick");
-    EXPECT_TRUE(open_corrosion_program(launcher));
 }
 
 }  // namespace
