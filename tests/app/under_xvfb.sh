@@ -9,7 +9,7 @@ trap '[ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true; rm -rf "$tmp"' EXIT
 chmod 700 "$tmp"
 Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
 xvfb=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     [ -s "$tmp/display" ] && break
     kill -0 "$xvfb" 2>/dev/null || break
     sleep 0.1
