@@ -35,20 +35,13 @@ wait_mark() {
 wait_mark ready || { echo "FAIL: the shell did not read its rc file"; exit 1; }
 
 screen() { tmux_ capture-pane -p -t "$session" -S -50; }
-# Waits until the screen holds a text, for at most 30 seconds (completion runs the tool).
-wait_for() {
+# Waits until grep with the options given finds a text on the screen, for at most 30
+# seconds (completion runs the tool): -qF anywhere, -qxF as a whole line (the screen keeps
+# no blanks at the end of a line).
+wait_screen() {
   local i
   for ((i = 0; i < 300; i++)); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-# The same for a whole line (the screen keeps no blanks at the end of a line).
-wait_for_line() {
-  local i
-  for ((i = 0; i < 300; i++)); do
-    screen | grep -qxF -- "$1" && return 0
+    screen | grep "$1" -- "$2" && return 0
     sleep 0.1
   done
   return 1
@@ -75,13 +68,13 @@ run_case() {
   clear_screen
   tmux_ send-keys -t "$session" -l "$typed"
   for k in $keys; do tmux_ send-keys -t "$session" "$k"; sleep 0.5; done
-  if ! wait_for_line "$ ${wanted% }"; then
+  if ! wait_screen -qxF "$ ${wanted% }"; then
     fail "$name: the line is not \"$wanted\":"; screen | grep -v '^$' | tail -5
     return
   fi
   tmux_ send-keys -t "$session" -l "$rest"'> /dev/null; echo "<<status $?>>"'
   tmux_ send-keys -t "$session" Enter
-  wait_for "<<status 0>>" || { fail "$name: the completed command failed:"; screen | grep -v '^$' | tail -5; }
+  wait_screen -qF "<<status 0>>" || { fail "$name: the completed command failed:"; screen | grep -v '^$' | tail -5; }
 }
 
 run_case "a quoted name with a blank" "velmora-cli units 'Lens p" Tab "velmora-cli units 'Lens power' "
@@ -95,7 +88,7 @@ run_case "a verb" 'velmora-cli conv' Tab 'velmora-cli convert ' "1 ft in "
 clear_screen
 tmux_ send-keys -t "$session" -l "velmora-cli convert --category Density 1 lb/ft"
 tmux_ send-keys -t "$session" Tab; sleep 0.5; tmux_ send-keys -t "$session" Tab
-if wait_for "lb/ft^3"; then
+if wait_screen -qF "lb/ft^3"; then
   screen | grep -qF 'lb/ft\^' && fail "candidates are shown escaped: $(screen | grep -F 'lb/ft\^' | head -2)"
 else
   fail "no unit candidates listed"; screen | tail -5
