@@ -74,6 +74,19 @@ const std::vector<Symbol>& symbols() {
             {"Wh", 3600, energy, "energy", true},
             {"Ah", 3600, charge, "electric charge", true},
             {"VA", 1, power, "power", true},
+            // Binary multiples of the byte and the bit (IEC 80000-13), and the JEDEC KB of
+            // 1024 bytes, whose capital K is no SI prefix.
+            {"KiB", 8 * 0x1p10, information, "information", false},
+            {"MiB", 8 * 0x1p20, information, "information", false},
+            {"GiB", 8 * 0x1p30, information, "information", false},
+            {"TiB", 8 * 0x1p40, information, "information", false},
+            {"PiB", 8 * 0x1p50, information, "information", false},
+            {"EiB", 8 * 0x1p60, information, "information", false},
+            {"Kibit", 0x1p10, information, "information", false},
+            {"Mibit", 0x1p20, information, "information", false},
+            {"Gibit", 0x1p30, information, "information", false},
+            {"Tibit", 0x1p40, information, "information", false},
+            {"KB", 8 * 0x1p10, information, "information", false},
         };
     }();
     return kSymbols;
@@ -172,6 +185,16 @@ const Alias kAliases[] = {
     {"KBPS", {{{"BIT", 44, 1}, {"S", 3, -1}}}, 1E+03},
     {"MBPS", {{{"BIT", 44, 1}, {"S", 3, -1}}}, 1E+06},
     {"GBPS", {{{"BIT", 44, 1}, {"S", 3, -1}}}, 1E+09},
+    // Trade names of quantities the table has no group for: mud weight and density (pounds
+    // per US gallon, per cubic foot), line loads (pounds-force and kips per foot).
+    {"PPG", {{{"LB", 2, 1}, {"GAL", 10, -1}}}},
+    {"PCF", {{{"LB", 2, 1}, {"FT", 1, -3}}}},
+    {"PLF", {{{"LBF", 7, 1}, {"FT", 1, -1}}}},
+    {"KLF", {{{"LBF", 7, 1}, {"FT", 1, -1}}}, 1000},
+    // The other readings of names the table gives to another quantity: the ounce-force of
+    // torque (ozf in), the ton of refrigeration of air flow per ton (cfm/ton).
+    {"OZF", {{{"OUNCEFORCE", 7, 1}}}},
+    {"TON", {{{"TR", 11, 1}}}},
 };
 
 // The further names by name.

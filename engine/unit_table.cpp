@@ -121,7 +121,19 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"MILE(US)", 0.0254 * 3937 / 6336000},
      {"SURVEYMILE", 0.0254 * 3937 / 6336000},
      {"MILE (NAUTICAL)", 0.0254 / 1852},
-     {"A.U.", 0.0254 / 149597870700}},
+     {"A.U.", 0.0254 / 149597870700},
+     // The US survey foot, 1200/3937 m, and the mile of 5280 of them.
+     {"US SURVEY FOOT", 0.0254 * 3937 / 1200},
+     {"US SURVEY FEET", 0.0254 * 3937 / 1200},
+     {"SURVEY FOOT", 0.0254 * 3937 / 1200},
+     {"SURVEY FEET", 0.0254 * 3937 / 1200},
+     {"FTUS", 0.0254 * 3937 / 1200},
+     {"US SURVEY MILE", 0.0254 * 3937 / 6336000},
+     {"SURVEY MILE", 0.0254 * 3937 / 6336000},
+     // Gunter's chain (66 ft) and its link (1/100 chain), as surveyors abbreviate them.
+     {"CH", 1.0 / 792},
+     {"LINK", 1 / 7.92},
+     {"LI", 1 / 7.92}},
     // Group 2: mass, base LB. The kilogram is 1 / 0.45359237 pound; the slug is
     // 1 lbf s^2/ft (gn / 0.3048 lb), the pound 16 ounces, 256 avoirdupois drams and 7000 grains.
     {{"LB", 1},
@@ -169,7 +181,9 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"SCRUPLES", 7000.0 / 20},
      {"A.M.U.", kPound / 1.66053906660E-27},
      {"E.M.U.", kPound / 9.1093837015E-31},
-     {"ELECTRON MASS UNIT", kPound / 9.1093837015E-31}},
+     {"ELECTRON MASS UNIT", kPound / 9.1093837015E-31},
+     {"GR", 7000},
+     {"GRAINS", 7000}},
     // Group 3: time, base HR (slot 3)
     {{"S", 3600},
      {"MIN", 60},
@@ -219,9 +233,48 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"BRITISH THERMAL UNIT", 1},
      {"ELECTRON VOLT", kBtu / 1.602176634E-19},
      {"MEV", kBtu / 1.602176634E-13},
-     {"KILOWATT HOUR", kBtu / 3600000}},
+     {"KILOWATT HOUR", kBtu / 3600000},
+     // Oil and gas: MM is a million in the trade's Roman counting. A dekatherm is ten
+     // therms; a barrel of oil equivalent 5.8 MMBtu; a tonne of oil equivalent 10 Gcal
+     // and of coal equivalent 7 Gcal (international table calories).
+     {"MMBTU", 1 / 1E+06},
+     {"DTH", 1 / 1E+06},
+     {"DEKATHERM", 1 / 1E+06},
+     {"BOE", 1 / 5.8E+06},
+     {"TOE", kBtu / 4.1868E+10},
+     {"KTOE", kBtu / 4.1868E+13},
+     {"MTOE", kBtu / 4.1868E+16},
+     {"TCE", kBtu / 2.93076E+10}},
     // Group 5: temperature interval, base F (absolute scales convert elsewhere)
-    {{"F", 1}, {"C", 1 / 1.8}, {"R", 1}, {"K", 1 / 1.8}},
+    {{"F", 1},
+     {"C", 1 / 1.8},
+     {"R", 1},
+     {"K", 1 / 1.8},
+     // further names: differences, never a point on a scale ("\xCE\x94" is the capital delta;
+     // the degree sign reads as DEG)
+     {"\xCE\x94"
+      "DEGF",
+      1},
+     {"\xCE\x94"
+      "DEGC",
+      1 / 1.8},
+     {"\xCE\x94"
+      "DEGR",
+      1},
+     {"\xCE\x94"
+      "K",
+      1 / 1.8},
+     {"\xCE\x94"
+      "F",
+      1},
+     {"\xCE\x94"
+      "C",
+      1 / 1.8},
+     {"DELTA_DEGF", 1},
+     {"DELTA_DEGC", 1 / 1.8},
+     {"DELTA_K", 1 / 1.8},
+     {"DEGF DIFFERENCE", 1},
+     {"DEGC DIFFERENCE", 1 / 1.8}},
     // Group 6: plane angle, base DEG
     {{"DEG", 1},
      {"RAD", kPi / 180},
@@ -296,7 +349,20 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"BARYE", 1013250},
      {"ATMOSPHERE", 1},
      {"INHG", 101325 / (kMmHg * 25.4)},
-     {"MMH2O", 101325 / kStandardGravity}},
+     {"MMH2O", 101325 / kStandardGravity},
+     {"MH2O", 101325 / kStandardGravity / 1000},
+     {"M H2O", 101325 / kStandardGravity / 1000},
+     {"MWC", 101325 / kStandardGravity / 1000},
+     {"FTWC", 101325 / kStandardGravity / 304.8},
+     {"IN. W.G.", 101325 / kStandardGravity / 25.4},
+     {"IN.W.G.", 101325 / kStandardGravity / 25.4},
+     {"IN W.G.", 101325 / kStandardGravity / 25.4},
+     {"INWG", 101325 / kStandardGravity / 25.4},
+     {"IWG", 101325 / kStandardGravity / 25.4},
+     {"IN. W.C.", 101325 / kStandardGravity / 25.4},
+     // kips and short tons-force (2000 lbf) per square foot
+     {"KSF", 101325 * 144 / (1000 * kPsi)},
+     {"TSF", 101325 * 144 / (2000 * kPsi)}},
     // Group 10: volume, base LIT (slot 7)
     {{"GAL", 1 / kGallon},
      {"UKGAL", 1 / kUkGallon},
@@ -342,7 +408,63 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"UKOZF", 1 / kUkGallon * 160},
      {"UKPINT", 1 / kUkGallon * 8},
      {"UKQUART", 1 / kUkGallon * 4},
-     {"UKBUSHEL", 1 / kUkGallon / 8}},
+     {"UKBUSHEL", 1 / kUkGallon / 8},
+     // The qualified measures: US liquid (231 in^3 gallon) and dry (2150.42 in^3 bushel),
+     // imperial (4.54609 L gallon). A fluid ounce is 1/128 US or 1/160 imperial gallon.
+     {"US GALLON", 1 / kGallon},
+     {"US GAL", 1 / kGallon},
+     {"GAL(US)", 1 / kGallon},
+     {"US LIQUID GALLON", 1 / kGallon},
+     {"IMPERIAL GALLON", 1 / kUkGallon},
+     {"IMP. GALLON", 1 / kUkGallon},
+     {"IMP GALLON", 1 / kUkGallon},
+     {"IMP. GAL", 1 / kUkGallon},
+     {"IMP GAL", 1 / kUkGallon},
+     {"UK GALLON", 1 / kUkGallon},
+     {"UK GAL", 1 / kUkGallon},
+     {"GAL(UK)", 1 / kUkGallon},
+     {"GAL(IMP)", 1 / kUkGallon},
+     {"US QUART", 1 / kGallon * 4},
+     {"US QT", 1 / kGallon * 4},
+     {"US DRY QUART", 32 / kBushel},
+     {"IMPERIAL QUART", 1 / kUkGallon * 4},
+     {"IMP. QUART", 1 / kUkGallon * 4},
+     {"IMP QUART", 1 / kUkGallon * 4},
+     {"UK QUART", 1 / kUkGallon * 4},
+     {"UK QT", 1 / kUkGallon * 4},
+     {"US PINT", 1 / kGallon * 8},
+     {"US PT", 1 / kGallon * 8},
+     {"US DRY PINT", 64 / kBushel},
+     {"IMPERIAL PINT", 1 / kUkGallon * 8},
+     {"IMP. PINT", 1 / kUkGallon * 8},
+     {"IMP PINT", 1 / kUkGallon * 8},
+     {"UK PINT", 1 / kUkGallon * 8},
+     {"UK PT", 1 / kUkGallon * 8},
+     {"FL OZ", 1 / kGallon * 128},
+     {"FL. OZ.", 1 / kGallon * 128},
+     {"FLUID OUNCE", 1 / kGallon * 128},
+     {"US FLUID OUNCE", 1 / kGallon * 128},
+     {"US FL OZ", 1 / kGallon * 128},
+     {"IMPERIAL FLUID OUNCE", 1 / kUkGallon * 160},
+     {"IMP. FLUID OUNCE", 1 / kUkGallon * 160},
+     {"IMP FLUID OUNCE", 1 / kUkGallon * 160},
+     {"IMP. FL OZ", 1 / kUkGallon * 160},
+     {"IMP FL OZ", 1 / kUkGallon * 160},
+     {"UK FLUID OUNCE", 1 / kUkGallon * 160},
+     {"UK FL OZ", 1 / kUkGallon * 160},
+     {"US BUSHEL", 1 / kBushel},
+     {"IMPERIAL BUSHEL", 1 / kUkGallon / 8},
+     {"IMP. BUSHEL", 1 / kUkGallon / 8},
+     {"IMP BUSHEL", 1 / kUkGallon / 8},
+     {"UK BUSHEL", 1 / kUkGallon / 8},
+     // Oil and gas: M is a thousand, MM a million; an acre-foot as water engineers write it.
+     {"MCF", 1 / (1E+03 * kCubicFoot)},
+     {"MMCF", 1 / (1E+06 * kCubicFoot)},
+     {"BCF", 1 / (1E+09 * kCubicFoot)},
+     {"TCF", 1 / (1E+12 * kCubicFoot)},
+     {"MBBL", 1 / (42E+03 * kGallon)},
+     {"MMBBL", 1 / (42E+06 * kGallon)},
+     {"ACFT", 1 / (43560 * kCubicFoot)}},
     // Group 11: power, base W
     {{"W", 1},
      {"HP", 1 / (550 * 0.3048 * kPoundForce)},
@@ -360,7 +482,19 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"HP(BOILER)", 1 / 9809.5},
      {"TON REFRIGERATION", 3600 / (12000 * kBtu)},
      {"LUSEC", 1 / 1.33322387415E-04},
-     {"CLUSEC", 1 / 1.33322387415E-06}},
+     {"CLUSEC", 1 / 1.33322387415E-06},
+     // The metric horsepower, 75 kgf m/s, under its names in Europe; the brake and shaft
+     // horsepower are the mechanical one. Reactive power, the var, is a watt in size.
+     {"PS", 1 / 735.49875},
+     {"CV", 1 / 735.49875},
+     {"CH", 1 / 735.49875},
+     {"HP(M)", 1 / 735.49875},
+     {"METRIC HORSEPOWER", 1 / 735.49875},
+     {"BHP", 1 / (550 * 0.3048 * kPoundForce)},
+     {"SHP", 1 / (550 * 0.3048 * kPoundForce)},
+     {"VAR", 1},
+     {"KVAR", 0.001},
+     {"MVAR", 1E-06}},
     // Group 12: resistance, base ABOHM
     {{"ABOHM", 1},
      {"OHM", 1E-09},
@@ -463,7 +597,9 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"LUMENS", 1},
      {"CANDELA", 1 / kPi}},
     // Group 24: the pure number, so "1" can stand as the numerator of 1/M
-    {{"1", 1}},
+    // The energy efficiency ratio is Btu/h of cooling per watt drawn; the coefficient of
+    // performance is W/W.
+    {{"1", 1}, {"EER", 3600 / kBtu}, {"SEER", 3600 / kBtu}, {"COP", 1}},
     // Group 25: area, base M2. A darcy passes 1 cm^3/s of a 1 cP fluid through 1 cm^2 under
     // 1 atm/cm: 1E-03 * 1E-06 * 1E-02 / (1E-04 * 101325) m^2.
     {{"M2", 1},
@@ -485,7 +621,8 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"CIRCULARMIL", 1 / (kPi / 4 * 2.54E-05 * 2.54E-05)},
      {"ACRES", 1 / (43560 * 0.3048 * 0.3048)},
      {"KCMIL", 1 / (kPi / 4 * 2.54E-05 * 2.54E-05) / 1000},
-     {"MCM", 1 / (kPi / 4 * 2.54E-05 * 2.54E-05) / 1000}},
+     {"MCM", 1 / (kPi / 4 * 2.54E-05 * 2.54E-05) / 1000},
+     {"AC", 1 / (43560 * 0.3048 * 0.3048)}},
     // Group 26: conductance, base ABMHO
     {{"ABMHO", 1},
      {"MHO", 1E+09},
@@ -625,11 +762,37 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
     // Group 43: fluidity, base RHE (1/poise)
     {{"RHE", 1}},
     // Group 44: digital information, base BYTE
-    {{"BYTE", 1}, {"BIT", 8}},
+    // The binary multiples are IEC 80000-13's (the symbols KiB, MiB are read in their exact case
+    // with the SI symbols).
+    {{"BYTE", 1},
+     {"BIT", 8},
+     // further names
+     {"BYTES", 1},
+     {"BITS", 8},
+     {"OCTET", 1},
+     {"OCTETS", 1},
+     {"KIBIBYTE", 1.0 / 1024},
+     {"MEBIBYTE", 1 / std::pow(2.0, 20)},
+     {"GIBIBYTE", 1 / std::pow(2.0, 30)},
+     {"TEBIBYTE", 1 / std::pow(2.0, 40)},
+     {"PEBIBYTE", 1 / std::pow(2.0, 50)},
+     {"EXBIBYTE", 1 / std::pow(2.0, 60)},
+     {"KIBIBIT", 8 / 1024.0},
+     {"MEBIBIT", 8 / std::pow(2.0, 20)},
+     {"GIBIBIT", 8 / std::pow(2.0, 30)},
+     {"TEBIBIT", 8 / std::pow(2.0, 40)}},
     // Group 45: lens power, base DIOPTRE (1/m)
     {{"DIOPTRE", 1}, {"DIOPTER", 1}},
     // Group 46: volume flow, base CUMEC (m^3/s; the window bridges the compounds)
-    {{"CUMEC", 1}, {"CUSEC", 1 / (kCubicFoot / 1000)}},
+    // Oil rates: barrels (42 US gal) per day, MBD a thousand of them.
+    {{"CUMEC", 1},
+     {"CUSEC", 1 / (kCubicFoot / 1000)},
+     // further names
+     {"BPD", 86400 / (42 * kGallon / 1000)},
+     {"BOPD", 86400 / (42 * kGallon / 1000)},
+     {"BWPD", 86400 / (42 * kGallon / 1000)},
+     {"MBD", 86400 / (42E+03 * kGallon / 1000)},
+     {"MBPD", 86400 / (42E+03 * kGallon / 1000)}},
 };
 
 }  // namespace
