@@ -87,6 +87,11 @@ const std::vector<Symbol>& symbols() {
             {"Gibit", 0x1p30, information, "information", false},
             {"Tibit", 0x1p40, information, "information", false},
             {"KB", 8 * 0x1p10, information, "information", false},
+            // Rates in their exact case: MBps is megabytes a second, Mbps megabits; KBps has the
+            // JEDEC KB.
+            {"bps", 1, D({{B::Information, 1}, {B::Time, -1}}), "data rate", true},
+            {"Bps", 8, D({{B::Information, 1}, {B::Time, -1}}), "data rate", true},
+            {"KBps", 8 * 0x1p10, D({{B::Information, 1}, {B::Time, -1}}), "data rate", false},
         };
     }();
     return kSymbols;
@@ -195,6 +200,10 @@ const Alias kAliases[] = {
     // torque (ozf in), the ton of refrigeration of air flow per ton (cfm/ton).
     {"OZF", {{{"OUNCEFORCE", 7, 1}}}},
     {"TON", {{{"TR", 11, 1}}}},
+    // Stock tank barrels: barrels of oil measured at standard conditions.
+    {"STB", {{{"BBL", 10, 1}}}},
+    {"MSTB", {{{"BBL", 10, 1}}}, 1E+03},
+    {"MMSTB", {{{"BBL", 10, 1}}}, 1E+06},
 };
 
 // The further names by name.

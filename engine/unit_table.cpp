@@ -133,7 +133,8 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      // Gunter's chain (66 ft) and its link (1/100 chain), as surveyors abbreviate them.
      {"CH", 1.0 / 792},
      {"LINK", 1 / 7.92},
-     {"LI", 1 / 7.92}},
+     {"LI", 1 / 7.92},
+     {"FUR", 1.0 / 7920}},
     // Group 2: mass, base LB. The kilogram is 1 / 0.45359237 pound; the slug is
     // 1 lbf s^2/ft (gn / 0.3048 lb), the pound 16 ounces, 256 avoirdupois drams and 7000 grains.
     {{"LB", 1},
@@ -244,32 +245,28 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"TOE", kBtu / 4.1868E+10},
      {"KTOE", kBtu / 4.1868E+13},
      {"MTOE", kBtu / 4.1868E+16},
-     {"TCE", kBtu / 2.93076E+10}},
+     {"TCE", kBtu / 2.93076E+10},
+     // A thousand Btu as building energy is written (kBtu/h, kBtu/ft^2).
+     {"KBTU", 1.0 / 1000},
+     // Apparent and reactive energy: a volt-ampere hour and a var hour are watt hours in size.
+     {"VAH", kBtu / 3600},
+     {"KVAH", kBtu / 3600000},
+     {"MVAH", kBtu / 3.6E+09},
+     {"VARH", kBtu / 3600},
+     {"KVARH", kBtu / 3600000},
+     {"MVARH", kBtu / 3.6E+09}},
     // Group 5: temperature interval, base F (absolute scales convert elsewhere)
     {{"F", 1},
      {"C", 1 / 1.8},
      {"R", 1},
      {"K", 1 / 1.8},
-     // further names: differences, never a point on a scale ("\xCE\x94" is the capital delta;
-     // the degree sign reads as DEG)
-     {"\xCE\x94"
-      "DEGF",
-      1},
-     {"\xCE\x94"
-      "DEGC",
-      1 / 1.8},
-     {"\xCE\x94"
-      "DEGR",
-      1},
-     {"\xCE\x94"
-      "K",
-      1 / 1.8},
-     {"\xCE\x94"
-      "F",
-      1},
-     {"\xCE\x94"
-      "C",
-      1 / 1.8},
+     // further names: differences, never a point on a scale (the degree sign reads as DEG)
+     {"ΔDEGF", 1},
+     {"ΔDEGC", 1 / 1.8},
+     {"ΔDEGR", 1},
+     {"ΔK", 1 / 1.8},
+     {"ΔF", 1},
+     {"ΔC", 1 / 1.8},
      {"DELTA_DEGF", 1},
      {"DELTA_DEGC", 1 / 1.8},
      {"DELTA_K", 1 / 1.8},
@@ -415,6 +412,7 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"US GAL", 1 / kGallon},
      {"GAL(US)", 1 / kGallon},
      {"US LIQUID GALLON", 1 / kGallon},
+     {"USG", 1 / kGallon},
      {"IMPERIAL GALLON", 1 / kUkGallon},
      {"IMP. GALLON", 1 / kUkGallon},
      {"IMP GALLON", 1 / kUkGallon},

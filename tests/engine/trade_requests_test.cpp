@@ -25,18 +25,18 @@ constexpr double kLbf = kLb * kG0;
 constexpr double kOzf = kLbf / 16;
 constexpr double kPsi = kLbf / (kIn * kIn);
 constexpr double kPsf = kLbf / (kFt * kFt);
-constexpr double kCubicFoot = kFt * kFt * kFt;                // m^3
-constexpr double kGal = 231 * kIn * kIn * kIn;                // m^3, US liquid gallon
-constexpr double kImpGal = 4.54609E-03;                       // m^3
-constexpr double kBushel = 2150.42 * kIn * kIn * kIn;         // m^3, US bushel
-constexpr double kBbl = 42 * kGal;                            // m^3
-constexpr double kAcre = 43560 * kFt * kFt;                   // m^2
-constexpr double kSurveyFoot = 1200.0 / 3937;                 // m
-constexpr double kBtu = 1055.05585262;                        // J, international table
-constexpr double kCalorie = 4.1868;                           // J, international table
-constexpr double kHp = 550 * kFt * kLbf;                      // W
-constexpr double kMetricHp = 75 * kG0;                        // W
-constexpr double kTonRefrigeration = 12000 * kBtu / 3600;     // W
+constexpr double kCubicFoot = kFt * kFt * kFt;                 // m^3
+constexpr double kGal = 231 * kIn * kIn * kIn;                 // m^3, US liquid gallon
+constexpr double kImpGal = 4.54609E-03;                        // m^3
+constexpr double kBushel = 2150.42 * kIn * kIn * kIn;          // m^3, US bushel
+constexpr double kBbl = 42 * kGal;                             // m^3
+constexpr double kAcre = 43560 * kFt * kFt;                    // m^2
+constexpr double kSurveyFoot = 1200.0 / 3937;                  // m
+constexpr double kBtu = 1055.05585262;                         // J, international table
+constexpr double kCalorie = 4.1868;                            // J, international table
+constexpr double kHp = 550 * kFt * kLbf;                       // W
+constexpr double kMetricHp = 75 * kG0;                         // W
+constexpr double kTonRefrigeration = 12000 * kBtu / 3600;      // W
 constexpr double kUValue = kBtu / 3600 / (kFt * kFt * 5 / 9);  // W/(m^2 K) in Btu/(h ft^2 F)
 constexpr double kKi = 1024;
 
@@ -80,6 +80,8 @@ constexpr Request kOilAndGas[] = {
     {"1", "MBPD", "m3/d", 1000 * kBbl},
     {"1", "MBbl", "bbl", 1000},
     {"1", "MMbbl", "m3", 1E+06 * kBbl},
+    {"1", "STB", "m3", kBbl},
+    {"2.5", "MMSTB", "MSTB", 2500},
     {"12.5", "ppg", "kg/m3", 12.5 * kLb / kGal},
     {"9.6", "lb/gal", "kg/m3", 9.6 * kLb / kGal},
     {"12", "ppg", "g/cm3", 12 * kLb / kGal / 1000},
@@ -91,15 +93,9 @@ constexpr Request kOilAndGas[] = {
 
 constexpr Request kHvac[] = {
     {"0.35", "W/m2K", "Btu/h-ft2-F", 0.35 / kUValue},
-    {"1", "Btu/(h\xC2\xB7"
-          "ft\xC2\xB2\xC2\xB7\xC2\xB0"
-          "F)",
-     "W/(m\xC2\xB2\xC2\xB7K)", kUValue},
+    {"1", "Btu/(h·ft²·°F)", "W/(m²·K)", kUValue},
     {"3.5", "m2K/W", "h-ft2-F/Btu", 3.5 * kUValue},
-    {"19", "h\xC2\xB7"
-           "ft\xC2\xB2\xC2\xB7\xC2\xB0"
-           "F/Btu",
-     "m\xC2\xB2\xC2\xB7K/W", 19 / kUValue},
+    {"19", "h·ft²·°F/Btu", "m²·K/W", 19 / kUValue},
     {"70", "gr/lb", "g/kg", 10},
     {"1", "gr/lb", "kg/kg", 1.0 / 7000},
     {"100", "grains", "g", 100 * kLb / 7000 * 1000},
@@ -123,36 +119,22 @@ constexpr Request kHvac[] = {
     {"16", "SEER", "COP", 16 * kBtu / 3600},
     {"1", "EER", "Btu/Wh", 1},
     {"1", "MBH", "kW", kBtu / 3600},
+    {"36", "kBtu/h", "kW", 36 * kBtu / 3600},
+    {"100", "kBtu/ft2", "MJ/m2", 100 * 1000 * kBtu / (kFt * kFt) / 1E+06},
 };
 
 constexpr Request kTemperatureDifferences[] = {
-    {"100", "\xCE\x94\xC2\xB0"
-            "C",
-     "\xCE\x94\xC2\xB0"
-     "F",
-     180},
-    {"10", "\xCE\x94\xC2\xB0"
-           "F",
-     "\xCE\x94\xC2\xB0"
-     "C",
-     50.0 / 9},
-    {"18", "\xCE\x94\xC2\xB0"
-           "F",
-     "K", 10},
-    {"5", "\xCE\x94K", "\xCE\x94\xC2\xB0"
-                       "F",
-     9},
-    {"1", "\xCE\x94K", "mK", 1000},
-    {"20", "\xCE\x94\xC2\xB0"
-           "C",
-     "K", 20},
+    {"100", "Δ°C", "Δ°F", 180},
+    {"10", "Δ°F", "Δ°C", 50.0 / 9},
+    {"18", "Δ°F", "K", 10},
+    {"5", "ΔK", "Δ°F", 9},
+    {"1", "ΔK", "mK", 1000},
+    {"20", "Δ°C", "K", 20},
     {"5", "delta_degC", "delta_degF", 9},
     {"9", "delta_degF", "delta_K", 5},
     {"9", "degF difference", "degC difference", 5},
-    {"9", "\xC2\xB0"
-          "F difference",
-     "K", 5},
-    {"1", "W/(m2\xC2\xB7\xCE\x94K)", "Btu/h-ft2-F", 1 / kUValue},
+    {"9", "°F difference", "K", 5},
+    {"1", "W/(m2·ΔK)", "Btu/h-ft2-F", 1 / kUValue},
 };
 
 constexpr Request kStructural[] = {
@@ -171,26 +153,22 @@ constexpr Request kStructural[] = {
     {"10", "kips", "kN", 10 * kLbf},
     {"36", "ksi", "MPa", 36 * kPsi / 1000},
     {"50", "ksi", "N/mm2", 50 * kPsi / 1000},
-    {"250", "N/mm\xC2\xB2", "ksi", 250E+06 / (1000 * kPsi)},
+    {"250", "N/mm²", "ksi", 250E+06 / (1000 * kPsi)},
     {"1", "N/mm2", "MPa", 1},
-    {"1", "kip-ft", "kN-m", kLbf * kFt},
-    {"1", "kip-in", "kN-m", kLbf * kIn},
+    {"1", "kip-ft", "kN-m", kLbf* kFt},
+    {"1", "kip-in", "kN-m", kLbf* kIn},
     {"1", "kN/m2", "psf", 1000 / kPsf},
 };
 
 constexpr Request kMechanical[] = {
-    {"1", "N\xC2\xB7m", "ozf\xC2\xB7in", 1 / (kOzf * kIn)},
-    {"10", "ozf\xC2\xB7in", "N\xC2\xB7m", 10 * kOzf * kIn},
-    {"1", "in\xC2\xB7ozf", "mN\xC2\xB7m", kOzf * kIn * 1000},
+    {"1", "N·m", "ozf·in", 1 / (kOzf * kIn)},
+    {"10", "ozf·in", "N·m", 10 * kOzf* kIn},
+    {"1", "in·ozf", "mN·m", kOzf* kIn * 1000},
     {"1", "ozf-in", "lbf-in", 1.0 / 16},
     {"1", "ozf", "N", kOzf},
-    {"1", "kgf\xC2\xB7"
-          "cm",
-     "N\xC2\xB7m", kG0 / 100},
+    {"1", "kgf·cm", "N·m", kG0 / 100},
     {"1", "kgf-m", "N-m", kG0},
-    {"1", "lbf\xC2\xB7"
-          "ft",
-     "N\xC2\xB7m", kLbf * kFt},
+    {"1", "lbf·ft", "N·m", kLbf* kFt},
     {"100", "PS", "kW", 100 * kMetricHp / 1000},
     {"1", "PS", "hp", kMetricHp / kHp},
     {"1", "CV", "kW", kMetricHp / 1000},
@@ -205,9 +183,7 @@ constexpr Request kMechanical[] = {
 constexpr Request kElectrical[] = {
     {"1", "kVA", "W", 1000},
     {"1", "MVA", "kW", 1000},
-    {"1", "V\xC2\xB7"
-          "A",
-     "W", 1},
+    {"1", "V·A", "W", 1},
     {"1", "var", "W", 1},
     {"1", "kvar", "var", 1000},
     {"1", "Mvar", "kvar", 1000},
@@ -218,11 +194,12 @@ constexpr Request kElectrical[] = {
     {"1", "kWh", "MJ", 3.6},
     {"1", "MWh", "GJ", 3.6},
     {"1", "kWh", "Btu", 3.6E+06 / kBtu},
-    {"1", "\xC2\xB5S/cm", "S/m", 1E-04},
-    {"1", "mS/cm", "\xC2\xB5S/cm", 1000},
-    {"1", "\xCE\xA9\xC2\xB7m", "\xCE\xA9\xC2\xB7"
-                               "cm",
-     100},
+    {"1", "kVAh", "kWh", 1},
+    {"500", "kvarh", "MJ", 1800},
+    {"1", "Mvarh", "kvarh", 1000},
+    {"1", "µS/cm", "S/m", 1E-04},
+    {"1", "mS/cm", "µS/cm", 1000},
+    {"1", "Ω·m", "Ω·cm", 100},
     {"1", "ohm-m", "ohm-cm", 100},
 };
 
@@ -235,8 +212,8 @@ constexpr Request kData[] = {
     {"1", "GB", "MB", 1000},
     {"1", "GiB", "MiB", kKi},
     {"1", "TB", "GiB", 1E+12 / (kKi * kKi * kKi)},
-    {"1", "TiB", "TB", kKi * kKi * kKi * kKi / 1E+12},
-    {"1", "GiB", "GB", kKi * kKi * kKi / 1E+09},
+    {"1", "TiB", "TB", kKi* kKi* kKi* kKi / 1E+12},
+    {"1", "GiB", "GB", kKi* kKi* kKi / 1E+09},
     {"1", "PiB", "TiB", kKi},
     {"1", "EiB", "PiB", kKi},
     {"1", "byte", "bit", 8},
@@ -245,7 +222,7 @@ constexpr Request kData[] = {
     {"1", "octet", "bits", 8},
     {"1", "kibibyte", "bytes", kKi},
     {"1", "mebibyte", "kibibytes", kKi},
-    {"1", "gibibyte", "bytes", kKi * kKi * kKi},
+    {"1", "gibibyte", "bytes", kKi* kKi* kKi},
     {"1", "tebibyte", "gibibytes", kKi},
     {"1", "Gibit", "Mibit", kKi},
     {"1", "Kibit", "bit", kKi},
@@ -254,7 +231,11 @@ constexpr Request kData[] = {
     {"100", "Mbps", "MB/s", 12.5},
     {"1", "MB/s", "Mbps", 8},
     {"1", "Gbps", "MB/s", 125},
-    {"1", "MiB/s", "Mbit/s", kKi * kKi * 8 / 1E+06},
+    {"1", "MiB/s", "Mbit/s", kKi* kKi * 8 / 1E+06},
+    {"1", "MBps", "Mbps", 8},
+    {"100", "Mbps", "MBps", 12.5},
+    {"1", "kBps", "bit/s", 8000},
+    {"1", "KBps", "kBps", 1.024},
 };
 
 constexpr Request kSurveying[] = {
@@ -276,9 +257,10 @@ constexpr Request kSurveying[] = {
     {"1", "furlong", "chains", 10},
     {"8", "furlongs", "mile", 1},
     {"1", "furlong", "m", 660 * kFt},
-    {"1", "acre-foot", "m3", kAcre * kFt},
-    {"1", "acre-feet", "gal", kAcre * kFt / kGal},
-    {"1", "ac-ft", "m3", kAcre * kFt},
+    {"1", "fur", "ch", 10},
+    {"1", "acre-foot", "m3", kAcre* kFt},
+    {"1", "acre-feet", "gal", kAcre* kFt / kGal},
+    {"1", "ac-ft", "m3", kAcre* kFt},
     {"1", "acft", "ft3", 43560},
     {"1", "ac", "ha", kAcre / 1E+04},
     {"1", "acre", "ch2", 10},
@@ -294,6 +276,7 @@ constexpr Request kVolumeQualifiers[] = {
     {"1", "gal(US)", "L", kGal * 1000},
     {"1", "gal(imp)", "L", kImpGal * 1000},
     {"1", "US gal", "L", kGal * 1000},
+    {"100", "USG", "L", 100 * kGal * 1000},
     {"1", "UK gal", "L", kImpGal * 1000},
     {"1", "US liquid gallon", "US quarts", 4},
     {"1", "US quart", "L", kGal / 4 * 1000},
@@ -345,8 +328,8 @@ protected:
 
 TEST_F(TradeRequests, CountAtLeastOneHundredAndFifty) {
     const std::size_t n = std::size(kOilAndGas) + std::size(kHvac) + std::size(kTemperatureDifferences) +
-                          std::size(kStructural) + std::size(kMechanical) + std::size(kElectrical) +
-                          std::size(kData) + std::size(kSurveying) + std::size(kVolumeQualifiers);
+                          std::size(kStructural) + std::size(kMechanical) + std::size(kElectrical) + std::size(kData) +
+                          std::size(kSurveying) + std::size(kVolumeQualifiers);
     EXPECT_GE(n, 150u);
 }
 
@@ -366,8 +349,8 @@ TEST_F(TradeRequests, NamesSharedWithOtherUnitsFollowTheirPartner) {
     constexpr Request kept[] = {
         {"1", "ton", "kg", 1000},                // the table's ton is the tonne
         {"1", "ozf", "mL", kGal / 128 * 1E+06},  // the fluid ounce
-        {"1", "ps", "s", 1E-12},  // the picosecond
-        {"1", "ch", "ft", 66},    // the chain
+        {"1", "ps", "s", 1E-12},                 // the picosecond
+        {"1", "ch", "ft", 66},                   // the chain
         {"1", "ch", "kW", kMetricHp / 1000},
         {"100", "C", "F", 212},  // scales, not differences
         {"50", "F", "C", 10},
