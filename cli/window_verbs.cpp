@@ -217,29 +217,19 @@ int Calc(const ParsedArgs& p, Io& io) {
 
 int Categories(const ParsedArgs& p, Io& io) {
     if (!p.positional.empty()) return UsageError("categories", "takes no arguments", io.err);
-    // An amount the prompt could not read (neither a number nor a gas) would run the conversion with 0.
-    for (const std::string_view option : {"--density", "--diameter"}) {
-        const auto amount = p.value(option);
-        if (amount && !engine::ReadLeadingNumber(*amount) && !(option == "--density" && engine::ReadGas(*amount)))
-            return UsageError("calc", std::string(option) + " needs a number, not \"" + std::string(*amount) + "\"",
-                              io.err);
-    }
     auto folder = RequireDataFolder(io.env, io.err);
     if (!folder) return kUsage;
-    Headless h(io.err, std::move(*folder), io.env.user_data_folder);
-    for (const std::string& item : h.app.main().List1.items()) io.out << item << '\n';
+    // The side list's categories come from the unit file alone: no window is needed. The side
+    // list is sorted as a sorted list control sorts, without regard to case.
+    std::vector<std::string> names = ReadCategoryNames(*folder);
+    std::stable_sort(names.begin(), names.end(),
+                     [](const std::string& a, const std::string& b) { return engine::LessIgnoringCase(a, b); });
+    for (const std::string& name : names) io.out << name << '\n';
     return kSuccess;
 }
 
 int Units(const ParsedArgs& p, Io& io) {
     if (p.positional.size() != 1) return UsageError("units", "needs one CATEGORY", io.err);
-    // An amount the prompt could not read (neither a number nor a gas) would run the conversion with 0.
-    for (const std::string_view option : {"--density", "--diameter"}) {
-        const auto amount = p.value(option);
-        if (amount && !engine::ReadLeadingNumber(*amount) && !(option == "--density" && engine::ReadGas(*amount)))
-            return UsageError("calc", std::string(option) + " needs a number, not \"" + std::string(*amount) + "\"",
-                              io.err);
-    }
     auto folder = RequireDataFolder(io.env, io.err);
     if (!folder) return kUsage;
     Headless h(io.err, std::move(*folder), io.env.user_data_folder);

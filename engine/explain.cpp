@@ -1,58 +1,11 @@
 #include "engine/explain.h"
 
 #include "engine/context.h"
+#include "engine/dimensions.h"
 #include "engine/number_text.h"
 
 namespace velmora::engine {
 namespace {
-
-constexpr std::string_view kGroupDescriptions[kGroupCount + 1] = {"",
-                                                                  "length",
-                                                                  "mass",
-                                                                  "time",
-                                                                  "energy",
-                                                                  "temperature interval",
-                                                                  "plane angle",
-                                                                  "force",
-                                                                  "magnetomotive force",
-                                                                  "pressure",
-                                                                  "volume",
-                                                                  "power",
-                                                                  "resistance",
-                                                                  "capacitance",
-                                                                  "inductance",
-                                                                  "electric charge",
-                                                                  "electric current",
-                                                                  "electric potential",
-                                                                  "magnetic flux",
-                                                                  "magnetic flux density",
-                                                                  "magnetomotive force",
-                                                                  "illuminance",
-                                                                  "luminance",
-                                                                  "luminous flux",
-                                                                  "pure number",
-                                                                  "area",
-                                                                  "conductance",
-                                                                  "solid angle",
-                                                                  "amount",
-                                                                  "kinematic viscosity",
-                                                                  "dynamic viscosity",
-                                                                  "speed",
-                                                                  "radioactivity",
-                                                                  "luminous intensity",
-                                                                  "currency",
-                                                                  "number format",
-                                                                  "magnetic field strength",
-                                                                  "frequency",
-                                                                  "absorbed dose",
-                                                                  "dose equivalent",
-                                                                  "exposure",
-                                                                  "electric dipole moment",
-                                                                  "acceleration",
-                                                                  "fluidity",
-                                                                  "digital information",
-                                                                  "lens power",
-                                                                  "volume flow"};
 
 std::string trimmed_number(double x) {
     std::string s = NumberText(x);
@@ -130,8 +83,9 @@ std::string describe(const PairExplanation& p, const UnitTable& table) {
 }  // namespace
 
 std::string_view GroupDescription(int group) {
-    if (group < 0 || group > kGroupCount) return {};
-    return kGroupDescriptions[group];
+    // The number formats are no quantity, but an explanation still names them.
+    if (group == kNumberFormatGroup) return "number format";
+    return GroupQuantityName(group);
 }
 
 Explanation ExplainConversion(const UnitTable& table, std::string_view category, std::string_view value,

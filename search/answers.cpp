@@ -15,6 +15,8 @@
 #include "engine/text_match.h"
 #include "engine/value_reading.h"
 #include "platform/std_file_system.h"
+#include "reference/currency_rates.h"
+#include "reference/rates_update.h"
 #include "reference/shared_values.h"
 #include "window/calculation_record.h"
 #include "window/status_line.h"
@@ -113,7 +115,8 @@ std::string make_id(std::initializer_list<std::string_view> parts) {
 
 }  // namespace
 
-Answerer::Answerer(std::vector<UnitCategory> categories) : categories_(std::move(categories)) {
+Answerer::Answerer(std::vector<UnitCategory> categories, engine::UnitTable table)
+    : table_(std::move(table)), categories_(std::move(categories)) {
     // The currencies, as start-up adds them after the unit file's categories.
     const bool listed = std::any_of(categories_.begin(), categories_.end(),
                                     [](const UnitCategory& c) { return c.name == engine::kCurrencies; });
@@ -300,6 +303,12 @@ std::vector<UnitCategory> UnitCategoriesFromText(std::string text) {
         if (reading && r.listed) categories.back().units.push_back(r.unit);
     }
     return categories;
+}
+
+engine::UnitTable TableWithRatesInEffect(const std::string& data_folder) {
+    engine::UnitTable table;
+    reference::LoadRatesInEffect(table, {reference::UserDataFolder(), data_folder}, platform::StdFileSystem());
+    return table;
 }
 
 std::vector<UnitCategory> ReadUnitCategories(const std::string& data_folder) {

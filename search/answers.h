@@ -50,8 +50,9 @@ inline constexpr std::size_t kShortestBareTerm = 3;
 
 class Answerer {
 public:
-    // categories: the side list's categories with their listed units (ReadUnitCategories).
-    explicit Answerer(std::vector<UnitCategory> categories);
+    // categories: the side list's categories with their listed units (ReadUnitCategories);
+    // table: the unit table to convert with, holding the rates in effect (TableWithRatesInEffect).
+    explicit Answerer(std::vector<UnitCategory> categories, engine::UnitTable table = engine::UnitTable());
 
     // The answers to a query, best first; none for what is neither a conversion nor a term.
     std::vector<Answer> answer(std::string_view query) const;
@@ -76,6 +77,10 @@ private:
 std::vector<UnitCategory> ReadUnitCategories(const std::string& data_folder);
 // The same from the unit file's text, for tests.
 std::vector<UnitCategory> UnitCategoriesFromText(std::string text);
+
+// The unit table with the currency rates the window and velmora-cli would use: the user's
+// rates file when there is one, else the data folder's, else the built-in rates.
+engine::UnitTable TableWithRatesInEffect(const std::string& data_folder);
 
 // The terms a desktop passes, one query: joined by single blanks.
 std::string JoinTerms(std::span<const std::string> terms);

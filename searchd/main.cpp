@@ -109,8 +109,11 @@ int main(int argc, char** argv) {
     const auto data_folder = velmora::window::LocateDataFolder(velmora::platform::StdFileSystem(), program_folder);
     if (!data_folder)
         std::fputs("velmora-search: no data folder (units.txt): only dictionary terms are answered\n", stderr);
-    velmora::search::Answerer answerer(data_folder ? velmora::search::ReadUnitCategories(*data_folder)
-                                                   : std::vector<velmora::search::UnitCategory>{});
+    // The rates in effect are read once: the service ends after a short idle time, so a rates
+    // update reaches the next query that starts it again.
+    velmora::search::Answerer answerer(
+        data_folder ? velmora::search::ReadUnitCategories(*data_folder) : std::vector<velmora::search::UnitCategory>{},
+        velmora::search::TableWithRatesInEffect(data_folder.value_or("")));
 
     velmora::searchd::SearchService service(std::move(answerer), idle_ms);
     new velmora::searchd::ShellSearchProvider(&service);

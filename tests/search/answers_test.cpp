@@ -5,8 +5,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "dictionary/lookup.h"
+#include "platform/std_file_system.h"
+#include "reference/rates_update.h"
 
 namespace velmora::search {
 namespace {
@@ -137,6 +140,31 @@ TEST(Answers, ACurrencyAloneOffersTheMainCurrencies) {
     EXPECT_EQ(usd[1].to, "Pound Sterling");
     EXPECT_EQ(usd[2].to, "Japanese Yen");
     EXPECT_NEAR(number(usd[0]), 100 * kRiyalPerDollar / kRiyalPerEuro, 1e-9);
+}
+
+// The search converts with the rates the window and velmora-cli use: after an update, the
+// user's rates file, not the built-in table.
+TEST(Answers, CurrenciesUseTheRatesInEffectAfterAnUpdate) {
+    const std::filesystem::path home = std::filesystem::path(::testing::TempDir()) / "search-rates-home";
+    std::filesystem::remove_all(home);
+    ASSERT_EQ(setenv("XDG_DATA_HOME", home.c_str(), 1), 0);
+    platform::StdFileSystem files;
+    const reference::RatesPlaces places{reference::UserDataFolder(), VELMORA_SHIPPED_DATA_DIR};
+    // 1.25 US dollars to the euro: 100 US dollars are 80 euros.
+    const reference::RatesReport report = reference::UpdateRatesFromXml(
+        "<Envelope><Cube><Cube time='2026-12-07'><Cube currency='USD' rate='1.25'/>"
+        "<Cube currency='JPY' rate='170'/></Cube></Cube></Envelope>",
+        places, files);
+    ASSERT_TRUE(report.ok) << report.error;
+
+    const Answerer updated(ReadUnitCategories(VELMORA_SHIPPED_DATA_DIR),
+                           TableWithRatesInEffect(VELMORA_SHIPPED_DATA_DIR));
+    const std::vector<Answer> answers = updated.answer("100 US Dollar Euro");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_NEAR(number(answers[0]), 100 / 1.25, 1e-9);
+    EXPECT_EQ(updated.resolve(answers[0].id)->copy_text, answers[0].copy_text);
+    std::filesystem::remove_all(home);
+    unsetenv("XDG_DATA_HOME");
 }
 
 TEST(Answers, TermsGiveTheFirstLineOfTheirDefinition) {
