@@ -145,10 +145,22 @@ bool split_word(const std::string& word, const std::function<bool(std::string_vi
         }
         part += c;
     }
-    // "m2K": a power between two units, as in W/m2K.
+    // "m2K", "m^2K" and "m²K": a power between two units, as in W/m2K. A power is one
+    // digit, so the letter after it starts the next unit.
     for (std::size_t k = 0; k < parts.size(); ++k) {
         const std::string& p = parts[k];
         if (p.empty() || !std::isalpha(static_cast<unsigned char>(p[0])) || known(ToUpper(p))) continue;
+        if (const std::size_t caret = p.find('^'); caret != std::string::npos) {
+            std::size_t j = caret + 1;
+            if (j < p.size() && (p[j] == '-' || p[j] == '+')) ++j;
+            if (j < p.size() && std::isdigit(static_cast<unsigned char>(p[j])) && j + 1 < p.size() &&
+                std::isalpha(static_cast<unsigned char>(p[j + 1]))) {
+                std::string tail = p.substr(j + 1);
+                parts[k].resize(j + 1);
+                parts.insert(parts.begin() + static_cast<std::ptrdiff_t>(k) + 1, std::move(tail));
+            }
+            continue;
+        }
         for (std::size_t i = 1; i < p.size(); ++i)
             if (std::isdigit(static_cast<unsigned char>(p[i - 1])) && std::isalpha(static_cast<unsigned char>(p[i])) &&
                 p.find('^') == std::string::npos) {
