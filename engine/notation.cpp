@@ -7,6 +7,7 @@
 
 #include "engine/ascii_case.h"
 #include "engine/number_text.h"
+#include "engine/text_match.h"
 
 namespace velmora::engine {
 namespace {
@@ -362,6 +363,38 @@ std::optional<double> ReadValueNotation(std::string_view text) {
     if (r.ec != std::errc{} || r.ptr != exponent_text.data() + exponent_text.size()) return std::nullopt;
     // Through the number text, so that 2.5x10^5 is exactly the double 2.5E5 is.
     return StrictValue(std::string(s.substr(i, m_end - i)) + "E" + std::to_string(e));
+}
+
+std::string_view UnitListPhrase(std::string_view to) {
+    static constexpr std::pair<std::string_view, std::string_view> kPhrases[] = {
+        {"feet and inches", "ft;in"},    {"foot and inches", "ft;in"},
+        {"ft and in", "ft;in"},          {"pounds and ounces", "lb;oz"},
+        {"lb and oz", "lb;oz"},          {"lbs and oz", "lb;oz"},
+        {"hours and minutes", "h;min"},  {"h and min", "h;min"},
+        {"hr and min", "h;min"},         {"hours, minutes and seconds", "h;min;s"},
+        {"minutes and seconds", "min;s"}};
+    std::string t;
+    for (char c : ToLower(Trimmed(to))) {
+        if (c == ' ' && (t.empty() || t.back() == ' ')) continue;
+        t += c;
+    }
+    for (const auto& [phrase, list] : kPhrases)
+        if (t == phrase) return list;
+    return {};
+}
+
+int InchFractionAsked(std::string_view to) {
+    std::string t = ToLower(Trimmed(to));
+    if (!t.starts_with("1/")) return 0;
+    std::size_t i = 2;
+    int n = 0;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])) && n <= 64) n = n * 10 + (t[i++] - '0');
+    if (i == 2 || n < 2 || n > 64) return 0;
+    for (std::string_view ordinal : {"th", "nd", "rd"})
+        if (t.compare(i, ordinal.size(), ordinal) == 0) i += ordinal.size();
+    while (i < t.size() && t[i] == ' ') ++i;
+    const std::string_view unit = std::string_view(t).substr(i);
+    return unit == "in" || unit == "inch" || unit == "inches" || unit == "\"" ? n : 0;
 }
 
 }  // namespace velmora::engine

@@ -46,5 +46,36 @@ TEST(JuxtaposedUnits, APowerBetweenTwoUnitsEndsTheFirst) {
     }
 }
 
+// Lists of units named in words, and inches to a named fraction, as the list forms
+// "ft;in" and --fraction N write them. 2.5 m = 2500 / 25.4 in = 98.4252 in; 1.75 m =
+// 68.8976 in; 7.5 mm = 0.295276 in, 19/64 in = 0.296875 in, 3/10 in = 0.3 in; 1 kg =
+// 1 / 0.45359237 lb = 2 lb 3.27396 oz.
+TEST(ToExpressionsInWords, ListsAndInchFractions) {
+    UnitTable table;
+    FixedContext context;
+    Converter converter{table, context};
+    struct Written {
+        const char* value;
+        const char* from;
+        const char* to;
+        const char* written;
+    };
+    static const Written kCases[] = {
+        {"2.5", "m", "feet and inches", "8 ft 2.4252 in"},
+        {"1.75", "m", "ft and in", "5 ft 8.8976 in"},
+        {"1", "kg", "pounds and ounces", "2 lb 3.274 oz"},
+        {"100", "min", "hours and minutes", "1 h 40 min"},
+        {"7.5", "mm", "1/64 in", "≈ 19/64 in (+0.0016 in)"},
+        {"7.5", "mm", "1/10 inch", "≈ 3/10 in (+0.0047 in)"},
+        {"12.7", "mm", "1/16 in", "1/2 in"},
+    };
+    for (const Written& c : kCases) {
+        SCOPED_TRACE(std::string(c.value) + " " + c.from + " -> " + c.to);
+        const ConversionResult got = converter.Convert(c.value, c.from, c.to);
+        ASSERT_TRUE(got.ok) << got.text;
+        EXPECT_EQ(got.written, c.written);
+    }
+}
+
 }  // namespace
 }  // namespace velmora::engine
