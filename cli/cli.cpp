@@ -122,6 +122,9 @@ Scale options (convert, batch, calc):
                   carbon dioxide, methane, hydrogen, helium, argon, natural
                   gas (as methane), or a specific gravity against air
                   ("0.65", "natural gas 0.65").
+  --impedance R   The impedance a level's power and voltage meet in, in
+                  ohms ("50", "75", "600 ohm"), so that dBm, dBW, W
+                  convert to dBV, dBu, dBmV, dBµV, V and back.
 )text";
 
 constexpr std::string_view kConvertHelp = R"text(Usage: velmora-cli convert [options] VALUE FROM TO
@@ -162,7 +165,7 @@ Options:
                 "source": user, data folder or built-in, with "file",
                 "caption" and "modified" day) and, for a scale, "scale" (its
                 basis, or why it refused).
-  --atmosphere P, --gas G  As "velmora-cli --help" gives them.
+  --atmosphere P, --gas G, --impedance R  As "velmora-cli --help" gives them.
   --fraction N  Writes a result in inches (alone or last in a list) to the
                 nearest 1/N inch, N = 2, 4, 8, 16, 32 or 64, marked with
                 "≈" and the difference when it is not exact.
@@ -210,7 +213,7 @@ Options:
   --category C  As for convert.
   --strict      Exit with status 1 when any line failed; every line is
                 still written.
-  --atmosphere P, --gas G  As "velmora-cli --help" gives them.
+  --atmosphere P, --gas G, --impedance R  As "velmora-cli --help" gives them.
   --fraction N  As for convert.
   --decimal-comma
                 As for convert.
@@ -243,7 +246,7 @@ Options:
   --diameter-unit U  Its unit (default m).
   --pipe SIZE        A pipe's inside diameter as the diameter: "NPS 2 Sch 40",
                      "DN 50 Sch 40", "NPS 4 Sch 10S" (ASME B36.10M, B36.19M).
-  --atmosphere P, --gas G  As "velmora-cli --help" gives them.
+  --atmosphere P, --gas G, --impedance R  As "velmora-cli --help" gives them.
   --sci              Shows the result in scientific format.
   --digits N         Rounds the result to N significant digits, 1 to 15
                      ("3.28084" for 1 m in ft at 6), plain from 1E-4 to
@@ -337,17 +340,19 @@ Exit status: 0 listed, 2 bad usage.
 // Each verb's options, as its help text lists them.
 constexpr OptionSpec kConvertOptions[] = {{"--category", true}, {"--explain"},          {"--json"},
                                           {"--log", true},      {"--atmosphere", true}, {"--gas", true},
-                                          {"--fraction", true}, {"--decimal-comma"}};
+                                          {"--fraction", true}, {"--decimal-comma"},    {"--impedance", true}};
 constexpr OptionSpec kAllOptions[] = {{"--category", true}, {"--json"}};
 constexpr OptionSpec kBatchOptions[] = {{"--category", true}, {"--strict"},         {"--atmosphere", true},
-                                        {"--gas", true},      {"--fraction", true}, {"--decimal-comma"}};
+                                        {"--gas", true},      {"--fraction", true}, {"--decimal-comma"},
+                                        {"--impedance", true}};
 constexpr OptionSpec kCalcOptions[] = {{"--category", true},      {"--density", true},
                                        {"--density-unit", true},  {"--diameter", true},
                                        {"--diameter-unit", true}, {"--sci"},
                                        {"--digits", true},        {"--json"},
                                        {"--log", true},           {"--atmosphere", true},
                                        {"--gas", true},           {"--pipe", true},
-                                       {"--fraction", true},      {"--decimal-comma"}};
+                                       {"--fraction", true},      {"--decimal-comma"},
+                                       {"--impedance", true}};
 constexpr OptionSpec kDefineOptions[] = {{"--json"}};
 constexpr OptionSpec kRatesOptions[] = {{"--source", true}};
 

@@ -140,6 +140,14 @@ std::optional<engine::ScaleSettings> ReadScaleOptions(std::string_view verb, con
         settings.gas = g->name;
         settings.gas_molar_mass = g->molar_mass;
     }
+    if (const auto impedance = p.value("--impedance")) {
+        const std::optional<double> ohms = engine::ReadImpedance(*impedance);
+        if (!ohms) {
+            UsageError(verb, "--impedance needs a resistance above 0, as \"50\" or \"600 ohm\"", err);
+            return std::nullopt;
+        }
+        settings.impedance = *ohms;
+    }
     return settings;
 }
 

@@ -155,6 +155,7 @@ int Calc(const ParsedArgs& p, Io& io) {
     h.app.shared().gAtmosphere = scales->atmosphere;
     h.app.shared().gGas = scales->gas;
     h.app.shared().gGasMolarMass = scales->gas_molar_mass;
+    h.app.shared().gImpedance = scales->impedance;
     std::optional<reference::PipeSize> pipe;
     if (const auto designation = p.value("--pipe")) {
         pipe = reference::PipeTable::Load(h.app.data_folder()).Find(*designation);

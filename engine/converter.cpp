@@ -335,6 +335,17 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
     }
     if (const std::vector<ListedUnit> list = ParseUnitList(to); !list.empty())
         return list_walk(table, ctx, value, from, to, list, trace);
+    // "1/64 in": inches, written to the nearest 1/N inch.
+    if (const int n = InchFractionAsked(to); n != 0) {
+        ConversionResult r = walk(table, ctx, value, from, "in", trace, full);
+        if (r.ok) {
+            const std::string label = "in";
+            const double one = 1;
+            r.written = FormatInUnits(LeadingNumber(r.text), std::span(&one, 1), std::span(&label, 1),
+                                      {n, ctx.number_options()});
+        }
+        return r;
+    }
 
     std::optional<double> read;
     std::string units_from;  // the last unit of a value written with its units

@@ -7,6 +7,7 @@
 
 #include "engine/ascii_case.h"
 #include "engine/number_text.h"
+#include "engine/text_match.h"
 
 namespace velmora::engine {
 namespace {
@@ -145,10 +146,22 @@ bool split_word(const std::string& word, const std::function<bool(std::string_vi
         }
         part += c;
     }
-    // "m2K": a power between two units, as in W/m2K.
+    // "m2K", "m^2K" and "m²K": a power between two units, as in W/m2K. A power is one
+    // digit, so the letter after it starts the next unit.
     for (std::size_t k = 0; k < parts.size(); ++k) {
         const std::string& p = parts[k];
         if (p.empty() || !std::isalpha(static_cast<unsigned char>(p[0])) || known(ToUpper(p))) continue;
+        if (const std::size_t caret = p.find('^'); caret != std::string::npos) {
+            std::size_t j = caret + 1;
+            if (j < p.size() && (p[j] == '-' || p[j] == '+')) ++j;
+            if (j < p.size() && std::isdigit(static_cast<unsigned char>(p[j])) && j + 1 < p.size() &&
+                std::isalpha(static_cast<unsigned char>(p[j + 1]))) {
+                std::string tail = p.substr(j + 1);
+                parts[k].resize(j + 1);
+                parts.insert(parts.begin() + static_cast<std::ptrdiff_t>(k) + 1, std::move(tail));
+            }
+            continue;
+        }
         for (std::size_t i = 1; i < p.size(); ++i)
             if (std::isdigit(static_cast<unsigned char>(p[i - 1])) && std::isalpha(static_cast<unsigned char>(p[i])) &&
                 p.find('^') == std::string::npos) {
@@ -350,6 +363,38 @@ std::optional<double> ReadValueNotation(std::string_view text) {
     if (r.ec != std::errc{} || r.ptr != exponent_text.data() + exponent_text.size()) return std::nullopt;
     // Through the number text, so that 2.5x10^5 is exactly the double 2.5E5 is.
     return StrictValue(std::string(s.substr(i, m_end - i)) + "E" + std::to_string(e));
+}
+
+std::string_view UnitListPhrase(std::string_view to) {
+    static constexpr std::pair<std::string_view, std::string_view> kPhrases[] = {
+        {"feet and inches", "ft;in"},    {"foot and inches", "ft;in"},
+        {"ft and in", "ft;in"},          {"pounds and ounces", "lb;oz"},
+        {"lb and oz", "lb;oz"},          {"lbs and oz", "lb;oz"},
+        {"hours and minutes", "h;min"},  {"h and min", "h;min"},
+        {"hr and min", "h;min"},         {"hours, minutes and seconds", "h;min;s"},
+        {"minutes and seconds", "min;s"}};
+    std::string t;
+    for (char c : ToLower(Trimmed(to))) {
+        if (c == ' ' && (t.empty() || t.back() == ' ')) continue;
+        t += c;
+    }
+    for (const auto& [phrase, list] : kPhrases)
+        if (t == phrase) return list;
+    return {};
+}
+
+int InchFractionAsked(std::string_view to) {
+    std::string t = ToLower(Trimmed(to));
+    if (!t.starts_with("1/")) return 0;
+    std::size_t i = 2;
+    int n = 0;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])) && n <= 64) n = n * 10 + (t[i++] - '0');
+    if (i == 2 || n < 2 || n > 64) return 0;
+    for (std::string_view ordinal : {"th", "nd", "rd"})
+        if (t.compare(i, ordinal.size(), ordinal) == 0) i += ordinal.size();
+    while (i < t.size() && t[i] == ' ') ++i;
+    const std::string_view unit = std::string_view(t).substr(i);
+    return unit == "in" || unit == "inch" || unit == "inches" || unit == "\"" ? n : 0;
 }
 
 }  // namespace velmora::engine

@@ -40,4 +40,13 @@ ParsedExpression ParseExpression(std::string_view normalised, const std::functio
 // nullopt for any other text.
 std::optional<double> ReadValueNotation(std::string_view text);
 
+// A to-expression written as words that mean a list of units: "feet and inches" and
+// "ft and in" are "ft;in", "pounds and ounces" "lb;oz", "hours and minutes" "h;min";
+// empty for any other text.
+std::string_view UnitListPhrase(std::string_view to);
+
+// The N of a to-expression "1/N in" (also "1/N inch", "1/Nth in"; N from 2 to 64): the
+// nearest 1/N inch is asked for. 0 for any other text.
+int InchFractionAsked(std::string_view to);
+
 }  // namespace velmora::engine

@@ -156,10 +156,11 @@ enum class Kind {
 struct Scale {
     Kind kind;
     Quantity quantity;
-    double unit = 1;     // gauge and absolute pressures: Pa per unit
-    double moles = 0;    // standard volumes: moles in one unit
-    double seconds = 1;  // standard flows: the time unit in seconds
-    std::string name;    // as notes write it
+    double unit = 1;       // gauge and absolute pressures: Pa per unit
+    double moles = 0;      // standard volumes: moles in one unit
+    double seconds = 1;    // standard flows: the time unit in seconds
+    std::string name;      // as notes write it
+    bool bare_sg = false;  // "SG" without its temperatures: takes the reference of the scale it meets
 };
 
 // Moles of an ideal gas in a volume (m^3) at a temperature (K) and pressure (Pa).
@@ -273,6 +274,9 @@ constexpr std::array kNamedScales{
     NamedScale{"API", Kind::Api, Quantity::Density, "°API"},
     NamedScale{"DEGAPI", Kind::Api, Quantity::Density, "°API"},
     NamedScale{"APIGRAVITY", Kind::Api, Quantity::Density, "°API"},
+    // °Bé alone is the scale for liquids heavier than water, as acids and brines are given.
+    NamedScale{"BE", Kind::BaumeHeavy, Quantity::Density, "°Bé heavy"},
+    NamedScale{"BAUME", Kind::BaumeHeavy, Quantity::Density, "°Bé heavy"},
     NamedScale{"BAUMEHEAVY", Kind::BaumeHeavy, Quantity::Density, "°Bé heavy"},
     NamedScale{"BEHEAVY", Kind::BaumeHeavy, Quantity::Density, "°Bé heavy"},
     NamedScale{"BAUME,HEAVY", Kind::BaumeHeavy, Quantity::Density, "°Bé heavy"},
@@ -306,6 +310,9 @@ std::string normalise(std::string_view text) {
         } else if (c == 0xC3 && (next == 0xA9 || next == 0x89)) {  // é and É
             out += 'E';
             ++i;
+        } else if (c == 0xC2 && (next == 0xB2 || next == 0xB3)) {  // ² and ³, as Nm³/h
+            out += next == 0xB2 ? '2' : '3';
+            ++i;
         } else if (c == ' ' || c == '\t' || c == '_' || c == ')') {
         } else if (c == '(') {
             out += ',';
@@ -325,6 +332,14 @@ std::optional<double> seconds_of(Converter& conv, std::string_view time) {
     return s > 0 ? std::optional<double>(s) : std::nullopt;
 }
 
+// A pressure's gauge or absolute mark as the tables write it, a letter after the unit:
+// "kPa abs", "psi (a)" and "bar(g)" read as kPaa, psia and barg.
+std::string pressure_key(std::string key) {
+    if (key.ends_with("ABS")) key.replace(key.size() - 3, 3, "A");
+    if (key.ends_with(",A") || key.ends_with(",G")) key.erase(key.size() - 2, 1);
+    return key;
+}
+
 // The scale an expression names as a whole, or nullopt. A gauge may carry its number
 // ("AWG 12", "#12 AWG", "4/0 AWG"), which comes back in gauge.
 std::optional<Scale> find_scale(Converter& conv, std::string_view expression, std::string* gauge) {
@@ -341,9 +356,10 @@ std::optional<Scale> find_scale(Converter& conv, std::string_view expression, st
         return Scale{awg ? Kind::Awg : Kind::Swg, Quantity::Diameter, 1, 0, 1, awg ? "AWG" : "SWG"};
     }
     for (const NamedScale& s : kNamedScales)
-        if (key == s.key) return Scale{s.kind, s.quantity, 1, 0, 1, s.name};
+        if (key == s.key) return Scale{s.kind, s.quantity, 1, 0, 1, s.name, key == "SG" || key == "SPECIFICGRAVITY"};
+    const std::string pressure = pressure_key(key);
     for (const NamedPressure& p : kPressures)
-        if (key == p.key)
+        if (pressure == p.key)
             return Scale{p.gauge ? Kind::Gauge : Kind::Absolute, Quantity::Pressure, p.pascal, 0, 1, p.name};
     for (const NamedFlow& f : kStdFlows)
         if (key == f.key) return Scale{Kind::StdFlow, Quantity::AmountFlow, 1, f.moles, f.seconds, f.name};
@@ -721,6 +737,17 @@ std::string join(std::string a, const std::string& b) {
     return a + "; " + b;
 }
 
+// A power and a voltage meet in a resistance: P = V^2 / R.
+bool is_level(Quantity q) { return q == Quantity::Power || q == Quantity::Voltage; }
+Quantity other_level(Quantity q) { return q == Quantity::Power ? Quantity::Voltage : Quantity::Power; }
+double across_impedance(Quantity from, double si, double ohms) {
+    return from == Quantity::Power ? std::sqrt(si * ohms) : si * si / ohms;
+}
+std::string impedance_missing(const std::string& from, const std::string& to) {
+    return from + " and " + to + ": a power and a voltage meet only through an impedance (the prompt, --impedance)";
+}
+std::string impedance_note(double ohms) { return "impedance " + number_note(ohms, 6) + " Ω"; }
+
 }  // namespace
 
 const std::vector<Gas>& KnownGases() {
@@ -771,6 +798,22 @@ std::optional<double> ReadAtmosphere(Converter& converter, std::string_view text
     return pa > 0 ? std::optional<double>(pa) : std::nullopt;
 }
 
+std::optional<double> ReadImpedance(std::string_view text) {
+    std::string_view t = Trimmed(text, kSpaces);
+    double scale = 1;
+    for (const auto& [suffix, factor] : std::initializer_list<std::pair<std::string_view, double>>{
+             {"kΩ", 1E+03}, {"kohms", 1E+03}, {"kohm", 1E+03}, {"Ω", 1}, {"ohms", 1}, {"ohm", 1}}) {
+        if (t.size() > suffix.size() && EqualIgnoringCase(t.substr(t.size() - suffix.size()), suffix)) {
+            t = Trimmed(t.substr(0, t.size() - suffix.size()), kSpaces);
+            scale = factor;
+            break;
+        }
+    }
+    const std::optional<double> r = StrictValue(t);
+    if (!r || !(*r > 0) || !std::isfinite(*r * scale)) return std::nullopt;
+    return *r * scale;
+}
+
 bool NamesScale(std::string_view expression) {
     static const UnitTable table;
     static FixedContext context;
@@ -782,9 +825,19 @@ bool NamesScale(std::string_view expression) {
 std::optional<ScaleConversion> ConvertScale(Converter& conv, std::string_view value_text, std::optional<double> value,
                                             std::string_view from, std::string_view to, const ScaleSettings& settings) {
     std::string gauge;
-    const std::optional<Scale> a = find_scale(conv, from, &gauge);
-    const std::optional<Scale> b = find_scale(conv, to, nullptr);
+    std::optional<Scale> a = find_scale(conv, from, &gauge);
+    std::optional<Scale> b = find_scale(conv, to, nullptr);
     if (!a && !b) return std::nullopt;
+    // A bare SG against a scale that defines its own reference is that scale's SG: the Brix
+    // table's is 20/20 °C. Against the oil and hydrometer scales it stays 60/60 °F.
+    const auto own_reference = [](std::optional<Scale>& sg, const std::optional<Scale>& other) {
+        if (sg && sg->bare_sg && other && other->kind == Kind::Brix) {
+            sg->kind = Kind::Sg20;
+            sg->name = "SG 20/20 °C";
+        }
+    };
+    own_reference(a, b);
+    own_reference(b, a);
 
     ScaleConversion out;
     const auto fail = [&](std::string reason) {
@@ -806,6 +859,10 @@ std::optional<ScaleConversion> ConvertScale(Converter& conv, std::string_view va
     if (!value && (!wire || gauge_text.empty())) return fail("the value has no number at its start");
     const double x = value.value_or(0);
 
+    // A level's power and voltage convert into each other only through a given impedance.
+    const bool levels = settings.impedance > 0 && ((a && is_level(a->quantity)) || (b && is_level(b->quantity)));
+    bool through_impedance = false;
+
     // The from side in SI.
     double q = 0;
     const Leg* from_leg = nullptr;
@@ -814,18 +871,32 @@ std::optional<ScaleConversion> ConvertScale(Converter& conv, std::string_view va
         if (!s.value) return fail(s.reason);
         q = *s.value;
     } else {
-        const LegValue v = unit_to_si(conv, x, from, b->quantity, settings);
+        LegValue v = unit_to_si(conv, x, from, b->quantity, settings);
+        if (!v.value && levels) {
+            const Quantity other = other_level(b->quantity);
+            if (const LegValue w = unit_to_si(conv, x, from, other, settings); w.value && *w.value > 0) {
+                v.value = across_impedance(other, *w.value, settings.impedance);
+                through_impedance = true;
+            }
+        }
+        if (!v.value && !levels && is_level(b->quantity) &&
+            unit_to_si(conv, x, from, other_level(b->quantity), settings).value)
+            return fail(impedance_missing(std::string(from), b->name));
         if (!v.value) return fail(no_leg_reason(*b, from, v.gas_missing));
         q = *v.value;
-        from_leg = v.leg;
+        from_leg = through_impedance ? nullptr : v.leg;
     }
 
     // The SI value on the to side.
     std::string note = a ? basis_note(*a, settings) : std::string();
     if (b) {
-        if (a && a->quantity != b->quantity)
-            return fail(a->name + " is " + quantity_name(a->quantity) + ", " + b->name + " " +
-                        quantity_name(b->quantity));
+        if (a && a->quantity != b->quantity) {
+            if (!levels || !is_level(a->quantity) || !is_level(b->quantity))
+                return fail(a->name + " is " + quantity_name(a->quantity) + ", " + b->name + " " +
+                            quantity_name(b->quantity));
+            q = across_impedance(a->quantity, q, settings.impedance);
+            through_impedance = true;
+        }
         const Step s = from_si(*b, q, settings);
         if (!s.value) return fail(s.reason);
         out.value = *s.value;
@@ -846,15 +917,64 @@ std::optional<ScaleConversion> ConvertScale(Converter& conv, std::string_view va
             }
         }
     } else {
-        const LegValue v = si_to_unit(conv, q, to, a->quantity, settings);
+        LegValue v = si_to_unit(conv, q, to, a->quantity, settings);
+        if (!v.value && levels && q > 0) {
+            const Quantity other = other_level(a->quantity);
+            v = si_to_unit(conv, across_impedance(a->quantity, q, settings.impedance), to, other, settings);
+            through_impedance = v.value.has_value();
+        }
+        if (!v.value && !levels && is_level(a->quantity) && q > 0 &&
+            si_to_unit(conv, q, to, other_level(a->quantity), settings).value)
+            return fail(impedance_missing(a->name, std::string(to)));
         if (!v.value) return fail(no_leg_reason(*a, to, v.gas_missing));
         out.value = *v.value;
         if (v.leg && v.leg->needs_gas) note = join(note, "mass with " + settings.gas);
     }
+    if (through_impedance) note = join(note, impedance_note(settings.impedance));
     if (!std::isfinite(out.value)) return fail("the result leaves the number range");
     out.ok = true;
     out.note = std::move(note);
     return out;
+}
+
+std::optional<ScaleConversion> ConvertAcross(Converter& conv, double value, std::string_view from, std::string_view to,
+                                             const ScaleSettings& settings) {
+    ScaleConversion out;
+    bool gas_missing = false;
+    // A diameter and a cross-section of the same round wire; an amount of gas and its mass.
+    for (Quantity q : {Quantity::Diameter, Quantity::Amount, Quantity::AmountFlow}) {
+        const LegValue f = unit_to_si(conv, value, from, q, settings);
+        gas_missing = gas_missing || f.gas_missing;
+        if (!f.value) continue;
+        const LegValue t = si_to_unit(conv, *f.value, to, q, settings);
+        gas_missing = gas_missing || t.gas_missing;
+        if (!t.value || !std::isfinite(*t.value)) continue;
+        out.ok = true;
+        out.value = *t.value;
+        if (q == Quantity::Diameter) {
+            out.note = "round wire: area = π/4 d^2";
+        } else {
+            out.note = "mass with " + settings.gas;
+        }
+        return out;
+    }
+    if (gas_missing) {
+        out.note = "a standard gas volume converts to a mass with a gas: pick one in the density prompt (--gas)";
+        return out;
+    }
+    if (settings.impedance <= 0) return std::nullopt;
+    for (Quantity q : {Quantity::Power, Quantity::Voltage}) {
+        const LegValue f = unit_to_si(conv, value, from, q, settings);
+        if (!f.value || !(*f.value > 0)) continue;
+        const LegValue t =
+            si_to_unit(conv, across_impedance(q, *f.value, settings.impedance), to, other_level(q), settings);
+        if (!t.value || !std::isfinite(*t.value)) continue;
+        out.ok = true;
+        out.value = *t.value;
+        out.note = impedance_note(settings.impedance);
+        return out;
+    }
+    return std::nullopt;
 }
 
 }  // namespace velmora::engine

@@ -21,6 +21,7 @@ struct ScaleSettings {
     double atmosphere = kStandardAtmosphere;  // Pa, the reference of gauge pressures
     double gas_molar_mass = 0;                // kg/mol; 0 when no gas is picked
     std::string gas;                          // the gas's name as the note gives it
+    double impedance = 0;                     // ohms a level's power and voltage meet in; 0 when none
 };
 
 // A gas for standard volumes: its name and molar mass.
@@ -41,6 +42,10 @@ std::optional<Gas> ReadGas(std::string_view text);
 // when it reads as no positive pressure.
 std::optional<double> ReadAtmosphere(Converter& converter, std::string_view text);
 
+// An impedance text ("50", "75 Ω", "600 ohm", "1.5 kΩ") in ohms; nullopt when it reads
+// as no resistance above 0.
+std::optional<double> ReadImpedance(std::string_view text);
+
 // A scale conversion's outcome. note states the basis used (and for a gauge found from
 // a size, the nearest standard gauge); on a refusal it is the reason.
 struct ScaleConversion {
@@ -55,6 +60,13 @@ struct ScaleConversion {
 std::optional<ScaleConversion> ConvertScale(Converter& converter, std::string_view value_text,
                                             std::optional<double> value, std::string_view from, std::string_view to,
                                             const ScaleSettings& settings);
+
+// Converts two plain unit expressions that are units of a scale's quantity, through what
+// the settings give: a diameter and a round wire's cross-section, an amount of gas and its
+// mass (the gas), a power and a voltage (the impedance). nullopt when neither pair applies.
+// Callers offer it only where their lists hold such pairs: it is no reading of the texts.
+std::optional<ScaleConversion> ConvertAcross(Converter& converter, double value, std::string_view from,
+                                             std::string_view to, const ScaleSettings& settings);
 
 // Whether an expression names a scale (for lists and completion).
 bool NamesScale(std::string_view expression);

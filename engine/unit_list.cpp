@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/ascii_case.h"
+#include "engine/notation.h"
 #include "engine/text_match.h"
 
 namespace velmora::engine {
@@ -63,6 +64,7 @@ bool IsInchFraction(int n) { return n == 2 || n == 4 || n == 8 || n == 16 || n =
 
 std::vector<ListedUnit> ParseUnitList(std::string_view to) {
     std::vector<ListedUnit> list;
+    if (const std::string_view phrase = UnitListPhrase(to); !phrase.empty()) to = phrase;
     if (to.find_first_of(";+") == std::string_view::npos) return list;
     std::size_t start = 0;
     for (;;) {
@@ -83,7 +85,8 @@ bool IsInch(std::string_view unit) {
 std::string FormatInUnits(double value, std::span<const double> sizes, std::span<const std::string> labels,
                           const ListOptions& o) {
     const std::size_t n = sizes.size();
-    const int fraction = IsInchFraction(o.inch_fraction) && IsInch(labels[n - 1]) ? o.inch_fraction : 0;
+    // Any N from 2 to 64 when asked for by name ("1/10 in"); --fraction offers the powers of two.
+    const int fraction = o.inch_fraction >= 2 && o.inch_fraction <= 64 && IsInch(labels[n - 1]) ? o.inch_fraction : 0;
     const double steps = fraction != 0 ? fraction : 10000;
     const double magnitude = std::fabs(value);
     const double shown = round_to(magnitude, steps);

@@ -96,6 +96,9 @@ _velmora_cli() {
         --fraction)
             _velmora_cli_offer "$cur" < <(printf '%s\n' 2 4 8 16 32 64)
             return ;;
+        --impedance)
+            _velmora_cli_offer "$cur" < <(printf '%s\n' 50 75 600)
+            return ;;
         --density | --diameter | --source)
             return ;;
         --log)
@@ -112,7 +115,7 @@ _velmora_cli() {
         elif [[ $options_done -eq 0 && $word == --* ]]; then
             case $word in
                 --category) category=${COMP_WORDS[i+1]}; category=${category//\\/}; category=${category//\"/}; ((i++)) ;;
-                --density | --density-unit | --diameter | --diameter-unit | --source | --log | --fraction) ((i++)) ;;
+                --density | --density-unit | --diameter | --diameter-unit | --source | --log | --fraction | --impedance) ((i++)) ;;
             esac
         else
             ((positional++))

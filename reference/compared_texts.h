@@ -24,25 +24,38 @@ inline constexpr std::string_view kVelocity = "Velocity (Linear or Angular)";
 inline constexpr std::string_view kMassOrWeight = "Mass or Weight";
 inline constexpr std::string_view kMiscellaneous = "- Miscellaneous -";
 
+// Categories that list, beside their scales, plain units of two quantities the scale's
+// parameters join: diameters and cross-sections, amounts of gas and masses, powers and
+// voltages.
+inline constexpr std::string_view kWireGauge = "Wire gauge";
+inline constexpr std::string_view kSignalLevel = "Signal level";
+inline constexpr std::string_view kStandardGasFlow = "Standard gas flow";
+inline constexpr std::string_view kStandardGasVolume = "Standard gas volume";
+constexpr bool ListsUnitsAcrossQuantities(std::string_view category) {
+    return category == kWireGauge || category == kSignalLevel || category == kStandardGasFlow ||
+           category == kStandardGasVolume;
+}
+
 // The status label's caption after a conversion that failed.
 using engine::kErrorCaption;
 
 // The value the density prompt asks for.
-enum class PromptKind { None, Density, Diameter };
+enum class PromptKind { None, Density, Diameter, Impedance };
 
 // The word that names kind in the prompt text and the status caption; empty for None.
 constexpr std::string_view KindWord(PromptKind kind) {
     switch (kind) {
         case PromptKind::Density: return "Density";
         case PromptKind::Diameter: return "Diameter";
+        case PromptKind::Impedance: return "Impedance";
         case PromptKind::None: break;
     }
     return {};
 }
 
-// The kind named by text ("Density" or "Diameter"); None for any other text.
+// The kind named by text ("Density", "Diameter" or "Impedance"); None for any other text.
 constexpr PromptKind KindNamed(std::string_view text) {
-    for (const PromptKind kind : {PromptKind::Density, PromptKind::Diameter})
+    for (const PromptKind kind : {PromptKind::Density, PromptKind::Diameter, PromptKind::Impedance})
         if (text == KindWord(kind)) return kind;
     return PromptKind::None;
 }
@@ -52,7 +65,7 @@ constexpr PromptKind KindNamed(std::string_view text) {
 constexpr PromptKind CaptionKind(std::string_view caption) {
     constexpr std::size_t kMark = 6;
     if (caption.size() < kMark) return PromptKind::None;
-    for (const PromptKind kind : {PromptKind::Density, PromptKind::Diameter})
+    for (const PromptKind kind : {PromptKind::Density, PromptKind::Diameter, PromptKind::Impedance})
         if (caption.substr(0, kMark) == KindWord(kind).substr(0, kMark)) return kind;
     return PromptKind::None;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -21,11 +22,17 @@ std::string prompt_text(PromptKind kind) { return "Please specify " + std::strin
 constexpr std::array<std::string_view, 10> kDensityUnits{"kg/m^3",  "g/m^3",  "oz/in^3", "kg/cm^3",   "lb/in^3",
                                                          "lb/ft^3", "g/cm^3", "g/mm^3",  "slug/cm^3", "slug/mm^3"};
 constexpr std::array<std::string_view, 6> kDiameterUnits{"cm", "mm", "m", "in", "mil", "ft"};
+constexpr std::array<std::string_view, 3> kImpedanceUnits{"ohm", "kilo_ohm", "mega_ohm"};
+constexpr std::string_view kOhm = "ohm";
+// The impedances signal levels are given against: radio and test gear, video and cable,
+// audio lines.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kImpedances{
+    {{"50 Ω", "50"}, {"75 Ω", "75"}, {"600 Ω", "600"}}};
 
 constexpr std::string_view kMetre = "m";
 constexpr std::string_view kUnspecified = "<Unspecified>";
 
-enum class Materials { None, Solids, Fluids };
+enum class Materials { None, Solids, Fluids, Impedances };
 
 struct Need {
     std::string_view category;
@@ -34,11 +41,12 @@ struct Need {
 };
 
 // The categories whose conversions need a value from the prompt.
-constexpr std::array<Need, 4> kNeeds{{
+constexpr std::array<Need, 5> kNeeds{{
     {kCorrosionRate, PromptKind::Density, Materials::Solids},
     {kFlowrate, PromptKind::Density, Materials::Fluids},
     {kViscosity, PromptKind::Density, Materials::Fluids},
     {kVelocity, PromptKind::Diameter, Materials::None},
+    {kSignalLevel, PromptKind::Impedance, Materials::Impedances},
 }};
 
 const Need* need_of(std::string_view category) {
@@ -114,6 +122,8 @@ void frmDensity::load_units(PromptKind kind) {
         for (std::string_view unit : kDensityUnits) Combo1.add_item(std::string(unit));
     } else if (kind == PromptKind::Diameter) {
         for (std::string_view unit : kDiameterUnits) Combo1.add_item(std::string(unit));
+    } else if (kind == PromptKind::Impedance) {
+        for (std::string_view unit : kImpedanceUnits) Combo1.add_item(std::string(unit));
     }
     if (kind != PromptKind::None) {
         kind_ = kind;
@@ -133,6 +143,16 @@ void frmDensity::load_materials(bool solids) {
     }
 }
 
+void frmDensity::load_impedances() {
+    materials_ = static_cast<int>(Materials::Impedances);
+    Combo2[0].clear();
+    Combo2[1].clear();
+    for (const auto& [name, ohms] : kImpedances) {
+        Combo2[0].add_item(std::string(name));
+        Combo2[1].add_item(std::string(ohms));
+    }
+}
+
 void frmDensity::LoadSolidDensities() { load_materials(true); }
 
 void frmDensity::LoadFluidDensities() { load_materials(false); }
@@ -141,20 +161,22 @@ bool frmDensity::Prepare(std::string_view category, platform::Label& main_status
     const Need* need = need_of(category);
     if (need == nullptr) return false;
     const bool density = need->kind == PromptKind::Density;
+    const bool impedance = need->kind == PromptKind::Impedance;
 
     // An open prompt asking for this kind keeps what the user is typing; otherwise it shows
     // the value in use.
     const bool refill = !form.visible() || kind_ != need->kind;
     load_units(need->kind);
-    Combo2[0].set_visible(density);
+    Combo2[0].set_visible(density || impedance);
     if (refill || static_cast<int>(need->materials) != materials_) {
         if (need->materials == Materials::Solids) LoadSolidDensities();
         if (need->materials == Materials::Fluids) LoadFluidDensities();
+        if (need->materials == Materials::Impedances) load_impedances();
     }
     if (refill) show_in_use();
 
     // The caption names what the next Calculate uses, never a text not yet accepted.
-    const InUse& v = density ? density_ : diameter_;
+    const InUse& v = density ? density_ : impedance ? impedance_ : diameter_;
     std::string caption(KindWord(need->kind));
     caption += ":  ";
     caption += v.amount;
@@ -185,6 +207,7 @@ void frmDensity::reset_if_asking_for(PromptKind kind) {
 frmDensity::InUse* frmDensity::in_use_of_prompt() {
     if (kind_ == PromptKind::Density) return &density_;
     if (kind_ == PromptKind::Diameter) return &diameter_;
+    if (kind_ == PromptKind::Impedance) return &impedance_;
     return nullptr;
 }
 
@@ -197,7 +220,7 @@ void frmDensity::show_in_use() {
     amount_typed_ = false;
     Text1.set_text(v->amount);
     Combo1.set_text(v->unit);
-    if (v == &density_) Combo2[0].set_text(v->material.empty() ? std::string(kUnspecified) : v->material);
+    if (v != &diameter_) Combo2[0].set_text(v->material.empty() ? std::string(kUnspecified) : v->material);
 }
 
 void frmDensity::accept(std::string_view kind, std::string_view amount, std::string_view unit) {
@@ -242,6 +265,18 @@ void frmDensity::Command1_Click() {
     } else if (kind_ == PromptKind::Diameter) {
         shared_.gDiameter = converter_.GetResult(Text1.text(), Combo1.text(), kMetre);
         diameter_ = {Text1.text(), Combo1.text(), {}};
+    } else if (kind_ == PromptKind::Impedance) {
+        // An amount that reads as no resistance above 0 leaves no impedance: no guess.
+        const engine::ConversionResult r = converter_.Convert(Text1.text(), Combo1.text(), kOhm);
+        const double ohms = r.ok ? engine::LeadingNumber(r.text) : 0;
+        shared_.gImpedance = ohms > 0 && std::isfinite(ohms) ? ohms : 0;
+        impedance_ = {shared_.gImpedance > 0 ? engine::PlainNumber(shared_.gImpedance) : std::string("0"),
+                      std::string(kOhm), picked_material_};
+        const Writing writing(*this);
+        Text1.set_text(impedance_.amount);
+        Combo1.set_text(impedance_.unit);
+        amount_unit_ = kOhm;
+        amount_typed_ = false;
     }
     picked_material_.clear();
     shared_.gParamUnit = Combo1.text();
@@ -301,8 +336,9 @@ void frmDensity::Combo2_Click() {
     if (i < 0 || i >= Combo2[1].list_count()) return;
     const Writing writing(*this);
     Text1.set_text(Combo2[1].item(i));
-    Combo1.set_text(std::string(kDensityUnit));
-    amount_unit_ = kDensityUnit;
+    const std::string_view unit = kind_ == PromptKind::Impedance ? kOhm : kDensityUnit;
+    Combo1.set_text(std::string(unit));
+    amount_unit_ = unit;
     amount_typed_ = false;
     picked_material_ = Combo2[0].item(i);
 }

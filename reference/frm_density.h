@@ -77,6 +77,7 @@ public:
     // an accepted density shows in kg/m^3 with two decimals, a diameter as typed.
     const InUse& density_in_use() const { return density_; }
     const InUse& diameter_in_use() const { return diameter_; }
+    const InUse& impedance_in_use() const { return impedance_; }
     // Enters amount and unit for kind ("Density" or "Diameter") and presses OK, as a user
     // would (the prompt need not be shown).
     void accept(std::string_view kind, std::string_view amount, std::string_view unit);
@@ -106,6 +107,7 @@ private:
     // Offers kind's units and names kind in the prompt text; None only keeps what is typed.
     void load_units(PromptKind kind);
     void load_materials(bool solids);
+    void load_impedances();
     void place_beside_main_window();
     std::string read_density(bool picked);
     void set_gas(const engine::Gas& gas);
@@ -130,6 +132,7 @@ private:
     std::string accepted_density_text_;
     InUse density_{"0", "kg/m^3", ""};
     InUse diameter_{"0", "m", ""};
+    InUse impedance_{"0", "ohm", ""};
     // The last material picked, until an amount is typed.
     std::string picked_material_;
     // The unit the amount field's number is in: the unit field's text when code or the user

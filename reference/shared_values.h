@@ -19,6 +19,8 @@ struct SharedValues {
     double gAtmosphere = 101325;
     std::string gGas;
     double gGasMolarMass = 0;  // kg/mol; 0 when no gas is picked
+    // The impedance a level's power and voltage meet in (ohms); 0 until one is given.
+    double gImpedance = 0;
 };
 
 }  // namespace velmora::reference

@@ -51,6 +51,8 @@ std::string status_hint(const Form2& f, const engine::UnitTable& table, const re
         click = "Click here to enter the density this conversion uses; pick a material or type a value and unit.";
     else if (f.status_kind() == reference::PromptKind::Diameter)
         click = "Click here to enter the diameter this conversion uses.";
+    else if (f.status_kind() == reference::PromptKind::Impedance)
+        click = "Click here to enter the impedance a level's power and voltage meet in: 50, 75 or 600 ohms, or typed.";
     else if (f.Label1.caption() != kErrorCaption)
         return {};
     if (r.valid && r.dictionary && !r.found) return "\"" + r.term + "\" is not in the dictionary.";

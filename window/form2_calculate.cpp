@@ -271,11 +271,21 @@ void Form2::scale_path() {
     settings.atmosphere = shared_.gAtmosphere;
     settings.gas = shared_.gGas;
     settings.gas_molar_mass = shared_.gGasMolarMass;
+    settings.impedance = shared_.gImpedance;
     const std::string value = Text1.text();
     const std::string from = Text2.text();
     const std::string to = Text4.text();
-    std::optional<engine::ScaleConversion> r =
-        engine::ConvertScale(converter_, value, engine::Value(value).read(), from, to, settings);
+    const std::optional<double> number = engine::Value(value).read();
+    std::optional<engine::ScaleConversion> r = engine::ConvertScale(converter_, value, number, from, to, settings);
+    // The plain units these categories list beside their scales meet through the same
+    // parameters: a wire's diameter and cross-section, a gas's amount and mass, a level's
+    // power and voltage.
+    if (!r && number && reference::ListsUnitsAcrossQuantities(Combo5.text()))
+        r = engine::ConvertAcross(converter_, *number, from, to, settings);
+    // A level's power against its voltage wants the impedance: the status label opens the
+    // prompt for it.
+    if (Combo5.text() == reference::kSignalLevel && settings.impedance <= 0 && !(r && r->ok))
+        prepare_prompt(reference::kSignalLevel);
     if (!r) return;
     scale_caption_ = std::move(r->note);
     if (!r->ok) return;

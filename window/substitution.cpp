@@ -9,7 +9,11 @@ namespace {
 
 using R = EquivalenceRule;
 
-constexpr R kAcceleration[] = {{"^", "m/s^2", engine::kStandardGravity, "g"}, {"^", "cm/s^2", 1, "galileo"}};
+// The third rule meets g and galileo, which neither the compounds nor the walk bridge: the
+// marker sends a value in galileo through its own name, one in g through g.
+constexpr R kAcceleration[] = {{"^", "m/s^2", engine::kStandardGravity, "g"},
+                               {"^", "cm/s^2", 1, "galileo"},
+                               {"galileo", "galileo", engine::kStandardGravity * 100, "g"}};
 constexpr R kArea[] = {{"^", "cm^2", 100.0 * 10000, "Are"}};
 constexpr R kDensity[] = {{"^", "lb/ft^3", 1.0, "lb/cft"}};
 constexpr R kCharge[] = {{"-", "amp-s", 1, "coul"}};

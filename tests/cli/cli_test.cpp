@@ -687,6 +687,12 @@ TEST(Cli, ScalesConvertAndSayWhyTheyRefuse) {
         {{"convert", "--atmosphere", "-1 kPa", "1", "psig", "kPa"}, 2, "", "--atmosphere needs a pressure above 0"},
         {{"convert", "--gas", "steam", "1", "SCF", "kg"}, 2, "", "--gas needs a gas name"},
         {{"batch", "--atmosphere", "nothing"}, 2, "", "--atmosphere needs a pressure above 0"},
+        // P = V^2 / R: 1 mW into 50 ohms is sqrt(0.05) V; 1 V into 50 ohms 20 mW, 10 lg 20 dBm.
+        {{"convert", "--impedance", "50", "0", "dBm", "V"}, 0, " .223606797", ""},
+        {{"convert", "--impedance", "50 ohm", "1", "V", "dBm"}, 0, " 13.0102999", ""},
+        {{"convert", "0", "dBm", "V"}, 1, " 0\n", "a power and a voltage meet only through an impedance"},
+        {{"convert", "--impedance", "0", "0", "dBm", "V"}, 2, "", "--impedance needs a resistance above 0"},
+        {{"batch", "--impedance", "x"}, 2, "", "--impedance needs a resistance above 0"},
     };
     for (const Case& c : cases) {
         const Outcome o = run_cli(c.args);

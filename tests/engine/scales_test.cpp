@@ -49,6 +49,8 @@ protected:
             ASSERT_TRUE(g) << settings;
             s.gas = g->name;
             s.gas_molar_mass = g->molar_mass;
+        } else if (settings.starts_with("imp=")) {
+            s.impedance = std::stod(settings.substr(4));
         }
         conv.set_scale_settings(s);
     }

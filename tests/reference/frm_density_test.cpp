@@ -509,3 +509,48 @@ TEST_F(FrmDensityTest, AmountIsSelectedWhenFocused) {
 
 }  // namespace
 }  // namespace velmora::reference
+
+namespace velmora::reference {
+namespace {
+
+// Signal levels ask for the impedance their power and voltage meet in: the usual ones to
+// pick, or one typed in any resistance unit.
+TEST_F(FrmDensityTest, SignalLevelsAskForAnImpedance) {
+    ASSERT_TRUE(prompt.Prepare("Signal level", status));
+    EXPECT_EQ(status.caption(), "Impedance:  0  ohm");
+    EXPECT_EQ(prompt.Label1.caption(), "Please specify Impedance and its Units:");
+    EXPECT_EQ(unit_list(), (std::vector<std::string>{"ohm", "kilo_ohm", "mega_ohm"}));
+    EXPECT_EQ(prompt.Combo2[0].items(), (std::vector<std::string>{"50 Ω", "75 Ω", "600 Ω"}));
+
+    pick("75 Ω");
+    prompt.Command1.press();
+    EXPECT_EQ(shared.gImpedance, 75);
+    EXPECT_EQ(calculations, 1);
+    prompt.Prepare("Signal level", status);
+    EXPECT_EQ(status.caption(), "Impedance:  75  ohm");
+
+    type("1.5", "kilo_ohm");
+    prompt.Command1.press();
+    EXPECT_DOUBLE_EQ(shared.gImpedance, 1500);
+    prompt.Prepare("Signal level", status);
+    EXPECT_EQ(status.caption(), "Impedance:  1500  ohm");
+    // The other kinds keep their own values.
+    EXPECT_TRUE(shared.gDensity.empty());
+    EXPECT_TRUE(shared.gDiameter.empty());
+}
+
+TEST_F(FrmDensityTest, AnImpedanceThatIsNoResistanceAboveZeroIsNone) {
+    for (const auto& [amount, unit] : {std::pair{"0", "ohm"}, {"-50", "ohm"}, {"abc", "ohm"}, {"5", "kg"}}) {
+        SCOPED_TRACE(std::string(amount) + " " + unit);
+        shared.gImpedance = 50;
+        prompt.Prepare("Signal level", status);
+        type(amount, unit);
+        prompt.Command1.press();
+        EXPECT_EQ(shared.gImpedance, 0);
+        prompt.Prepare("Signal level", status);
+        EXPECT_EQ(status.caption(), "Impedance:  0  ohm");
+    }
+}
+
+}  // namespace
+}  // namespace velmora::reference

@@ -97,7 +97,8 @@ TEST_F(ShippedUnitsTest, EveryListedUnitConvertsToTheFirstUnitOfItsCategory) {
         // A category of scales holds several quantities (power and voltage levels, gauges
         // and areas): each unit converts to another of its list, not always to the first.
         const bool scales = category == "Wire gauge" || category == "Signal level" || category == "Density scales" ||
-                            category == "Gauge pressure" || category == "Standard gas flow";
+                            category == "Gauge pressure" || category == "Standard gas flow" ||
+                            category == "Standard gas volume" || category == "Ratio";
         for (int i = 0; i < form->List2.list_count(); ++i) {
             const std::string unit = form->List2.item(i);
             SCOPED_TRACE(unit);
@@ -415,6 +416,100 @@ TEST_F(ShippedScalesTest, TheStatusLineStatesTheBasisOrTheRefusal) {
     pick_units("mm", "in");
     EXPECT_NEAR(LeadingNumber(calculate("25.4")), 1, 1e-12);
     EXPECT_FALSE(form->Label1.visible());
+}
+
+}  // namespace
+}  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+// Every pair a category's two lists offer converts, with every parameter the window can
+// ask for given: a density, a diameter, a gas. A pick that can never convert is a trap.
+class ShippedPairsTest : public ShippedUnitsTest {
+protected:
+    // A value each unit can hold: a digit string of every radix, a numeral, and for the
+    // scales a point inside their ranges (SUS and SFS start above 30 s, Brix ends at 95).
+    static std::vector<const char*> values_for(std::string_view category, std::string_view unit) {
+        if (category == "Number formats") return {unit == "Roman" ? "XII" : "11"};
+        // 65 lb/ft^3 and 8.7 lb/gal are sugar syrups; 0.1 in is a wire.
+        return {"1", "50", "0.9", "1000", "65", "8.7", "0.1"};
+    }
+};
+
+TEST_F(ShippedPairsTest, EveryPairOfEveryCategoryConverts) {
+    shared.gGas = "air";
+    shared.gGasMolarMass = 28.9647E-03;
+    shared.gImpedance = 50;
+    int pairs = 0;
+    std::vector<std::string> traps;
+    for (const std::string& category : side_list()) {
+        if (category == "Currencies") continue;  // its names come from the rates file
+        choose(category);
+        const int n = form->List2.list_count();
+        for (int i = 0; i < n; ++i) {
+            const std::string from = form->List2.item(i);
+            for (int j = 0; j < n; ++j) {
+                if (j == i) continue;
+                choose(category);
+                form->List2.set_list_index(i);
+                form->List4.set_list_index(j);
+                bool converts = false;
+                for (const char* value : values_for(category, from)) {
+                    calculate(value);
+                    if (form->last_result_ok()) {
+                        converts = true;
+                        break;
+                    }
+                }
+                ++pairs;
+                if (!converts) traps.push_back(category + ": " + from + " to " + form->List4.item(j));
+            }
+        }
+    }
+    EXPECT_GE(pairs, 5000);
+    for (const std::string& trap : traps) ADD_FAILURE() << trap;
+}
+
+// The pairs that meet through a parameter, from the definitions: P = V^2 / R, dBu re
+// sqrt(0.6) V (1 mW into 600 ohms), a round wire's area pi d^2 / 4, m = n M (dry air
+// 28.9647 g/mol), and standard gravity 980.665 Gal.
+TEST_F(ShippedPairsTest, PairsThatMeetThroughAParameterConvertByItsDefinition) {
+    shared.gGas = "air";
+    shared.gGasMolarMass = 28.9647E-03;
+    shared.gImpedance = 600;
+    const Case at600[] = {
+        {"Signal level", "0", "dBm", "dBu", 0, 1e-9},
+        {"Signal level", "0", "dBm", "V", std::sqrt(0.6), 1e-9},
+        {"Signal level", "1", "V", "milli_W", 1000.0 / 600, 1e-9},
+        {"Signal level", "1", "dBV", "dBm", 1 + 10 * std::log10(1000.0 / 600), 1e-9},
+        {"Signal level", "100", "milli_V", "dBW", 20 * std::log10(0.1) - 10 * std::log10(600), 1e-9},
+        {"Wire gauge", "2", "mm", "mm^2", kPi, 1e-9},
+        {"Wire gauge", "1", "kcmil", "mil", std::sqrt(1000), 1e-9},
+        {"Standard gas volume", "1000", "mol", "kg", 28.9647, 1e-9},
+        {"Standard gas flow", "1", "kg/s", "mol/s", 1 / 28.9647E-03, 1e-9},
+        {"Acceleration", "1", "g", "galileo", 980.665, 1e-9},
+        {"Acceleration", "980.665", "galileo", "g", 1, 1e-9},
+    };
+    check(at600);
+    shared.gImpedance = 50;
+    const Case at50[] = {
+        {"Signal level", "0", "dBm", "V", std::sqrt(0.05), 1e-9},
+        {"Signal level", "0", "dBm", "dBmV", 20 * std::log10(std::sqrt(0.05) * 1000), 1e-9},
+        {"Signal level", "60", "dBuV", "dBm", 20 * std::log10(1e-3) - 10 * std::log10(50 * 1e-3), 1e-9},
+    };
+    check(at50);
+    EXPECT_EQ(form->Label1.caption(), "dBµV: re 1 µV; dBm: re 1 mW; impedance 50 Ω");
+}
+
+TEST_F(ShippedPairsTest, APowerAndAVoltageWithoutAnImpedanceAreNoResult) {
+    choose("Signal level");
+    pick_units("dBm", "V");
+    EXPECT_EQ(LeadingNumber(calculate("0")), 0);
+    EXPECT_FALSE(form->last_result_ok());
+    pick_units("V", "W");
+    EXPECT_EQ(LeadingNumber(calculate("1")), 0);
+    EXPECT_FALSE(form->last_result_ok());
 }
 
 }  // namespace
