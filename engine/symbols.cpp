@@ -223,6 +223,11 @@ const Alias kAliases[] = {
     {"DPM", {{{"MIN", 3, -1}}}},
     {"IPS", {{{"IN", 1, 1}, {"S", 3, -1}}}},
     {"OPT", {{{"OZT", 2, 1}, {"SHORTTON", 2, -1}}}},
+    // Water hardness in grains per US gallon; litres a second; the microinch of surface
+    // finish.
+    {"GPG", {{{"GR", 2, 1}, {"GAL", 10, -1}}}},
+    {"LPS", {{{"LIT", 10, 1}, {"S", 3, -1}}}},
+    {"UIN", {{{"IN", 1, 1}}}, 1E-06},
     // The statute mile as pilots abbreviate it (SM), the linear foot of take-offs (LF) and
     // the twip of page layout (1/20 point).
     {"STATUTE MILE", {{{"MILE", 1, 1}}}},

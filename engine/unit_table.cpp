@@ -347,7 +347,9 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"TONF", 1 / kPoundForce / 2000},
      {"OUNCEFORCE", 1 / kPoundForce * 16},
      {"POUNDFORCE", 1 / kPoundForce},
-     {"KILOGRAMFORCE", 1 / kStandardGravity}},
+     {"KILOGRAMFORCE", 1 / kStandardGravity},
+     // a thousand pounds-force, the kip
+     {"KLBF", 1 / kPoundForce / 1000}},
     // Group 8: magnetomotive force, base GILBERT
     {{"GILBERT", 1},
      {"AMPTURNS", 10 / (4 * kPi)},
@@ -653,7 +655,10 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"PERMILLE", 1000},
      {"\xE2\x80\xB0", 1000},
      {"PPM", 1E+06},
-     {"PPB", 1E+09}},
+     {"PPB", 1E+09},
+     // by volume, as air quality and gas analysis write them
+     {"PPMV", 1E+06},
+     {"PPBV", 1E+09}},
     // Group 25: area, base M2. A darcy passes 1 cm^3/s of a 1 cP fluid through 1 cm^2 under
     // 1 atm/cm: 1E-03 * 1E-06 * 1E-02 / (1E-04 * 101325) m^2.
     {{"M2", 1},
@@ -698,7 +703,10 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"STATMHO", 1E+09 * kSpeedOfLight* kSpeedOfLight * 1E-05},
      {"SIEMEN", 1E+09},
      // further names
-     {"SIEMENS", 1E+09}},
+     {"SIEMENS", 1E+09},
+     // Water conductivity is written in micromhos and millimhos.
+     {"UMHO", 1E+15},
+     {"MMHO", 1E+12}},
     // Group 27: solid angle, base SPHERE
     {{"SPHERE", 1},
      {"HEMISPHERE", 2},

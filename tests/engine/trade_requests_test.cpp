@@ -320,6 +320,7 @@ constexpr Request kLaboratory[] = {
     {"2.5", "percent", "ppm", 25000}, {"1", "\u2030", "%", 0.1},
     {"2", "permille", "ppm", 2000},   {"1", "ppm", "mg/kg", 1},
     {"1", "ppb", "\u00b5g/kg", 1},    {"1", "g/t", "ppm", 1},
+    {"400", "ppmv", "%", 0.04},       {"1", "ppbv", "ppb", 1},
     {"1", "molar", "mmol/L", 1000},   {"0.5", "millimolar", "\u00b5mol/L", 500},
     {"1", "kDa", "Da", 1000},         {"66", "kDa", "kg", 66E+03 * kDalton},
     {"250", "mcg", "mg", 0.25},       {"5", "mcg/kg/min", "mg/kg/h", 5 * 60 / 1000.0},
@@ -380,6 +381,10 @@ constexpr Request kWaterAndWastewater[] = {
     {"1", "AF", "ac-ft", 1},
     {"1", "acre-inch", "m3", kAcre* kIn},
     {"1", "cfs", "gpm", kCubicFoot / kGal * 60},
+    {"1", "gpg", "mg/L", kLb / 7000 * 1E+06 / (kGal * 1000)},
+    {"100", "\u00b5mhos/cm", "\u00b5S/cm", 100},
+    {"1", "mmho/cm", "mS/cm", 1},
+    {"1", "LPS", "L/min", 60},
 };
 
 constexpr Request kLumberAndConstruction[] = {
@@ -485,6 +490,14 @@ constexpr Request kAutomotive[] = {
     {"1", "kph", "mph", 1 / 1.609344},
 };
 
+constexpr Request kMachining[] = {
+    {"32", "\u00b5in", "\u00b5m", 32 * 0.0254},
+    {"1", "mil", "\u00b5m", 25.4},
+    {"1", "thou", "mm", 0.0254},
+    {"1", "klbf", "kN", kLbf},
+    {"1", "klbf", "kip", 1},
+};
+
 constexpr Request kElectricalAndPressureOdds[] = {
     {"1", "circular mil", "m2", kPi / 4 * (kIn / 1000) * (kIn / 1000)},
     {"1000", "circular mils", "kcmil", 1},
@@ -538,14 +551,14 @@ protected:
 };
 
 TEST_F(TradeRequests, CountAtLeastOneHundredAndFifty) {
-    const std::size_t n = std::size(kOilAndGas) + std::size(kHvac) + std::size(kTemperatureDifferences) +
-                          std::size(kStructural) + std::size(kMechanical) + std::size(kElectrical) + std::size(kData) +
-                          std::size(kSurveying) + std::size(kVolumeQualifiers) + std::size(kLaboratory) +
-                          std::size(kMedicine) + std::size(kCooking) + std::size(kAviationAndMarine) +
-                          std::size(kWaterAndWastewater) + std::size(kLumberAndConstruction) +
-                          std::size(kPaperAndTextiles) + std::size(kPrinting) + std::size(kRadiation) +
-                          std::size(kMiningAndPreciousMetals) + std::size(kGeoscience) + std::size(kAutomotive) +
-                          std::size(kElectricalAndPressureOdds) + std::size(kEnergyOdds) + std::size(kTime);
+    const std::size_t n =
+        std::size(kOilAndGas) + std::size(kHvac) + std::size(kTemperatureDifferences) + std::size(kStructural) +
+        std::size(kMechanical) + std::size(kElectrical) + std::size(kData) + std::size(kSurveying) +
+        std::size(kVolumeQualifiers) + std::size(kLaboratory) + std::size(kMedicine) + std::size(kCooking) +
+        std::size(kAviationAndMarine) + std::size(kWaterAndWastewater) + std::size(kLumberAndConstruction) +
+        std::size(kPaperAndTextiles) + std::size(kPrinting) + std::size(kRadiation) +
+        std::size(kMiningAndPreciousMetals) + std::size(kGeoscience) + std::size(kAutomotive) + std::size(kMachining) +
+        std::size(kElectricalAndPressureOdds) + std::size(kEnergyOdds) + std::size(kTime);
     EXPECT_GE(n, 150u);
 }
 
@@ -570,6 +583,7 @@ TEST_F(TradeRequests, Radiation) { expect_all(kRadiation); }
 TEST_F(TradeRequests, MiningAndPreciousMetals) { expect_all(kMiningAndPreciousMetals); }
 TEST_F(TradeRequests, Geoscience) { expect_all(kGeoscience); }
 TEST_F(TradeRequests, Automotive) { expect_all(kAutomotive); }
+TEST_F(TradeRequests, Machining) { expect_all(kMachining); }
 TEST_F(TradeRequests, ElectricalAndPressureOdds) { expect_all(kElectricalAndPressureOdds); }
 TEST_F(TradeRequests, EnergyOdds) { expect_all(kEnergyOdds); }
 TEST_F(TradeRequests, Time) { expect_all(kTime); }
