@@ -97,6 +97,8 @@ const std::vector<Symbol>& symbols() {
             {"Ci", 3.7E+10, D({{B::Time, -1}}), "radioactivity", true},
             {"rem", 1E-02, D({{B::Length, 2}, {B::Time, -2}}), "dose equivalent", true},
             {"mD", 1E-03 * 1E-06 * 1E-02 / (1E-04 * 101325) * 1E-03, D({{B::Length, 2}}), "permeability", false},
+            // The flight level, 100 ft of pressure altitude, in capitals only: fL is the femtolitre.
+            {"FL", 100 * 0.3048, D({{B::Length, 1}}), "length", false},
         };
     }();
     return kSymbols;
@@ -228,6 +230,8 @@ const Alias kAliases[] = {
     {"GPG", {{{"GR", 2, 1}, {"GAL", 10, -1}}}},
     {"LPS", {{{"LIT", 10, 1}, {"S", 3, -1}}}},
     {"UIN", {{{"IN", 1, 1}}}, 1E-06},
+    // The millidarcy as reservoir engineers also write it, in any case.
+    {"MD", {{{"DARCY", 25, 1}}}, 1E-03},
     // The statute mile as pilots abbreviate it (SM), the linear foot of take-offs (LF) and
     // the twip of page layout (1/20 point).
     {"STATUTE MILE", {{{"MILE", 1, 1}}}},

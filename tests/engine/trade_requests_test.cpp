@@ -364,6 +364,8 @@ constexpr Request kAviationAndMarine[] = {
     {"3", "statute miles", "ft", 15840},
     {"29.92", "inHg", "hPa", 29.92 * kMmHg * 25.4 / 100},
     {"2", "fathoms", "ft", 12},
+    {"350", "FL", "ft", 35000},
+    {"1", "FL", "m", 100 * kFt},
 };
 
 constexpr Request kWaterAndWastewater[] = {
@@ -474,6 +476,8 @@ constexpr Request kGeoscience[] = {
     {"100", "mD", "\u00b5m2", 100 * kDarcy / 1000 * 1E+12},
     {"1", "darcies", "mD", 1000},
     {"1", "millidarcy", "darcy", 1E-03},
+    {"150", "md", "mD", 150},
+    {"1", "md", "m2", kDarcy / 1000},
 };
 
 constexpr Request kAutomotive[] = {
@@ -609,6 +613,7 @@ TEST_F(TradeRequests, NamesSharedWithOtherUnitsFollowTheirPartner) {
         {"1", "kcal", "kJ", kCalorie},
         {"1", "rad", "deg", 180 / kPi},  // the radian; the dose unit only beside a dose
         {"1", "rad", "Gy", 0.01},
+        {"90", "fL", "\u00b5m3", 90},  // the femtolitre, not the flight level
     };
     expect_all(kept);
 }
