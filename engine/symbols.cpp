@@ -92,6 +92,13 @@ const std::vector<Symbol>& symbols() {
             {"bps", 1, D({{B::Information, 1}, {B::Time, -1}}), "data rate", true},
             {"Bps", 8, D({{B::Information, 1}, {B::Time, -1}}), "data rate", true},
             {"KBps", 8 * 0x1p10, D({{B::Information, 1}, {B::Time, -1}}), "data rate", false},
+            // The curie (3.7E10 Bq) and the rem (0.01 Sv) take prefixes as health physics writes
+            // them (mCi, pCi/L, mrem); the millidarcy of reservoir permeability is mD.
+            {"Ci", 3.7E+10, D({{B::Time, -1}}), "radioactivity", true},
+            {"rem", 1E-02, D({{B::Length, 2}, {B::Time, -2}}), "dose equivalent", true},
+            {"mD", 1E-03 * 1E-06 * 1E-02 / (1E-04 * 101325) * 1E-03, D({{B::Length, 2}}), "permeability", false},
+            // The flight level, 100 ft of pressure altitude, in capitals only: fL is the femtolitre.
+            {"FL", 100 * 0.3048, D({{B::Length, 1}}), "length", false},
         };
     }();
     return kSymbols;
@@ -204,6 +211,69 @@ const Alias kAliases[] = {
     {"STB", {{{"BBL", 10, 1}}}},
     {"MSTB", {{{"BBL", 10, 1}}}, 1E+03},
     {"MMSTB", {{{"BBL", 10, 1}}}, 1E+06},
+    // Areal and linear densities of paper and fibre: grams per square metre; the tex (g/km),
+    // decitex and denier (g per 9000 m).
+    {"GSM", {{{"G", 2, 1}, {"M2", 25, -1}}}},
+    {"TEX", {{{"G", 2, 1}, {"KM", 1, -1}}}},
+    {"DTEX", {{{"G", 2, 1}, {"KM", 1, -1}}}, 0.1},
+    {"DENIER", {{{"G", 2, 1}, {"M", 1, -1}}}, 1.0 / 9000},
+    {"DEN", {{{"G", 2, 1}, {"M", 1, -1}}}, 1.0 / 9000},
+    // Concentrations and rates: the molar (mol/L), gallons a day, counts a minute (dpm),
+    // inches a second, troy ounces per short ton of ore (opt).
+    {"MOLAR", {{{"MOL", 28, 1}, {"LIT", 10, -1}}}},
+    {"GPD", {{{"GAL", 10, 1}, {"DAY", 3, -1}}}},
+    {"DPM", {{{"MIN", 3, -1}}}},
+    {"IPS", {{{"IN", 1, 1}, {"S", 3, -1}}}},
+    {"OPT", {{{"OZT", 2, 1}, {"SHORTTON", 2, -1}}}},
+    // Water hardness in grains per US gallon; litres a second; the microinch of surface
+    // finish.
+    {"GPG", {{{"GR", 2, 1}, {"GAL", 10, -1}}}},
+    {"LPS", {{{"LIT", 10, 1}, {"S", 3, -1}}}},
+    {"UIN", {{{"IN", 1, 1}}}, 1E-06},
+    // The millidarcy as reservoir engineers also write it, in any case.
+    {"MD", {{{"DARCY", 25, 1}}}, 1E-03},
+    // The statute mile as pilots abbreviate it (SM), the linear foot of take-offs (LF) and
+    // the twip of page layout (1/20 point).
+    {"STATUTE MILE", {{{"MILE", 1, 1}}}},
+    {"SM", {{{"MILE", 1, 1}}}},
+    {"LF", {{{"FT", 1, 1}}}},
+    {"TWIP", {{{"PT", 1, 1}}}, 1.0 / 20},
+    // Kitchen measures: the US cup is 8, its tablespoon 1/2 and teaspoon 1/6 US fluid ounce;
+    // the metric cup is 250 mL, and the metric spoons are the table's TBSP and TSP.
+    {"US CUP", {{{"CUP", 10, 1}}}},
+    {"US TABLESPOON", {{{"OZF", 10, 1}}}, 1.0 / 2},
+    {"US TBSP", {{{"OZF", 10, 1}}}, 1.0 / 2},
+    {"US TEASPOON", {{{"OZF", 10, 1}}}, 1.0 / 6},
+    {"US TSP", {{{"OZF", 10, 1}}}, 1.0 / 6},
+    {"METRIC CUP", {{{"ML", 10, 1}}}, 250},
+    {"METRIC TABLESPOON", {{{"TABLESPOON", 10, 1}}}},
+    {"METRIC TEASPOON", {{{"TEASPOON", 10, 1}}}},
+    {"TBS", {{{"TABLESPOON", 10, 1}}}},
+    // Water billing: a thousand gallons, a hundred cubic feet (C and H a hundred); the
+    // acre-foot of water rights.
+    {"KGAL", {{{"GAL", 10, 1}}}, 1000},
+    {"CCF", {{{"CFT", 10, 1}}}, 100},
+    {"HCF", {{{"CFT", 10, 1}}}, 100},
+    {"AF", {{{"ACREFOOT", 10, 1}}}},
+    // Lumber: the board foot is 144 in^3 (1 ft by 1 ft by 1 in), MBF a thousand of them.
+    {"BOARD FOOT", {{{"IN", 1, 3}}}, 144},
+    {"BOARD FEET", {{{"IN", 1, 3}}}, 144},
+    {"BD FT", {{{"IN", 1, 3}}}, 144},
+    {"BD. FT.", {{{"IN", 1, 3}}}, 144},
+    {"FBM", {{{"IN", 1, 3}}}, 144},
+    {"BF", {{{"IN", 1, 3}}}, 144},
+    {"MBF", {{{"IN", 1, 3}}}, 144E+03},
+    {"MMBF", {{{"IN", 1, 3}}}, 144E+06},
+    // Construction take-offs: cubic yards (CY) and cubic feet (CF); the abbreviations with
+    // points; engine displacement in cubic inches (CID).
+    {"CY", {{{"YARD", 1, 3}}}},
+    {"CF", {{{"CFT", 10, 1}}}},
+    {"CU. YD.", {{{"YARD", 1, 3}}}},
+    {"CU. FT.", {{{"CFT", 10, 1}}}},
+    {"CU.FT.", {{{"CFT", 10, 1}}}},
+    {"CU. IN.", {{{"IN", 1, 3}}}},
+    {"CU. M.", {{{"M3", 10, 1}}}},
+    {"CID", {{{"IN", 1, 3}}}},
 };
 
 // The further names by name.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
 
 #include "engine/constants.h"
 #include "engine/currency_codes.h"
@@ -184,7 +186,20 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"E.M.U.", kPound / 9.1093837015E-31},
      {"ELECTRON MASS UNIT", kPound / 9.1093837015E-31},
      {"GR", 7000},
-     {"GRAINS", 7000}},
+     {"GRAINS", 7000},
+     // The microgram as pharmacy writes it; the kilodalton of protein masses.
+     {"MCG", 453592370},
+     {"KDA", kPound / 1.66053906660E-24},
+     // Troy weight of precious metals: the troy ounce of 480 grains, the pound of 12 troy
+     // ounces, the pennyweight of 24 grains; the tola of 180 grains.
+     {"TROY OUNCE", 7000.0 / 480},
+     {"TROY OZ", 7000.0 / 480},
+     {"OZ T", 7000.0 / 480},
+     {"OZ TR", 7000.0 / 480},
+     {"TROY POUND", 7000.0 / 5760},
+     {"DWT", 7000.0 / 24},
+     {"PENNYWEIGHT", 7000.0 / 24},
+     {"TOLA", 7000.0 / 180}},
     // Group 3: time, base HR (slot 3)
     {{"S", 3600},
      {"MIN", 60},
@@ -210,7 +225,14 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"YEARS", 1.0 / 8766},
      {"YR", 1.0 / 8766},
      {"EON", 1.0 / 8766 / 1E+09},
-     {"MILLENNIUM", 1.0 / 8766000}},
+     {"MILLENNIUM", 1.0 / 8766000},
+     {"WK", 1.0 / 168},
+     {"FORTNIGHT", 1.0 / 336},
+     {"MO", 1.0 / 720},
+     {"ANNUM", 1.0 / 8766},
+     {"MSEC", 3.6E+06},
+     {"USEC", 3.6E+09},
+     {"NSEC", 3.6E+12}},
     // Group 4: energy, base BTU
     {{"BTU", 1},
      {"THERM", 1.0 / 100000},
@@ -254,7 +276,22 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"MVAH", kBtu / 3.6E+09},
      {"VARH", kBtu / 3600},
      {"KVARH", kBtu / 3600000},
-     {"MVARH", kBtu / 3.6E+09}},
+     {"MVARH", kBtu / 3.6E+09},
+     // The calorie and the Btu named by their definition: the international table ones are
+     // the table's; the thermochemical calorie is 4.184 J and its Btu 4.184 J x 453.59237 / 1.8.
+     {"BTU(IT)", 1},
+     {"BTU_IT", 1},
+     {"BTU(TH)", kBtu / (4.184 * 453.59237 / 1.8)},
+     {"BTU_TH", kBtu / (4.184 * 453.59237 / 1.8)},
+     {"CAL(IT)", kBtu / 4.1868},
+     {"CAL_IT", kBtu / 4.1868},
+     {"CAL(TH)", kBtu / 4.184},
+     {"CAL_TH", kBtu / 4.184},
+     {"THERMOCHEMICAL CALORIE", kBtu / 4.184},
+     {"KCAL(TH)", kBtu / 4184},
+     {"KCAL_TH", kBtu / 4184},
+     // A billion calories, as district heating bills it.
+     {"GCAL", kBtu / 4.1868E+09}},
     // Group 5: temperature interval, base F (absolute scales convert elsewhere)
     {{"F", 1},
      {"C", 1 / 1.8},
@@ -310,7 +347,9 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"TONF", 1 / kPoundForce / 2000},
      {"OUNCEFORCE", 1 / kPoundForce * 16},
      {"POUNDFORCE", 1 / kPoundForce},
-     {"KILOGRAMFORCE", 1 / kStandardGravity}},
+     {"KILOGRAMFORCE", 1 / kStandardGravity},
+     // a thousand pounds-force, the kip
+     {"KLBF", 1 / kPoundForce / 1000}},
     // Group 8: magnetomotive force, base GILBERT
     {{"GILBERT", 1},
      {"AMPTURNS", 10 / (4 * kPi)},
@@ -359,7 +398,12 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"IN. W.C.", 101325 / kStandardGravity / 25.4},
      // kips and short tons-force (2000 lbf) per square foot
      {"KSF", 101325 * 144 / (1000 * kPsi)},
-     {"TSF", 101325 * 144 / (2000 * kPsi)}},
+     {"TSF", 101325 * 144 / (2000 * kPsi)},
+     {"IN. HG", 101325 / (kMmHg * 25.4)},
+     {"IN. H2O", 101325 / kStandardGravity / 25.4},
+     // The technical atmosphere, one kilogram-force per square centimetre (ksc).
+     {"TECHNICAL ATMOSPHERE", 101325 / kStandardGravity / 1E+04},
+     {"KSC", 101325 / kStandardGravity / 1E+04}},
     // Group 10: volume, base LIT (slot 7)
     {{"GAL", 1 / kGallon},
      {"UKGAL", 1 / kUkGallon},
@@ -492,7 +536,11 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"SHP", 1 / (550 * 0.3048 * kPoundForce)},
      {"VAR", 1},
      {"KVAR", 0.001},
-     {"MVAR", 1E-06}},
+     {"MVAR", 1E-06},
+     // Peak watts of a solar module: watts in size.
+     {"WP", 1},
+     {"KWP", 0.001},
+     {"MWP", 1E-06}},
     // Group 12: resistance, base ABOHM
     {{"ABOHM", 1},
      {"OHM", 1E-09},
@@ -597,7 +645,20 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
     // Group 24: the pure number, so "1" can stand as the numerator of 1/M
     // The energy efficiency ratio is Btu/h of cooling per watt drawn; the coefficient of
     // performance is W/W.
-    {{"1", 1}, {"EER", 3600 / kBtu}, {"SEER", 3600 / kBtu}, {"COP", 1}},
+    // Ratios: per cent, per mille, parts per million and per billion.
+    {{"1", 1},
+     {"EER", 3600 / kBtu},
+     {"SEER", 3600 / kBtu},
+     {"COP", 1},
+     {"%", 100},
+     {"PERCENT", 100},
+     {"PERMILLE", 1000},
+     {"\xE2\x80\xB0", 1000},
+     {"PPM", 1E+06},
+     {"PPB", 1E+09},
+     // by volume, as air quality and gas analysis write them
+     {"PPMV", 1E+06},
+     {"PPBV", 1E+09}},
     // Group 25: area, base M2. A darcy passes 1 cm^3/s of a 1 cP fluid through 1 cm^2 under
     // 1 atm/cm: 1E-03 * 1E-06 * 1E-02 / (1E-04 * 101325) m^2.
     {{"M2", 1},
@@ -620,14 +681,32 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"ACRES", 1 / (43560 * 0.3048 * 0.3048)},
      {"KCMIL", 1 / (kPi / 4 * 2.54E-05 * 2.54E-05) / 1000},
      {"MCM", 1 / (kPi / 4 * 2.54E-05 * 2.54E-05) / 1000},
-     {"AC", 1 / (43560 * 0.3048 * 0.3048)}},
+     {"AC", 1 / (43560 * 0.3048 * 0.3048)},
+     // Construction take-offs: square feet (SF) and square yards (SY); the abbreviations with
+     // points; the circular mil in words.
+     {"SF", 1 / std::pow(0.3048, 2)},
+     {"SY", 1 / std::pow(0.3048, 2) / 9},
+     {"SQ. FT.", 1 / std::pow(0.3048, 2)},
+     {"SQ.FT.", 1 / std::pow(0.3048, 2)},
+     {"SQ.FT", 1 / std::pow(0.3048, 2)},
+     {"SQ. FT", 1 / std::pow(0.3048, 2)},
+     {"SQ. IN.", 1 / (0.0254 * 0.0254)},
+     {"SQ. YD.", 1 / std::pow(0.3048, 2) / 9},
+     {"SQ. MI.", 1 / (1609.344 * 1609.344)},
+     {"SQ. M", 1},
+     {"SQ. M.", 1},
+     {"SQ. KM", 1E-06},
+     {"CIRCULAR MIL", 1 / (kPi / 4 * 2.54E-05 * 2.54E-05)}},
     // Group 26: conductance, base ABMHO
     {{"ABMHO", 1},
      {"MHO", 1E+09},
      {"STATMHO", 1E+09 * kSpeedOfLight* kSpeedOfLight * 1E-05},
      {"SIEMEN", 1E+09},
      // further names
-     {"SIEMENS", 1E+09}},
+     {"SIEMENS", 1E+09},
+     // Water conductivity is written in micromhos and millimhos.
+     {"UMHO", 1E+15},
+     {"MMHO", 1E+12}},
     // Group 27: solid angle, base SPHERE
     {{"SPHERE", 1},
      {"HEMISPHERE", 2},
@@ -676,7 +755,12 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"KNOTS", kSpeedOfLight / (1852.0 / 3600)},
      {"MPH", kSpeedOfLight / 0.44704},
      {"SPEED OF LIGHT", 1},
-     {"ACOUSTIC VELOCITY", kSpeedOfLight / 331}},
+     {"ACOUSTIC VELOCITY", kSpeedOfLight / 331},
+     // Knots as pilots and sailors write them, airspeeds indicated, calibrated and true.
+     {"KT", kSpeedOfLight / (1852.0 / 3600)},
+     {"KIAS", kSpeedOfLight / (1852.0 / 3600)},
+     {"KCAS", kSpeedOfLight / (1852.0 / 3600)},
+     {"KTAS", kSpeedOfLight / (1852.0 / 3600)}},
     // Group 32: radioactivity, base CURIE
     {{"CURIE", 1},
      {"BECQUEREL", 3.7E+10},
@@ -790,7 +874,9 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"BOPD", 86400 / (42 * kGallon / 1000)},
      {"BWPD", 86400 / (42 * kGallon / 1000)},
      {"MBD", 86400 / (42E+03 * kGallon / 1000)},
-     {"MBPD", 86400 / (42E+03 * kGallon / 1000)}},
+     {"MBPD", 86400 / (42E+03 * kGallon / 1000)},
+     // Water works: a million US gallons a day.
+     {"MGD", 86400 / (1E+06 * kGallon / 1000)}},
 };
 
 }  // namespace
@@ -804,6 +890,8 @@ void UnitTable::InitUnitTable() {
     for (int g = 1; g <= kGroupCount; ++g) {
         int s = 1;
         for (const Row& row : kGroups[g]) {
+            // A group holds kSlotCount names; one more would write past the slots.
+            if (s > kSlotCount) throw std::length_error("unit table: group " + std::to_string(g) + " is full");
             names_[g][s] = row.name;
             factors_[g][s] = row.factor;
             add_to_index(g, s);

@@ -1,6 +1,7 @@
 // Requests written the way each trade writes them, through the conversion the command-line
 // tool runs. Every expected value is worked out from the units' definitions (NIST Handbook 44
-// appendix C, NIST SP 811, IEC 80000-13, the EIA and IEA conventions), not from the program.
+// appendix C, NIST SP 811, the SI Brochure, ISO 80000, IEC 80000-13, the EIA and IEA
+// conventions), not from the program.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -39,6 +40,18 @@ constexpr double kMetricHp = 75 * kG0;                         // W
 constexpr double kTonRefrigeration = 12000 * kBtu / 3600;      // W
 constexpr double kUValue = kBtu / 3600 / (kFt * kFt * 5 / 9);  // W/(m^2 K) in Btu/(h ft^2 F)
 constexpr double kKi = 1024;
+constexpr double kUsFlOz = kGal / 128;                               // m^3
+constexpr double kCubicInch = kIn * kIn * kIn;                       // m^3
+constexpr double kMile = 5280 * kFt;                                 // m
+constexpr double kKnot = 1852.0 / 3600;                              // m/s
+constexpr double kTroyOunce = kLb / 7000 * 480;                      // kg, 480 grains
+constexpr double kDalton = 1.66053906660E-27;                        // kg, CODATA 2018
+constexpr double kCurie = 3.7E+10;                                   // Bq
+constexpr double kMmHg = 13595.1 * kG0 / 1000;                       // Pa, conventional
+constexpr double kDarcy = 1E-03 * 1E-06 * 1E-02 / (1E-04 * 101325);  // m^2
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kCalTh = 4.184;                     // J, thermochemical
+constexpr double kBtuTh = kCalTh * 453.59237 / 1.8;  // J, thermochemical
 
 struct Request {
     const char* value;
@@ -302,6 +315,221 @@ constexpr Request kVolumeQualifiers[] = {
     {"1", "imperial gallon", "imperial pints", 8},
 };
 
+constexpr Request kLaboratory[] = {
+    {"1", "ppm", "ppb", 1000},        {"50", "%", "ppm", 5E+05},
+    {"2.5", "percent", "ppm", 25000}, {"1", "\u2030", "%", 0.1},
+    {"2", "permille", "ppm", 2000},   {"1", "ppm", "mg/kg", 1},
+    {"1", "ppb", "\u00b5g/kg", 1},    {"1", "g/t", "ppm", 1},
+    {"400", "ppmv", "%", 0.04},       {"1", "ppbv", "ppb", 1},
+    {"1", "molar", "mmol/L", 1000},   {"0.5", "millimolar", "\u00b5mol/L", 500},
+    {"1", "kDa", "Da", 1000},         {"66", "kDa", "kg", 66E+03 * kDalton},
+    {"250", "mcg", "mg", 0.25},       {"5", "mcg/kg/min", "mg/kg/h", 5 * 60 / 1000.0},
+    {"100", "mcg/mL", "mg/L", 100},
+};
+
+constexpr Request kMedicine[] = {
+    {"120", "mmHg", "kPa", 120 * kMmHg / 1000},
+    {"10", "cmH2O", "hPa", 10 * kG0 * 10 / 100},
+    {"100", "mg/dL", "g/L", 1},
+    {"5", "mmol/L", "mol/m3", 5},
+    {"2000", "kcal", "kJ", 2000 * kCalorie},
+};
+
+constexpr Request kCooking[] = {
+    {"1", "US cup", "mL", kGal / 16 * 1E+06},
+    {"1", "US cup", "US fl oz", 8},
+    {"1", "metric cup", "mL", 250},
+    {"2", "metric cups", "L", 0.5},
+    {"1", "US tbsp", "mL", kUsFlOz / 2 * 1E+06},
+    {"1", "US tablespoon", "US tsp", 3},
+    {"2", "US tablespoons", "mL", kUsFlOz * 1E+06},
+    {"1", "US tsp", "mL", kUsFlOz / 6 * 1E+06},
+    {"1", "US teaspoon", "mL", kUsFlOz / 6 * 1E+06},
+    {"16", "US tbsp", "US cup", 1},
+    {"1", "metric tablespoon", "mL", 15},
+    {"1", "metric teaspoon", "mL", 5},
+    {"2", "tbs", "tsp", 6},
+    {"4", "oz", "g", 4 * kLb / 16 * 1000},
+    {"200", "C", "F", 392},  // an oven setting
+};
+
+constexpr Request kAviationAndMarine[] = {
+    {"1", "kt", "km/h", 1.852},
+    {"1", "kt", "m/s", kKnot},
+    {"250", "KIAS", "km/h", 463},
+    {"1", "KCAS", "kt", 1},
+    {"480", "KTAS", "mph", 480 * kKnot / 0.44704},
+    {"1000", "fpm", "m/s", 1000 * kFt / 60},
+    {"10", "SM", "km", 10 * kMile / 1000},
+    {"3", "statute miles", "ft", 15840},
+    {"29.92", "inHg", "hPa", 29.92 * kMmHg * 25.4 / 100},
+    {"2", "fathoms", "ft", 12},
+    {"350", "FL", "ft", 35000},
+    {"1", "FL", "m", 100 * kFt},
+};
+
+constexpr Request kWaterAndWastewater[] = {
+    {"1", "MGD", "m3/d", 1E+06 * kGal},
+    {"1", "mgd", "gpm", 1E+06 / 1440},
+    {"1", "MGD", "cfs", 1E+06 * kGal / 86400 / kCubicFoot},
+    {"500", "gpd", "L/d", 500 * kGal * 1000},
+    {"1440", "GPD", "gpm", 1},
+    {"1", "kgal", "gal", 1000},
+    {"1", "kgal", "m3", 1000 * kGal},
+    {"1", "CCF", "ft3", 100},
+    {"1", "ccf", "gal", 100 * kCubicFoot / kGal},
+    {"1", "HCF", "m3", 100 * kCubicFoot},
+    {"1", "AF", "m3", kAcre* kFt},
+    {"1", "AF", "ac-ft", 1},
+    {"1", "acre-inch", "m3", kAcre* kIn},
+    {"1", "cfs", "gpm", kCubicFoot / kGal * 60},
+    {"1", "gpg", "mg/L", kLb / 7000 * 1E+06 / (kGal * 1000)},
+    {"100", "\u00b5mhos/cm", "\u00b5S/cm", 100},
+    {"1", "mmho/cm", "mS/cm", 1},
+    {"1", "LPS", "L/min", 60},
+};
+
+constexpr Request kLumberAndConstruction[] = {
+    {"1", "board foot", "in3", 144},
+    {"10", "board feet", "m3", 1440 * kCubicInch},
+    {"1", "BF", "ft3", 1.0 / 12},
+    {"1", "bd ft", "in3", 144},
+    {"1", "bd. ft.", "cm3", 144 * 2.54 * 2.54 * 2.54},
+    {"1", "fbm", "in3", 144},
+    {"1", "MBF", "m3", 144E+03 * kCubicInch},
+    {"1", "MMBF", "MBF", 1000},
+    {"1", "CY", "m3", 27 * kCubicFoot},
+    {"1", "cy", "ft3", 27},
+    {"1", "cu. yd.", "ft3", 27},
+    {"1", "CF", "L", kCubicFoot * 1000},
+    {"1", "cu. ft.", "in3", 1728},
+    {"1", "cu.ft.", "m3", kCubicFoot},
+    {"1", "cu. m.", "L", 1000},
+    {"1", "SF", "m2", kFt* kFt},
+    {"1", "SY", "SF", 9},
+    {"1", "sq. ft.", "m2", kFt* kFt},
+    {"1", "sq.ft.", "in2", 144},
+    {"1", "sq.ft", "m2", kFt* kFt},
+    {"1", "sq. in.", "cm2", 6.4516},
+    {"1", "sq. yd.", "m2", 9 * kFt* kFt},
+    {"1", "sq. mi.", "acre", 640},
+    {"1", "sq. m", "m2", 1},
+    {"1", "sq. km", "ha", 100},
+    {"10", "LF", "m", 10 * kFt},
+};
+
+constexpr Request kPaperAndTextiles[] = {
+    {"80", "gsm", "g/m2", 80},
+    {"1", "g/m2", "gsm", 1},
+    {"80", "gsm", "oz/yd2", 80 / (kLb / 16 * 1000 / (9 * kFt * kFt))},
+    {"1", "tex", "g/km", 1},
+    {"1", "tex", "kg/m", 1E-06},
+    {"1", "dtex", "tex", 0.1},
+    {"1", "denier", "tex", 1.0 / 9},
+    {"1", "tex", "denier", 9},
+    {"1", "dtex", "den", 0.9},
+    {"70", "deniers", "dtex", 70 * 10.0 / 9},
+};
+
+constexpr Request kPrinting[] = {
+    {"12", "pt", "mm", 12 * kIn / 72 * 1000},
+    {"1", "pica", "pt", 12},
+    {"1", "twip", "pt", 1.0 / 20},
+    {"1440", "twips", "in", 1},
+};
+
+constexpr Request kRadiation[] = {
+    {"1", "Ci", "GBq", 37},
+    {"1", "mCi", "MBq", 37},
+    {"1", "\u00b5Ci", "kBq", 37},
+    {"1", "uCi", "kBq", 37},
+    {"1", "nCi", "Bq", 37},
+    {"4", "pCi/L", "Bq/m3", 4 * kCurie * 1E-12 * 1000},
+    {"1", "MBq", "mCi", 1E+06 / (kCurie * 1E-03)},
+    {"1", "rem", "mSv", 10},
+    {"100", "mrem", "mSv", 1},
+    {"1", "mSv", "mrem", 100},
+    {"1", "\u00b5Sv/h", "mrem/h", 0.1},
+    {"1", "Bq", "dpm", 60},
+    {"60", "dpm", "Bq", 1},
+};
+
+constexpr Request kMiningAndPreciousMetals[] = {
+    {"1", "troy ounce", "g", kTroyOunce * 1000},
+    {"10", "troy ounces", "g", 10 * kTroyOunce * 1000},
+    {"1", "troy oz", "g", kTroyOunce * 1000},
+    {"1", "oz t", "g", kTroyOunce * 1000},
+    {"1", "oz tr", "ozt", 1},
+    {"1", "kg", "ozt", 1 / kTroyOunce},
+    {"1", "troy pound", "troy ounces", 12},
+    {"1", "dwt", "g", kTroyOunce / 20 * 1000},
+    {"20", "pennyweights", "ozt", 1},
+    {"1", "pennyweight", "grains", 24},
+    {"1", "tola", "g", kLb / 7000 * 180 * 1000},
+    {"1", "opt", "g/t", kTroyOunce / (2000 * kLb) * 1E+06},
+    {"1", "g/t", "opt", (2000 * kLb) / kTroyOunce * 1E-06},
+};
+
+constexpr Request kGeoscience[] = {
+    {"1", "darcy", "m2", kDarcy},
+    {"1", "mD", "m2", kDarcy / 1000},
+    {"100", "mD", "\u00b5m2", 100 * kDarcy / 1000 * 1E+12},
+    {"1", "darcies", "mD", 1000},
+    {"1", "millidarcy", "darcy", 1E-03},
+    {"150", "md", "mD", 150},
+    {"1", "md", "m2", kDarcy / 1000},
+};
+
+constexpr Request kAutomotive[] = {
+    {"100", "lb-ft", "N·m", 100 * kLbf* kFt},
+    {"1", "ft-lb", "N·m", kLbf* kFt},
+    {"1", "ft·lbf", "J", kLbf* kFt},
+    {"1", "ft-lbs", "N·m", kLbf* kFt},
+    {"1", "in-lb", "N·m", kLbf* kIn},
+    {"1", "N·m", "lb-ft", 1 / (kLbf * kFt)},
+    {"350", "CID", "L", 350 * kCubicInch * 1000},
+    {"1", "CID", "cc", kCubicInch * 1E+06},
+    {"1", "cu. in.", "cc", kCubicInch * 1E+06},
+    {"1", "hp", "kW", kHp / 1000},
+    {"1", "kph", "mph", 1 / 1.609344},
+};
+
+constexpr Request kMachining[] = {
+    {"32", "\u00b5in", "\u00b5m", 32 * 0.0254},
+    {"1", "mil", "\u00b5m", 25.4},
+    {"1", "thou", "mm", 0.0254},
+    {"1", "klbf", "kN", kLbf},
+    {"1", "klbf", "kip", 1},
+};
+
+constexpr Request kElectricalAndPressureOdds[] = {
+    {"1", "circular mil", "m2", kPi / 4 * (kIn / 1000) * (kIn / 1000)},
+    {"1000", "circular mils", "kcmil", 1},
+    {"1", "kWp", "W", 1000},
+    {"250", "Wp", "kWp", 0.25},
+    {"1", "MWp", "kW", 1000},
+    {"1", "in. Hg", "kPa", kMmHg * 25.4 / 1000},
+    {"1", "in. H2O", "Pa", kG0 * 25.4},
+    {"1", "technical atmosphere", "kPa", 98.0665},
+    {"1", "ksc", "bar", 0.980665},
+    {"10", "ksc", "psi", 10 * kG0 * 1E+04 / kPsi},
+};
+
+constexpr Request kEnergyOdds[] = {
+    {"1", "Btu(IT)", "J", kBtu},     {"1", "Btu_IT", "kJ", kBtu / 1000},
+    {"1", "Btu(th)", "J", kBtuTh},   {"1", "Btu_th", "Btu", kBtuTh / kBtu},
+    {"1", "cal(th)", "J", kCalTh},   {"1", "cal_th", "cal_IT", kCalTh / kCalorie},
+    {"1", "cal(IT)", "J", kCalorie}, {"1", "thermochemical calorie", "J", kCalTh},
+    {"1", "kcal_th", "kJ", kCalTh},  {"1", "kcal(th)", "kcal", kCalTh / kCalorie},
+    {"1", "Gcal", "GJ", kCalorie},   {"1", "Gcal", "MWh", kCalorie * 1E+09 / 3.6E+09},
+};
+
+constexpr Request kTime[] = {
+    {"1", "wk", "d", 7},       {"2", "wks", "h", 336},      {"1", "fortnight", "d", 14}, {"2", "fortnights", "wk", 4},
+    {"1", "mo", "d", 30},      {"1", "annum", "d", 365.25}, {"250", "msec", "s", 0.25},  {"1", "usec", "ns", 1000},
+    {"1", "nsec", "ps", 1000}, {"1", "yr", "d", 365.25},    {"3", "hrs", "min", 180},
+};
+
 class TradeRequests : public ::testing::Test {
 protected:
     TradeRequests() { converter.set_by_dimension(true); }
@@ -327,9 +555,14 @@ protected:
 };
 
 TEST_F(TradeRequests, CountAtLeastOneHundredAndFifty) {
-    const std::size_t n = std::size(kOilAndGas) + std::size(kHvac) + std::size(kTemperatureDifferences) +
-                          std::size(kStructural) + std::size(kMechanical) + std::size(kElectrical) + std::size(kData) +
-                          std::size(kSurveying) + std::size(kVolumeQualifiers);
+    const std::size_t n =
+        std::size(kOilAndGas) + std::size(kHvac) + std::size(kTemperatureDifferences) + std::size(kStructural) +
+        std::size(kMechanical) + std::size(kElectrical) + std::size(kData) + std::size(kSurveying) +
+        std::size(kVolumeQualifiers) + std::size(kLaboratory) + std::size(kMedicine) + std::size(kCooking) +
+        std::size(kAviationAndMarine) + std::size(kWaterAndWastewater) + std::size(kLumberAndConstruction) +
+        std::size(kPaperAndTextiles) + std::size(kPrinting) + std::size(kRadiation) +
+        std::size(kMiningAndPreciousMetals) + std::size(kGeoscience) + std::size(kAutomotive) + std::size(kMachining) +
+        std::size(kElectricalAndPressureOdds) + std::size(kEnergyOdds) + std::size(kTime);
     EXPECT_GE(n, 150u);
 }
 
@@ -342,6 +575,22 @@ TEST_F(TradeRequests, Electrical) { expect_all(kElectrical); }
 TEST_F(TradeRequests, Data) { expect_all(kData); }
 TEST_F(TradeRequests, Surveying) { expect_all(kSurveying); }
 TEST_F(TradeRequests, VolumeQualifiers) { expect_all(kVolumeQualifiers); }
+TEST_F(TradeRequests, Laboratory) { expect_all(kLaboratory); }
+TEST_F(TradeRequests, Medicine) { expect_all(kMedicine); }
+TEST_F(TradeRequests, Cooking) { expect_all(kCooking); }
+TEST_F(TradeRequests, AviationAndMarine) { expect_all(kAviationAndMarine); }
+TEST_F(TradeRequests, WaterAndWastewater) { expect_all(kWaterAndWastewater); }
+TEST_F(TradeRequests, LumberAndConstruction) { expect_all(kLumberAndConstruction); }
+TEST_F(TradeRequests, PaperAndTextiles) { expect_all(kPaperAndTextiles); }
+TEST_F(TradeRequests, Printing) { expect_all(kPrinting); }
+TEST_F(TradeRequests, Radiation) { expect_all(kRadiation); }
+TEST_F(TradeRequests, MiningAndPreciousMetals) { expect_all(kMiningAndPreciousMetals); }
+TEST_F(TradeRequests, Geoscience) { expect_all(kGeoscience); }
+TEST_F(TradeRequests, Automotive) { expect_all(kAutomotive); }
+TEST_F(TradeRequests, Machining) { expect_all(kMachining); }
+TEST_F(TradeRequests, ElectricalAndPressureOdds) { expect_all(kElectricalAndPressureOdds); }
+TEST_F(TradeRequests, EnergyOdds) { expect_all(kEnergyOdds); }
+TEST_F(TradeRequests, Time) { expect_all(kTime); }
 
 // A trade name that is also another unit's name keeps that reading wherever its partner
 // asks for it, and the scales stay absolute.
@@ -354,8 +603,34 @@ TEST_F(TradeRequests, NamesSharedWithOtherUnitsFollowTheirPartner) {
         {"1", "ch", "kW", kMetricHp / 1000},
         {"100", "C", "F", 212},  // scales, not differences
         {"50", "F", "C", 10},
+        {"1", "tsp", "mL", 5},  // the table's spoons are metric, its cup the US one
+        {"1", "tbsp", "mL", 15},
+        {"1", "cup", "mL", kGal / 16 * 1E+06},
+        {"1", "sq ft", "m2", kFt * kFt},  // "sq" stays a word before a length
+        {"1", "square feet", "in2", 144},
+        {"1", "cu ft", "L", kCubicFoot * 1000},
+        {"1", "cal", "J", kCalorie},  // the international table calorie
+        {"1", "kcal", "kJ", kCalorie},
+        {"1", "rad", "deg", 180 / kPi},  // the radian; the dose unit only beside a dose
+        {"1", "rad", "Gy", 0.01},
+        {"90", "fL", "\u00b5m3", 90},  // the femtolitre, not the flight level
     };
     expect_all(kept);
+}
+
+// A name that trades use for two different sizes is not given either: a hundredweight (100 or
+// 112 lb), MBtu (a thousand or a million Btu), fps (feet or frames a second), mps (metres or
+// miles), the therm of a gas bill (US or EC), st (stone or short ton), mb (millibar or
+// megabit), at (technical atmosphere or the word), the roofer's square (sq).
+TEST_F(TradeRequests, NamesOfTwoSizesAreLeftOut) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"cwt", "lb"}, {"MBtu", "Btu"}, {"fps", "m/s"}, {"mps", "m/s"}, {"thm", "kWh"},
+        {"st", "lb"},  {"mb", "hPa"},   {"at", "kPa"},  {"sq", "ft2"},
+    };
+    for (const auto& [from, to] : refused) {
+        SCOPED_TRACE(std::string(from) + " -> " + to);
+        EXPECT_FALSE(converter.Convert("1", from, to).ok);
+    }
 }
 
 // A symbol whose case tells bytes from bits is not guessed case-blind: the bit is "bit"
