@@ -12,6 +12,7 @@
 #include "engine/notation.h"
 #include "engine/number_formats.h"
 #include "engine/number_text.h"
+#include "engine/symbols.h"
 #include "engine/temperature.h"
 #include "engine/text_match.h"
 #include "engine/unit_list.h"
@@ -70,14 +71,20 @@ PairReading ReadPair(const UnitTable& table, std::string_view a, std::string_vie
     } else {
         r.to_name = b;
     }
-    // The power suffix ^2..^9 is read from the from token and stripped from both.
+    // The power suffix ^2..^9 is read from the from token and stripped from both. A to
+    // token without the same suffix has no matching power: cut blindly, "MM2" would read
+    // as "M" and "CMIL" as "CM", a wrong factor.
     std::string& fa = r.from_name;
     std::string& fb = r.to_name;
     const std::size_t n = fa.size();
     if (n >= 2 && fa[n - 2] == '^' && fa[n - 1] >= '2' && fa[n - 1] <= '9') {
         r.power = fa[n - 1] - '0';
+        const bool same_power = fb.size() >= 2 && fb.ends_with(std::string_view(fa).substr(n - 2));
         fa.resize(n - 2);
-        fb.resize(fb.size() >= 2 ? fb.size() - 2 : 0);
+        if (same_power)
+            fb.resize(fb.size() - 2);
+        else
+            fb.clear();
     }
     if (a.empty()) {
         r.status = PairReading::Status::EmptyFrom;
@@ -378,8 +385,9 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
     }
     if (!units_from.empty()) from = units_from;
 
-    const std::string from_upper = ToUpper(from);
-    const std::string to_upper = ToUpper(to);
+    // Upper case for the table, but a word whose exact case names its unit keeps that unit.
+    const std::string from_upper = ReadingCase(from);
+    const std::string to_upper = ReadingCase(to);
     const SplitExpression f = SplitUnitExpression(from_upper);
     const SplitExpression t = SplitUnitExpression(to_upper);
 

@@ -91,15 +91,35 @@ SideReading read_side(const UnitTable& table, std::string_view expression) {
         return side;
     }
     const bool compound = parsed.terms.size() > 1;
+    // A degree beside a scale letter is a temperature written in a way no name here
+    // reads ("deg. F"): read by dimension it would be an angle times an interval.
+    for (std::size_t i = 0; i + 1 < parsed.terms.size(); ++i) {
+        const std::string deg = ToUpper(parsed.terms[i].text);
+        const std::string scale = ToUpper(parsed.terms[i + 1].text);
+        const bool degree = deg == "DEG" || deg == "DEGS" || deg == "DEGREE" || deg == "DEGREES";
+        const bool letter = scale == "C" || scale == "F" || scale == "K" || scale == "R" || ScaleOfName(scale) != 0;
+        if (degree && letter && parsed.terms[i].power == parsed.terms[i + 1].power) {
+            side.reason = quoted(expression) + ": \"" + parsed.terms[i].text + "\" and \"" + parsed.terms[i + 1].text +
+                          "\" name no temperature this program reads (write degF, deg F or \xC2\xB0"
+                          "F)";
+            return side;
+        }
+    }
     for (const Term& term : parsed.terms) {
         TermReadings t;
         t.text = term.text;
         t.power = term.power;
         t.compound = compound;
         std::vector<Candidate> blind;
-        CaseBlindReadings(table, ToUpper(term.text), blind);
+        // A word whose exact case names its unit reads as that unit alone.
+        const std::string_view exact = ExactCaseName(term.text);
+        CaseBlindReadings(table, exact.empty() ? ToUpper(term.text) : std::string(exact), blind);
         for (Candidate& c : blind) c.quantity = Quantity{}.times(c.quantity, term.power);
         t.first = std::move(blind);
+        if (!exact.empty() && !t.first.empty()) {
+            t.all = t.first;
+            t.complete = true;
+        }
         // The other readings wait until the first ones fail, unless the case as written
         // asks for the SI symbol first or nothing read case-blind.
         if (mixed_case(term.text) || t.first.empty()) complete(table, t);
@@ -173,11 +193,11 @@ std::string several_readings(const SideReading& side) {
 bool same_factor(double a, double b) { return std::fabs(a - b) <= 1E-9 * std::fabs(a); }
 
 // A turning rate against a plain rate: rev/min, rad/s against Hz, 1/s. Nothing else
-// drops or gains an angle.
+// drops or gains an angle: not a squared angle, not an angle below the line.
 bool rotation(const Dimension& a, const Dimension& b) {
     const int da = a[Base::Angle];
     const int db = b[Base::Angle];
-    if (!a.same_but_angle(b) || (da - db != 1 && db - da != 1)) return false;
+    if (!a.same_but_angle(b) || !((da == 1 && db == 0) || (da == 0 && db == 1))) return false;
     Dimension rate = a;
     rate.exponent[static_cast<int>(Base::Angle)] = 0;
     return rate == Dimension::Of({{Base::Time, -1}});

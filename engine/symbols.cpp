@@ -190,8 +190,10 @@ struct ScaleWord {
     char letter;
 };
 constexpr ScaleWord kScaleWords[] = {
-    {"C", 'C'},          {"F", 'F'},          {"K", 'K'},      {"R", 'R'},       {"CELSIUS", 'C'},
-    {"CENTIGRADE", 'C'}, {"FAHRENHEIT", 'F'}, {"KELVIN", 'K'}, {"KELVINS", 'K'}, {"RANKINE", 'R'},
+    // The plurals are the same absolute scales, never intervals.
+    {"C", 'C'},          {"F", 'F'},           {"K", 'K'},        {"R", 'R'},       {"CELSIUS", 'C'},
+    {"CENTIGRADE", 'C'}, {"FAHRENHEIT", 'F'},  {"KELVIN", 'K'},   {"KELVINS", 'K'}, {"RANKINE", 'R'},
+    {"CELSIUSES", 'C'},  {"FAHRENHEITS", 'F'}, {"RANKINES", 'R'},
 };
 constexpr std::string_view kDegreeWords[] = {"DEG", "DEG ", "DEGREE ", "DEGREES ", "DEGS "};
 
@@ -255,7 +257,59 @@ void spelling_readings(const UnitTable& table, std::string_view upper, std::vect
     }
 }
 
+// Names whose exact case says which unit they are, where the case-blind walk would read
+// another: an SI prefix symbol on an SI unit symbol (mW the milliwatt, not the megawatt
+// MW; kN the kilonewton, not the knot), and trade abbreviations written in capitals that
+// are no SI symbol in that case (NM the nautical mile, not the nanometre nm). Each maps
+// to the upper-case name the walk reads. Combinations that are rarely used do not
+// displace a trade name: PS, PT, PA, pK, fT, aH, Grad, GF, Gs, EV and the like keep
+// their reading.
+// ML and GB stay the millilitre and the gilbert that the table and the definitions
+// write in capitals.
+constexpr std::pair<std::string_view, std::string_view> kExactCase[] = {
+    {"Mm", "MEGA_M"},       {"Mg", "MEGA_G"},    {"MA", "MEGA_A"},     {"MV", "MEGA_V"},     {"Mbar", "MEGA_BAR"},
+    {"MAh", "MEGA_AH"},     {"kN", "KILO_N"},    {"mPa", "MILLI_PA"},  {"mJ", "MILLI_J"},    {"mW", "MILLI_W"},
+    {"mHz", "MILLI_HZ"},    {"meV", "MILLI_EV"}, {"nT", "NANO_TESLA"}, {"pT", "PICO_TESLA"}, {"pA", "PICO_A"},
+    {"pC", "PICO_COULOMB"}, {"NM", "NMI"},
+};
+
+bool word_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool word_digit(char c) { return c >= '0' && c <= '9'; }
+
 }  // namespace
+
+std::string_view ExactCaseName(std::string_view text) {
+    if (text.size() < 2 || text.size() > 4) return {};
+    for (const auto& [written, name] : kExactCase)
+        if (text == written) return name;
+    return {};
+}
+
+std::string ReadingCase(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!word_letter(text[i])) {
+            out += AsciiUpper(text[i]);
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && word_letter(text[end])) ++end;
+        // A whole word only: not part of a longer name with digits or a prefix word.
+        const bool alone = (i == 0 || (!word_digit(text[i - 1]) && text[i - 1] != '_')) &&
+                           (end == text.size() || (!word_digit(text[end]) && text[end] != '_'));
+        const std::string_view word = text.substr(i, end - i);
+        const std::string_view name = alone ? ExactCaseName(word) : std::string_view{};
+        if (!name.empty())
+            out += name;
+        else
+            for (char c : word) out += AsciiUpper(c);
+        i = end;
+    }
+    return out;
+}
 
 char ScaleOfName(std::string_view upper) {
     if (upper.size() < 4) return 0;
