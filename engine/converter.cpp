@@ -463,6 +463,72 @@ ConversionResult after_walk(const UnitTable& table, ConversionContext& ctx, Valu
     return r;
 }
 
+// A number format named alone ("Decimal", "hexadecimal"): the radices are no ratios.
+bool names_radix(const UnitTable& table, std::string_view text) {
+    const std::string_view t = Trimmed(text);
+    if (t.size() < 5 || t.size() > 11) return false;
+    for (const auto& [g, s] : table.places(ToUpper(t)))
+        if (g == kNumberFormatGroup) return true;
+    return false;
+}
+
+// The window's context, but for the "Number formats" category and its own texts; a
+// message is kept as the reason, not shown.
+class RadixContext : public ConversionContext {
+public:
+    RadixContext(const ConversionContext& outer, std::string value, std::string_view from, std::string_view to)
+        : outer_(outer), value_(std::move(value)), from_(Trimmed(from)), to_(Trimmed(to)) {}
+    std::string_view category() const override { return kNumberFormats; }
+    std::string_view value_text() const override { return value_; }
+    std::string_view from_text() const override { return from_; }
+    std::string_view to_text() const override { return to_; }
+    void show_message(std::string_view text) override { message = text; }
+    NumberOptions number_options() const override { return outer_.number_options(); }
+    std::string message;
+
+private:
+    const ConversionContext& outer_;
+    std::string value_;
+    std::string from_, to_;
+};
+
+// Two number formats in any category convert as radices ("255" Decimal -> Hexadecimal
+// "FF"); a number format against anything else has no conversion. nullopt when neither
+// side names one.
+std::optional<ConversionResult> radix_conversion(const UnitTable& table, const ConversionContext& ctx, Value value,
+                                                 std::string_view from, std::string_view to, Trace& trace) {
+    const bool a = names_radix(table, from);
+    const bool b = names_radix(table, to);
+    if (!a && !b) return std::nullopt;
+    if (a != b) {
+        trace.failure([&] {
+            return "\"" + std::string(Trimmed(a ? from : to)) +
+                   "\" is a number format: it converts only to another (Binary, Octal, Decimal, Duodecimal, "
+                   "Hexadecimal, Roman)";
+        });
+        return ConversionResult{" 0", false};
+    }
+    trace.note("number format: the radices of " + std::string(Trimmed(from)) + " and " + std::string(Trimmed(to)));
+    const std::string text = value.is_number() ? NumberText(value.number()) : std::string(value.text());
+    RadixContext radix(ctx, text, from, to);
+    const std::optional<PairPlace> place = table.find_pair(ToUpper(Trimmed(from)), ToUpper(Trimmed(to)));
+    if (!place) return ConversionResult{" 0", false};
+    const double p = table.factor(place->group, place->from_slot);
+    const double q = table.factor(place->group, place->to_slot);
+    std::optional<std::string> digits = ConvertNumberFormat(text, p, q, radix);
+    if (!digits) {
+        trace.failure([&] {
+            return !radix.message.empty() ? radix.message
+                                          : "the value \"" + std::string(Trimmed(text)) + "\" does not convert from " +
+                                                std::string(Trimmed(from)) + " to " + std::string(Trimmed(to));
+        });
+        return ConversionResult{"", false};
+    }
+    ConversionResult r{std::move(*digits), true};
+    r.digits = true;
+    return r;
+}
+
 }  // namespace
 
 Value WithPowerOfTen(Value value) {
@@ -504,13 +570,19 @@ ConversionResult ApplyDimensionalReading(Value value, const DimensionalReading& 
         say(d.how);
         return {std::move(*text), true};
     }
-    const double y = *read * d.factor;
+    if (d.reciprocal && *read == 0) {
+        say("the dimensions are reciprocals, and 0 has no reciprocal");
+        return none;
+    }
+    const double y = d.reciprocal ? d.factor / *read : *read * d.factor;
     if (!std::isfinite(y) || (y == 0 && *read != 0)) {
         say("the result leaves the number range");
         return none;
     }
     say(d.how);
-    return {NumberText(y), true};
+    ConversionResult r{NumberText(y), true};
+    r.reciprocal = d.reciprocal;
+    return r;
 }
 
 ValueReading Converter::ReadValue(std::string_view text, std::string_view from) {
@@ -527,6 +599,13 @@ ValueReading Converter::ReadValue(std::string_view text, std::string_view from) 
 
 ConversionResult Converter::Convert(Value value, std::string_view from, std::string_view to, Explanation* explanation) {
     Trace trace(explanation);
+    if (ctx_.category() != kNumberFormats)
+        if (std::optional<ConversionResult> radix = radix_conversion(table_, ctx_, value, from, to, trace)) {
+            full_.reset();
+            scale_note_.clear();
+            trace.verdict(radix->ok);
+            return std::move(*radix);
+        }
     if (!value.is_number() && ctx_.category() != kNumberFormats)
         if (const std::optional<double> n = ReadValueNotation(value.text())) value = *n;
     full_.reset();

@@ -686,7 +686,8 @@ LegValue unit_to_si(Converter& conv, double x, std::string_view unit, Quantity q
     for (const bool walk : {true, false})
         for (const Leg& leg : legs(q)) {
             const ConversionResult r = leg_convert(conv, x, u, leg.expression, walk);
-            if (!r.ok) continue;
+            // A scale's quantity is no reciprocal of another.
+            if (!r.ok || r.reciprocal) continue;
             if (leg.needs_gas && settings.gas_molar_mass <= 0) {
                 out.gas_missing = true;
                 continue;
@@ -708,7 +709,7 @@ LegValue si_to_unit(Converter& conv, double q_si, std::string_view unit, Quantit
                 continue;
             }
             const ConversionResult r = leg_convert(conv, leg.forward(q_si, settings), leg.expression, u, walk);
-            if (!r.ok) continue;
+            if (!r.ok || r.reciprocal) continue;
             out.value = LeadingNumber(r.text);
             out.leg = &leg;
             return out;

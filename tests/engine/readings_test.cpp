@@ -6,9 +6,11 @@
 #include <numbers>
 #include <string>
 
+#include "engine/ascii_case.h"
 #include "engine/context.h"
 #include "engine/converter.h"
 #include "engine/number_text.h"
+#include "engine/text_match.h"
 #include "engine/unit_table.h"
 
 namespace velmora::engine {
@@ -143,6 +145,93 @@ TEST_F(Readings, NoReadingByGuess) {
     // The rule itself stays: 1500 rev/min is 25 Hz, 1 Hz is 2 pi rad/s.
     EXPECT_NEAR(LeadingNumber(convert("1500", "rpm", "Hz").text), 25, 1E-12);
     EXPECT_NEAR(LeadingNumber(convert("1", "Hz", "rad/s").text), 2 * std::numbers::pi, 1E-12);
+}
+
+// Radices are never ratios: two number formats convert as digits in any category, and a
+// number format against any other unit is refused with the reason.
+TEST(Radices, ConvertAsDigitsOutsideTheirCategory) {
+    UnitTable table;
+    for (const char* category : {"", "Length", "Density"}) {
+        FixedContext ctx(category);
+        Converter conv(table, ctx);
+        conv.set_by_dimension(true);
+        const struct {
+            const char* value;
+            const char* from;
+            const char* to;
+            const char* digits;
+        } rows[] = {
+            {"255", "Decimal", "Hexadecimal", "FF"}, {"10", "Decimal", "Binary", "1010"},
+            {"ff", "Hexadecimal", "Decimal", "255"}, {"777", "Octal", "Binary", "111111111"},
+            {"1994", "Decimal", "Roman", "MCMXCIV"}, {"MMXXIV", "Roman", "Decimal", "2024"},
+            {"143", "Decimal", "Duodecimal", "BB"},
+        };
+        for (const auto& r : rows) {
+            SCOPED_TRACE(std::string(category) + ": " + r.value + " " + r.from + " -> " + r.to);
+            const ConversionResult c = conv.Convert(r.value, r.from, r.to);
+            ASSERT_TRUE(c.ok);
+            EXPECT_TRUE(c.digits);
+            EXPECT_EQ(std::string(Trimmed(c.text)), r.digits);
+        }
+        for (const auto& [from, to] : {std::pair{"Decimal", "m"}, std::pair{"kg", "Hexadecimal"}}) {
+            Explanation e;
+            EXPECT_FALSE(conv.Convert("255", from, to, &e).ok);
+            ASSERT_FALSE(e.failures.empty());
+            EXPECT_NE(e.failures[0].find("is a number format"), std::string::npos) << e.failures[0];
+        }
+        // A value that is no whole number of the radix gives no digits.
+        EXPECT_FALSE(conv.Convert("12.5", "Decimal", "Hexadecimal").ok);
+        EXPECT_FALSE(conv.Convert("2", "Binary", "Decimal").ok);
+    }
+}
+
+// Dimensions that are exact reciprocals convert as k / value, both ways, and say so.
+// 1 mi = 1609.344 m, 1 US gal = 3.785411784 L (Handbook 44, appendix C).
+TEST_F(Readings, ReciprocalPairsConvertBothWays) {
+    constexpr double kMile = 1609.344;
+    constexpr double kGallon = 3.785411784;
+    const struct {
+        const char* value;
+        const char* from;
+        const char* to;
+        double expected;
+    } rows[] = {
+        {"8", "L/100 km", "mpg", (100000 / kMile) / (8 / kGallon)},
+        {"29.4018229166667", "mpg", "L/100 km", 8},
+        {"30", "mpg", "L/100km", 100 * kGallon / (30 * kMile / 1000)},
+        {"10", "km/L", "L/100 km", 10},
+        {"10", "L/100 km", "km/L", 10},
+        {"20", "ms", "Hz", 50},
+        {"50", "Hz", "ms", 20},
+        {"5", "min/km", "km/h", 12},
+        {"12", "km/h", "min/km", 5},
+        {"4", "ohm", "S", 0.25},
+        {"0.25", "S", "ohm", 4},
+        {"15", "kWh/100 km", "mi/kWh", 100 / (15 * kMile / 1000)},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.value) + " " + r.from + " -> " + r.to);
+        const ConversionResult c = convert(r.value, r.from, r.to);
+        ASSERT_TRUE(c.ok);
+        EXPECT_TRUE(c.reciprocal);
+        EXPECT_NEAR(LeadingNumber(c.text), r.expected, 1E-12 * r.expected);
+    }
+    // Same dimension is no reciprocal: 15 kWh/100 km = 241.4016 Wh/mi.
+    const ConversionResult same = convert("15", "kWh/100 km", "Wh/mi");
+    ASSERT_TRUE(same.ok);
+    EXPECT_FALSE(same.reciprocal);
+    EXPECT_NEAR(LeadingNumber(same.text), 15000 * kMile / 100000, 1E-9);
+}
+
+TEST_F(Readings, ReciprocalOfZeroAndOfTemperaturesIsRefused) {
+    Explanation e;
+    EXPECT_FALSE(conv.Convert("0", "L/100 km", "mpg", &e).ok);
+    ASSERT_FALSE(e.failures.empty());
+    EXPECT_NE(e.failures.back().find("0 has no reciprocal"), std::string::npos) << e.failures.back();
+    EXPECT_FALSE(convert("2", "K", "1/K").ok);
+    EXPECT_FALSE(convert("2", "C", "1/C").ok);
+    // A scale takes none either: dBm is a level, not a power to invert.
+    EXPECT_FALSE(convert("10", "dBm", "1/W").ok);
 }
 
 }  // namespace
