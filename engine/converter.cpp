@@ -465,8 +465,17 @@ ConversionResult after_walk(const UnitTable& table, ConversionContext& ctx, Valu
 
 // A number format named alone ("Decimal", "hexadecimal"): the radices are no ratios.
 bool names_radix(const UnitTable& table, std::string_view text) {
+    // Each is one word of 5 to 11 letters starting B, O, D, H or R: most expressions are
+    // no candidate, and are told so before any trimming.
+    if (text.size() < 5) return false;
+    std::size_t lead = 0;
+    while (lead < text.size() && (text[lead] == ' ' || text[lead] == '\t')) ++lead;
+    const char first = lead < text.size() ? AsciiUpper(text[lead]) : 0;
+    if (first != 'B' && first != 'O' && first != 'D' && first != 'H' && first != 'R') return false;
     const std::string_view t = Trimmed(text);
     if (t.size() < 5 || t.size() > 11) return false;
+    for (char c : t)
+        if (AsciiUpper(c) < 'A' || AsciiUpper(c) > 'Z') return false;
     for (const auto& [g, s] : table.places(ToUpper(t)))
         if (g == kNumberFormatGroup) return true;
     return false;

@@ -115,6 +115,7 @@ SideReading read_side(const UnitTable& table, std::string_view expression) {
     // A degree beside a scale letter is a temperature written in a way no name here
     // reads ("deg. F"): read by dimension it would be an angle times an interval.
     for (std::size_t i = 0; i + 1 < parsed.terms.size(); ++i) {
+        if (parsed.terms[i].text.empty() || AsciiUpper(parsed.terms[i].text.front()) != 'D') continue;
         const std::string deg = ToUpper(parsed.terms[i].text);
         const std::string scale = ToUpper(parsed.terms[i + 1].text);
         const bool degree = deg == "DEG" || deg == "DEGS" || deg == "DEGREE" || deg == "DEGREES";
@@ -353,7 +354,7 @@ DimensionalReading ReadConversion(const UnitTable& table, std::string_view from,
     const std::vector<Quantity> tq = combinations(t, 1);
     // Dimensions that are exact reciprocals, one reading each way: value' = k / value.
     // A temperature has none: the reciprocal of a scale's zero is no quantity.
-    if (!scale_of(from) && !scale_of(to)) {
+    {
         std::vector<Match> m;
         for (std::size_t i = 0; i < fq.size(); ++i)
             for (std::size_t j = 0; j < tq.size(); ++j) {
@@ -365,7 +366,7 @@ DimensionalReading ReadConversion(const UnitTable& table, std::string_view from,
                 for (const Match& o : m) seen = seen || same_factor(o.factor, k);
                 if (!seen) m.push_back({k, i, j});
             }
-        if (m.size() == 1 && std::isfinite(m[0].factor) && m[0].factor != 0) {
+        if (m.size() == 1 && std::isfinite(m[0].factor) && m[0].factor != 0 && !scale_of(from) && !scale_of(to)) {
             r.ok = true;
             r.reciprocal = true;
             r.factor = m[0].factor;

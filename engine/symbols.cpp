@@ -294,26 +294,28 @@ std::string_view ExactCaseName(std::string_view text) {
 }
 
 std::string ReadingCase(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+    std::string out = ToUpper(text);
+    // Every exact-case name starts with one of these letters and is 2 to 4 letters long.
+    const auto may_start = [](char c) { return c == 'M' || c == 'k' || c == 'm' || c == 'n' || c == 'p' || c == 'N'; };
     std::size_t i = 0;
     while (i < text.size()) {
         if (!word_letter(text[i])) {
-            out += AsciiUpper(text[i]);
             ++i;
             continue;
         }
         std::size_t end = i;
         while (end < text.size() && word_letter(text[end])) ++end;
-        // A whole word only: not part of a longer name with digits or a prefix word.
-        const bool alone = (i == 0 || (!word_digit(text[i - 1]) && text[i - 1] != '_')) &&
-                           (end == text.size() || (!word_digit(text[end]) && text[end] != '_'));
-        const std::string_view word = text.substr(i, end - i);
-        const std::string_view name = alone ? ExactCaseName(word) : std::string_view{};
-        if (!name.empty())
-            out += name;
-        else
-            for (char c : word) out += AsciiUpper(c);
+        if (end - i >= 2 && end - i <= 4 && may_start(text[i])) {
+            // A whole word only: not part of a longer name with digits or a prefix word.
+            const bool alone = (i == 0 || (!word_digit(text[i - 1]) && text[i - 1] != '_')) &&
+                               (end == text.size() || (!word_digit(text[end]) && text[end] != '_'));
+            const std::string_view name = alone ? ExactCaseName(text.substr(i, end - i)) : std::string_view{};
+            if (!name.empty()) {
+                // The rest of the text upper-cased as it was, around the name.
+                out = ToUpper(text.substr(0, i)) + std::string(name) + ReadingCase(text.substr(end));
+                return out;
+            }
+        }
         i = end;
     }
     return out;
@@ -322,6 +324,8 @@ std::string ReadingCase(std::string_view text) {
 char ScaleOfName(std::string_view upper) {
     if (upper.size() < 4) return 0;
     for (const ScaleWord& w : kScaleWords) {
+        // Every form ends with the scale's name: most names are no candidate.
+        if (!upper.ends_with(w.name)) continue;
         if (upper.size() > 1 && upper == w.name) return w.letter;
         for (std::string_view d : kDegreeWords)
             if (upper.size() == d.size() + w.name.size() && upper.starts_with(d) && upper.ends_with(w.name))
