@@ -288,8 +288,13 @@ bool word_digit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view ExactCaseName(std::string_view text) {
     if (text.size() < 2 || text.size() > 4) return {};
+    // Each has a capital: kg, mm, kn are none.
+    bool capital = false;
+    for (std::size_t i = 0; i < text.size(); ++i) capital = capital || (text[i] >= 'A' && text[i] <= 'Z');
+    if (!capital) return {};
     for (const auto& [written, name] : kExactCase)
-        if (text == written) return name;
+        if (written.size() == text.size() && written[0] == text[0] && written[1] == text[1] && text == written)
+            return name;
     return {};
 }
 
