@@ -61,7 +61,9 @@ Exit status:
 Unit expressions:
   A unit expression is a numerator, optionally followed by "/" and a
   denominator. Each part is one or more units joined by "-" (a product).
-  Letter case never matters.
+  Letter case does not matter, except that an SI prefix and symbol in
+  their exact case are that SI unit (mW, MV, Mm, Mg, kN) and NM in
+  capitals is the nautical mile.
     ft              a unit name
     kilo_m          a prefix word: deci_ centi_ milli_ micro_ nano_ pico_
                     femto_ atto_ zepto_ yocto_ deca_ hecto_ kilo_ mega_

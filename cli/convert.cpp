@@ -194,13 +194,16 @@ int Convert(const ParsedArgs& p, Io& io) {
     engine::Explanation steps;
     const engine::ConversionResult result = conv.Convert(value, from, to, explain ? &steps : nullptr);
     const std::string& scale = conv.scale_note();
+    // Two number formats convert as radices in any category: the result is digits.
+    const bool digits = number_formats || result.digits;
 
     // A scale reads its value whole ("4/0" AWG): no note on how the number was read.
-    const std::string note =
-        number_formats || (!scale.empty() && result.ok) ? std::string() : ValueWarning(conv, value, from);
+    const std::string note = digits || (!scale.empty() && result.ok) ? std::string() : ValueWarning(conv, value, from);
     if (!note.empty()) io.err << "velmora-cli: value \"" << value << "\": " << note << '\n';
     if (!scale.empty() && !result.ok && !p.has("--explain") && !p.has("--json"))
         io.err << "velmora-cli: " << scale << '\n';
+    // As other converters print it: the result is k / value, not value x k.
+    if (result.reciprocal) io.err << "velmora-cli: reciprocal conversion\n";
 
     std::vector<std::string> explanation;
     if (explain) explanation = engine::ExplanationLines(table, steps);
@@ -218,9 +221,10 @@ int Convert(const ParsedArgs& p, Io& io) {
         nlohmann::ordered_json j;
         j["input"] = {{"value", value}, {"from", from}, {"to", to}, {"category", *category}};
         j["result"] = result_line(result, *options);
-        j["number"] = result.ok && !number_formats ? nlohmann::ordered_json(engine::LeadingNumber(result.text))
-                                                   : nlohmann::ordered_json(nullptr);
+        j["number"] = result.ok && !digits ? nlohmann::ordered_json(engine::LeadingNumber(result.text))
+                                           : nlohmann::ordered_json(nullptr);
         j["ok"] = result.ok;
+        if (result.reciprocal) j["reciprocal"] = true;
         j["explanation"] = explanation;
         j["warnings"] = note.empty() ? nlohmann::ordered_json::array() : nlohmann::ordered_json::array({note});
         j["rates"] = RatesJson(rates);
@@ -294,10 +298,11 @@ int Batch(const ParsedArgs& p, Io& io) {
         if (number_formats) ctx.set_texts(std::string(value), std::string(from), std::string(to));
         engine::ConversionResult result = conv.Convert(value, from, to);
         const std::string& scale = conv.scale_note();
+        const bool digits = number_formats || result.digits;
         // A scale reads its value whole ("4/0" AWG).
         const std::string note =
-            number_formats || (!scale.empty() && result.ok) ? std::string() : ValueWarning(conv, value, from);
-        if (!number_formats) {
+            digits || (!scale.empty() && result.ok) ? std::string() : ValueWarning(conv, value, from);
+        if (!digits) {
             if (!note.empty()) {
                 flush();
                 io.err << "velmora-cli: line " << number << ": value \"" << value << "\": " << note << '\n';
@@ -305,6 +310,10 @@ int Batch(const ParsedArgs& p, Io& io) {
             if (!scale.empty() && !result.ok) {
                 flush();
                 io.err << "velmora-cli: line " << number << ": " << scale << '\n';
+            }
+            if (result.reciprocal) {
+                flush();
+                io.err << "velmora-cli: line " << number << ": reciprocal conversion\n";
             }
         }
         if (!result.ok && scale.empty() && !value_says_why(conv, note, value, from)) {

@@ -176,8 +176,12 @@ int Calc(const ParsedArgs& p, Io& io) {
 
     // A scale reads its value whole ("4/0" AWG): no note on how the number was read.
     const bool scale_read = form.last_result_ok() && !form.scale_caption().empty();
-    const std::string note = number_formats || scale_read ? std::string() : ValueWarning(form.converter(), value, from);
+    // Two number formats named in another category give digits too.
+    const bool radix_digits = number_formats || form.last_calculation().digits;
+    const std::string note = radix_digits || scale_read ? std::string() : ValueWarning(form.converter(), value, from);
     if (!note.empty()) io.err << "velmora-cli: value \"" << value << "\": " << note << '\n';
+    const bool reciprocal = form.last_result_ok() && form.last_calculation().reciprocal;
+    if (reciprocal) io.err << "velmora-cli: reciprocal conversion\n";
 
     const std::string& result = form.Text3.text();
     // A true zero is a result; a failure shows a zero too ("0" with --digits).
@@ -195,9 +199,9 @@ int Calc(const ParsedArgs& p, Io& io) {
             j["input"]["diameter"] = {{"amount", *d}, {"unit", p.value("--diameter-unit").value_or("m")}};
         if (pipe) j["input"]["pipe"] = {{"size", *p.value("--pipe")}, {"statement", reference::PipeStatement(*pipe)}};
         j["result"] = result;
-        j["number"] =
-            ok && !number_formats ? nlohmann::ordered_json(shown_number(result)) : nlohmann::ordered_json(nullptr);
+        j["number"] = ok && !digits ? nlohmann::ordered_json(shown_number(result)) : nlohmann::ordered_json(nullptr);
         j["ok"] = ok;
+        if (reciprocal) j["reciprocal"] = true;
         const std::string& written = form.last_calculation().written;
         j["written"] = ok && !written.empty() ? nlohmann::ordered_json(written) : nlohmann::ordered_json(nullptr);
         j["status"] = status_shown ? nlohmann::ordered_json(form.Label1.caption()) : nlohmann::ordered_json(nullptr);

@@ -12,6 +12,7 @@
 #include "engine/notation.h"
 #include "engine/number_formats.h"
 #include "engine/number_text.h"
+#include "engine/symbols.h"
 #include "engine/temperature.h"
 #include "engine/text_match.h"
 #include "engine/unit_list.h"
@@ -70,14 +71,20 @@ PairReading ReadPair(const UnitTable& table, std::string_view a, std::string_vie
     } else {
         r.to_name = b;
     }
-    // The power suffix ^2..^9 is read from the from token and stripped from both.
+    // The power suffix ^2..^9 is read from the from token and stripped from both. A to
+    // token without the same suffix has no matching power: cut blindly, "MM2" would read
+    // as "M" and "CMIL" as "CM", a wrong factor.
     std::string& fa = r.from_name;
     std::string& fb = r.to_name;
     const std::size_t n = fa.size();
     if (n >= 2 && fa[n - 2] == '^' && fa[n - 1] >= '2' && fa[n - 1] <= '9') {
         r.power = fa[n - 1] - '0';
+        const bool same_power = fb.size() >= 2 && fb.ends_with(std::string_view(fa).substr(n - 2));
         fa.resize(n - 2);
-        fb.resize(fb.size() >= 2 ? fb.size() - 2 : 0);
+        if (same_power)
+            fb.resize(fb.size() - 2);
+        else
+            fb.clear();
     }
     if (a.empty()) {
         r.status = PairReading::Status::EmptyFrom;
@@ -389,8 +396,9 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
     }
     if (!units_from.empty()) from = units_from;
 
-    const std::string from_upper = ToUpper(from);
-    const std::string to_upper = ToUpper(to);
+    // Upper case for the table, but a word whose exact case names its unit keeps that unit.
+    const std::string from_upper = ReadingCase(from);
+    const std::string to_upper = ReadingCase(to);
     const SplitExpression f = SplitUnitExpression(from_upper);
     const SplitExpression t = SplitUnitExpression(to_upper);
 
@@ -466,6 +474,81 @@ ConversionResult after_walk(const UnitTable& table, ConversionContext& ctx, Valu
     return r;
 }
 
+// A number format named alone ("Decimal", "hexadecimal"): the radices are no ratios.
+bool names_radix(const UnitTable& table, std::string_view text) {
+    // Each is one word of 5 to 11 letters starting B, O, D, H or R: most expressions are
+    // no candidate, and are told so before any trimming.
+    if (text.size() < 5) return false;
+    std::size_t lead = 0;
+    while (lead < text.size() && (text[lead] == ' ' || text[lead] == '\t')) ++lead;
+    const char first = lead < text.size() ? AsciiUpper(text[lead]) : 0;
+    if (first != 'B' && first != 'O' && first != 'D' && first != 'H' && first != 'R') return false;
+    const std::string_view t = Trimmed(text);
+    if (t.size() < 5 || t.size() > 11) return false;
+    for (char c : t)
+        if (AsciiUpper(c) < 'A' || AsciiUpper(c) > 'Z') return false;
+    for (const auto& [g, s] : table.places(ToUpper(t)))
+        if (g == kNumberFormatGroup) return true;
+    return false;
+}
+
+// The window's context, but for the "Number formats" category and its own texts; a
+// message is kept as the reason, not shown.
+class RadixContext : public ConversionContext {
+public:
+    RadixContext(const ConversionContext& outer, std::string value, std::string_view from, std::string_view to)
+        : outer_(outer), value_(std::move(value)), from_(Trimmed(from)), to_(Trimmed(to)) {}
+    std::string_view category() const override { return kNumberFormats; }
+    std::string_view value_text() const override { return value_; }
+    std::string_view from_text() const override { return from_; }
+    std::string_view to_text() const override { return to_; }
+    void show_message(std::string_view text) override { message = text; }
+    NumberOptions number_options() const override { return outer_.number_options(); }
+    std::string message;
+
+private:
+    const ConversionContext& outer_;
+    std::string value_;
+    std::string from_, to_;
+};
+
+// Two number formats in any category convert as radices ("255" Decimal -> Hexadecimal
+// "FF"); a number format against anything else has no conversion. nullopt when neither
+// side names one.
+std::optional<ConversionResult> radix_conversion(const UnitTable& table, const ConversionContext& ctx, Value value,
+                                                 std::string_view from, std::string_view to, Trace& trace) {
+    const bool a = names_radix(table, from);
+    const bool b = names_radix(table, to);
+    if (!a && !b) return std::nullopt;
+    if (a != b) {
+        trace.failure([&] {
+            return "\"" + std::string(Trimmed(a ? from : to)) +
+                   "\" is a number format: it converts only to another (Binary, Octal, Decimal, Duodecimal, "
+                   "Hexadecimal, Roman)";
+        });
+        return ConversionResult{" 0", false};
+    }
+    trace.note("number format: the radices of " + std::string(Trimmed(from)) + " and " + std::string(Trimmed(to)));
+    const std::string text = value.is_number() ? NumberText(value.number()) : std::string(value.text());
+    RadixContext radix(ctx, text, from, to);
+    const std::optional<PairPlace> place = table.find_pair(ToUpper(Trimmed(from)), ToUpper(Trimmed(to)));
+    if (!place) return ConversionResult{" 0", false};
+    const double p = table.factor(place->group, place->from_slot);
+    const double q = table.factor(place->group, place->to_slot);
+    std::optional<std::string> digits = ConvertNumberFormat(text, p, q, radix);
+    if (!digits) {
+        trace.failure([&] {
+            return !radix.message.empty() ? radix.message
+                                          : "the value \"" + std::string(Trimmed(text)) + "\" does not convert from " +
+                                                std::string(Trimmed(from)) + " to " + std::string(Trimmed(to));
+        });
+        return ConversionResult{"", false};
+    }
+    ConversionResult r{std::move(*digits), true};
+    r.digits = true;
+    return r;
+}
+
 }  // namespace
 
 Value WithPowerOfTen(Value value) {
@@ -507,13 +590,19 @@ ConversionResult ApplyDimensionalReading(Value value, const DimensionalReading& 
         say(d.how);
         return {std::move(*text), true};
     }
-    const double y = *read * d.factor;
+    if (d.reciprocal && *read == 0) {
+        say("the dimensions are reciprocals, and 0 has no reciprocal");
+        return none;
+    }
+    const double y = d.reciprocal ? d.factor / *read : *read * d.factor;
     if (!std::isfinite(y) || (y == 0 && *read != 0)) {
         say("the result leaves the number range");
         return none;
     }
     say(d.how);
-    return {NumberText(y), true};
+    ConversionResult r{NumberText(y), true};
+    r.reciprocal = d.reciprocal;
+    return r;
 }
 
 ValueReading Converter::ReadValue(std::string_view text, std::string_view from) {
@@ -530,6 +619,13 @@ ValueReading Converter::ReadValue(std::string_view text, std::string_view from) 
 
 ConversionResult Converter::Convert(Value value, std::string_view from, std::string_view to, Explanation* explanation) {
     Trace trace(explanation);
+    if (ctx_.category() != kNumberFormats)
+        if (std::optional<ConversionResult> radix = radix_conversion(table_, ctx_, value, from, to, trace)) {
+            full_.reset();
+            scale_note_.clear();
+            trace.verdict(radix->ok);
+            return std::move(*radix);
+        }
     if (!value.is_number() && ctx_.category() != kNumberFormats)
         if (const std::optional<double> n = ReadValueNotation(value.text())) value = *n;
     full_.reset();

@@ -72,6 +72,11 @@ struct ConversionResult {
     // them, or in inch fractions when they are chosen; text then holds the number in
     // the last unit. Empty otherwise.
     std::string written = {};
+    // The text is a number format's digits ("FF", "MCMXCIV"), not a number: two radices
+    // converted outside the "Number formats" category.
+    bool digits = false;
+    // The dimensions were exact reciprocals: the result is k / value (mpg from L/100 km).
+    bool reciprocal = false;
 };
 
 // The engine's conversion entry points, bound to a table and a window context.

@@ -5,6 +5,7 @@
 
 #include "engine/ascii_case.h"
 #include "engine/notation.h"
+#include "engine/number_text.h"
 #include "engine/symbols.h"
 #include "engine/text_match.h"
 
@@ -81,6 +82,26 @@ void complete(const UnitTable& table, TermReadings& t) {
                 append_unique(t.all, {{Quantity{}.times(*q, t.power), GroupQuantityName(g)}});
 }
 
+// A term that starts with a positive number: the number alone, or the number times the
+// one reading of the unit after it; nullopt for any other term.
+std::optional<Candidate> count_term(const UnitTable& table, std::string_view text, int power) {
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    std::size_t end = 0;
+    while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.')) ++end;
+    const std::optional<double> count = StrictValue(text.substr(0, end));
+    if (!count || !(*count > 0) || !std::isfinite(*count)) return std::nullopt;
+    Quantity q{*count, {}};
+    std::string_view what = "count";
+    if (end < text.size()) {
+        std::vector<Candidate> unit;
+        CaseBlindReadings(table, ToUpper(text.substr(end)), unit);
+        if (unit.size() != 1) return std::nullopt;
+        q = q.times(unit[0].quantity);
+        what = unit[0].what;
+    }
+    return Candidate{Quantity{}.times(q, power), what};
+}
+
 SideReading read_side(const UnitTable& table, std::string_view expression) {
     SideReading side;
     side.text = std::string(expression);
@@ -91,15 +112,45 @@ SideReading read_side(const UnitTable& table, std::string_view expression) {
         return side;
     }
     const bool compound = parsed.terms.size() > 1;
+    // A degree beside a scale letter is a temperature written in a way no name here
+    // reads ("deg. F"): read by dimension it would be an angle times an interval.
+    for (std::size_t i = 0; i + 1 < parsed.terms.size(); ++i) {
+        if (parsed.terms[i].text.empty() || AsciiUpper(parsed.terms[i].text.front()) != 'D') continue;
+        const std::string deg = ToUpper(parsed.terms[i].text);
+        const std::string scale = ToUpper(parsed.terms[i + 1].text);
+        const bool degree = deg == "DEG" || deg == "DEGS" || deg == "DEGREE" || deg == "DEGREES";
+        const bool letter = scale == "C" || scale == "F" || scale == "K" || scale == "R" || ScaleOfName(scale) != 0;
+        if (degree && letter && parsed.terms[i].power == parsed.terms[i + 1].power) {
+            side.reason = quoted(expression) + ": \"" + parsed.terms[i].text + "\" and \"" + parsed.terms[i + 1].text +
+                          "\" name no temperature this program reads (write degF, deg F or \xC2\xB0"
+                          "F)";
+            return side;
+        }
+    }
     for (const Term& term : parsed.terms) {
         TermReadings t;
         t.text = term.text;
         t.power = term.power;
         t.compound = compound;
+        // A count written in the expression (L/100 km, kWh/100km): a pure number, or one
+        // glued to the unit it counts.
+        if (const std::optional<Candidate> counted = count_term(table, term.text, term.power)) {
+            t.first = {*counted};
+            t.all = t.first;
+            t.complete = true;
+            side.terms.push_back(std::move(t));
+            continue;
+        }
         std::vector<Candidate> blind;
-        CaseBlindReadings(table, ToUpper(term.text), blind);
+        // A word whose exact case names its unit reads as that unit alone.
+        const std::string_view exact = ExactCaseName(term.text);
+        CaseBlindReadings(table, exact.empty() ? ToUpper(term.text) : std::string(exact), blind);
         for (Candidate& c : blind) c.quantity = Quantity{}.times(c.quantity, term.power);
         t.first = std::move(blind);
+        if (!exact.empty() && !t.first.empty()) {
+            t.all = t.first;
+            t.complete = true;
+        }
         // The other readings wait until the first ones fail, unless the case as written
         // asks for the SI symbol first or nothing read case-blind.
         if (mixed_case(term.text) || t.first.empty()) complete(table, t);
@@ -173,11 +224,11 @@ std::string several_readings(const SideReading& side) {
 bool same_factor(double a, double b) { return std::fabs(a - b) <= 1E-9 * std::fabs(a); }
 
 // A turning rate against a plain rate: rev/min, rad/s against Hz, 1/s. Nothing else
-// drops or gains an angle.
+// drops or gains an angle: not a squared angle, not an angle below the line.
 bool rotation(const Dimension& a, const Dimension& b) {
     const int da = a[Base::Angle];
     const int db = b[Base::Angle];
-    if (!a.same_but_angle(b) || (da - db != 1 && db - da != 1)) return false;
+    if (!a.same_but_angle(b) || !((da == 1 && db == 0) || (da == 0 && db == 1))) return false;
     Dimension rate = a;
     rate.exponent[static_cast<int>(Base::Angle)] = 0;
     return rate == Dimension::Of({{Base::Time, -1}});
@@ -301,6 +352,31 @@ DimensionalReading ReadConversion(const UnitTable& table, std::string_view from,
     // No reading agrees: name both dimensions, the readings tried, or the bridge needed.
     const std::vector<Quantity> fq = combinations(f, 1);
     const std::vector<Quantity> tq = combinations(t, 1);
+    // Dimensions that are exact reciprocals, one reading each way: value' = k / value.
+    // A temperature has none: the reciprocal of a scale's zero is no quantity.
+    {
+        std::vector<Match> m;
+        for (std::size_t i = 0; i < fq.size(); ++i)
+            for (std::size_t j = 0; j < tq.size(); ++j) {
+                const Dimension& a = fq[i].dimension;
+                const Dimension& b = tq[j].dimension;
+                if (a.dimensionless() || !a.times(b).dimensionless() || a[Base::Temperature] != 0) continue;
+                const double k = 1 / (fq[i].factor * tq[j].factor);
+                bool seen = false;
+                for (const Match& o : m) seen = seen || same_factor(o.factor, k);
+                if (!seen) m.push_back({k, i, j});
+            }
+        if (m.size() == 1 && std::isfinite(m[0].factor) && m[0].factor != 0 && !scale_of(from) && !scale_of(to)) {
+            r.ok = true;
+            r.reciprocal = true;
+            r.factor = m[0].factor;
+            if (describe)
+                r.how = "reciprocal conversion (" + fq[m[0].from_index].dimension.text() + " against " +
+                        tq[m[0].to_index].dimension.text() + "): the result is " +
+                        std::string(Trimmed(NumberText(m[0].factor))) + " / value";
+            return r;
+        }
+    }
     const std::string several = several_readings(f) +
                                 (several_readings(f).empty() || several_readings(t).empty() ? "" : "; ") +
                                 several_readings(t);

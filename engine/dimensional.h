@@ -29,6 +29,9 @@ struct DimensionalReading {
     double factor = 0;
     char from_scale = 0;  // both set: absolute temperatures
     char to_scale = 0;
+    // Dimensions that are exact reciprocals (L/100 km and mpg, s and Hz): the result is
+    // factor / value.
+    bool reciprocal = false;
     std::string how;     // the readings taken, for an explanation
     std::string reason;  // why not, when !ok
 };

@@ -333,9 +333,10 @@ ParsedExpression ParseExpression(std::string_view normalised, const std::functio
 }
 
 std::optional<double> ReadValueNotation(std::string_view text) {
-    // Only a text with a times sign can hold a power of ten.
+    // Only a text with a times sign or a power can hold a power of ten.
     bool sign = false;
-    for (char c : text) sign = sign || c == 'x' || c == 'X' || c == '*' || static_cast<unsigned char>(c) >= 0x80;
+    for (char c : text)
+        sign = sign || c == 'x' || c == 'X' || c == '*' || c == '^' || static_cast<unsigned char>(c) >= 0x80;
     if (!sign) return std::nullopt;
     const std::string s = NormaliseNotation(text);
     // mantissa, optional blanks, a times sign (x, X or *), blanks, "10", a power
@@ -348,12 +349,21 @@ std::optional<double> ReadValueNotation(std::string_view text) {
     const std::optional<double> mantissa = StrictValue(s.substr(i, m_end - i));
     if (!mantissa) return std::nullopt;
     std::size_t k = m_end;
-    while (k < s.size() && s[k] == ' ') ++k;
-    if (k >= s.size() || (s[k] != 'x' && s[k] != 'X' && s[k] != '*')) return std::nullopt;
-    ++k;
-    while (k < s.size() && s[k] == ' ') ++k;
-    if (s.compare(k, 3, "10^") != 0) return std::nullopt;
-    k += 3;
+    // A bare power of ten (10^5, 10⁵) is the number it writes, as 1E5 is.
+    std::string_view digits = std::string_view(s).substr(i, m_end - i);
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+    const bool bare = digits == "10" && k < s.size() && s[k] == '^';
+    if (bare) {
+        ++k;
+    } else {
+        while (k < s.size() && s[k] == ' ') ++k;
+        if (k >= s.size() || (s[k] != 'x' && s[k] != 'X' && s[k] != '*')) return std::nullopt;
+        ++k;
+        while (k < s.size() && s[k] == ' ') ++k;
+        if (s.compare(k, 3, "10^") != 0) return std::nullopt;
+        k += 3;
+    }
     std::size_t e_end = s.size();
     while (e_end > k && s[e_end - 1] == ' ') --e_end;
     std::string exponent_text(s.substr(k, e_end - k));
@@ -362,6 +372,7 @@ std::optional<double> ReadValueNotation(std::string_view text) {
     const auto r = std::from_chars(exponent_text.data(), exponent_text.data() + exponent_text.size(), e);
     if (r.ec != std::errc{} || r.ptr != exponent_text.data() + exponent_text.size()) return std::nullopt;
     // Through the number text, so that 2.5x10^5 is exactly the double 2.5E5 is.
+    if (bare) return StrictValue(std::string(negative ? "-1" : "1") + "E" + std::to_string(e));
     return StrictValue(std::string(s.substr(i, m_end - i)) + "E" + std::to_string(e));
 }
 

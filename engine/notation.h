@@ -35,7 +35,7 @@ inline constexpr std::size_t kMaxTerms = 12;
 // kept together rather than read as a product.
 ParsedExpression ParseExpression(std::string_view normalised, const std::function<bool(std::string_view)>& known);
 
-// A value written with a power of ten the leading-number rule stops at:
+// A value written with a power of ten the leading-number rule stops at, or a bare one (10^5, 10⁵):
 // "2.5x10^5", "2.5×10^5", "2.5·10⁵", "2.5*10^5" (blanks allowed around the sign);
 // nullopt for any other text.
 std::optional<double> ReadValueNotation(std::string_view text);

@@ -689,37 +689,47 @@ struct LegValue {
 };
 
 // The other expression's value in SI, by the first leg that converts.
+// A leg's conversion: the walk, then, for a caller that has not switched it on, the
+// conversion by dimension, which reads every unit of the quantity by its own factor
+// (mm2, cSt) where the walk's names stop.
+ConversionResult leg_convert(Converter& conv, double x, std::string_view from, std::string_view to, bool walk) {
+    return walk ? conv.Convert(x, from, to) : conv.ConvertByDimensionOnly(x, from, to);
+}
+
 LegValue unit_to_si(Converter& conv, double x, std::string_view unit, Quantity q, const ScaleSettings& settings) {
     LegValue out;
     const std::string u = prefixed_symbol(unit, q);
-    for (const Leg& leg : legs(q)) {
-        const ConversionResult r = conv.Convert(x, u, leg.expression);
-        if (!r.ok) continue;
-        if (leg.needs_gas && settings.gas_molar_mass <= 0) {
-            out.gas_missing = true;
-            continue;
+    for (const bool walk : {true, false})
+        for (const Leg& leg : legs(q)) {
+            const ConversionResult r = leg_convert(conv, x, u, leg.expression, walk);
+            // A scale's quantity is no reciprocal of another.
+            if (!r.ok || r.reciprocal) continue;
+            if (leg.needs_gas && settings.gas_molar_mass <= 0) {
+                out.gas_missing = true;
+                continue;
+            }
+            out.value = leg.inverse(LeadingNumber(r.text), settings);
+            out.leg = &leg;
+            return out;
         }
-        out.value = leg.inverse(LeadingNumber(r.text), settings);
-        out.leg = &leg;
-        return out;
-    }
     return out;
 }
 
 LegValue si_to_unit(Converter& conv, double q_si, std::string_view unit, Quantity q, const ScaleSettings& settings) {
     LegValue out;
     const std::string u = prefixed_symbol(unit, q);
-    for (const Leg& leg : legs(q)) {
-        if (leg.needs_gas && settings.gas_molar_mass <= 0) {
-            if (conv.Convert(1.0, leg.expression, u).ok) out.gas_missing = true;
-            continue;
+    for (const bool walk : {true, false})
+        for (const Leg& leg : legs(q)) {
+            if (leg.needs_gas && settings.gas_molar_mass <= 0) {
+                if (leg_convert(conv, 1.0, leg.expression, u, walk).ok) out.gas_missing = true;
+                continue;
+            }
+            const ConversionResult r = leg_convert(conv, leg.forward(q_si, settings), leg.expression, u, walk);
+            if (!r.ok || r.reciprocal) continue;
+            out.value = LeadingNumber(r.text);
+            out.leg = &leg;
+            return out;
         }
-        const ConversionResult r = conv.Convert(leg.forward(q_si, settings), leg.expression, u);
-        if (!r.ok) continue;
-        out.value = LeadingNumber(r.text);
-        out.leg = &leg;
-        return out;
-    }
     return out;
 }
 

@@ -193,6 +193,14 @@ const Alias kAliases[] = {
     {"SHORT TON", {{{"SHORTTON", 2, 1}}}},
     {"LONG TON", {{{"LONGTON", 2, 1}}}},
     {"THOU", {{{"MIL", 1, 1}}}},
+    // Fuel economy: miles per US gallon, and per imperial gallon where it says so.
+    {"MPG", {{{"MI", 1, 1}, {"GAL", 10, -1}}}},
+    {"MPG US", {{{"MI", 1, 1}, {"GAL", 10, -1}}}},
+    {"MPG (US)", {{{"MI", 1, 1}, {"GAL", 10, -1}}}},
+    {"MPG IMPERIAL", {{{"MI", 1, 1}, {"UKGAL", 10, -1}}}},
+    {"MPG (IMPERIAL)", {{{"MI", 1, 1}, {"UKGAL", 10, -1}}}},
+    {"MPG UK", {{{"MI", 1, 1}, {"UKGAL", 10, -1}}}},
+    {"MPG (UK)", {{{"MI", 1, 1}, {"UKGAL", 10, -1}}}},
     {"BPS", {{{"BIT", 44, 1}, {"S", 3, -1}}}},
     {"KBPS", {{{"BIT", 44, 1}, {"S", 3, -1}}}, 1E+03},
     {"MBPS", {{{"BIT", 44, 1}, {"S", 3, -1}}}, 1E+06},
@@ -292,8 +300,10 @@ struct ScaleWord {
     char letter;
 };
 constexpr ScaleWord kScaleWords[] = {
-    {"C", 'C'},          {"F", 'F'},          {"K", 'K'},      {"R", 'R'},       {"CELSIUS", 'C'},
-    {"CENTIGRADE", 'C'}, {"FAHRENHEIT", 'F'}, {"KELVIN", 'K'}, {"KELVINS", 'K'}, {"RANKINE", 'R'},
+    // The plurals are the same absolute scales, never intervals.
+    {"C", 'C'},          {"F", 'F'},           {"K", 'K'},        {"R", 'R'},       {"CELSIUS", 'C'},
+    {"CENTIGRADE", 'C'}, {"FAHRENHEIT", 'F'},  {"KELVIN", 'K'},   {"KELVINS", 'K'}, {"RANKINE", 'R'},
+    {"CELSIUSES", 'C'},  {"FAHRENHEITS", 'F'}, {"RANKINES", 'R'},
 };
 constexpr std::string_view kDegreeWords[] = {"DEG", "DEG ", "DEGREE ", "DEGREES ", "DEGS "};
 
@@ -357,11 +367,72 @@ void spelling_readings(const UnitTable& table, std::string_view upper, std::vect
     }
 }
 
+// Names whose exact case says which unit they are, where the case-blind walk would read
+// another: an SI prefix symbol on an SI unit symbol (mW the milliwatt, not the megawatt
+// MW; kN the kilonewton, not the knot), and trade abbreviations written in capitals that
+// are no SI symbol in that case (NM the nautical mile, not the nanometre nm). Each maps
+// to the upper-case name the walk reads. Combinations that are rarely used do not
+// displace a trade name: PS, PT, PA, pK, fT, aH, Grad, GF, Gs, EV and the like keep
+// their reading.
+// ML and GB stay the millilitre and the gilbert that the table and the definitions
+// write in capitals.
+constexpr std::pair<std::string_view, std::string_view> kExactCase[] = {
+    {"Mm", "MEGA_M"},       {"Mg", "MEGA_G"},    {"MA", "MEGA_A"},     {"MV", "MEGA_V"},     {"Mbar", "MEGA_BAR"},
+    {"MAh", "MEGA_AH"},     {"kN", "KILO_N"},    {"mPa", "MILLI_PA"},  {"mJ", "MILLI_J"},    {"mW", "MILLI_W"},
+    {"mHz", "MILLI_HZ"},    {"meV", "MILLI_EV"}, {"nT", "NANO_TESLA"}, {"pT", "PICO_TESLA"}, {"pA", "PICO_A"},
+    {"pC", "PICO_COULOMB"}, {"NM", "NMI"},
+};
+
+bool word_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool word_digit(char c) { return c >= '0' && c <= '9'; }
+
 }  // namespace
+
+std::string_view ExactCaseName(std::string_view text) {
+    if (text.size() < 2 || text.size() > 4) return {};
+    // Each has a capital: kg, mm, kn are none.
+    bool capital = false;
+    for (std::size_t i = 0; i < text.size(); ++i) capital = capital || (text[i] >= 'A' && text[i] <= 'Z');
+    if (!capital) return {};
+    for (const auto& [written, name] : kExactCase)
+        if (written.size() == text.size() && written[0] == text[0] && written[1] == text[1] && text == written)
+            return name;
+    return {};
+}
+
+std::string ReadingCase(std::string_view text) {
+    std::string out = ToUpper(text);
+    // Every exact-case name starts with one of these letters and is 2 to 4 letters long.
+    const auto may_start = [](char c) { return c == 'M' || c == 'k' || c == 'm' || c == 'n' || c == 'p' || c == 'N'; };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!word_letter(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && word_letter(text[end])) ++end;
+        if (end - i >= 2 && end - i <= 4 && may_start(text[i])) {
+            // A whole word only: not part of a longer name with digits or a prefix word.
+            const bool alone = (i == 0 || (!word_digit(text[i - 1]) && text[i - 1] != '_')) &&
+                               (end == text.size() || (!word_digit(text[end]) && text[end] != '_'));
+            const std::string_view name = alone ? ExactCaseName(text.substr(i, end - i)) : std::string_view{};
+            if (!name.empty()) {
+                // The rest of the text upper-cased as it was, around the name.
+                out = ToUpper(text.substr(0, i)) + std::string(name) + ReadingCase(text.substr(end));
+                return out;
+            }
+        }
+        i = end;
+    }
+    return out;
+}
 
 char ScaleOfName(std::string_view upper) {
     if (upper.size() < 4) return 0;
     for (const ScaleWord& w : kScaleWords) {
+        // Every form ends with the scale's name: most names are no candidate.
+        if (!upper.ends_with(w.name)) continue;
         if (upper.size() > 1 && upper == w.name) return w.letter;
         for (std::string_view d : kDegreeWords)
             if (upper.size() == d.size() + w.name.size() && upper.starts_with(d) && upper.ends_with(w.name))

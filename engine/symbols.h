@@ -32,6 +32,14 @@ bool IsKnownName(const UnitTable& table, std::string_view upper);
 // Up to `count` names nearest to a text that names nothing, nearest first.
 std::vector<std::string> NearestNames(const UnitTable& table, std::string_view text, int count = 3);
 
+// The name the walk reads for a word whose exact case says which unit it is ("mW" the
+// milliwatt MILLI_W, "kN" the kilonewton, "NM" the nautical mile); empty for any other.
+std::string_view ExactCaseName(std::string_view text);
+
+// An expression upper-cased for the walk, each whole word with an exact-case name
+// replaced by that name.
+std::string ReadingCase(std::string_view text);
+
 // The temperature scale letter (C, F, K, R) an upper-case name stands for alone
 // ("DEGREES CELSIUS", "DEGC", "KELVIN"), 0 for none.
 char ScaleOfName(std::string_view upper);

@@ -15,8 +15,11 @@ char ScaleLetter(std::string_view e) {
     static constexpr std::pair<std::string_view, char> kNames[] = {{"KELVIN", 'K'},
                                                                    {"KELVINS", 'K'},
                                                                    {"CELSIUS", 'C'},
+                                                                   {"CELSIUSES", 'C'},
                                                                    {"FAHRENHEIT", 'F'},
+                                                                   {"FAHRENHEITS", 'F'},
                                                                    {"RANKINE", 'R'},
+                                                                   {"RANKINES", 'R'},
                                                                    {"DEGC", 'C'},
                                                                    {"DEGF", 'F'},
                                                                    {"\xC2\xB0"

@@ -161,9 +161,13 @@ std::optional<Answer> Answerer::convert(std::string_view value, std::string_view
     record.from = a.from;
     record.to = a.to;
     record.raw = result.text;
+    record.digits = result.digits;
     a.copy_text = window::SpreadsheetNumber(record);
     // Read at a glance in a list: six significant digits; the sentence and the copy keep all.
-    a.name = engine::FormatSignificant(engine::LeadingNumber(result.text), kNameDigits) + " " + a.to;
+    // A number format's digits are shown as they are.
+    a.name = (result.digits ? std::string(engine::Trimmed(result.text))
+                            : engine::FormatSignificant(engine::LeadingNumber(result.text), kNameDigits)) +
+             " " + a.to;
     a.description = window::ResultSentence(record, reference::SharedValues{});
     if (!a.category.empty()) a.description += ", " + a.category;
     return a;

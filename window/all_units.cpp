@@ -53,8 +53,9 @@ AllUnitsTable BuildAllUnits(const engine::UnitTable& table, const AllUnitsReques
         row.ok = r.ok;
         if (r.ok) {
             row.full = r.text;
-            row.shown =
-                number_formats ? r.text : display(engine::LeadingNumber(r.text), request.digits, request.scientific);
+            row.shown = number_formats || r.digits
+                            ? r.text
+                            : display(engine::LeadingNumber(r.text), request.digits, request.scientific);
         }
         t.rows.push_back(std::move(row));
     }

@@ -89,6 +89,8 @@ void Form2::Command1_Click() {
     engine::ConversionResult direct = converter_.Convert(Text1.text(), Text2.text(), Text4.text());
     record_value_reading(direct);
     const bool direct_ok = direct.ok;
+    // Two number formats named in any category give digits, shown as they are.
+    record_.digits = direct.ok && direct.digits;
     Text3.set_text(std::move(direct.text));
     last_result_ok_ = direct_ok;
     // A failure whose text is not zero (a temperature of a value with no number converts
@@ -149,7 +151,7 @@ void Form2::Command1_Click() {
     // Display format.
     const double v = LeadingNumber(Text3.text());
     const std::string c = Combo5.text();
-    const bool number_formats = c == reference::kNumberFormats;
+    const bool number_formats = c == reference::kNumberFormats || record_.digits;
     record_.raw = Text3.text();
     record_.ok = last_result_ok_;
     if (!number_formats) Text3.set_text(display(v, Check1.value() == platform::CheckBox::Checked));
@@ -352,6 +354,7 @@ void Form2::by_dimension_path(const std::string& value, const std::string& from,
     if (!r.ok) return;
     Text3.set_text(std::move(r.text));
     last_result_ok_ = true;
+    record_.reciprocal = r.reciprocal;
     record_.parameter = Parameter::None;
     Label1.set_visible(false);
 }

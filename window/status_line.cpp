@@ -22,7 +22,7 @@
 namespace velmora::window {
 namespace {
 
-bool number_formats(const CalculationRecord& r) { return r.category == reference::kNumberFormats; }
+bool number_formats(const CalculationRecord& r) { return r.category == reference::kNumberFormats || r.digits; }
 
 std::string full(double x) { return engine::FormatSignificant(x, engine::kMaxDigits); }
 
@@ -151,7 +151,7 @@ std::string ResultSentence(const CalculationRecord& r, const reference::SharedVa
         sign = " \u2248 ";
     }
     return engine::WithDecimalSeparator(value, o) + sign + engine::WithDecimalSeparator(result, o) +
-           parameter_clause(r, shared);
+           parameter_clause(r, shared) + (r.reciprocal ? " (reciprocal conversion)" : "");
 }
 
 std::string StatusSentence(const CalculationRecord& r, const engine::UnitTable& table,

@@ -417,6 +417,41 @@ TEST(Cli, JsonIsOneObjectPerCommand) {
     EXPECT_EQ(nlohmann::json::parse(bytes.out)["input"]["to"], "\xEF\xBF\xBD");
 }
 
+// Reciprocal dimensions give k / value and say so on stderr and in --json; 1 mi =
+// 1609.344 m, 1 US gal = 3.785411784 L: 8 L/100 km is 29.4018229166667 mpg.
+TEST(Cli, ReciprocalConversionsSaySo) {
+    const Outcome c = run_cli({"convert", "20", "ms", "Hz"});
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.out, " 50\n");
+    EXPECT_EQ(c.err, "velmora-cli: reciprocal conversion\n");
+
+    const auto j = nlohmann::json::parse(run_cli({"convert", "--json", "8", "L/100 km", "mpg"}).out);
+    EXPECT_EQ(j["reciprocal"], true);
+    EXPECT_NEAR(j["number"].get<double>(), (100000 / 1609.344) / (8 / 3.785411784), 1E-12);
+    EXPECT_FALSE(nlohmann::json::parse(run_cli({"convert", "--json", "1", "km", "m"}).out).contains("reciprocal"));
+
+    const Outcome b = run_cli({"batch"}, "20\tms\tHz\n1\tkm\tm\n5\tmin/km\tkm/h\n");
+    EXPECT_EQ(b.out, " 50\n 1000\n 12\n");
+    EXPECT_EQ(b.err, "velmora-cli: line 1: reciprocal conversion\nvelmora-cli: line 3: reciprocal conversion\n");
+
+    const Outcome zero = run_cli({"convert", "0", "L/100 km", "mpg"});
+    EXPECT_EQ(zero.status, 1);
+    EXPECT_NE(zero.err.find("0 has no reciprocal"), std::string::npos) << zero.err;
+}
+
+// Two number formats convert as radices in every category: digits, no number in --json.
+TEST(Cli, NumberFormatsAreRadicesInAnyCategory) {
+    EXPECT_EQ(run_cli({"convert", "255", "Decimal", "Hexadecimal"}).out, "FF\n");
+    EXPECT_EQ(run_cli({"convert", "10", "Decimal", "Binary"}).out, "1010\n");
+    EXPECT_EQ(run_cli({"batch"}, "255\tDecimal\tHexadecimal\n2024\tDecimal\tRoman\n").out, "FF\nMMXXIV\n");
+    const auto j = nlohmann::json::parse(run_cli({"convert", "--json", "255", "Decimal", "Hexadecimal"}).out);
+    EXPECT_EQ(j["result"], "FF");
+    EXPECT_TRUE(j["number"].is_null());
+    const Outcome refused = run_cli({"convert", "255", "Decimal", "m"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("\"Decimal\" is a number format"), std::string::npos) << refused.err;
+}
+
 TEST_F(CliWindowTest, CalcJsonCarriesTheStatusCaption) {
     const Outcome o =
         cli({"calc", "--json", "--category", "Flowrate (Mass or Volume)", "--density", "1000", "1", "Lit/s", "kg/s"});

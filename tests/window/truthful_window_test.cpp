@@ -198,6 +198,35 @@ TEST_F(TruthfulWindowTest, ATypedToUnitStillTakesTheDerivedPath) {
     EXPECT_EQ(f().Text3.text(), " 3.600");
 }
 
+// A reciprocal result says so on the status line: 20 ms is a period of 50 Hz.
+TEST_F(TruthfulWindowTest, TheStatusLineMarksAReciprocalConversion) {
+    category("Length");
+    type(f().Text2, "ms");
+    type(f().Text4, "Hz");
+    type(f().Text1, "20");
+    calculate();
+    EXPECT_TRUE(f().last_result_ok());
+    EXPECT_EQ(window::StatusSentence(f().last_calculation(), app->table(), app->shared()),
+              "20 ms = 50 Hz (reciprocal conversion)");
+    type(f().Text2, "s");
+    type(f().Text4, "ms");
+    calculate();
+    EXPECT_EQ(window::StatusSentence(f().last_calculation(), app->table(), app->shared()), "20 s = 20000 ms");
+}
+
+// Two number formats typed in another category show their digits, not a number.
+TEST_F(TruthfulWindowTest, NumberFormatsShowDigitsInAnyCategory) {
+    category("Length");
+    type(f().Text2, "Decimal");
+    type(f().Text4, "Hexadecimal");
+    type(f().Text1, "255");
+    calculate();
+    EXPECT_TRUE(f().last_result_ok());
+    EXPECT_EQ(f().Text3.text(), "FF");
+    EXPECT_EQ(window::StatusSentence(f().last_calculation(), app->table(), app->shared()),
+              "255 Decimal = FF Hexadecimal");
+}
+
 TEST_F(TruthfulWindowTest, TheStatusSentenceSaysWhatTheResultIs) {
     const auto sentence = [this] {
         return window::StatusSentence(f().last_calculation(), app->table(), app->shared());
