@@ -167,7 +167,7 @@ void Remember::add_menus() {
     }
     if (auto* edit = win->findChild<QMenu*>(QStringLiteral("mnuOptionsMenu"))) {
         edit->addSeparator();
-        QAction* fav = edit->addAction(QStringLiteral("Add to fa&vourites"));
+        QAction* fav = edit->addAction(QStringLiteral("&Add to favourites"));
         fav->setObjectName(QStringLiteral("addFavourite"));
         fav->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
         fav->setShortcutContext(Qt::WindowShortcut);
