@@ -58,7 +58,8 @@ wait_for_owner "$name" no
 end_bus; bus_pid=""
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/no-bus"
 socket="$XDG_RUNTIME_DIR/velmora-window"
-inode() { [ -S "$socket" ] && stat -c %i "$socket" || echo none; }
+# The socket file's number and change time: a new file may reuse the number of one removed.
+inode() { [ -S "$socket" ] && stat -c '%i %z' "$socket" || echo none; }
 # Waits until a window listens on a socket other than the one left before (by a window ended).
 wait_for_socket() {
   for _ in $(seq 300); do [ "$(inode)" != none ] && [ "$(inode)" != "$1" ] && return 0; sleep 0.1; done
