@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QTimer>
 #include <QWindow>
 
@@ -84,14 +86,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("velmora"));
     // Ties the windows to the installed desktop entry (its name and icon) on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
-    // A conversion asked of a window already running goes to it; no second window opens.
-    if (options.convert && velmora::app::WindowRunning()) {
-        if (const std::optional<bool> entered = velmora::app::HandOver(*options.convert)) {
-            if (!*entered)
-                std::fprintf(stderr, "velmora: no category \"%s\" in the side list\n",
-                             options.convert->category.c_str());
-            return *entered ? EXIT_SUCCESS : EXIT_FAILURE;
-        }
+    // One window per user: a start while one runs hands over to it (raised, and with the
+    // conversion asked for entered there); only when none answers does a window open here.
+    if (const std::optional<bool> entered = velmora::app::HandOver(options.convert)) {
+        if (!*entered && options.convert)
+            std::fprintf(stderr, "velmora: no category \"%s\" in the side list\n", options.convert->category.c_str());
+        return *entered ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
     velmora::app::Desktop desktop;
@@ -104,6 +104,13 @@ int main(int argc, char** argv) {
     app.start();
     velmora::app::Remember remember(app, view, desktop.files, desktop.dialogs, velmora::reference::UserDataFolder());
     remember.restore_session();
+    // Exit ends the File menu, below what the other parts added to it.
+    if (auto* file = view.main_window()->findChild<QMenu*>(QStringLiteral("mnuFileMenu")))
+        if (auto* exit = view.main_window()->findChild<QAction*>(QStringLiteral("mnuExit"))) {
+            file->removeAction(exit);
+            file->addSeparator();
+            file->addAction(exit);
+        }
     velmora::app::WindowInstance instance(app, view.main_window());
     instance.claim();
     if (options.convert && !velmora::window::EnterConversion(app.main(), *options.convert))

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -165,7 +167,7 @@ void Remember::add_menus() {
     }
     if (auto* edit = win->findChild<QMenu*>(QStringLiteral("mnuOptionsMenu"))) {
         edit->addSeparator();
-        QAction* fav = edit->addAction(QStringLiteral("Add to fa&vourites"));
+        QAction* fav = edit->addAction(QStringLiteral("&Add to favourites"));
         fav->setObjectName(QStringLiteral("addFavourite"));
         fav->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
         fav->setShortcutContext(Qt::WindowShortcut);
@@ -211,8 +213,10 @@ void Remember::add_menus() {
                 set_log_path(QString());
                 return;
             }
+            // The home folder, not wherever the program happened to be started from.
             const QString path = QFileDialog::getSaveFileName(
-                view_.main_window(), QStringLiteral("Keep a log of results"), QStringLiteral("velmora-log.csv"),
+                view_.main_window(), QStringLiteral("Keep a log of results"),
+                QDir::home().filePath(QStringLiteral("velmora-log.csv")),
                 QStringLiteral("CSV files (*.csv);;All files (*)"), nullptr, QFileDialog::DontConfirmOverwrite);
             set_log_path(path);
         });
@@ -251,6 +255,8 @@ void Remember::rebuild_menus() {
     }
     if (recent_menu_ != nullptr) {
         recent_menu_->clear();
+        // The keys follow the order, not the entries: say which way it runs.
+        if (!recent.empty()) recent_menu_->addSection(QStringLiteral("Newest first: Ctrl+1 runs the newest"));
         for (std::size_t i = 0; i < recent.size(); ++i) {
             if (i < recent_actions_.size()) {
                 recent_menu_->addAction(recent_actions_[i]);
@@ -302,7 +308,8 @@ void Remember::restore_session() {
     for (const QString& key : s.childKeys())
         values.emplace_back(key.toStdString(), s.value(key).toString().toStdString());
     s.endGroup();
-    if (const auto state = window::SessionFromSettings(values)) window::RestoreSession(app_, *state);
+    // A first start opens on a conversion that shows the program, not on "1 Units = 1 Units".
+    window::RestoreSession(app_, window::SessionFromSettings(values).value_or(window::FirstSession()));
 }
 
 void Remember::load_lists() {
@@ -321,6 +328,10 @@ void Remember::load_lists() {
     loaded_ = true;
     on_show_ = window::CaptureConversion(app_, std::string());
     rebuild_menus();
+    // A log kept from an earlier run goes on: the user is told so, not left to guess.
+    if (!log_path_.isEmpty())
+        view_.status_line().show_note(QStringLiteral("Results are still logged to ") + log_path_ +
+                                      QStringLiteral(" (View > Keep a log to stop)"));
     report(reports);
 }
 
@@ -332,6 +343,7 @@ void Remember::load_history() {
     load_one(reference::SavedList::History, items, reports);
     // What this session recorded comes after what earlier ones left.
     const bool changed = memory_.history_changed;
+    history_written_ = items;
     memory_.prepend_history(std::move(items));
     memory_.history_changed = memory_.history_changed || changed;
     report(reports);
@@ -378,7 +390,24 @@ void Remember::save() {
     for (std::size_t i = 0; i < std::size(kLists); ++i) {
         if (!*changed[i] || !may_write_[i]) continue;
         std::string error;
-        if (reference::SaveSavedList(files_, folder_, kLists[i], *items[i], error)) {
+        bool saved = false;
+        if (kLists[i] == reference::SavedList::History) {
+            // Other windows and velmora-cli write the same file: theirs are merged in, not lost.
+            std::vector<reference::SavedConversion> merged;
+            saved = reference::SaveHistory(files_, folder_, memory_.history(), history_written_, !history_cleared_,
+                                           merged, error);
+            if (saved) {
+                history_cleared_ = false;
+                history_written_ = merged;
+                if (merged != memory_.history()) {
+                    memory_.set_history(std::move(merged));
+                    if (history_ && history_->isVisible()) history_->refresh();
+                }
+            }
+        } else {
+            saved = reference::SaveSavedList(files_, folder_, kLists[i], *items[i], error);
+        }
+        if (saved) {
             *changed[i] = false;
         } else {
             may_write_[i] = false;  // one report, not one per result
@@ -393,6 +422,8 @@ bool Remember::start_where_left_off() const { return restore_action_ == nullptr 
 
 void Remember::set_start_where_left_off(bool on) {
     if (restore_action_ != nullptr && restore_action_->isChecked() != on) restore_action_->setChecked(on);
+    view_.status_line().show_note(on ? QStringLiteral("The next start opens where you leave off")
+                                     : QStringLiteral("The next start shows the first conversion"));
     QSettings s = ProgramSettings();
     s.setValue(QLatin1String(kRestoreKey), on);
     // Off: the next start is the described one, so no last session is kept.
@@ -400,7 +431,7 @@ void Remember::set_start_where_left_off(bool on) {
 }
 
 void Remember::set_log_path(const QString& path) {
-    log_path_ = path;
+    const QString was = std::exchange(log_path_, path);
     QSettings s = ProgramSettings();
     if (path.isEmpty())
         s.remove(QLatin1String(kLogKey));
@@ -410,7 +441,10 @@ void Remember::set_log_path(const QString& path) {
         log_action_->setChecked(!path.isEmpty());
         log_action_->setToolTip(path);
     }
-    if (!path.isEmpty()) view_.status_line().show_note(QStringLiteral("Results are logged to ") + path);
+    if (!path.isEmpty())
+        view_.status_line().show_note(QStringLiteral("Results are logged to ") + path);
+    else if (!was.isEmpty())
+        view_.status_line().show_note(QStringLiteral("Results are no longer logged to ") + was);
 }
 
 void Remember::calculated() {
@@ -478,6 +512,7 @@ void Remember::clear_history() {
     if (!dialogs_.ask_yes_no("Clear the history and the recent conversions? Favourites are kept.", "Velmora")) return;
     // Whatever the file held goes too: there is nothing left to read from it.
     history_loaded_ = true;
+    history_cleared_ = true;
     memory_.clear_history();
     changed();
     save();

@@ -81,6 +81,10 @@ private:
     window::ConversionMemory memory_;
     bool loaded_ = false;
     bool history_loaded_ = false;
+    // The history as this window last read or wrote it, and whether it was cleared since: a
+    // save merges in what others added, without bringing back what this window let go.
+    std::vector<reference::SavedConversion> history_written_;
+    bool history_cleared_ = false;
     bool running_ = false;  // a remembered conversion is being put into the window
     // The conversion on show when the lists loaded: the window's Activate calculates it again,
     // which is no new work of the user's.

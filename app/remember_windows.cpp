@@ -1,6 +1,8 @@
 // The history window, the All units window and the favourites dialog.
 #include "app/remember_windows.h"
 
+#include <optional>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
@@ -84,7 +86,7 @@ HistoryWindow::HistoryWindow(window::ConversionMemory& memory, QWidget* parent) 
     connect(search_, &QLineEdit::textChanged, this, [this] { refresh(); });
     connect(copy, &QPushButton::clicked, this, [this] { copy_selected(); });
     connect(copy_all, &QPushButton::clicked, this,
-            [this] { QApplication::clipboard()->setText(qs(memory_.copy_all_text())); });
+            [this] { QApplication::clipboard()->setText(qs(memory_.copy_all_text(shown_))); });
     const auto rerun_selected = [this] {
         if (const reference::SavedConversion* c = selected(); c != nullptr && on_rerun) on_rerun(*c);
     };
@@ -99,6 +101,10 @@ HistoryWindow::HistoryWindow(window::ConversionMemory& memory, QWidget* parent) 
 }
 
 void HistoryWindow::refresh() {
+    // The selection stays on the conversion it was on, not on a row number: a new entry comes
+    // in at the top, and a Re-run's own entry is the same conversion again.
+    std::optional<reference::SavedConversion> was;
+    if (const reference::SavedConversion* c = selected()) was = *c;
     shown_ = memory_.search_history(search_->text().toStdString());
     table_->setRowCount(static_cast<int>(shown_.size()));
     int row = 0;
@@ -119,7 +125,15 @@ void HistoryWindow::refresh() {
         ++row;
     }
     table_->resizeColumnsToContents();
-    if (row > 0 && table_->currentRow() < 0) table_->setCurrentCell(0, 0);
+    int select = row > 0 ? 0 : -1;
+    if (was) {
+        for (std::size_t k = 0; k < shown_.size(); ++k)
+            if (window::SameConversion(memory_.history()[shown_[k]], *was)) {
+                select = static_cast<int>(k);
+                break;
+            }
+    }
+    if (select >= 0) table_->setCurrentCell(select, 0);
 }
 
 const reference::SavedConversion* HistoryWindow::selected() const {

@@ -59,7 +59,13 @@ void StatusLine::show_suggestions() {
     terms_->setVisible(!links.isEmpty());
 }
 
-void StatusLine::show_note(const QString& note) { app_.presenter().show_note(note.toStdString()); }
+void StatusLine::show_note(const QString& note) {
+    // The dictionary's notes belong to its lookups; elsewhere a note confirms a command.
+    if (app_.main().dictionary_mode())
+        app_.presenter().show_note(note.toStdString());
+    else
+        app_.presenter().show_report(note.toStdString());
+}
 
 void StatusLine::copy_number() {
     if (const auto number = app_.presenter().copy_number())

@@ -1,39 +1,168 @@
-// The running window on the session bus.
+// The running window on the session bus and on its local socket.
 #include "app/window_instance.h"
+
+#include <cstdlib>
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
 
 namespace velmora::app {
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+// How long a start waits for the running window's answer before it opens its own.
+constexpr int kAnswerMs = 5000;
+
+QString escaped(const QString& field) {
+    QString out;
+    for (const QChar c : field) {
+        if (c == QLatin1Char('\\'))
+            out += QStringLiteral("\\\\");
+        else if (c == QLatin1Char('\t'))
+            out += QStringLiteral("\\t");
+        else if (c == QLatin1Char('\n'))
+            out += QStringLiteral("\\n");
+        else
+            out += c;
+    }
+    return out;
+}
+
+QStringList fields(const QString& line) {
+    QStringList out{QString()};
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c == QLatin1Char('\t')) {
+            out.push_back(QString());
+        } else if (c == QLatin1Char('\\') && i + 1 < line.size()) {
+            const QChar n = line[++i];
+            out.back() += n == QLatin1Char('t')   ? QChar(QLatin1Char('\t'))
+                          : n == QLatin1Char('n') ? QChar(QLatin1Char('\n'))
+                                                  : n;
+        } else {
+            out.back() += c;
+        }
+    }
+    return out;
+}
+
+QString joined(const QStringList& parts) {
+    QStringList e;
+    for (const QString& p : parts) e.push_back(escaped(p));
+    return e.join(QLatin1Char('\t'));
+}
+
+// One request over the socket, one answer line back; nullopt when no window listens.
+std::optional<QStringList> ask_socket(const QStringList& request) {
+    const std::string path = WindowSocketPath();
+    if (path.empty()) return std::nullopt;
+    QLocalSocket socket;
+    socket.connectToServer(q(path));
+    if (!socket.waitForConnected(kAnswerMs)) return std::nullopt;
+    socket.write((joined(request) + QLatin1Char('\n')).toUtf8());
+    if (!socket.waitForBytesWritten(kAnswerMs)) return std::nullopt;
+    QByteArray line;
+    while (!line.endsWith('\n')) {
+        if (!socket.waitForReadyRead(kAnswerMs)) return std::nullopt;
+        line += socket.readAll();
+    }
+    line.chop(1);
+    return fields(QString::fromUtf8(line));
+}
+
+bool bus_window_running() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    return bus.isConnected() && bus.interface() != nullptr &&
+           bus.interface()->isServiceRegistered(QString::fromLatin1(kWindowBusName));
+}
+
 }  // namespace
+
+std::string WindowSocketPath() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime == nullptr || *runtime == '\0') return {};
+    return QDir(QString::fromLocal8Bit(runtime)).filePath(QStringLiteral("velmora-window")).toStdString();
+}
 
 WindowInstance::WindowInstance(window::Application& app, QWidget* window) : app_(app), window_(window) {}
 
+WindowInstance::~WindowInstance() {
+    if (server_ != nullptr) server_->close();
+}
+
 bool WindowInstance::claim() {
+    bool on_bus = false;
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return false;
-    if (!bus.registerObject(QString::fromLatin1(kWindowObjectPath), this, QDBusConnection::ExportAllSlots))
-        return false;
-    if (bus.registerService(QString::fromLatin1(kWindowBusName))) return true;
-    bus.unregisterObject(QString::fromLatin1(kWindowObjectPath));
-    return false;
+    if (bus.isConnected() &&
+        bus.registerObject(QString::fromLatin1(kWindowObjectPath), this, QDBusConnection::ExportAllSlots)) {
+        on_bus = bus.registerService(QString::fromLatin1(kWindowBusName));
+        if (!on_bus) bus.unregisterObject(QString::fromLatin1(kWindowObjectPath));
+    }
+    const std::string path = WindowSocketPath();
+    if (path.empty()) return on_bus;
+    // A socket left by a window that died answers nobody: it is taken over. One that answers
+    // belongs to a running window (it was asked before this one opened).
+    if (ask_socket({QStringLiteral("shown")})) return on_bus;
+    QLocalServer::removeServer(q(path));
+    server_ = new QLocalServer(this);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server_->listen(q(path))) {
+        delete server_;
+        server_ = nullptr;
+        return on_bus;
+    }
+    connect(server_, &QLocalServer::newConnection, this, [this] { serve_socket(); });
+    return true;
+}
+
+void WindowInstance::serve_socket() {
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+            if (!socket->canReadLine()) {
+                // A request longer than any conversion is no request.
+                if (socket->bytesAvailable() > 64 * 1024) socket->abort();
+                return;
+            }
+            QByteArray line = socket->readLine();
+            line.chop(1);
+            socket->write((answer(QString::fromUtf8(line)) + QLatin1Char('\n')).toUtf8());
+            socket->flush();
+            socket->disconnectFromServer();
+        });
+    }
+}
+
+QString WindowInstance::answer(const QString& request) {
+    const QStringList f = fields(request);
+    if (f[0] == QLatin1String("show")) {
+        Show();
+        return QStringLiteral("ok");
+    }
+    if (f[0] == QLatin1String("convert") && f.size() == 5)
+        return Convert(f[1], f[2], f[3], f[4]) ? QStringLiteral("ok") : QStringLiteral("no category");
+    if (f[0] == QLatin1String("shown")) return joined(QStringList{QStringLiteral("ok")} + Shown());
+    return QStringLiteral("unknown request");
 }
 
 bool WindowInstance::Convert(const QString& value, const QString& from, const QString& to, const QString& category) {
     const bool entered = window::EnterConversion(
         app_.main(), {value.toStdString(), from.toStdString(), to.toStdString(), category.toStdString()});
-    if (window_ != nullptr) {
-        if (window_->isMinimized()) window_->showNormal();
-        window_->raise();
-        window_->activateWindow();
-    }
+    Show();
     return entered;
+}
+
+void WindowInstance::Show() {
+    if (window_ == nullptr) return;
+    if (window_->isMinimized()) window_->showNormal();
+    window_->raise();
+    window_->activateWindow();
 }
 
 QStringList WindowInstance::Shown() {
@@ -41,20 +170,26 @@ QStringList WindowInstance::Shown() {
     return {q(r.value), q(r.from), q(r.to), q(r.category), q(r.raw)};
 }
 
-bool WindowRunning() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    return bus.isConnected() && bus.interface() != nullptr &&
-           bus.interface()->isServiceRegistered(QString::fromLatin1(kWindowBusName));
-}
-
-std::optional<bool> HandOver(const window::ConversionRequest& r) {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(QString::fromLatin1(kWindowBusName), QString::fromLatin1(kWindowObjectPath),
-                                       QString::fromLatin1(kWindowInterface), QStringLiteral("Convert"));
-    call << q(r.value) << q(r.from) << q(r.to) << q(r.category);
-    const QDBusReply<bool> reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
-    if (!reply.isValid()) return std::nullopt;
-    return reply.value();
+std::optional<bool> HandOver(const std::optional<window::ConversionRequest>& r) {
+    if (bus_window_running()) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QString::fromLatin1(kWindowBusName), QString::fromLatin1(kWindowObjectPath),
+            QString::fromLatin1(kWindowInterface), r ? QStringLiteral("Convert") : QStringLiteral("Show"));
+        if (r) call << q(r->value) << q(r->from) << q(r->to) << q(r->category);
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, kAnswerMs);
+        if (reply.type() == QDBusMessage::ReplyMessage) {
+            if (!r) return true;
+            if (!reply.arguments().isEmpty()) return reply.arguments().first().toBool();
+        }
+    }
+    QStringList request;
+    if (r)
+        request = {QStringLiteral("convert"), q(r->value), q(r->from), q(r->to), q(r->category)};
+    else
+        request = {QStringLiteral("show")};
+    const std::optional<QStringList> got = ask_socket(request);
+    if (!got) return std::nullopt;
+    return got->first() == QLatin1String("ok");
 }
 
 }  // namespace velmora::app

@@ -87,6 +87,9 @@ Values:
   VALUE may carry its own units, summed: "5 ft 3 in", "5'3\"", "1 lb 4 oz",
   "2 h 30 min", "1:30:00" (h:min:s from a time unit), "12° 30' 15\"". Such a
   value takes the place of VALUE FROM: velmora-cli convert "5 ft 3 in" cm.
+  Given with a FROM too, the value's own units are used and FROM is not, as
+  in the window (stderr says so): convert "5 ft 3 in" m cm prints 160.02, and
+  convert "12.5 kg" m ft fails with status 1, kg not being a length.
   Units of different kinds ("5 ft 3 kg") are refused with the reason.
   Otherwise VALUE is read from its start: "12abc" reads as 12 and a warning on
   stderr names what was ignored; the result on stdout stays the same.

@@ -1,6 +1,9 @@
 // Option reading, the data folder and category names, shared by the verbs.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <optional>
 #include <ostream>
 
 #include "cli/verbs.h"
@@ -12,6 +15,7 @@
 #include "engine/text_match.h"
 #include "engine/value_reading.h"
 #include "platform/std_file_system.h"
+#include "reference/rates_age.h"
 #include "window/application.h"
 #include "window/unit_file.h"
 
@@ -173,15 +177,40 @@ reference::RatesInUse LoadRates(engine::UnitTable& table, const Environment& env
     return reference::LoadRatesInEffect(table, {env.user_data_folder, data}, files);
 }
 
+namespace {
+
+// The caption the rates' day is read from; none for the built-in table.
+std::optional<std::string> rates_caption(const reference::RatesInUse& rates) {
+    if (rates.source == reference::RatesInUse::Source::BuiltIn || rates.caption.empty()) return std::nullopt;
+    return rates.caption;
+}
+
+}  // namespace
+
 nlohmann::ordered_json RatesJson(const reference::RatesInUse& rates) {
     const bool file = rates.source != reference::RatesInUse::Source::BuiltIn;
     const auto text_or_null = [&](const std::string& text) {
         return file && !text.empty() ? nlohmann::ordered_json(text) : nlohmann::ordered_json(nullptr);
     };
+    // The day the rates are of, read from their caption (not the file's date); null when unknown.
+    nlohmann::ordered_json date = nullptr;
+    if (const auto day = reference::RatesDayOf(rates_caption(rates))) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day->day.year()),
+                      static_cast<unsigned>(day->day.month()), static_cast<unsigned>(day->day.day()));
+        date = text;
+    }
     return {{"source", reference::RatesSourceName(rates.source)},
             {"file", text_or_null(rates.file.string())},
             {"caption", text_or_null(rates.caption)},
-            {"modified", text_or_null(rates.modified)}};
+            {"modified", text_or_null(rates.modified)},
+            {"date", date}};
+}
+
+std::string OldRatesLine(const reference::RatesInUse& rates) {
+    const std::string note =
+        reference::OldRatesNote(rates_caption(rates), reference::LocalDay(std::chrono::system_clock::now()));
+    return note.empty() ? note : "velmora-cli: " + note;
 }
 
 CategoryMatch MatchCategory(std::string_view wanted, const std::vector<std::string>& names) {

@@ -108,6 +108,20 @@ std::optional<BatchLine> SplitUnitsLine(std::string_view l, engine::Converter& c
     return BatchLine{value, {}, l.substr(t1 + 1)};
 }
 
+// One rule for convert, batch and calc, the window's: a value written with its own units
+// converts from them, and a FROM that differs is not used. The units taken, or empty.
+std::string units_taking_from(engine::Converter& conv, std::string_view value, std::string_view from) {
+    if (engine::Trimmed(from).empty()) return {};
+    const engine::ValueReading r = conv.ReadValue(value, from);
+    if (r.kind != engine::ValueReading::Kind::WithUnits || r.clock || engine::SameUnits(from, r.units())) return {};
+    return r.units();
+}
+
+std::string units_taking_from_note(const std::string& units, std::string_view from) {
+    return "it carries its own units (" + units + "), which take the place of the from-unit \"" + std::string(from) +
+           "\"";
+}
+
 // Whether the value's own warning already says why there is no result: every warning but
 // that of a number read in part, whose failure has a reason of its own.
 bool value_says_why(engine::Converter& conv, std::string_view note, std::string_view value, std::string_view from) {
@@ -185,7 +199,11 @@ int Convert(const ParsedArgs& p, Io& io) {
         }
         units = r.units();
     }
-    const std::string_view from = p.positional.size() == 2 ? std::string_view(units) : p.positional[1];
+    const std::string taken =
+        p.positional.size() == 2 || number_formats ? std::string() : units_taking_from(conv, value, p.positional[1]);
+    const std::string_view from = p.positional.size() == 2 ? std::string_view(units)
+                                  : taken.empty()          ? p.positional[1]
+                                                           : std::string_view(taken);
     const std::string_view to = p.positional.back();
     ctx.set_texts(std::string(value), std::string(from), std::string(to));
 
@@ -198,7 +216,8 @@ int Convert(const ParsedArgs& p, Io& io) {
     const bool digits = number_formats || result.digits;
 
     // A scale reads its value whole ("4/0" AWG): no note on how the number was read.
-    const std::string note = digits || (!scale.empty() && result.ok) ? std::string() : ValueWarning(conv, value, from);
+    std::string note = digits || (!scale.empty() && result.ok) ? std::string() : ValueWarning(conv, value, from);
+    if (note.empty() && !taken.empty()) note = units_taking_from_note(taken, p.positional[1]);
     if (!note.empty()) io.err << "velmora-cli: value \"" << value << "\": " << note << '\n';
     if (!scale.empty() && !result.ok && !p.has("--explain") && !p.has("--json"))
         io.err << "velmora-cli: " << scale << '\n';
@@ -211,11 +230,16 @@ int Convert(const ParsedArgs& p, Io& io) {
         explanation.push_back("rates: " + reference::DescribeRatesInUse(rates));
     if (p.has("--explain"))
         for (const std::string& line : explanation) io.err << line << '\n';
-    if (!result.ok && !value_says_why(conv, note, value, from)) {
+    if (!result.ok && (!taken.empty() || !value_says_why(conv, note, value, from))) {
         const std::string why =
             explain ? engine::FailureReason(table, steps) : WhyFailed(table, *category, value, from, to);
         io.err << "velmora-cli: " << why << '\n';
     }
+
+    if (result.ok && !number_formats &&
+        (*category == engine::kCurrencies ||
+         touches_currencies(table, engine::ExplainConversion(table, *category, from, to))))
+        if (const std::string old = OldRatesLine(rates); !old.empty()) io.err << old << '\n';
 
     if (p.has("--json")) {
         nlohmann::ordered_json j;
@@ -294,14 +318,16 @@ int Batch(const ParsedArgs& p, Io& io) {
             any_failed = true;
             continue;
         }
-        const auto [value, from, to] = *fields;
+        const auto [value, given_from, to] = *fields;
+        const std::string taken = number_formats ? std::string() : units_taking_from(conv, value, given_from);
+        const std::string_view from = taken.empty() ? given_from : std::string_view(taken);
         if (number_formats) ctx.set_texts(std::string(value), std::string(from), std::string(to));
         engine::ConversionResult result = conv.Convert(value, from, to);
         const std::string& scale = conv.scale_note();
         const bool digits = number_formats || result.digits;
         // A scale reads its value whole ("4/0" AWG).
-        const std::string note =
-            digits || (!scale.empty() && result.ok) ? std::string() : ValueWarning(conv, value, from);
+        std::string note = digits || (!scale.empty() && result.ok) ? std::string() : ValueWarning(conv, value, from);
+        if (note.empty() && !taken.empty()) note = units_taking_from_note(taken, given_from);
         if (!digits) {
             if (!note.empty()) {
                 flush();
@@ -316,7 +342,7 @@ int Batch(const ParsedArgs& p, Io& io) {
                 io.err << "velmora-cli: line " << number << ": reciprocal conversion\n";
             }
         }
-        if (!result.ok && scale.empty() && !value_says_why(conv, note, value, from)) {
+        if (!result.ok && scale.empty() && (!taken.empty() || !value_says_why(conv, note, value, from))) {
             reasons += "velmora-cli: line ";
             reasons += std::to_string(number);
             reasons += ": ";

@@ -110,6 +110,9 @@ reference::RatesInUse LoadRates(engine::UnitTable& table, const Environment& env
 // The rates as a JSON object: "source" ("user", "data folder", "built-in"), "file", "caption"
 // and "modified" (the file's day, "YYYY-MM-DD"); the last three null for the built-in table.
 nlohmann::ordered_json RatesJson(const reference::RatesInUse& rates);
+// "velmora-cli: rates of ..., 25 years old: File > Update currency rates" for rates older than a
+// week, for stderr after a result that used them; empty otherwise.
+std::string OldRatesLine(const reference::RatesInUse& rates);
 
 struct CategoryMatch {
     std::optional<std::string> name;   // the category meant

@@ -20,6 +20,7 @@
 #include "window/all_units.h"
 #include "window/application.h"
 #include "window/conversion_memory.h"
+#include "window/status_line.h"
 #include "window/unit_file.h"
 
 namespace velmora::cli {
@@ -173,12 +174,20 @@ int Calc(const ParsedArgs& p, Io& io) {
     form.set_digits(digits);
     if (p.has("--sci")) form.Check1.set_value(platform::CheckBox::Checked);
     form.Command1.set_value(true);
+    // Read before anything else asks the window's converter: a reading of the value hides the
+    // status label, as a new conversion does.
+    const bool status_shown = form.Label1.visible();
 
     // A scale reads its value whole ("4/0" AWG): no note on how the number was read.
     const bool scale_read = form.last_result_ok() && !form.scale_caption().empty();
     // Two number formats named in another category give digits too.
     const bool radix_digits = number_formats || form.last_calculation().digits;
-    const std::string note = radix_digits || scale_read ? std::string() : ValueWarning(form.converter(), value, from);
+    // The value's own units took the from box's place, as in the window: the note tells what was
+    // read against the from-unit used.
+    const std::string used_from = form.Text2.text();
+    std::string note = radix_digits || scale_read ? std::string() : ValueWarning(form.converter(), value, used_from);
+    if (note.empty() && !radix_digits && !from.empty() && used_from != from)
+        note = "it carries its own units (" + used_from + "), which take the place of the from-unit \"" + from + "\"";
     if (!note.empty()) io.err << "velmora-cli: value \"" << value << "\": " << note << '\n';
     const bool reciprocal = form.last_result_ok() && form.last_calculation().reciprocal;
     if (reciprocal) io.err << "velmora-cli: reciprocal conversion\n";
@@ -186,7 +195,6 @@ int Calc(const ParsedArgs& p, Io& io) {
     const std::string& result = form.Text3.text();
     // A true zero is a result; a failure shows a zero too ("0" with --digits).
     const bool ok = form.last_result_ok();
-    const bool status_shown = form.Label1.visible();
     if (p.has("--json")) {
         nlohmann::ordered_json j;
         j["input"] = {{"value", value},
@@ -205,6 +213,8 @@ int Calc(const ParsedArgs& p, Io& io) {
         const std::string& written = form.last_calculation().written;
         j["written"] = ok && !written.empty() ? nlohmann::ordered_json(written) : nlohmann::ordered_json(nullptr);
         j["status"] = status_shown ? nlohmann::ordered_json(form.Label1.caption()) : nlohmann::ordered_json(nullptr);
+        const std::string& why = h.app.presenter().StatusText.caption();
+        j["reason"] = !ok && !why.empty() ? nlohmann::ordered_json(why) : nlohmann::ordered_json(nullptr);
         j["messages"] = h.dialogs.said;
         j["warnings"] = note.empty() ? nlohmann::ordered_json::array() : nlohmann::ordered_json::array({note});
         j["rates"] = RatesJson(h.app.rates_in_use());
@@ -213,6 +223,13 @@ int Calc(const ParsedArgs& p, Io& io) {
         io.out << result << '\n';
     }
     if (status_shown) io.err << form.Label1.caption() << '\n';
+    if (ok && window::UsedCurrencyRates(form.last_calculation(), h.app.table()))
+        if (const std::string old = OldRatesLine(h.app.rates_in_use()); !old.empty()) io.err << old << '\n';
+    // A failure says why, as the window's status line does.
+    if (!ok) {
+        const std::string why = h.app.presenter().StatusText.caption();
+        if (!why.empty()) io.err << "velmora-cli: " << why << '\n';
+    }
     if (const auto log = p.value("--log")) {
         const auto c = window::CaptureConversion(h.app, reference::LocalTimeText(h.files.now()));
         if (c && !AppendLog(*log, *c, io.err)) return kUsage;

@@ -3,14 +3,17 @@
 
 #include <array>
 #include <charconv>
+#include <ctime>
 
 namespace velmora::reference {
 namespace {
 
 constexpr std::string_view kReferencePrefix = "ECB reference rates ";
-// The shipped file's caption; its rates, like the built-in table, are of 2005.
+// The shipped file's caption; its rates are those of the built-in table.
 constexpr std::string_view kShippedCaption = "Built-in default rates";
-constexpr int kBuiltInYear = 2005;
+// Dated from the rates themselves (see RatesDayOf).
+constexpr std::chrono::year_month_day kBuiltInDay{std::chrono::year{2001}, std::chrono::December, std::chrono::day{1}};
+constexpr std::string_view kBuiltInText = "about Dec 2001";
 
 constexpr std::array<std::string_view, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -61,13 +64,39 @@ std::optional<std::chrono::year_month_day> ReferenceCaptionDay(std::string_view 
 }
 
 std::string DescribeRatesAge(const std::optional<std::string>& caption, std::chrono::year_month_day today) {
-    if (!caption || caption->empty() || *caption == kShippedCaption) {
-        const int years = static_cast<int>(today.year()) - kBuiltInYear;
-        return "Built-in rates, " + std::to_string(kBuiltInYear) + ", " +
-               (years > 0 ? counted(years, "year") : std::string("from this year"));
-    }
+    if (!caption || caption->empty() || *caption == kShippedCaption)
+        return "Built-in rates of " + std::string(kBuiltInText) + ", " + age(kBuiltInDay, today);
     if (const auto day = ReferenceCaptionDay(*caption)) return *caption + ", " + age(*day, today);
     return *caption + ", of unknown date";
+}
+
+std::optional<RatesDay> RatesDayOf(const std::optional<std::string>& caption) {
+    if (!caption || caption->empty() || *caption == kShippedCaption)
+        return RatesDay{kBuiltInDay, std::string(kBuiltInText)};
+    if (const auto day = ReferenceCaptionDay(*caption)) {
+        // "11 Dec 2026", without the leading zero of an update's caption.
+        const unsigned d = static_cast<unsigned>(day->day());
+        return RatesDay{*day, std::to_string(d) + " " + std::string(kMonths[static_cast<unsigned>(day->month()) - 1]) +
+                                  " " + std::to_string(static_cast<int>(day->year()))};
+    }
+    return std::nullopt;
+}
+
+std::string OldRatesNote(const std::optional<std::string>& caption, std::chrono::year_month_day today) {
+    const std::optional<RatesDay> d = RatesDayOf(caption);
+    if (!d) return {};
+    const long long days = (std::chrono::sys_days{today} - std::chrono::sys_days{d->day}).count();
+    if (days < kOldRatesDays) return {};
+    return "rates of " + d->text + ", " + age(d->day, today) + ": File > Update currency rates";
+}
+
+std::chrono::year_month_day LocalDay(std::chrono::system_clock::time_point t) {
+    const std::time_t s = std::chrono::system_clock::to_time_t(t);
+    std::tm local{};
+    localtime_r(&s, &local);
+    return std::chrono::year_month_day{std::chrono::year{local.tm_year + 1900},
+                                       std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
+                                       std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
 }
 
 }  // namespace velmora::reference

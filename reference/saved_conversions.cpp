@@ -1,11 +1,19 @@
 // History, recent conversions and favourites on disk, and the CSV log.
 #include "reference/saved_conversions.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <iterator>
+#include <memory>
 #include <optional>
+#include <set>
 #include <system_error>
 
 #include "engine/text_match.h"
@@ -14,7 +22,9 @@ namespace velmora::reference {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr std::size_t kFieldCount = 10;
+// Version 1 files have no format field; they read as written the standard way.
+constexpr std::size_t kFieldCount = 11;
+constexpr std::size_t kFieldCountVersion1 = 10;
 
 std::string_view list_word(SavedList list) {
     switch (list) {
@@ -25,16 +35,18 @@ std::string_view list_word(SavedList list) {
     return "history";
 }
 
-std::string first_line(SavedList list) { return "velmora " + std::string(list_word(list)) + " 1"; }
+std::string first_line(SavedList list, int version = 2) {
+    return "velmora " + std::string(list_word(list)) + " " + std::to_string(version);
+}
 
 std::array<const std::string*, kFieldCount> fields_of(const SavedConversion& c) {
-    return {&c.time,           &c.category,         &c.value,          &c.from,   &c.to,
-            &c.parameter_kind, &c.parameter_amount, &c.parameter_unit, &c.result, &c.term};
+    return {&c.time,           &c.category, &c.value, &c.from,  &c.to, &c.parameter_kind, &c.parameter_amount,
+            &c.parameter_unit, &c.result,   &c.term,  &c.format};
 }
 
 std::array<std::string*, kFieldCount> fields_of(SavedConversion& c) {
-    return {&c.time,           &c.category,         &c.value,          &c.from,   &c.to,
-            &c.parameter_kind, &c.parameter_amount, &c.parameter_unit, &c.result, &c.term};
+    return {&c.time,           &c.category, &c.value, &c.from,  &c.to, &c.parameter_kind, &c.parameter_amount,
+            &c.parameter_unit, &c.result,   &c.term,  &c.format};
 }
 
 void escape_into(std::string& out, std::string_view field) {
@@ -50,7 +62,7 @@ void escape_into(std::string& out, std::string_view field) {
 }
 
 // One line of fields; nullopt when it has the wrong number of them or a broken escape.
-std::optional<SavedConversion> parse_line(std::string_view line) {
+std::optional<SavedConversion> parse_line(std::string_view line, std::size_t count) {
     SavedConversion c;
     const auto fields = fields_of(c);
     std::size_t n = 0;
@@ -58,7 +70,7 @@ std::optional<SavedConversion> parse_line(std::string_view line) {
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char ch = line[i];
         if (ch == '\t') {
-            if (++n == kFieldCount) return std::nullopt;
+            if (++n == count) return std::nullopt;
             field = fields[n];
         } else if (ch == '\\') {
             if (++i == line.size()) return std::nullopt;
@@ -75,8 +87,39 @@ std::optional<SavedConversion> parse_line(std::string_view line) {
             *field += ch;
         }
     }
-    if (n + 1 != kFieldCount) return std::nullopt;
+    if (n + 1 != count) return std::nullopt;
     return c;
+}
+
+// An advisory lock (flock) on a file of its own, held while the object lives; released by the
+// close, also when the process dies. A path that cannot be opened (a file system that is not
+// the disk's) locks nothing.
+class LockFile {
+public:
+    explicit LockFile(const fs::path& path) : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        if (fd_ >= 0)
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~LockFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    LockFile(const LockFile&) = delete;
+    LockFile& operator=(const LockFile&) = delete;
+
+private:
+    int fd_;
+};
+
+// All fields of c on one line, as the file keeps them.
+std::string line_of(const SavedConversion& c) {
+    std::string out;
+    const auto fields = fields_of(c);
+    for (std::size_t f = 0; f < kFieldCount; ++f) {
+        if (f > 0) out += '\t';
+        escape_into(out, *fields[f]);
+    }
+    return out;
 }
 
 std::string csv_field(std::string_view field) {
@@ -157,6 +200,7 @@ SavedListReading ParseSavedList(SavedList list, std::string_view bytes) {
     std::size_t pos = 0;
     bool first = true;
     bool header_ok = false;
+    std::size_t count = kFieldCount;
     while (pos < bytes.size()) {
         std::size_t end = bytes.find('\n', pos);
         const bool last = end == std::string_view::npos;
@@ -166,7 +210,8 @@ SavedListReading ParseSavedList(SavedList list, std::string_view bytes) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (first) {
             first = false;
-            header_ok = line == first_line(list);
+            header_ok = line == first_line(list) || line == first_line(list, 1);
+            if (line == first_line(list, 1)) count = kFieldCountVersion1;
             if (!header_ok) ++r.bad_lines;
             continue;
         }
@@ -176,7 +221,7 @@ SavedListReading ParseSavedList(SavedList list, std::string_view bytes) {
             ++r.bad_lines;
             continue;
         }
-        if (auto c = parse_line(line))
+        if (auto c = parse_line(line, count))
             r.items.push_back(std::move(*c));
         else
             ++r.bad_lines;
@@ -238,7 +283,65 @@ bool SaveSavedList(platform::FileSystem& files, const fs::path& folder, SavedLis
     return files.replace_files({&r, 1}, error);
 }
 
-std::string LogLine(const SavedConversion& c) {
+std::vector<SavedConversion> MergeHistory(const std::vector<SavedConversion>& a,
+                                          const std::vector<SavedConversion>& b) {
+    std::vector<SavedConversion> out;
+    out.reserve(a.size() + b.size());
+    std::size_t i = 0;
+    std::size_t j = 0;
+    // Both are ordered by time already: a merge keeps each writer's own order.
+    while (i < a.size() || j < b.size()) {
+        const bool take_a = j == b.size() || (i < a.size() && !(b[j].time < a[i].time));
+        out.push_back(take_a ? a[i++] : b[j++]);
+    }
+    // An entry both writers hold (read by one from the other's file) is kept once.
+    std::vector<SavedConversion> unique;
+    unique.reserve(out.size());
+    for (SavedConversion& c : out) {
+        bool seen = false;
+        for (auto it = unique.rbegin(); it != unique.rend() && it->time == c.time; ++it)
+            if (*it == c) {
+                seen = true;
+                break;
+            }
+        if (!seen) unique.push_back(std::move(c));
+    }
+    return unique;
+}
+
+bool SaveHistory(platform::FileSystem& files, const fs::path& folder, const std::vector<SavedConversion>& items,
+                 const std::vector<SavedConversion>& written_before, bool merge, std::vector<SavedConversion>& merged,
+                 std::string& error) {
+    if (folder.empty()) {
+        error = "no user data folder ($XDG_DATA_HOME or $HOME is not set)";
+        return false;
+    }
+    if (!files.create_folders(folder, error)) return false;
+    const LockFile held(folder / "history.tsv.lock");
+    merged = items;
+    const fs::path path = folder / SavedListFileName(SavedList::History);
+    if (merge && files.exists(path)) {
+        if (const std::optional<std::string> bytes = files.read_file(path)) {
+            // A damaged file was copied aside when it was loaded; its whole lines still merge.
+            std::vector<SavedConversion> theirs = ParseSavedList(SavedList::History, *bytes).items;
+            // What this writer wrote before and has since replaced (a value typed on) stays gone.
+            std::set<std::string> mine;
+            for (const SavedConversion& c : items) mine.insert(line_of(c));
+            std::set<std::string> dropped;
+            for (const SavedConversion& c : written_before)
+                if (!mine.contains(line_of(c))) dropped.insert(line_of(c));
+            if (!dropped.empty())
+                std::erase_if(theirs, [&](const SavedConversion& c) { return dropped.contains(line_of(c)); });
+            merged = MergeHistory(theirs, items);
+        }
+    }
+    if (merged.size() > kHistoryCap)
+        merged.erase(merged.begin(), merged.end() - static_cast<std::ptrdiff_t>(kHistoryCap));
+    const platform::FileSystem::Replacement r{path, FormatSavedList(SavedList::History, merged)};
+    return files.replace_files({&r, 1}, error);
+}
+
+std::string LogLine(const SavedConversion& c, bool with_format) {
     const std::string fields[] = {c.time,
                                   c.category,
                                   trimmed(c.value),
@@ -247,9 +350,10 @@ std::string LogLine(const SavedConversion& c) {
                                   c.parameter_kind,
                                   trimmed(c.parameter_amount),
                                   c.parameter_unit,
-                                  trimmed(c.result)};
+                                  trimmed(c.result),
+                                  c.format};
     std::string out;
-    for (std::size_t i = 0; i < std::size(fields); ++i) {
+    for (std::size_t i = 0; i < std::size(fields) - (with_format ? 0 : 1); ++i) {
         if (i > 0) out += ',';
         out += csv_field(fields[i]);
     }
@@ -257,20 +361,39 @@ std::string LogLine(const SavedConversion& c) {
 }
 
 bool AppendToLog(const fs::path& path, const SavedConversion& c, std::string& error) {
-    std::error_code ec;
-    const bool fresh = !fs::exists(path, ec) || fs::file_size(path, ec) == 0;
-    // One write of the whole line in append mode: another writer's lines never cut into it.
-    std::string text;
-    if (fresh) text = std::string(kLogHeader) + "\r\n";
-    text += LogLine(c) + "\r\n";
-    std::FILE* f = std::fopen(path.c_str(), "ab");
-    if (f == nullptr) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
         error = "cannot open " + path.string() + " for appending";
         return false;
     }
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed) {
+    // The lock on the log itself: two writers at once neither both write the header nor cut
+    // into each other's lines.
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    struct stat st {};
+    const bool fresh = ::fstat(fd, &st) != 0 || st.st_size == 0;
+    // A log begun before the format column keeps its columns.
+    bool with_format = true;
+    if (!fresh) {
+        char head[128] = {};
+        const ssize_t n = ::pread(fd, head, sizeof head - 1, 0);
+        const std::string_view first(head, n > 0 ? static_cast<std::size_t>(n) : 0);
+        const std::string_view old_header = kLogHeaderWithoutFormat;
+        with_format = !(first.substr(0, old_header.size()) == old_header && first.size() > old_header.size() &&
+                        (first[old_header.size()] == '\r' || first[old_header.size()] == '\n'));
+    }
+    std::string text;
+    if (fresh) text = std::string(kLogHeader) + "\r\n";
+    text += LogLine(c, with_format) + "\r\n";
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    const bool closed = ::close(fd) == 0;
+    if (done != text.size() || !closed) {
         error = "cannot write to " + path.string();
         return false;
     }

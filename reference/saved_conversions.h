@@ -22,9 +22,14 @@ struct SavedConversion {
     std::string parameter_kind;    // "Density", "Diameter" or empty
     std::string parameter_amount;  // as entered, in parameter_unit (a density: kg/m^3, full precision)
     std::string parameter_unit;    // the unit confirmed in the prompt, as shown in the status
-    std::string result;            // the result box's text
+    // The result as the window wrote it: "5 ft 8.8976 in" for a result in several units or an
+    // inch fraction, else the result box's text.
+    std::string result;
     // Dictionary mode: the term looked up (value, from and to are then empty).
     std::string term;
+    // How the value was read and the result written, when not the standard way: "decimal comma",
+    // "6 digits", "scientific", joined by ", ".
+    std::string format;
 
     bool operator==(const SavedConversion&) const = default;
 };
@@ -74,13 +79,30 @@ SavedListLoad LoadSavedList(platform::FileSystem& files, const std::filesystem::
 bool SaveSavedList(platform::FileSystem& files, const std::filesystem::path& folder, SavedList list,
                    const std::vector<SavedConversion>& items, std::string& error);
 
+// The history as two writers left it: every entry of both once, ordered by time (entries of
+// the same second keep their order, those of a first before those of b).
+std::vector<SavedConversion> MergeHistory(const std::vector<SavedConversion>& a, const std::vector<SavedConversion>& b);
+
+// Saves the history so that other writers lose nothing: under the lock "history.tsv.lock", the
+// file is read again, merged with items and replaced; entries of written_before (what this
+// writer saved last) that items no longer hold are left out. merged gets what was written.
+// With merge false (after the history was cleared) items replace the file as they are.
+bool SaveHistory(platform::FileSystem& files, const std::filesystem::path& folder,
+                 const std::vector<SavedConversion>& items, const std::vector<SavedConversion>& written_before,
+                 bool merge, std::vector<SavedConversion>& merged, std::string& error);
+
 // The log: a CSV file (RFC 4180), one line per result.
 inline constexpr std::string_view kLogHeader =
+    "time,category,value,from,to,parameter,parameter value,parameter unit,result,format";
+// The header of logs begun before the format column; lines appended to them keep its columns.
+inline constexpr std::string_view kLogHeaderWithoutFormat =
     "time,category,value,from,to,parameter,parameter value,parameter unit,result";
-// One line of the log, without its line end.
-std::string LogLine(const SavedConversion& c);
+// One line of the log, without its line end; without the format column when with_format is false.
+std::string LogLine(const SavedConversion& c, bool with_format = true);
 // Appends one line to the log at path, writing the header first when the file is new or
-// empty. false, with error saying why, when it could not be written.
+// empty, under an advisory lock on the file so that writers at once neither cut into each
+// other's lines nor both write the header. false, with error saying why, when it could
+// not be written.
 bool AppendToLog(const std::filesystem::path& path, const SavedConversion& c, std::string& error);
 
 // The local time now as "YYYY-MM-DD HH:MM:SS", and as a stamp fit for a file name.

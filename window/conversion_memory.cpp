@@ -49,7 +49,9 @@ std::optional<SavedConversion> CaptureConversion(Application& app, const std::st
     c.value = r.value;
     c.from = r.from;
     c.to = r.to;
-    c.result = f.Text3.text();
+    // What the window wrote: a result in several units ("5 ft 8.8976 in") is no single number.
+    c.result = r.written.empty() ? f.Text3.text() : r.written;
+    c.format = FormatText(r.decimal_comma, f.digits(), f.Check1.value() == platform::CheckBox::Checked);
     if (r.parameter == Parameter::Density) {
         // The full stored value, in the unit it is stored in: the prompt shows it cut to two decimals.
         c.parameter_kind = "Density";
@@ -63,22 +65,47 @@ std::optional<SavedConversion> CaptureConversion(Application& app, const std::st
     return c;
 }
 
+std::string FormatText(bool decimal_comma, int digits, bool scientific) {
+    std::string s;
+    const auto add = [&s](const std::string& part) { s += (s.empty() ? "" : ", ") + part; };
+    if (decimal_comma) add(std::string(kDecimalCommaFormat));
+    if (digits > 0) add(std::to_string(digits) + " digits");
+    if (scientific) add("scientific");
+    return s;
+}
+
+std::string ValueForReading(const std::string& value, bool comma_then, bool comma_now) {
+    if (comma_then == comma_now) return value;
+    std::string out = value;
+    // Only the decimal mark moves; neither reading takes a mark between thousands.
+    for (char& ch : out) {
+        if (comma_then && ch == ',')
+            ch = '.';
+        else if (!comma_then && ch == '.')
+            ch = ',';
+    }
+    return out;
+}
+
 void RunConversion(Application& app, const SavedConversion& c) {
     Form2& f = app.main();
     if (!f.converter_mode()) f.Option1[0].set_value(true);
     const bool keep_value = c.value.empty();
+    // A value read with the other decimal mark is written again with the mark now in effect.
+    const bool comma_then = c.format.find(kDecimalCommaFormat) != std::string::npos;
+    const std::string value_now = ValueForReading(c.value, comma_then, f.decimal_comma_chosen());
     if (f.compact_layout()) {
         const std::string value = f.Text5.text();
         const int i = index_of(f.Combo2.items(), c.category);
         if (i >= 0) f.Combo2.set_list_index(i);
-        f.Text5.set_text(keep_value ? value : c.value);
+        f.Text5.set_text(keep_value ? value : value_now);
         f.Combo7.set_text(c.from);
         f.Combo8.set_text(c.to);
     } else {
         const std::string value = f.Text1.text();
         const int i = index_of(f.List1.items(), c.category);
         if (i >= 0) f.List1.set_list_index(i);
-        f.Text1.set_text(keep_value ? value : c.value);
+        f.Text1.set_text(keep_value ? value : value_now);
         f.Text2.set_text(c.from);
         f.Text4.set_text(c.to);
     }
@@ -95,6 +122,13 @@ ConversionMemory::Recorded ConversionMemory::record(const SavedConversion& c, lo
     if (!history_.empty() && recorded_this_session_) {
         SavedConversion& newest = history_.back();
         if (SameConversion(newest, c) && newest.result == c.result) return Recorded::Nothing;
+        // The same conversion written again (other digits, the scientific switch): one entry.
+        if (SameConversion(newest, c)) {
+            newest = c;
+            if (!recent_.empty() && SameConversion(recent_.front(), c)) recent_.front() = c;
+            history_changed = recent_changed = true;
+            return Recorded::Replaced;
+        }
         const bool quick = seconds - newest_seconds_ <= kTypingSeconds;
         const bool typing = same_units(newest, c) && typed_on(newest.value, c.value);
         // The from-unit picked, then the to-unit: one conversion, reached in two steps.
@@ -190,9 +224,10 @@ std::vector<std::size_t> ConversionMemory::search_history(const std::string& tex
 
 std::string ConversionMemory::copy_text(const SavedConversion& c) { return reference::TabSeparated(c) + "\n"; }
 
-std::string ConversionMemory::copy_all_text() const {
+std::string ConversionMemory::copy_all_text(const std::vector<std::size_t>& shown) const {
     std::string out = reference::TabSeparatedHeader() + "\n";
-    for (const SavedConversion& c : history_) out += reference::TabSeparated(c) + "\n";
+    for (const std::size_t i : shown)
+        if (i < history_.size()) out += reference::TabSeparated(history_[i]) + "\n";
     return out;
 }
 
@@ -200,6 +235,7 @@ std::string ConversionMemory::recent_caption(const SavedConversion& c) {
     std::string s = trimmed(c.value) + " " + c.from + " -> " + c.to + " = " + trimmed(c.result);
     if (!c.parameter_kind.empty())
         s += ", " + c.parameter_kind + " " + trimmed(c.parameter_amount) + " " + c.parameter_unit;
+    if (!c.format.empty()) s += ", " + c.format;
     return s + " (" + c.category + ")";
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "reference/saved_conversions.h"
@@ -17,6 +18,13 @@ using reference::SavedConversion;
 // The conversion the last Calculate made, with time as its time; nullopt when it made none (a
 // failure, Dictionary mode, or no Calculate yet).
 std::optional<SavedConversion> CaptureConversion(Application& app, const std::string& time);
+
+// The format field of a saved conversion: "decimal comma", "6 digits", "scientific", joined
+// by ", "; empty for the standard reading and display.
+inline constexpr std::string_view kDecimalCommaFormat = "decimal comma";
+std::string FormatText(bool decimal_comma, int digits, bool scientific);
+// value as read with the decimal comma (comma_then) written for the reading now in effect.
+std::string ValueForReading(const std::string& value, bool comma_then, bool comma_now);
 
 // Puts c into the window as a user would: picks its category, types its value and units into
 // the layout on show, enters its density or diameter in the prompt, and calculates. A favourite
@@ -61,10 +69,10 @@ public:
     // text, without regard to letter case; all for the empty text.
     std::vector<std::size_t> search_history(const std::string& text) const;
 
-    // What the copy commands put on the clipboard: one entry, or the whole history (a header
-    // line, then oldest first).
+    // What the copy commands put on the clipboard: one entry, or the entries at the indexes
+    // given (as search_history finds them: newest first), after a header line.
     static std::string copy_text(const SavedConversion& c);
-    std::string copy_all_text() const;
+    std::string copy_all_text(const std::vector<std::size_t>& shown) const;
 
     // Menu captions: "1 m -> ft = 3.28083989501312 (Length)", "Length: m -> ft".
     static std::string recent_caption(const SavedConversion& c);

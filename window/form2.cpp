@@ -93,7 +93,10 @@ void Form2::design_states() {
     mnuFile.set_caption("&File");
     // Every item has an access key.
     mnuExit.set_caption("E&xit");
+    mnuExit.set_shortcut("Ctrl+Q");
     mnuHelp.set_caption("&Help");
+    // It opens the same help as the item below it (F1): one entry in the menu is enough.
+    mnuHelp.set_visible(false);
     mnuUC.set_caption("&Velmora and Dictionary");
     mnuUC.set_shortcut("F1");
     mnuAC.set_caption("Alloys and Compositions");

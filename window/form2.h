@@ -306,6 +306,10 @@ private:
     // Set while the category left for Dictionary mode is picked again: its question was
     // answered when it was first picked.
     bool restoring_ = false;
+    // Dictionary mode was chosen from the compact layout (it shows in the normal one): the way
+    // back returns there. And the term it last showed, shown again on the next visit.
+    bool dictionary_from_compact_ = false;
+    std::string dictionary_term_;
     bool decimal_comma_ = false;
     int inch_fraction_ = 0;
     std::string from_before_units_;  // the from box's text before a value's units took its place

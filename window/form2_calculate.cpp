@@ -81,7 +81,10 @@ void Form2::Command1_Click() {
         return;
     }
 
+    const std::string from_before = Text2.text();
     take_units_from_value();
+    // The compact from box shows the units the value carries, as the normal one does.
+    if (compact_layout() && Text2.text() != from_before) Combo7.set_text(Text2.text());
     record_.category = Combo5.text();
     record_.value = Text1.text();
     record_.from = Text2.text();
@@ -109,19 +112,19 @@ void Form2::Command1_Click() {
         if (category == reference::kCorrosionRate && to_picked) corrosion_path();
         if (category == reference::kMassOrWeight && to_picked) {
             weight_path();
-            last_result_ok_ = LeadingNumber(record_.raw) != 0;
-            record_.ok = last_result_ok_;
-            // A weight that does not convert is a failure like any other: the failure display
-            // and the status label, in both layouts.
-            if (!last_result_ok_) {
-                Text3.set_text(display(0, Check1.value() == platform::CheckBox::Checked));
-                Label1.set_visible(true);
+            if (LeadingNumber(record_.raw) != 0) {
+                last_result_ok_ = true;
+                record_.ok = true;
+                Label7.set_caption(Label1.caption());
+                Label7.set_visible(Label1.visible());
+                form.set_mouse_pointer(platform::MousePointer::Default);
+                finish_calculation();
+                return;
             }
-            Label7.set_caption(Label1.caption());
-            Label7.set_visible(Label1.visible());
-            form.set_mouse_pointer(platform::MousePointer::Default);
-            finish_calculation();
-            return;
+            // No weight: the step by dimension is still the last road before the error, as in
+            // every category ("1 kip" to kN is a force either way).
+            Text3.set_text(" 0");
+            record_.raw.clear();
         }
         if (category == reference::kFlowrate && to_picked && LeadingNumber(Text3.text()) == 0) flow_path();
         if (category == reference::kViscosity && to_picked && LeadingNumber(Text3.text()) == 0) viscosity_path();

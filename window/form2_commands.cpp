@@ -98,6 +98,8 @@ void Form2::Command3_Click() {
     const std::string to = Combo8.text();
     Combo7.set_text(to);
     Combo8.set_text(from);
+    // As in the normal layout: a number format's result is the value read the other way.
+    if (Combo5.text() == reference::kNumberFormats) Text5.set_text(Text3.text());
     Command1.set_focus();
     Command1.set_value(true);
 }

@@ -57,11 +57,12 @@ void Form2::lay_out() {
     Label2.set_geometry({4695, 1560, 660, 255});
     Label7.set_geometry({120, 1890, 5235, 285});
 
-    // Tab order follows the reading order of each panel.
+    // Tab order follows the reading order of each panel; in the compact one value, from-unit,
+    // to-unit and Calculate come first, so typing them and Enter never lands on Swap.
     int tab = 0;
     for (platform::Control* c : std::initializer_list<platform::Control*>{
-             &Option1[0], &Option1[1], &List1,  &Text1, &Text2,  &Text4,    &Text3,  &Command5, &Command1, &Check1,
-             &List2,      &List4,      &Combo2, &Text5, &Combo7, &Command3, &Combo8, &Text6,    &Command4, &Check2})
+             &Option1[0], &Option1[1], &List1,  &Text1, &Text2,  &Text4,  &Text3,    &Command5, &Command1, &Check1,
+             &List2,      &List4,      &Combo2, &Text5, &Combo7, &Combo8, &Command4, &Text6,    &Check2,   &Command3})
         c->set_tab_index(tab++);
 }
 

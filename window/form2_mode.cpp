@@ -7,19 +7,27 @@ namespace velmora::window {
 
 void Form2::Option1_Click(int /*Index*/) {
     mnuDictionary.set_checked(Option1[1].value());
-    if (Option1[0].value())
+    if (Option1[0].value()) {
+        const bool was_dictionary = left_converter_.has_value();
         arrange_converter_mode();
-    else if (Option1[1].value())
+        // Back to the layout Dictionary mode was chosen from.
+        if (was_dictionary && std::exchange(dictionary_from_compact_, false) && !compact_layout())
+            Command2.set_value(true);
+    } else if (Option1[1].value()) {
         arrange_dictionary_mode();
+    }
 }
 
-// Dictionary mode shows in the normal layout; the item leads there and back.
+// Dictionary mode shows in the normal layout; the item leads there and back, to the layout
+// it left.
 void Form2::mnuDictionary_Click() {
     if (dictionary_mode()) {
         Option1[0].set_value(true);
         return;
     }
-    if (compact_layout()) Command2.set_value(true);
+    const bool from_compact = compact_layout();
+    if (from_compact) Command2.set_value(true);
+    dictionary_from_compact_ = from_compact;
     Option1[1].set_value(true);
 }
 
@@ -35,6 +43,8 @@ void Form2::Combo1_Click() {
 // so the result. Only the first arrangement starts from the first category and the value 1.
 void Form2::arrange_converter_mode() {
     const std::optional<ConverterState> left = std::exchange(left_converter_, std::nullopt);
+    // The term defined last waits for the next visit to Dictionary mode.
+    if (left) dictionary_term_ = Combo1.text();
     List1.clear();
     List1.add_items(Combo5.items());
     int row = 0;
@@ -100,6 +110,11 @@ void Form2::arrange_dictionary_mode() {
     Combo1.set_visible(true);
     Text1.set_visible(false);
     Combo1.set_focus();
+    // Dictionary mode as it was left: its term, defined again.
+    if (!dictionary_term_.empty()) {
+        Combo1.set_text(dictionary_term_);
+        Command1.set_value(true);
+    }
 }
 
 }  // namespace velmora::window

@@ -6,6 +6,12 @@
 #include "window/unit_lists.h"
 
 namespace velmora::window {
+namespace {
+
+// What the shipped rates file calls the same rates.
+constexpr std::string_view kBuiltInRatesCaption = "Built-in default rates";
+
+}  // namespace
 
 void Form2::apply_synonym_in_place(platform::TextBox& box) {
     // No replacement is itself an abbreviation, so one pass equals the four tests in turn.
@@ -37,7 +43,9 @@ void Form2::set_rates_caption() {
         Label1.set_caption(shared_.gRatesCaption);
     } else {
         const std::string fallback = ports_.rates->caption_fallback();
-        if (!fallback.empty()) Label1.set_caption(fallback);
+        // Without a rates file the built-in table converts: "Error !" under its results
+        // would call them failures.
+        Label1.set_caption(fallback.empty() ? std::string(kBuiltInRatesCaption) : fallback);
     }
     Label1.set_visible(true);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "reference/compared_texts.h"
+#include "reference/rates_age.h"
 #include "window/conversion_hints.h"
 #include "window/status_line.h"
 #include "window/substitution.h"
@@ -111,6 +112,11 @@ void Presenter::show_note(std::string note) {
     refresh();
 }
 
+void Presenter::show_report(std::string report) {
+    copy_report_ = std::move(report);
+    refresh();
+}
+
 void Presenter::set_sentence(const std::string& sentence) {
     StatusText.set_caption(sentence);
     StatusText.set_tool_tip(sentence);
@@ -134,10 +140,21 @@ void Presenter::refresh() {
         set_sentence(copy_report_);
     else if (!note_.empty() && form_.dictionary_mode())
         set_sentence(note_);
+    else if (form_.dictionary_mode() && !form_.last_calculation().dictionary)
+        set_sentence({});  // the converter's sentence is not this mode's
     else
-        set_sentence(StatusSentence(form_.last_calculation(), table_, shared_));
+        set_sentence(with_rates_age(StatusSentence(form_.last_calculation(), table_, shared_)));
     refresh_notes();
     refreshing_ = false;
+}
+
+std::string Presenter::with_rates_age(std::string sentence) const {
+    const CalculationRecord& r = form_.last_calculation();
+    if (!r.ok || sentence.empty() || !UsedCurrencyRates(r, table_)) return sentence;
+    const std::string& caption = shared_.gRatesCaption;
+    const std::string note = reference::OldRatesNote(
+        caption.empty() ? std::nullopt : std::optional<std::string>(caption), reference::LocalDay(form_.files().now()));
+    return note.empty() ? sentence : sentence + "; " + note;
 }
 
 void Presenter::refresh_notes() {

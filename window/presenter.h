@@ -68,6 +68,9 @@ public:
     // A sentence of the dictionary lookup (the term shown, the closest terms): it stands in
     // place of the sentence about the definition until the next lookup or conversion.
     void show_note(std::string note);
+    // A sentence that confirms a command (a favourite added, a log begun): it stands on the
+    // status line in either mode until anything changes.
+    void show_report(std::string report);
     // The closest terms of a lookup that found none, offered to be picked; empty otherwise.
     const std::vector<std::string>& suggestions() const { return suggestions_; }
     void set_suggestions(std::vector<std::string> terms);
@@ -88,6 +91,8 @@ private:
     void calculated();
     void refresh_notes();
     void set_sentence(const std::string& sentence);
+    // A result that used old currency rates says how old they are.
+    std::string with_rates_age(std::string sentence) const;
     std::optional<std::string> copy(std::string text, const char* what);
 
     Form2& form_;

@@ -69,6 +69,15 @@ void RestoreSession(Application& app, const SessionState& state) {
     }
 }
 
+SessionState FirstSession() {
+    SessionState s;
+    s.conversion.category = "Length";
+    s.conversion.value = "1";
+    s.conversion.from = "m";
+    s.conversion.to = "ft";
+    return s;
+}
+
 std::vector<std::pair<std::string, std::string>> SessionToSettings(const SessionState& s) {
     const reference::SavedConversion& c = s.conversion;
     return {{"layout", s.compact ? "compact" : "normal"},

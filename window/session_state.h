@@ -33,6 +33,10 @@ SessionState CaptureSession(Application& app);
 // the mode and term.
 void RestoreSession(Application& app, const SessionState& state);
 
+// The first start's session, when there is none to restore: a conversion that shows what the
+// program does (1 m to ft in Length) in the compact layout.
+SessionState FirstSession();
+
 // As keys and values for a settings file, and back; unknown keys are ignored and a missing
 // one keeps the start-up's choice.
 std::vector<std::pair<std::string, std::string>> SessionToSettings(const SessionState& state);

@@ -11,9 +11,11 @@
 #include "engine/ascii_case.h"
 #include "engine/context.h"
 #include "engine/converter.h"
+#include "engine/dimensional.h"
 #include "engine/explain.h"
 #include "engine/number_text.h"
 #include "engine/result_format.h"
+#include "engine/scales.h"
 #include "engine/temperature.h"
 #include "engine/text_match.h"
 #include "engine/value_text.h"
@@ -120,13 +122,30 @@ std::string FailureSentence(const CalculationRecord& r, const engine::UnitTable&
     const std::string to(engine::Trimmed(r.to));
     if (!r.message.empty()) return "No result: " + r.message;
     if (!r.value_refusal.empty()) return "No result: " + r.value_refusal;
-    if (r.parameter == Parameter::Density && engine::LeadingNumber(shared.gDensity) == 0)
-        return "No result: this conversion needs a density; click the status label to enter one";
-    if (r.parameter == Parameter::Diameter && engine::LeadingNumber(shared.gDiameter) == 0)
-        return "No result: this conversion needs a diameter; click the status label to enter one";
     if (to.empty()) return "No result: there is no unit to convert to";
     if (from.empty()) return "No result: there is no unit to convert from";
     std::string s = "No conversion from \"" + from + "\" to \"" + to + "\"";
+    // A derived path ran, but the units themselves tell why: a name not known, or two
+    // dimensions no density or diameter bridges. Only a bridge still missing asks for one. A
+    // scale (SCFM, psig) is no name of the table: the parameter it waits for is the reason.
+    if (r.parameter != Parameter::None) {
+        const bool density = r.parameter == Parameter::Density;
+        const double given = engine::LeadingNumber(density ? shared.gDensity : shared.gDiameter);
+        const bool scale = engine::NamesScale(from) || engine::NamesScale(to);
+        bool converts = false;
+        if (!scale) {
+            const engine::DimensionalReading d = engine::ReadConversion(table, from, to, false);
+            converts = d.ok;
+            const bool bridge = d.reason.find(density ? "needs a density" : "needs a diameter") != std::string::npos;
+            if (!d.ok && !bridge && !d.reason.empty()) {
+                if (std::string why = value_reason(r); !why.empty()) return why;
+                return s + ": " + d.reason;
+            }
+        }
+        if (given == 0 && !converts)
+            return density ? "No result: this conversion needs a density; click the status label to enter one"
+                           : "No result: this conversion needs a diameter; click the status label to enter one";
+    }
     if (number_formats(r)) return s + " for \"" + std::string(engine::Trimmed(r.value)) + "\"";
     if (std::string why = value_reason(r); !why.empty()) return why;
     if (std::string why = unit_reason(r, table); !why.empty()) return s + ": " + why;
@@ -196,6 +215,25 @@ std::string SpreadsheetNumber(const CalculationRecord& r) {
     if (!r.valid || r.dictionary || !r.ok) return {};
     if (number_formats(r)) return std::string(engine::Trimmed(r.raw));
     return engine::WithDecimalSeparator(spreadsheet_number(r), {r.decimal_comma});
+}
+
+bool UsedCurrencyRates(const CalculationRecord& r, const engine::UnitTable& table) {
+    if (!r.valid || r.dictionary) return false;
+    const engine::Explanation e = engine::ExplainConversion(table, r.category, r.from, r.to);
+    bool other_units = false;
+    for (const engine::PairExplanation& p : e.pairs)
+        for (const std::string* name : {&p.reading.from_name, &p.reading.to_name})
+            for (const auto& [group, slot] : table.places(*name)) {
+                if (group == engine::kCurrencyGroup) return true;
+                other_units = true;
+            }
+    // In the currencies' own category a currency's whole name ("US Dollar") counts too; other
+    // units converted there (a gauge pressure) used no rate.
+    if (r.category != reference::kCurrencies || other_units) return false;
+    for (const std::string* name : {&r.from, &r.to})
+        for (const auto& [group, slot] : table.places(engine::ToUpper(std::string(engine::Trimmed(*name)))))
+            if (group == engine::kCurrencyGroup) return true;
+    return false;
 }
 
 }  // namespace velmora::window

@@ -32,4 +32,8 @@ std::string ResultSentence(const CalculationRecord& record, const reference::Sha
 // holds ("37.77778"); a number format's digits as they are. Empty when there is no result.
 std::string SpreadsheetNumber(const CalculationRecord& record);
 
+// Whether the conversion of the record converted money: its category is the currencies, or
+// one of its units is a currency.
+bool UsedCurrencyRates(const CalculationRecord& record, const engine::UnitTable& table);
+
 }  // namespace velmora::window

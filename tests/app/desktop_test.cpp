@@ -56,9 +56,12 @@ void AppTest::menu_items_without_a_window_are_hidden_and_f1_opens_help() {
     QMainWindow* main = fx_->main();
     QVERIFY(!main->findChild<QAction*>("mnuSettings")->isVisible());
     QVERIFY(!main->findChild<QAction*>("mnuAC")->isVisible());
-    for (const char* name : {"mnuExit", "mnuHelp", "mnuUC", "mnuCompact", "mnuCurr", "mnuUnitsList", "mnuValidUnits"})
+    for (const char* name : {"mnuExit", "mnuUC", "mnuCompact", "mnuCurr", "mnuUnitsList", "mnuValidUnits"})
         QVERIFY2(main->findChild<QAction*>(name)->isVisible(), name);
     QCOMPARE(main->findChild<QAction*>("mnuUC")->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(main->findChild<QAction*>("mnuExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // File offers the help once: the item with F1.
+    QVERIFY(!main->findChild<QAction*>("mnuHelp")->isVisible());
 
     QTest::keyClick(main, Qt::Key_F3);  // its window does not exist: nothing happens
     QCOMPARE(fx_->process.end_count, 0);
@@ -73,7 +76,7 @@ void AppTest::menu_items_without_a_window_are_hidden_and_f1_opens_help() {
     QVERIFY(fx_->dialogs.calls.empty());
     QVERIFY(fx_->launcher.opened.empty() && fx_->launcher.starts.empty());
     help->close();
-    main->findChild<QAction*>("mnuHelp")->trigger();
+    main->findChild<QAction*>("mnuUC")->trigger();
     QVERIFY(help->isVisible());
     help->close();
     main->findChild<QAction*>("helpContents")->trigger();

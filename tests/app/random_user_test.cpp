@@ -283,6 +283,8 @@ private:
     void drop();
     void resize_or_move();
     void switch_layout();
+    // In the compact layout: a value written with its units, then Enter; or its Swap.
+    void compact_sequence();
     void side_window();
     void close_window();
     void quit();
@@ -559,6 +561,35 @@ void RandomUser::switch_layout() {
     QTest::keyClick(session_->view->main_window(), Qt::Key_F2);
 }
 
+void RandomUser::compact_sequence() {
+    QMainWindow* main = session_->view->main_window();
+    if (!session_->app->main().compact_layout()) {
+        log("F2 on the main window, for the compact layout");
+        QTest::keyClick(main, Qt::Key_F2);
+        if (!session_->app->main().compact_layout()) return;
+    }
+    if (dice_.chance(60)) {
+        static const std::vector<QString> values = {
+            QStringLiteral("6 ft 2 in"), QStringLiteral("5 ft 3 in"),  QStringLiteral("12.5 kg"),
+            QStringLiteral("1.75 m"),    QStringLiteral("2 h 30 min"), QStringLiteral("3 furlongz"),
+            QStringLiteral("255"),       QStringLiteral("7"),          QStringLiteral("1,5 in")};
+        const QString value = dice_.pick(values);
+        auto* box = main->findChild<QLineEdit*>(QStringLiteral("Text5"));
+        if (box == nullptr || !box->isVisible() || !box->isEnabled()) return;
+        log("type \"" + str(value) + "\" into the compact value box, then Enter");
+        box->setFocus(Qt::MouseFocusReason);
+        QPointer<QLineEdit> guard(box);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        if (guard) QTest::keyClicks(box, value);
+        if (guard) QTest::keyClick(box, Qt::Key_Return);
+        return;
+    }
+    auto* swap = main->findChild<QPushButton*>(QStringLiteral("Command3"));
+    if (swap == nullptr || !swap->isVisible() || !swap->isEnabled()) return;
+    log("click the compact Swap");
+    QTest::mouseClick(swap, Qt::LeftButton);
+}
+
 void RandomUser::side_window() {
     std::vector<QWidget*> openers;
     for (const char* name : {"Label4", "Label1", "Label7"}) {
@@ -600,8 +631,10 @@ void RandomUser::step() {
         pick_combo_item();
     else if (roll < 46)
         menu_action();
-    else if (roll < 60)
+    else if (roll < 55)
         type_text();
+    else if (roll < 60)
+        compact_sequence();
     else if (roll < 74)
         shortcut();
     else if (roll < 82)

@@ -4,8 +4,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,6 +36,8 @@ private slots:
     void keys_run_recent_add_favourites_and_open_the_side_windows();
     void the_next_start_brings_back_the_work_or_the_described_start();
     void find_knows_the_commands_and_their_keys();
+    void a_first_start_opens_on_a_conversion_that_shows_the_program();
+    void the_history_keeps_what_the_window_showed();
     void a_damaged_file_is_set_aside_and_reported();
 
 private:
@@ -173,8 +179,8 @@ void RememberTest::the_next_start_brings_back_the_work_or_the_described_start() 
     const QList<QByteArray> lines = written.readAll().split('\n');
     QCOMPARE(lines.size(), 4);  // the last one empty, after the final line end
     QVERIFY(lines[0].startsWith("time,category,value"));
-    QVERIFY(lines[1].endsWith(",Length,1,ft,in,,,,12.000\r"));
-    QVERIFY(lines[2].endsWith(",Length,3,ft,in,,,,36.000\r"));
+    QVERIFY(lines[1].endsWith(",Length,1,ft,in,,,,12.000,\r"));
+    QVERIFY(lines[2].endsWith(",Length,3,ft,in,,,,36.000,\r"));
 
     // On (the default): the layout, category, value, units and result come back, and the
     // lists with them.
@@ -204,6 +210,74 @@ void RememberTest::the_next_start_brings_back_the_work_or_the_described_start() 
     // The favourites stay whatever the choice.
     remember_->load_lists();
     QCOMPARE(remember_->memory().favourites().size(), std::size_t{1});
+}
+
+void RememberTest::a_first_start_opens_on_a_conversion_that_shows_the_program() {
+    start();
+    remember_->restore_session();
+    QVERIFY(fx_->form().compact_layout());
+    QCOMPARE(fx_->find<QComboBox>("Combo2")->currentText(), QStringLiteral("Length"));
+    QCOMPARE(fx_->find<QLineEdit>("Text5")->text(), QStringLiteral("1"));
+    QCOMPARE(fx_->find<QComboBox>("Combo7")->currentText(), QStringLiteral("m"));
+    QCOMPARE(fx_->find<QComboBox>("Combo8")->currentText(), QStringLiteral("ft"));
+    // 1 m = 1 / 0.3048 ft = 3.280839895013123... ft.
+    QCOMPARE(fx_->find<QLabel>("statusText")->text(), QStringLiteral("1 m = 3.28083989501312 ft"));
+}
+
+void RememberTest::the_history_keeps_what_the_window_showed() {
+    start();
+    remember_->load_lists();
+    normal_layout();
+    QVERIFY(ClickRow(fx_->find<QListWidget>("List1"), "Length"));
+    QVERIFY(ClickRow(fx_->find<QListWidget>("List2"), "km"));
+    QVERIFY(ClickRow(fx_->find<QListWidget>("List4"), "m"));
+    convert("2");
+    TypeInto(fx_->find<QLineEdit>("Text2"), QStringLiteral("m"));
+    TypeInto(fx_->find<QLineEdit>("Text4"), QStringLiteral("ft;in"));
+    convert("1.75");
+    // 1.75 m = 68.8976... in = 5 ft 8.8976 in: the written result, not 68.897.
+    const reference::SavedConversion newest = remember_->memory().history().back();
+    QCOMPARE(QString::fromStdString(newest.value), QStringLiteral("1.75"));
+    QVERIFY2(QString::fromStdString(newest.result).startsWith(QStringLiteral("5 ft 8.897")), newest.result.c_str());
+    QVERIFY(QString::fromStdString(remember_->memory().recent().front().result).startsWith(QStringLiteral("5 ft")));
+
+    // Other digits write the same conversion again: no new row, the entry takes the new form.
+    TypeInto(fx_->find<QLineEdit>("Text4"), QStringLiteral("ft"));
+    convert("1.75");
+    const std::size_t rows = remember_->memory().history().size();
+    action("digits6")->trigger();
+    QCOMPARE(remember_->memory().history().size(), rows);
+    // 1.75 m = 1.75 / 0.3048 ft = 5.741469816... ft.
+    QCOMPARE(QString::fromStdString(remember_->memory().history().back().result).trimmed(), QStringLiteral("5.74147"));
+    QCOMPARE(QString::fromStdString(remember_->memory().history().back().format), QStringLiteral("6 digits"));
+    action("digits0")->trigger();
+    QCOMPARE(remember_->memory().history().size(), rows);
+
+    // Re-run twice runs the same conversion twice, whatever came in at the top.
+    QTest::keyClick(fx_->main(), Qt::Key_H, Qt::ControlModifier);
+    auto* table = remember_->history_window()->findChild<QTableWidget*>(QStringLiteral("historyTable"));
+    auto* rerun = remember_->history_window()->findChild<QPushButton*>(QStringLiteral("historyRerun"));
+    int km_row = -1;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->item(row, 1)->text().startsWith(QStringLiteral("2 km"))) km_row = row;
+    QVERIFY(km_row > 0);
+    table->setCurrentCell(km_row, 0);
+    for (int run = 0; run < 2; ++run) {
+        QTest::mouseClick(rerun, Qt::LeftButton);
+        QCOMPARE(fx_->find<QLineEdit>("Text1")->text(), QStringLiteral("2"));
+        QCOMPARE(fx_->find<QLineEdit>("Text2")->text(), QStringLiteral("km"));
+        QCOMPARE(result(), QStringLiteral("2000.000"));
+        QVERIFY(table->item(table->currentRow(), 1)->text().startsWith(QStringLiteral("2 km")));
+    }
+
+    // Copy all copies what the search shows, newest first.
+    auto* search = remember_->history_window()->findChild<QLineEdit*>(QStringLiteral("historySearch"));
+    search->setText(QStringLiteral("ft;in"));
+    QTest::mouseClick(remember_->history_window()->findChild<QPushButton*>(QStringLiteral("historyCopyAll")),
+                      Qt::LeftButton);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + table->rowCount());
+    for (const QString& line : lines.mid(1)) QVERIFY2(line.contains(QStringLiteral("ft;in")), qPrintable(line));
 }
 
 void RememberTest::find_knows_the_commands_and_their_keys() {
@@ -243,7 +317,7 @@ void RememberTest::a_damaged_file_is_set_aside_and_reported() {
     stop();
     QFile rewritten(data_dir_->filePath(QStringLiteral("favourites.tsv")));
     QVERIFY(rewritten.open(QIODevice::ReadOnly));
-    QCOMPARE(rewritten.readAll(), QByteArray("velmora favourites 1\n\tLength\t\tkm\tm\t\t\t\t\t\n"));
+    QCOMPARE(rewritten.readAll(), QByteArray("velmora favourites 2\n\tLength\t\tkm\tm\t\t\t\t\t\t\n"));
 }
 
 }  // namespace velmora::test

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -67,6 +68,46 @@ private slots:
         QTest::mouseClick(fx.find<QRadioButton>("Option1(1)"), Qt::LeftButton);
         QVERIFY(ClickRow(fx.find<QListWidget>("List1"), "SI Prefixes"));
         save(fx.main(), "dictionary");
+    }
+
+    // The compact layout reading a value written with its units, its Swap in Number formats,
+    // a failure's reason, and a result from old rates.
+    void compact_layout() {
+        AppFixture fx(true);
+        QVERIFY(QTest::qWaitForWindowActive(fx.main()));
+        const auto type_into_combo = [](QComboBox* combo, const QString& text) {
+            combo->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(combo->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(combo->lineEdit(), text);
+        };
+        QVERIFY(PickItem(fx.find<QComboBox>("Combo2"), "Length"));
+        type_into_combo(fx.find<QComboBox>("Combo7"), "m");
+        type_into_combo(fx.find<QComboBox>("Combo8"), "cm");
+        TypeInto(fx.find<QLineEdit>("Text5"), "6 ft 2 in");
+        QTest::keyClick(fx.find<QLineEdit>("Text5"), Qt::Key_Return);
+        save(fx.main(), "compact-value-with-units");
+
+        QVERIFY(PickItem(fx.find<QComboBox>("Combo2"), "Number formats"));
+        type_into_combo(fx.find<QComboBox>("Combo7"), "Decimal");
+        type_into_combo(fx.find<QComboBox>("Combo8"), "Hexadecimal");
+        TypeInto(fx.find<QLineEdit>("Text5"), "255");
+        QTest::keyClick(fx.find<QLineEdit>("Text5"), Qt::Key_Return);
+        QTest::mouseClick(fx.find<QPushButton>("Command3"), Qt::LeftButton);
+        save(fx.main(), "compact-number-format-swapped");
+
+        QVERIFY(PickItem(fx.find<QComboBox>("Combo2"), "Viscosity"));
+        type_into_combo(fx.find<QComboBox>("Combo7"), "ft");
+        type_into_combo(fx.find<QComboBox>("Combo8"), "furlongz");
+        TypeInto(fx.find<QLineEdit>("Text5"), "10");
+        QTest::keyClick(fx.find<QLineEdit>("Text5"), Qt::Key_Return);
+        save(fx.main(), "compact-unknown-name");
+
+        QVERIFY(PickItem(fx.find<QComboBox>("Combo2"), "Currencies"));
+        type_into_combo(fx.find<QComboBox>("Combo7"), "USD");
+        type_into_combo(fx.find<QComboBox>("Combo8"), "EUR");
+        TypeInto(fx.find<QLineEdit>("Text5"), "100");
+        QTest::keyClick(fx.find<QLineEdit>("Text5"), Qt::Key_Return);
+        save(fx.main(), "compact-old-rates");
     }
 
     // The main window made larger, Find, the term box completing, Help and About.

@@ -61,7 +61,11 @@ TEST_F(CliWindowTest, CalcShowsTheResultBoxAndTheStatusLine) {
         {{"calc", "--category", "Length", "1", "km", "m"}, " 1000.000\n", ""},
         {{"calc", "--category", "Temperature", "--", "-40", "C", "F"}, "-40.000\n", ""},
         {{"calc", "--category", "Length", "--sci", "12345.678", "m", "m"}, "1.235 x E+04\n", ""},
-        {{"calc", "--category", "Length", "1", "m", "kg"}, "0.000 x E+00\n", "Error !\n", 1},
+        {{"calc", "--category", "Length", "1", "m", "kg"},
+         "0.000 x E+00\n",
+         "Error !\nvelmora-cli: No conversion from \"m\" to \"kg\": \"M\" and \"KG\" are in different unit groups (M: "
+         "group 1 (length); KG: group 2 (mass))\n",
+         1},
         {{"calc", "--category", "Length", "0", "km", "m"}, "0.000 x E+00\n", ""},  // a true zero
         {{"calc", "--category", "Flowrate (Mass or Volume)", "--density", "1000", "1", "Lit/s", "kg/s"},
          " 1.000\n",
@@ -372,13 +376,79 @@ TEST(Cli, ValuesAsWrittenAndResultsInSeveralUnits) {
         EXPECT_EQ(o.err, c.err);
     }
     const Outcome batch = run_cli({"batch"}, "5 ft 3 in\tcm\n2,5\tbar\tbar\n1.75\tm\tft;in\n5 ft 3 in\tm\tcm\n");
-    EXPECT_EQ(batch.out, " 160.02\n 0\n5 ft 8.8976 in\n 0\n");
+    // 5 ft 3 in = 63 in = 63 x 2.54 cm = 160.02 cm, from the value's own units as the window reads it.
+    EXPECT_EQ(batch.out, " 160.02\n 0\n5 ft 8.8976 in\n 160.02\n");
     EXPECT_EQ(batch.err,
               "velmora-cli: line 2: value \"2,5\": 2,5: write 2.5, or choose the decimal comma (View > Number format)\n"
-              "velmora-cli: line 4: value \"5 ft 3 in\": it carries its own units (ft;in), so the from-unit \"m\" is "
-              "not used: no result\n");
+              "velmora-cli: line 4: value \"5 ft 3 in\": it carries its own units (ft;in), which take the place of "
+              "the from-unit \"m\"\n");
     const Outcome comma = run_cli({"batch", "--decimal-comma"}, "2,5\tft\tin\n1\tin\tft\n");
     EXPECT_EQ(comma.out, " 30\n ,0833333333333333\n");
+}
+
+// One rule for convert and calc, the window's: a value written with its own units converts from
+// them, and a FROM given too is not used. It converts (status 0) or fails (status 1), and
+// stderr never says otherwise.
+TEST(Cli, AValueWithItsOwnUnitsConvertsFromThemInConvertAndCalc) {
+    const std::string shipped = VELMORA_SHIPPED_DATA_DIR;
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* out;
+        int status;
+        std::vector<const char*> err_has;
+    };
+    const char* const taken = "it carries its own units (ft;in), which take the place of the from-unit \"m\"";
+    const char* const kg = "it carries its own units (kg), which take the place of the from-unit \"m\"";
+    // 5 ft 3 in = 63 x 2.54 cm = 160.02 cm.
+    const Case cases[] = {
+        {{"convert", "5 ft 3 in", "m", "cm"}, " 160.02\n", 0, {taken}},
+        {{"calc", "--category", "Length", "5 ft 3 in", "m", "cm"}, " 160.020\n", 0, {taken}},
+        {{"convert", "12.5 kg", "m", "ft"}, " 0\n", 1, {kg, "velmora-cli: "}},
+        {{"calc", "--category", "Length", "12.5 kg", "m", "ft"},
+         "0.000 x E+00\n",
+         1,
+         {kg, "Error !\n", "velmora-cli: No conversion from \"kg\" to \"ft\""}},
+    };
+    for (const Case& c : cases) {
+        std::string trace;
+        for (std::string_view a : c.args) trace += std::string(a) + " ";
+        SCOPED_TRACE(trace);
+        const Outcome o = run_cli(c.args, "", shipped);
+        EXPECT_EQ(o.out, c.out);
+        EXPECT_EQ(o.status, c.status);
+        for (const char* part : c.err_has) EXPECT_NE(o.err.find(part), std::string::npos) << o.err;
+        EXPECT_EQ(o.err.find("no result"), std::string::npos) << o.err;
+        EXPECT_EQ(o.err.find("ignored"), std::string::npos) << o.err;
+    }
+}
+
+// calc says why a conversion failed in a category with a density or diameter road: the
+// unknown name with the nearest names, the two dimensions, or the parameter still needed.
+TEST(Cli, CalcSaysTheTrueReasonOfAFailure) {
+    const std::string shipped = VELMORA_SHIPPED_DATA_DIR;
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"calc", "--category", "Viscosity", "10", "ft", "furlongz"}, "FURLONG"},
+        {{"calc", "--category", "Viscosity", "10", "ft", "kg"}, "different dimensions"},
+        {{"calc", "--category", "Viscosity", "--density", "1000", "10", "ft", "kg"}, "different dimensions"},
+        {{"calc", "--category", "Flowrate (Mass or Volume)", "1", "Lit/s", "kg/s"}, "needs a density"},
+    };
+    for (const Case& c : cases) {
+        std::string trace;
+        for (std::string_view a : c.args) trace += std::string(a) + " ";
+        SCOPED_TRACE(trace);
+        const Outcome o = run_cli(c.args, "", shipped);
+        EXPECT_EQ(o.status, 1);
+        const std::size_t at = o.err.find("velmora-cli: No ");
+        ASSERT_NE(at, std::string::npos) << o.err;
+        EXPECT_NE(o.err.find(c.reason, at), std::string::npos) << o.err;
+        if (std::string_view(c.reason) != "needs a density") {
+            EXPECT_EQ(o.err.find("needs a density"), std::string::npos) << o.err;
+        }
+    }
 }
 
 TEST(Cli, JsonIsOneObjectPerCommand) {
@@ -683,9 +753,9 @@ TEST_F(CliWindowTest, LogAppendsOneCsvLinePerResult) {
     }
     const std::vector<std::string> want = {
         std::string(reference::kLogHeader),
-        ",1,ft,in,,,,12",
-        "Length,3,km,m,,,,3000.000",
-        "Flowrate (Mass or Volume),1,kg/s,Lit/s,Density,1000,kg/m^3,1.000",
+        ",1,ft,in,,,,12,",
+        "Length,3,km,m,,,,3000.000,",
+        "Flowrate (Mass or Volume),1,kg/s,Lit/s,Density,1000,kg/m^3,1.000,",
     };
     EXPECT_EQ(got, want);
 
@@ -760,7 +830,9 @@ TEST_F(CliWindowTest, CalcTakesAPipeAndScaleOptions) {
     // the prompt; a gas typed there makes the standard flow a mass flow (0.288510 kg/s).
     const Outcome no_gas = cli({"calc", "--category", "Flowrate (Mass or Volume)", "500", "SCFM", "kg/s"});
     EXPECT_EQ(no_gas.status, 1);
-    EXPECT_EQ(no_gas.err, "Density:  0  kg/m^3\n");
+    EXPECT_EQ(no_gas.err,
+              "Density:  0  kg/m^3\n"
+              "velmora-cli: No result: this conversion needs a density; click the status label to enter one\n");
     const Outcome air =
         cli({"calc", "--category", "Flowrate (Mass or Volume)", "--density", "air", "500", "SCFM", "kg/s"});
     EXPECT_EQ(air.status, 0);

@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/std_file_system.h"
+#include "reference/rates_age.h"
 #include "tests/support/temp_dir.h"
 
 namespace velmora::cli {
@@ -123,6 +126,53 @@ TEST_F(CurrencyTest, CodesConvertAsTheirNamesThroughConvertBatchAndCalc) {
     }
 }
 
+// Rates older than a week say so on stderr after the result, in convert and calc, and --json
+// carries the day they are of; fresh rates and rates of unknown date say nothing.
+TEST_F(CurrencyTest, OldRatesSayTheirAge) {
+    const auto say = [this](const char* verb) {
+        if (std::string_view(verb) == "calc") return cli({"calc", "--category", "Currencies", "100", "USD", "EUR"});
+        return cli({"convert", "100", "USD", "EUR"});
+    };
+    const char* const verbs[] = {"convert", "calc"};
+    // The built-in table, dated from its own rates.
+    for (const char* verb : verbs) {
+        SCOPED_TRACE(verb);
+        const Outcome o = say(verb);
+        EXPECT_EQ(o.status, 0);
+        EXPECT_NE(o.err.find("velmora-cli: rates of about Dec 2001, "), std::string::npos) << o.err;
+        EXPECT_NE(o.err.find(" years old: File > Update currency rates\n"), std::string::npos) << o.err;
+    }
+    const auto json = nlohmann::json::parse(cli({"convert", "--json", "100", "USD", "EUR"}).out);
+    EXPECT_EQ(json["rates"]["date"], "2001-12-01");
+    // A length says nothing of rates.
+    EXPECT_EQ(cli({"convert", "1", "m", "ft"}).err, "");
+
+    write_user_rates(
+        "\"h1\",\"h2\",\"h3\",\"h4\",\"h5\"\n\"ECB reference rates 02 Jan 2001\"\nUS Dollar,0.25\nEuro,0.25\n");
+    for (const char* verb : verbs) {
+        SCOPED_TRACE(verb);
+        EXPECT_NE(say(verb).err.find("velmora-cli: rates of 2 Jan 2001, "), std::string::npos);
+    }
+    // Today's rates are not old.
+    const std::chrono::year_month_day today = reference::LocalDay(std::chrono::system_clock::now());
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    char caption[64];
+    std::snprintf(caption, sizeof caption, "ECB reference rates %02u %s %d", static_cast<unsigned>(today.day()),
+                  months[static_cast<unsigned>(today.month()) - 1], static_cast<int>(today.year()));
+    write_user_rates("\"h1\",\"h2\",\"h3\",\"h4\",\"h5\"\n\"" + std::string(caption) +
+                     "\"\nUS Dollar,0.25\nEuro,0.25\n");
+    for (const char* verb : verbs) {
+        SCOPED_TRACE(verb);
+        EXPECT_EQ(say(verb).err.find("rates of"), std::string::npos);
+    }
+    const auto fresh = nlohmann::json::parse(cli({"convert", "--json", "100", "USD", "EUR"}).out);
+    char day[16];
+    std::snprintf(day, sizeof day, "%04d-%02u-%02u", static_cast<int>(today.year()),
+                  static_cast<unsigned>(today.month()), static_cast<unsigned>(today.day()));
+    EXPECT_EQ(fresh["rates"]["date"], day);
+}
+
 TEST_F(CurrencyTest, TheBuiltInTableKnowsEveryCodeOfItsCurrencies) {
     // No rates file anywhere: the built-in rates, in riyal per unit (US Dollar 3.755, Euro 3.3607).
     const Request cases[] = {
@@ -197,7 +247,10 @@ TEST_F(CurrencyTest, EveryFrontEndReadsTheSameRates) {
             }
         }
         const Outcome explained = cli({"convert", "--explain", "100", "USD", "SAR"});
-        const std::string rates_line = explained.err.substr(explained.err.find("rates: "));
+        // The explanation's line naming the rates (the note on their age follows it).
+        const std::size_t rates_at = explained.err.find("rates: ");
+        const std::string rates_line =
+            explained.err.substr(rates_at, explained.err.find('\n', rates_at) + 1 - rates_at);
         if (s.user_file)
             EXPECT_NE(rates_line.find((user.path() / "velmora").string()), std::string::npos) << rates_line;
         else if (s.data_file)

@@ -26,15 +26,36 @@ TEST(RatesAgeTest, SaysTheRatesOwnDateSourceAndAge) {
         {"ECB reference rates 14 Dec 2024", today, "ECB reference rates 14 Dec 2024, 23 months old"},
         {"ECB reference rates 01 Jan 2020", today, "ECB reference rates 01 Jan 2020, 6 years old"},
         {"ECB reference rates 14 Dec 2026", today, "ECB reference rates 14 Dec 2026, dated after today"},
-        {"Built-in default rates", today, "Built-in rates, 2005, 21 years old"},
-        {std::nullopt, today, "Built-in rates, 2005, 21 years old"},
-        {"", 2006y / January / 1d, "Built-in rates, 2005, 1 year old"},
+        {"Built-in default rates", today, "Built-in rates of about Dec 2001, 25 years old"},
+        {std::nullopt, today, "Built-in rates of about Dec 2001, 25 years old"},
+        {"", 2003y / January / 1d, "Built-in rates of about Dec 2001, 13 months old"},
         {"Rates of 1 March 2026", today, "Rates of 1 March 2026, of unknown date"},
         {"ECB reference rates 31 Feb 2026", today, "ECB reference rates 31 Feb 2026, of unknown date"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption.value_or("<none>"));
         EXPECT_EQ(DescribeRatesAge(c.caption, c.today), c.says);
+    }
+}
+
+TEST(RatesAgeTest, OldRatesSayHowOldAfterAWeek) {
+    const year_month_day today = 2026y / December / 13d;
+    struct Case {
+        std::optional<std::string> caption;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"ECB reference rates 13 Dec 2026", ""},
+        {"ECB reference rates 06 Dec 2026", ""},  // 7 days: not yet old
+        {"ECB reference rates 05 Dec 2026", "rates of 5 Dec 2026, 8 days old: File > Update currency rates"},
+        {"ECB reference rates 02 Jan 2001", "rates of 2 Jan 2001, 25 years old: File > Update currency rates"},
+        {"Built-in default rates", "rates of about Dec 2001, 25 years old: File > Update currency rates"},
+        {std::nullopt, "rates of about Dec 2001, 25 years old: File > Update currency rates"},
+        {"Rates of 1 March 2026", ""},  // a date that cannot be read claims no age
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption.value_or("<none>"));
+        EXPECT_EQ(OldRatesNote(c.caption, today), c.says);
     }
 }
 

@@ -99,6 +99,25 @@ TEST_F(ApplicationTest, CurrenciesLoadTheRatesFile) {
     EXPECT_EQ(form().List2.list_count(), 49);
 }
 
+// Without any rates file the built-in table converts, and the label names it: a result is
+// never captioned "Error !".
+TEST_F(ApplicationTest, WithoutARatesFileTheLabelNamesTheBuiltInRates) {
+    FakeDesktop desktop;
+    desktop.files.add_file("/bare/units.txt", std::string(kSmallUnitFile));
+    window::Application bare(desktop.services(), "/bare");
+    bare.start();
+    if (bare.main().compact_layout()) bare.main().mnuCompact.click();
+    window::Form2& f = bare.main();
+    f.List1.set_list_index(index_of(f.List1, "Currencies"));
+    f.Text2.set_text("USD");
+    f.Text4.set_text("SAR");
+    f.Text1.set_text("1");
+    f.Command1.press();
+    EXPECT_TRUE(f.last_result_ok());
+    EXPECT_TRUE(f.Label1.visible());
+    EXPECT_EQ(f.Label1.caption(), "Built-in default rates");
+}
+
 // After an update the user's rates file is the one read, and a reload shows it at once.
 TEST_F(ApplicationTest, UpdatedRatesInTheUsersFolderAreReadAfterAReload) {
     const std::filesystem::path user_folder = "/home/a/.local/share/velmora";

@@ -195,6 +195,35 @@ TEST_F(CalculateTest, WeightPathEndsTheCommandEarly) {
     EXPECT_EQ(calculate("1"), " 9.806");
 }
 
+// A weight that does not convert is not yet the end: the step by dimension comes last in this
+// category too, and only then "Error !".
+TEST_F(CalculateTest, AfterTheWeightPathTheStepByDimensionIsTheLastRoad) {
+    struct Row {
+        const char* from;
+        const char* to;
+        const char* value;
+        const char* shown;
+        bool ok;
+    };
+    const Row rows[] = {
+        // 1 kip = 1000 lbf = 1000 x 4.4482216152605 N (NIST SP 811).
+        {"kip", "kN", "1", " 4.448", true},
+        // 1 L = 0.001 m^3 (SI Brochure).
+        {"L", "m^3", "2.5", " .002500", true},
+        {"kg", "m", "1", "0.000 x E+00", false},
+    };
+    pick_category("Mass or Weight");
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.value) + " " + r.from + " -> " + r.to);
+        form->Text2.set_text(r.from);
+        form->Text4.set_text(r.to);
+        EXPECT_EQ(calculate(r.value), r.shown);
+        EXPECT_EQ(form->last_result_ok(), r.ok);
+        EXPECT_EQ(form->Label1.visible(), !r.ok);
+        EXPECT_EQ(form->Label1.caption(), "Error !");
+    }
+}
+
 TEST_F(CalculateTest, FlowPathUsesTheStoredDensity) {
     pick_category("Flowrate (Mass or Volume)");
     shared.gDensity = " 1000";

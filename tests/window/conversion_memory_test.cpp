@@ -118,11 +118,16 @@ TEST(ConversionMemory, SearchFindsAnyColumnNewestFirst) {
     m.record(made("3", "PSI", "kPa", "Pressure"), 200);
     EXPECT_EQ(m.search_history("psi"), (std::vector<std::size_t>{2, 0}));
     EXPECT_EQ(m.search_history("").size(), 3u);
-    EXPECT_EQ(m.copy_all_text(),
+    // Copy all takes what the search shows, newest first.
+    EXPECT_EQ(m.copy_all_text(m.search_history("psi")),
               "Time\tInput\tResult\tDensity or diameter\n"
-              "2026-12-13 10:00:00\t1 psi -> bar\t1\t\n"
+              "2026-12-13 10:00:00\t3 PSI -> kPa\t1\t\n"
+              "2026-12-13 10:00:00\t1 psi -> bar\t1\t\n");
+    EXPECT_EQ(m.copy_all_text(m.search_history("")),
+              "Time\tInput\tResult\tDensity or diameter\n"
+              "2026-12-13 10:00:00\t3 PSI -> kPa\t1\t\n"
               "2026-12-13 10:00:00\t2 m -> ft\t1\t\n"
-              "2026-12-13 10:00:00\t3 PSI -> kPa\t1\t\n");
+              "2026-12-13 10:00:00\t1 psi -> bar\t1\t\n");
 }
 
 // The whole program over the small unit file and the shipped rates.

@@ -229,6 +229,54 @@ TEST_F(PresenterTest, WhatTheWindowShowsAfterEachSequence) {
 
 // The Sci switch reads a number format's digits as a decimal number ("101" shows as
 // 1.010 x E+02) until the next Calculate: a number no conversion gave, so it shows as stale.
+// In a category with a density road the status line names the true cause of a failure, in
+// both layouts and with a density given or not.
+TEST_F(PresenterTest, AFailureSaysItsOwnReasonNotTheCategorys) {
+    struct Case {
+        const char* category;
+        const char* from;
+        const char* to;
+        const char* density;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"Viscosity", "ft", "furlongz", "",
+         "No conversion from \"ft\" to \"furlongz\": unknown unit \"furlongz\" (nearest: FURLONG)"},
+        {"Viscosity", "ft", "furlongz", " 1000",
+         "No conversion from \"ft\" to \"furlongz\": unknown unit \"furlongz\" (nearest: FURLONG)"},
+        {"Viscosity", "ft", "kg", "",
+         "No conversion from \"ft\" to \"kg\": \"ft\" is m and \"kg\" is kg: different dimensions"},
+        {"Flowrate (Mass or Volume)", "ft", "kg", " 1000",
+         "No conversion from \"ft\" to \"kg\": \"ft\" is m and \"kg\" is kg: different dimensions"},
+        {"Flowrate (Mass or Volume)", "Lit/s", "kg/s", "",
+         "No result: this conversion needs a density; click the status label to enter one"},
+    };
+    for (const bool compact : {false, true}) {
+        if (f().compact_layout() != compact) switch_layout();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(compact ? "compact: " : "normal: ") + c.category + " " + c.from + " -> " + c.to +
+                         " density [" + c.density + "]");
+            category(c.category);
+            app->shared().gDensity = c.density;
+            convert("10", c.from, c.to);
+            EXPECT_EQ(p().StatusText.caption(), c.status);
+        }
+    }
+}
+
+// A result that used rates more than a week old says how old they are; others say nothing of rates.
+TEST_F(PresenterTest, OldRatesSayTheirAgeOnTheStatusLine) {
+    category("Currencies");
+    convert("100", "USD", "EUR");
+    const std::string& status = p().StatusText.caption();
+    EXPECT_EQ(status.rfind("100 USD = ", 0), 0u) << status;
+    EXPECT_NE(status.find("; rates of about Dec 2001, "), std::string::npos) << status;
+    EXPECT_TRUE(status.ends_with(" years old: File > Update currency rates")) << status;
+    category("Length");
+    convert("1", "m", "ft");
+    EXPECT_EQ(p().StatusText.caption(), "1 m = 3.28083989501312 ft");
+}
+
 TEST_F(PresenterTest, TheSciSwitchOverNumberFormatDigitsIsNoResult) {
     category("Number formats");
     convert("5", "Decimal", "Binary");
