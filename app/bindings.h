@@ -101,10 +101,14 @@ public:
 
     // What the view adds: see the binder's setters of the same names.
     QString accessible_name;
+    // Named by the caption when there is one, accessible_name then being its description.
+    bool named_by_caption = false;
     QString extra_tip;
     std::function<platform::Rect()> place;
     const platform::Control* tab_like = nullptr;
     bool model_focus = true;
+    // Hidden while placed wholly outside the client area (a control the design keeps unseen).
+    bool hidden_out_of_sight = false;
     // A layout of the view places the widget (a status bar's text): the model's geometry is
     // not applied.
     bool laid_out = false;
@@ -114,6 +118,7 @@ protected:
     void sync_common(platform::Property p);
     virtual void apply_palette();
     void apply_font();
+    void apply_visible();
     QRect placed_rect() const;
 
     BindingHost& host_;

@@ -114,7 +114,6 @@ void name_for_assistive_tools(window::Form2& f, Binder& b) {
                                                                       {&f.Text3, "Result"},
                                                                       {&f.Check1, "Scientific format"},
                                                                       {&f.Label3, "Scientific format switch"},
-                                                                      {&f.Label1, "Status"},
                                                                       {&f.Label4, "Find in the list"},
                                                                       {&f.Combo2, "Category"},
                                                                       {&f.Text5, "Value"},
@@ -125,12 +124,14 @@ void name_for_assistive_tools(window::Form2& f, Binder& b) {
                                                                       {&f.Label2, "Scientific format switch"},
                                                                       {&f.Command4, "Calculate"},
                                                                       {&f.Command3, "Swap units"},
-                                                                      {&f.Label7, "Status"},
                                                                       {&f.Line1[0], "Separator"},
                                                                       {&f.Line1[1], "Separator"},
                                                                       {&f.Line1[2], "Separator"},
                                                                       {&f.Line1[3], "Separator"}};
     for (const auto& [control, name] : names) b.set_accessible_name(*control, QString::fromUtf8(name));
+    // The status labels read as what they say: "Error !", "Density: 0 kg/m^3".
+    b.name_by_caption(f.Label1, QStringLiteral("Status"));
+    b.name_by_caption(f.Label7, QStringLiteral("Status"));
 }
 
 }  // namespace
