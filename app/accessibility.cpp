@@ -19,6 +19,21 @@ namespace velmora::app {
 namespace {
 
 constexpr char kDialogProperty[] = "velmoraDialog";
+constexpr char kUnseenProperty[] = "velmoraUnseen";
+
+class UnseenAccessible : public QAccessibleWidget {
+public:
+    explicit UnseenAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Client) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        s.offscreen = true;
+        s.focusable = false;
+        return s;
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+};
 
 // The result box reads as its result, or as "no result" where the box shows that as a grey
 // stand-in; selection and caret are the box's own.
@@ -172,6 +187,8 @@ QAccessibleInterface* factory(const QString& key, QObject* object) {
     if (w == nullptr) return nullptr;
     if (auto* box = qobject_cast<ResultBox*>(w); box != nullptr && key == QLatin1String("velmora::app::ResultBox"))
         return new ResultAccessible(box);
+    if (w->property(kUnseenProperty).toBool() && key == QLatin1String(w->metaObject()->className()))
+        return new UnseenAccessible(w);
     if (auto* option = qobject_cast<QRadioButton*>(w);
         option != nullptr && !option->autoExclusive() && key == QLatin1String("QRadioButton"))
         return new OptionAccessible(option);
@@ -193,5 +210,7 @@ void InstallAccessibility() {
 }
 
 void ReportAsDialog(QWidget* window) { window->setProperty(kDialogProperty, true); }
+
+void ReportAsUnseen(QWidget* control) { control->setProperty(kUnseenProperty, true); }
 
 }  // namespace velmora::app

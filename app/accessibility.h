@@ -12,4 +12,8 @@ void InstallAccessibility();
 // A window that assistive tools should report as a dialog.
 void ReportAsDialog(QWidget* window);
 
+// A control kept where nobody sees it (above the client area): not shown to assistive tools
+// either. Before it is first shown.
+void ReportAsUnseen(QWidget* control);
+
 }  // namespace velmora::app

@@ -256,8 +256,6 @@ void Binder::refresh_geometry(const platform::Control& m) {
 void Binder::keep_focus_away(const platform::Control& m) {
     if (Binding* b = find(m)) {
         b->model_focus = false;
-        b->hidden_out_of_sight = true;
-        b->sync(platform::Property::Visible);
         if (QWidget* w = b->widget()) w->setFocusPolicy(Qt::NoFocus);
     }
 }

@@ -105,7 +105,7 @@ void Binding::sync_common(Property p) {
     QWidget* w = widget_;
     if (w == nullptr) return;
     switch (p) {
-        case Property::Visible: apply_visible(); break;
+        case Property::Visible: w->setVisible(control_.visible()); break;
         case Property::Enabled: w->setEnabled(control_.enabled()); break;
         case Property::Geometry: apply_geometry(); break;
         case Property::ToolTip: apply_tool_tip(); break;
@@ -131,15 +131,6 @@ void Binding::apply_geometry() {
     if (widget_ == nullptr || laid_out) return;
     const QRect px = placed_rect();
     if (widget_->geometry() != px) widget_->setGeometry(px);
-    if (hidden_out_of_sight) apply_visible();
-}
-
-void Binding::apply_visible() {
-    if (widget_ == nullptr) return;
-    // Above or left of the client area nobody sees it: nor should a screen reader.
-    const QRect r = widget_->geometry();
-    const bool out_of_sight = hidden_out_of_sight && (r.bottom() < 0 || r.right() < 0);
-    widget_->setVisible(control_.visible() && !out_of_sight);
 }
 
 void Binding::apply_tool_tip() {
@@ -158,7 +149,7 @@ void Binding::apply_font() {
 void Binding::apply_palette() {
     if (widget_ == nullptr) return;
     // The text colour is derived from the application's palette for what lies behind the text;
-    // the rest of the palette follows the window. Disabled text keeps the style's own colour.
+    // the rest of the palette follows the window.
     QPalette pal = QApplication::palette(widget_);
     pal.setResolveMask(0);  // only what is set here overrides the window's palette
     if (const auto c = control_.back_color()) {
@@ -170,9 +161,17 @@ void Binding::apply_palette() {
     const QColor designed = control_.fore_color() ? to_qcolor(*control_.fore_color()) : QColor();
     // Dimmed text is fainter than current text; the widget tells it for tests and styles.
     const QColor ink = ThemeColor(pal, control_.dimmed() ? Ink::Stale : Ink::Text, behind, designed);
-    for (const auto group : {QPalette::Active, QPalette::Inactive})
+    // The stand-in ("no result") is fainter than text, as readable.
+    const QColor stand_in = ThemeColor(pal, Ink::Text, behind, pal.color(QPalette::PlaceholderText));
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
             pal.setColor(group, role, ink);
+        pal.setColor(group, QPalette::PlaceholderText, stand_in);
+    }
+    // Disabled text looks as stale text does: faint, still readable.
+    const QColor faint = control_.dimmed() ? ink : ThemeColor(pal, Ink::Stale, behind, designed);
+    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        pal.setColor(QPalette::Disabled, role, faint);
     widget_->setPalette(pal);
     if (widget_->property("stale").toBool() != control_.dimmed()) widget_->setProperty("stale", control_.dimmed());
     // Heard as well as seen: a reader says a greyed result is out of date.

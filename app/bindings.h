@@ -107,8 +107,6 @@ public:
     std::function<platform::Rect()> place;
     const platform::Control* tab_like = nullptr;
     bool model_focus = true;
-    // Hidden while placed wholly outside the client area (a control the design keeps unseen).
-    bool hidden_out_of_sight = false;
     // A layout of the view places the widget (a status bar's text): the model's geometry is
     // not applied.
     bool laid_out = false;
@@ -118,7 +116,6 @@ protected:
     void sync_common(platform::Property p);
     virtual void apply_palette();
     void apply_font();
-    void apply_visible();
     QRect placed_rect() const;
 
     BindingHost& host_;

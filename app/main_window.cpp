@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 
+#include "app/accessibility.h"
 #include "app/status_line.h"
 
 #include "app/twips.h"
@@ -147,10 +148,14 @@ MainWindowParts BuildMainWindow(window::Form2& f, window::Presenter& p, Binder& 
     client->setObjectName(QStringLiteral("client"));
     win->setCentralWidget(client);
 
-    // Outside both panels, above the client area: never seen.
-    b.bind(f.Command2, new QPushButton(client));
+    // Outside both panels, above the client area: never seen, by eye or by assistive tools.
+    auto* switch_layout = new QPushButton(client);
+    auto* category = new QComboBox(client);
+    ReportAsUnseen(switch_layout);
+    ReportAsUnseen(category);
+    b.bind(f.Command2, switch_layout);
     b.keep_focus_away(f.Command2);
-    b.bind(f.Combo5, new QComboBox(client));
+    b.bind(f.Combo5, category);
     b.keep_focus_away(f.Combo5);
 
     auto* compact = new PicturePanel(client);

@@ -71,10 +71,14 @@ QColor ThemeColor(const QPalette& palette, Ink ink, const QColor& behind, const 
         }
         return faint;
     }
-    const QColor wanted = designed.isValid() ? designed.toRgb() : plain;
+    // A see-through colour is judged as it shows over what lies behind.
+    QColor wanted = designed.isValid() ? designed.toRgb() : plain;
+    if (wanted.alpha() < 255)
+        wanted = blend(behind, QColor(wanted.red(), wanted.green(), wanted.blue()), wanted.alphaF());
     if (ContrastRatio(wanted, behind) >= needed(ink)) return wanted;
-    // A grey has no hue to keep: the palette's own text reads best.
-    if (wanted.toHsl().hslSaturation() < 24 && ContrastRatio(plain, behind) >= needed(ink)) return plain;
+    // Black or white is the design's plain text: the palette's own text then.
+    const bool plain_designed = wanted == QColor(Qt::black) || wanted == QColor(Qt::white);
+    if (plain_designed && ContrastRatio(plain, behind) >= needed(ink)) return plain;
     const QColor readable = made_readable(wanted, behind, needed(ink), aimed(ink));
     return readable.isValid() ? readable : plain;
 }

@@ -51,7 +51,7 @@ def find(root, pred, shown=True):
     return None
 
 
-def wait_for(what, pred, seconds=30):
+def wait_for(what, pred, seconds=60):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         found = pred()

@@ -124,6 +124,8 @@ void ThemeLayoutTest::each_palette_keeps_the_contrast_of_what_is_drawn() {
     auto* status = fx.find<QLabel>("Label1");
     QVERIFY(status->isVisible());
     QVERIFY(drawn_contrast(status, text_area(status)) >= 4.5);
+    QCOMPARE(OnShow(result), QStringLiteral("no result"));
+    QVERIFY(drawn_contrast(result, text_area(result)) >= 4.5);
 
     // A definition in Dictionary mode.
     QTest::mouseClick(fx.find<QRadioButton>("Option1(1)"), Qt::LeftButton);
