@@ -1,5 +1,5 @@
 // Model geometry is in twips; widgets take logical pixels, 15 twips to the pixel at the
-// design's font. A larger desktop font takes fewer twips to the pixel (LayoutScale), so every
+// design's font. A larger desktop font takes fewer twips to the pixel (LayoutScaleFor), so every
 // window and control grows with the text it holds.
 #pragma once
 
@@ -25,7 +25,6 @@ inline double twips_per_pixel = kTwipsPerPixel;
 double LayoutScaleFor(const QFont& font);
 // Applies a scale to every window built from now on.
 void SetLayoutScale(double scale);
-inline double LayoutScale() { return kTwipsPerPixel / detail::twips_per_pixel; }
 
 // Rounds to the nearest pixel, halves away from zero, so negative positions mirror positive ones.
 inline int to_pixels(int twips) {
