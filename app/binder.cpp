@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "app/widgets.h"
 
@@ -32,7 +33,32 @@ private:
     Binder& binder_;
 };
 
-Binder::Binder() : events_(std::make_unique<Events>(*this)), form_(*this) { connect_focus_tracking(); }
+// The application hears of a new desktop palette; every colour is derived again then, once
+// the palette has reached every widget.
+class Binder::PaletteWatch : public QObject {
+public:
+    explicit PaletteWatch(Binder& binder) : binder_(binder) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange && !pending_) {
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                pending_ = false;
+                binder_.rederive_colours();
+            });
+        }
+        return false;
+    }
+
+private:
+    Binder& binder_;
+    bool pending_ = false;
+};
+
+Binder::Binder()
+    : events_(std::make_unique<Events>(*this)), palette_watch_(std::make_unique<PaletteWatch>(*this)), form_(*this) {
+    connect_focus_tracking();
+}
 
 Binder::~Binder() { clear(); }
 
@@ -62,6 +88,8 @@ void Binder::clear() {
     on_close_request = nullptr;
     by_control_.clear();
     by_widget_.clear();
+    held_.clear();
+    holding_ = 0;
     bindings_.clear();
 }
 
@@ -74,7 +102,14 @@ Binding& Binder::attach(std::unique_ptr<Binding> binding, const QString& name) {
         track(w, b);
     }
     for (QObject* source : b.event_sources()) track(source, b);
-    subscriptions_.push_back(b.control().observe([&b](platform::Property p) { b.sync(p); }));
+    subscriptions_.push_back(b.control().observe([this, &b](platform::Property p) {
+        if (held_.count(&b.control()) != 0 && holding_ > 0 &&
+            (p == platform::Property::Text || p == platform::Property::StandIn || p == platform::Property::Selection)) {
+            held_[&b.control()] = true;
+            return;
+        }
+        b.sync(p);
+    }));
     b.sync_all();
     b.connect_user(context_.get());
     b.apply_accessible_name();
@@ -170,6 +205,30 @@ void Binder::set_accessible_name(const platform::Control& m, const QString& name
     }
 }
 
+void Binder::hold_text_of(const platform::Control& m) { held_.emplace(&m, false); }
+
+void Binder::hold_texts() { ++holding_; }
+
+void Binder::release_texts() {
+    if (--holding_ > 0) return;
+    for (auto& [control, pending] : held_) {
+        if (!pending) continue;
+        pending = false;
+        if (Binding* b = find(*control)) {
+            b->sync(platform::Property::Text);
+            b->sync(platform::Property::Selection);
+        }
+    }
+}
+
+void Binder::name_by_caption(const platform::Control& m, const QString& description) {
+    if (Binding* b = find(m)) {
+        b->accessible_name = description;
+        b->named_by_caption = true;
+        b->apply_accessible_name();
+    }
+}
+
 void Binder::set_extra_tool_tip(const platform::Control& m, const QString& text) {
     if (Binding* b = find(m); b != nullptr && b->extra_tip != text) {
         b->extra_tip = text;
@@ -229,6 +288,14 @@ bool Binder::press(ButtonRole role) {
 void Binder::focus_changed(QWidget* old, QWidget* now) {
     if (Binding* b = find_focusable(old)) b->control().clear_focus();
     if (Binding* b = find_focusable(now)) b->control().set_focus();
+}
+
+void Binder::rederive_colours() {
+    for (const auto& b : bindings_) {
+        if (b->widget() == nullptr) continue;
+        b->sync(platform::Property::ForeColor);
+        b->sync(platform::Property::Picture);  // a button's picture is drawn in the palette's ink
+    }
 }
 
 bool Binder::handle_event(QObject* watched, QEvent* event) {

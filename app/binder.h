@@ -51,6 +51,12 @@ public:
 
     // A fixed accessible name; without one a control with a caption is named by its caption.
     void set_accessible_name(const platform::Control& m, const QString& name);
+    // While texts are held, m's text reaches its widget only on release: the last one, once.
+    void hold_text_of(const platform::Control& m);
+    void hold_texts();
+    void release_texts();
+    // A label that tells a state (a status line): read as its caption, described by name.
+    void name_by_caption(const platform::Control& m, const QString& description);
     // A hint of the view's own, shown after the model's tool tip.
     void set_extra_tool_tip(const platform::Control& m, const QString& text);
     // Where the control is shown when that is not where the model puts it, and where it then
@@ -101,6 +107,7 @@ public:
 
 private:
     class Events;
+    class PaletteWatch;
 
     void clear();
     void connect_focus_tracking();
@@ -114,6 +121,8 @@ private:
     Binding* find_focusable(const QWidget* w) const;
     void focus_changed(QWidget* old, QWidget* now);
     bool handle_event(QObject* watched, QEvent* event);
+    // The desktop's palette changed: every colour is derived again.
+    void rederive_colours();
 
     BindingHost& host() { return *this; }
     // BindingHost
@@ -126,6 +135,7 @@ private:
 
     std::unique_ptr<QObject> context_;  // receiver of every connection: deleting it drops them
     std::unique_ptr<Events> events_;
+    std::unique_ptr<PaletteWatch> palette_watch_;
     std::vector<std::unique_ptr<Binding>> bindings_;
     std::unordered_map<const platform::Control*, Binding*> by_control_;
     std::unordered_map<const QObject*, Binding*> by_widget_;
@@ -134,6 +144,8 @@ private:
     FormBinding form_;
     StretchRule stretch_;
     std::function<QSize(QSize)> size_choice_;
+    std::unordered_map<const platform::Control*, bool> held_;  // with whether a text waits
+    int holding_ = 0;
 };
 
 // The model's font for a widget: unset parts are inherited; names of fixed-pitch faces map to

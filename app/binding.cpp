@@ -3,14 +3,19 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 
 #include "app/binder.h"
 #include "app/bindings.h"
+#include "app/theme.h"
 #include "app/twips.h"
+#include "app/widgets.h"
 
 namespace velmora::app {
 
@@ -143,33 +148,52 @@ void Binding::apply_font() {
 
 void Binding::apply_palette() {
     if (widget_ == nullptr) return;
-    // Only the set colours are resolved; the rest follows the window. Disabled text keeps the
-    // style's own dimmed colour.
-    QPalette pal;
-    if (const auto c = control_.fore_color()) {
-        for (const auto group : {QPalette::Active, QPalette::Inactive})
-            for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-                pal.setColor(group, role, to_qcolor(*c));
-    }
+    // The text colour is derived from the application's palette for what lies behind the text;
+    // the rest of the palette follows the window.
+    QPalette pal = QApplication::palette(widget_);
+    pal.setResolveMask(0);  // only what is set here overrides the window's palette
     if (const auto c = control_.back_color()) {
         for (const auto group : {QPalette::Active, QPalette::Inactive})
             for (const auto role : {QPalette::Base, QPalette::Window, QPalette::Button})
                 pal.setColor(group, role, to_qcolor(*c));
     }
-    // Dimmed text takes the style's disabled colour; the widget tells it for tests and styles.
-    if (control_.dimmed()) {
-        const QColor dim = pal.color(QPalette::Disabled, QPalette::Text);
-        for (const auto group : {QPalette::Active, QPalette::Inactive})
-            for (const auto role : {QPalette::Text, QPalette::WindowText}) pal.setColor(group, role, dim);
+    const QColor behind = control_.back_color() ? to_qcolor(*control_.back_color()) : Backdrop(widget_);
+    const QColor designed = control_.fore_color() ? to_qcolor(*control_.fore_color()) : QColor();
+    // Dimmed text is fainter than current text; the widget tells it for tests and styles.
+    const QColor ink = ThemeColor(pal, control_.dimmed() ? Ink::Stale : Ink::Text, behind, designed);
+    // The stand-in ("no result") is fainter than text, as readable.
+    const QColor stand_in = ThemeColor(pal, Ink::Text, behind, pal.color(QPalette::PlaceholderText));
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            pal.setColor(group, role, ink);
+        pal.setColor(group, QPalette::PlaceholderText, stand_in);
     }
+    // Disabled text looks as stale text does: faint, still readable.
+    const QColor faint = control_.dimmed() ? ink : ThemeColor(pal, Ink::Stale, behind, designed);
+    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        pal.setColor(QPalette::Disabled, role, faint);
     widget_->setPalette(pal);
     if (widget_->property("stale").toBool() != control_.dimmed()) widget_->setProperty("stale", control_.dimmed());
+    // Heard as well as seen: a reader says a greyed result is out of date.
+    if (qobject_cast<ResultBox*>(widget_.data()) != nullptr) {
+        const QString said =
+            control_.dimmed() ? QStringLiteral("Out of date: the conversion changed since") : QString();
+        if (widget_->accessibleDescription() != said) widget_->setAccessibleDescription(said);
+    }
 }
 
 void Binding::apply_accessible_name() {
     QString name = accessible_name;
-    if (name.isEmpty() && captioned_ != nullptr) name = without_mnemonic(captioned_->caption());
-    if (widget_ && widget_->accessibleName() != name) widget_->setAccessibleName(name);
+    const QString caption = captioned_ != nullptr ? without_mnemonic(captioned_->caption()) : QString();
+    // A label that tells a state is read as what it says; the fixed name stands in while it is empty.
+    if (name.isEmpty() || (named_by_caption && !caption.trimmed().isEmpty())) name = caption;
+    if (widget_ == nullptr) return;
+    if (widget_->accessibleName() != name) widget_->setAccessibleName(name);
+    if (named_by_caption && widget_->accessibleDescription() != accessible_name)
+        widget_->setAccessibleDescription(accessible_name);
+    // The edit field of a combo box takes the focus: it is named as the box.
+    if (auto* combo = qobject_cast<QComboBox*>(widget_.data()); combo != nullptr && combo->lineEdit() != nullptr)
+        if (combo->lineEdit()->accessibleName() != name) combo->lineEdit()->setAccessibleName(name);
 }
 
 }  // namespace velmora::app

@@ -101,6 +101,8 @@ public:
 
     // What the view adds: see the binder's setters of the same names.
     QString accessible_name;
+    // Named by the caption when there is one, accessible_name then being its description.
+    bool named_by_caption = false;
     QString extra_tip;
     std::function<platform::Rect()> place;
     const platform::Control* tab_like = nullptr;

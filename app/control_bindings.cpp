@@ -2,6 +2,7 @@
 // buttons, labels, lines, pictures and menu items.
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeySequence>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include "app/bindings.h"
+#include "app/theme.h"
 #include "app/twips.h"
 #include "app/widgets.h"
 
@@ -94,7 +96,10 @@ ButtonBinding::ButtonBinding(BindingHost& host, platform::CommandButton& m, QPus
 
 void ButtonBinding::apply_face() {
     push_->setText(qs(button_.caption()));
-    push_->setIcon(button_.caption().empty() ? picture_icon(qs(button_.picture())) : QIcon());
+    // The picture's designed slate ink, or a readable one on the palette's button face.
+    const QPalette pal = QApplication::palette(push_);
+    const QColor ink = ThemeColor(pal, Ink::Icon, pal.color(QPalette::Button), QColor(0x33, 0x44, 0x55));
+    push_->setIcon(button_.caption().empty() ? picture_icon(qs(button_.picture()), ink) : QIcon());
 }
 
 void ButtonBinding::sync(Property p) {

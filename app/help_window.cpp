@@ -1,11 +1,16 @@
 // The help window.
 #include "app/help_window.h"
 
+#include "app/accessibility.h"
+
+#include <algorithm>
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -37,7 +42,11 @@ HelpWindow::HelpWindow(const QString& help_file, QWidget* parent) : QWidget(pare
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(QStringLiteral("Velmora Help"));
     setAccessibleName(QStringLiteral("Help"));
-    resize(640, 560);
+    ReportAsDialog(this);
+    // The usual size where the screen has room for it.
+    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    resize(screen != nullptr ? QSize(640, 560).boundedTo(screen->availableGeometry().size() * 9 / 10)
+                             : QSize(640, 560));
 
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("helpText"));
@@ -85,6 +94,15 @@ HelpWindow::HelpWindow(const QString& help_file, QWidget* parent) : QWidget(pare
 
 void HelpWindow::show_topic(const QString& topic) {
     const int section = topic.isEmpty() ? -1 : reference::FindHelpSection(help_, topic.toStdString());
+    // First shown over the middle of the main window, whole on its screen.
+    if (!placed_ && parentWidget() != nullptr && screen() != nullptr) {
+        placed_ = true;
+        const QRect room = screen()->availableGeometry();
+        QRect r(QPoint(), size());
+        r.moveCenter(parentWidget()->window()->frameGeometry().center());
+        move(std::clamp(r.left(), room.left(), std::max(room.left(), room.right() - r.width())),
+             std::clamp(r.top(), room.top(), std::max(room.top(), room.bottom() - r.height())));
+    }
     show();
     raise();
     activateWindow();

@@ -35,6 +35,7 @@ private:
     QTextBrowser* browser_ = nullptr;
     QLineEdit* find_ = nullptr;
     reference::HelpText help_;
+    bool placed_ = false;
 };
 
 }  // namespace velmora::app

@@ -57,12 +57,13 @@ void one_tab_stop(window::Form2& f, QRadioButton* a, QRadioButton* b, std::vecto
     new PairArrows(a, b);
 }
 
-// The normal layout reads value, from, to, Calculate, Swap, the unit lists, the mode pair and
-// Find, the side list, Sci and the result.
+// The normal layout reads value, the parameter label, from, to, Calculate, Swap, the unit
+// lists, the mode pair and Find, the side list, Sci and the result. The parameter label comes
+// next to the value: the unit boxes hide it when they take the focus.
 void chain_normal_layout(window::Form2& f, const Binder& b) {
-    const platform::Control* order[] = {&f.Text1,    &f.Combo1, &f.Text2,  &f.Text4,      &f.Command1,
-                                        &f.Command5, &f.List2,  &f.List4,  &f.Option1[0], &f.Option1[1],
-                                        &f.Label4,   &f.List1,  &f.Check1, &f.Text3};
+    const platform::Control* order[] = {&f.Text1,      &f.Combo1,   &f.Label1, &f.Text2,  &f.Text4,
+                                        &f.Command1,   &f.Command5, &f.List2,  &f.List4,  &f.Option1[0],
+                                        &f.Option1[1], &f.Label4,   &f.List1,  &f.Check1, &f.Text3};
     QWidget* previous = nullptr;
     for (const platform::Control* c : order) {
         QWidget* w = b.widget(*c);
@@ -77,6 +78,9 @@ void chain_normal_layout(window::Form2& f, const Binder& b) {
 std::vector<platform::Subscription> ArrangeKeyboard(window::Form2& f, Binder& b) {
     std::vector<platform::Subscription> watch;
     if (auto* find = qobject_cast<ClickLabel*>(b.widget(f.Label4))) find->make_link();
+    // The label that names the density or diameter opens their prompt.
+    for (const platform::Label* parameter : {&f.Label1, &f.Label7})
+        if (auto* label = qobject_cast<ClickLabel*>(b.widget(*parameter))) label->make_keyboard_reachable();
     auto* converter = qobject_cast<QRadioButton*>(b.widget(f.Option1[0]));
     auto* dictionary = qobject_cast<QRadioButton*>(b.widget(f.Option1[1]));
     if (converter != nullptr && dictionary != nullptr) one_tab_stop(f, converter, dictionary, watch);

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 
+#include "app/accessibility.h"
 #include "app/status_line.h"
 
 #include "app/twips.h"
@@ -114,7 +115,6 @@ void name_for_assistive_tools(window::Form2& f, Binder& b) {
                                                                       {&f.Text3, "Result"},
                                                                       {&f.Check1, "Scientific format"},
                                                                       {&f.Label3, "Scientific format switch"},
-                                                                      {&f.Label1, "Status"},
                                                                       {&f.Label4, "Find in the list"},
                                                                       {&f.Combo2, "Category"},
                                                                       {&f.Text5, "Value"},
@@ -125,12 +125,14 @@ void name_for_assistive_tools(window::Form2& f, Binder& b) {
                                                                       {&f.Label2, "Scientific format switch"},
                                                                       {&f.Command4, "Calculate"},
                                                                       {&f.Command3, "Swap units"},
-                                                                      {&f.Label7, "Status"},
                                                                       {&f.Line1[0], "Separator"},
                                                                       {&f.Line1[1], "Separator"},
                                                                       {&f.Line1[2], "Separator"},
                                                                       {&f.Line1[3], "Separator"}};
     for (const auto& [control, name] : names) b.set_accessible_name(*control, QString::fromUtf8(name));
+    // The status labels read as what they say: "Error !", "Density: 0 kg/m^3".
+    b.name_by_caption(f.Label1, QStringLiteral("Status"));
+    b.name_by_caption(f.Label7, QStringLiteral("Status"));
 }
 
 }  // namespace
@@ -146,10 +148,14 @@ MainWindowParts BuildMainWindow(window::Form2& f, window::Presenter& p, Binder& 
     client->setObjectName(QStringLiteral("client"));
     win->setCentralWidget(client);
 
-    // Outside both panels, above the client area: never seen.
-    b.bind(f.Command2, new QPushButton(client));
+    // Outside both panels, above the client area: never seen, by eye or by assistive tools.
+    auto* switch_layout = new QPushButton(client);
+    auto* category = new QComboBox(client);
+    ReportAsUnseen(switch_layout);
+    ReportAsUnseen(category);
+    b.bind(f.Command2, switch_layout);
     b.keep_focus_away(f.Command2);
-    b.bind(f.Combo5, new QComboBox(client));
+    b.bind(f.Combo5, category);
     b.keep_focus_away(f.Combo5);
 
     auto* compact = new PicturePanel(client);

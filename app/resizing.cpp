@@ -1,10 +1,12 @@
 // Stretching the main window's panels, and remembering its size and place.
 #include "app/resizing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
 #include <QEvent>
+#include <QFont>
 #include <QScreen>
 
 #include "app/program_settings.h"
@@ -41,6 +43,14 @@ Panels panels_of(const window::Form2& f) {
 }
 
 }  // namespace
+
+double LayoutScaleFor(const QFont& font) {
+    constexpr double kDesignedPoints = 10;
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
+    return std::max(1.0, points / kDesignedPoints);
+}
+
+void SetLayoutScale(double scale) { detail::twips_per_pixel = kTwipsPerPixel / std::max(1.0, scale); }
 
 QRect StretchInPanel(const window::Form2& f, bool compact_panel, const QRect& designed, QSize extra) {
     const int width = to_pixels(compact_panel ? f.Picture1.width() : f.Picture2.width());

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "app/accessibility.h"
 #include "app/widgets.h"
 #include "app/windows.h"
 #include "reference/pipe_sizes.h"
@@ -26,6 +27,7 @@ constexpr FormFrame kDialogFrame{120, 330, nullptr, true};
 QWidget* make_window(QWidget* parent) {
     auto* w = new QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     w->setAttribute(Qt::WA_DeleteOnClose, false);
+    ReportAsDialog(w);
     return w;
 }
 
@@ -89,7 +91,8 @@ std::optional<reference::PipeSize> ask_pipe(const reference::PipeTable& pipes, Q
 
 }  // namespace
 
-QWidget* BuildDensityWindow(reference::frmDensity& d, Binder& b, QWidget* parent, const std::string& data_folder) {
+QWidget* BuildDensityWindow(reference::frmDensity& d, Binder& b, QWidget* parent, const std::string& data_folder,
+                            std::vector<platform::Subscription>& watch) {
     QWidget* w = make_window(parent);
     b.bind(d.Label1, new ClickLabel(w));
     b.bind(d.Text1, new QLineEdit(w));
@@ -103,8 +106,16 @@ QWidget* BuildDensityWindow(reference::frmDensity& d, Binder& b, QWidget* parent
     b.bind_form(d.form, w, kDialogFrame);
     // The frame's close button is refused, as the prompt asks; Cancel hides it.
     b.on_close_request = [&d] { return !d.Form_QueryUnload(); };
-    b.set_accessible_name(d.Text1, QStringLiteral("Amount"));
-    b.set_accessible_name(d.Combo1, QStringLiteral("Unit"));
+    // The amount is named as the prompt asks for it: "Please specify Density and its Units:".
+    const auto name_amount = [&b, &d] {
+        const bool diameter = d.Label1.caption().find("Diameter") != std::string::npos;
+        b.set_accessible_name(d.Text1, diameter ? QStringLiteral("Diameter") : QStringLiteral("Density"));
+        b.set_accessible_name(d.Combo1, diameter ? QStringLiteral("Diameter unit") : QStringLiteral("Density unit"));
+    };
+    name_amount();
+    watch.push_back(d.Label1.observe([name_amount](platform::Property p) {
+        if (p == platform::Property::Caption) name_amount();
+    }));
     b.set_accessible_name(d.Combo2[0], QStringLiteral("Material"));
     b.set_accessible_name(d.Combo2[1], QStringLiteral("Density of the material"));
     b.apply_tab_order();

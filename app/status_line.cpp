@@ -28,7 +28,7 @@ StatusLine::StatusLine(window::Application& app, FittedLabel* text, Binder& bind
     window::Presenter& p = app_.presenter();
     binder.bind(p.StatusText, text);
     binder.leave_geometry_to_layout(p.StatusText);
-    binder.set_accessible_name(p.StatusText, QStringLiteral("Result in words"));
+    binder.name_by_caption(p.StatusText, QStringLiteral("Result in words"));
     text->setWordWrap(false);
 
     // The closest terms of a lookup that found none, each a link that looks it up.

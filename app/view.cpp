@@ -5,14 +5,17 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWindow>
 
 #include "app/about.h"
+#include "app/accessibility.h"
 #include "app/keyboard.h"
 #include "app/term_box.h"
+#include "app/twips.h"
 #include "app/widget_icon.h"
 #include "app/widgets.h"
 #include "app/windows.h"
@@ -21,7 +24,35 @@
 
 namespace velmora::app {
 
+namespace {
+
+// The prompt hands the keyboard back to the control it was opened from when it closes, by
+// OK, Cancel or Escape.
+class FocusReturn : public QObject {
+public:
+    FocusReturn(QWidget* prompt, QWidget* main) : QObject(prompt), main_(main) { prompt->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            QWidget* focused = QApplication::focusWidget();
+            from_ = focused != nullptr && focused->window() == main_ ? focused : nullptr;
+        } else if (event->type() == QEvent::Hide && main_ != nullptr && from_ != nullptr) {
+            main_->activateWindow();
+            if (from_->isVisible()) from_->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> main_;
+    QPointer<QWidget> from_;
+};
+
+}  // namespace
+
 View::View(window::Application& app) : app_(app), context_(std::make_unique<QObject>()) {
+    InstallAccessibility();
+    SetLayoutScale(LayoutScaleFor(QApplication::font()));
     window::Form2& f = app_.main();
     MainWindowParts parts = BuildMainWindow(f, app_.presenter(), main_binder_);
     main_.reset(parts.window);
@@ -30,12 +61,16 @@ View::View(window::Application& app) : app_(app), context_(std::make_unique<QObj
     status_ = std::make_unique<StatusLine>(app_, parts.status_text, main_binder_);
     options_ = std::make_unique<ViewOptions>(app_, main_.get(), main_binder_, *status_);
     value_formats_ = std::make_unique<ValueFormatMenu>(app_, main_.get());
-    app_.presenter().on_calculated = [this] { options_->calculated(); };
+    app_.presenter().on_calculated = [this] {
+        options_->calculated();
+        refresh_parameter_item();
+    };
     main_binder_.on_close_request = [&f] {
         f.form.unload();
         return true;
     };
-    density_ = BuildDensityWindow(app_.prompt(), density_binder_, main_.get(), app_.data_folder());
+    density_ = BuildDensityWindow(app_.prompt(), density_binder_, main_.get(), app_.data_folder(), hint_watch_);
+    new FocusReturn(density_, main_.get());
 
     app_.on_search_opened = [this](reference::Form4& s) { open_search(s); };
     app_.on_search_closing = [this](reference::Form4&) { close_search(); };
@@ -51,6 +86,7 @@ View::View(window::Application& app) : app_(app), context_(std::make_unique<QObj
     app_.on_help_requested = [this] { open_help(); };
     app_.on_status_note = [this](const std::string& note) { status_->show_note(QString::fromStdString(note)); };
     add_help_menu();
+    show_results_once();
     for (const platform::ListBox* list : {&f.List1, &f.List2, &f.List4})
         if (auto* view = qobject_cast<QAbstractItemView*>(main_binder_.widget(*list))) TipCutRows(view);
     memory_ = std::make_unique<MainWindowMemory>(f, main_.get(), main_binder_,
@@ -59,6 +95,22 @@ View::View(window::Application& app) : app_(app), context_(std::make_unique<QObj
     add_term_completion();
     if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgramIcon());
     main_->setWindowIcon(QApplication::windowIcon());
+}
+
+// A calculation writes its result box several times on the way to the text it shows: the
+// screen and assistive tools get that text once, when the calculation ends.
+void View::show_results_once() {
+    window::Form2& f = app_.main();
+    main_binder_.hold_text_of(f.Text3);
+    main_binder_.hold_text_of(f.Text6);
+    f.Command1.on_click = [this, calculate = f.Command1.on_click] {
+        main_binder_.hold_texts();
+        struct Release {
+            Binder& b;
+            ~Release() { b.release_texts(); }
+        } release{main_binder_};
+        if (calculate) calculate();
+    };
 }
 
 // The term box stands where the value box is.
@@ -121,6 +173,13 @@ void View::show() {
 
 void View::add_help_menu() {
     if (auto* edit = main_->findChild<QMenu*>(QStringLiteral("mnuOptionsMenu"))) {
+        // The parameter label's click, for the keyboard: the density or diameter prompt.
+        parameter_ = edit->addAction(QStringLiteral("Specify additional &parameter..."));
+        parameter_->setObjectName(QStringLiteral("specifyParameter"));
+        parameter_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+        parameter_->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(parameter_, &QAction::triggered, context_.get(), [this] { app_.main().Label1.click(); });
+        refresh_parameter_item();
         QAction* find = edit->addAction(QStringLiteral("&Find..."));
         find->setObjectName(QStringLiteral("findAnything"));
         find->setShortcut(QKeySequence::Find);
@@ -137,6 +196,10 @@ void View::add_help_menu() {
     QAction* about = help->addAction(QStringLiteral("&About Velmora"));
     about->setObjectName(QStringLiteral("helpAbout"));
     QObject::connect(about, &QAction::triggered, context_.get(), [this] { open_about(); });
+}
+
+void View::refresh_parameter_item() {
+    if (parameter_ != nullptr) parameter_->setEnabled(app_.main().status_kind() != reference::PromptKind::None);
 }
 
 void View::open_find() {

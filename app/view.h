@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include <QAction>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
@@ -58,6 +59,9 @@ private:
     void close_search();
     void window_focused(QWindow* now);
     void add_help_menu();
+    void show_results_once();
+    // "Specify additional parameter..." can be chosen while the conversion takes one.
+    void refresh_parameter_item();
     void open_side_list_search();
 
     window::Application& app_;
@@ -69,6 +73,7 @@ private:
     QPointer<FindDialog> find_;
     QPointer<HelpWindow> help_;
     QPointer<QWidget> about_;
+    QPointer<QAction> parameter_;
     Binder main_binder_;
     Binder density_binder_;
     Binder search_binder_;

@@ -1,18 +1,24 @@
 // The small widgets of the view and the pictures its buttons show.
 #include "app/widgets.h"
 
+#include "app/theme.h"
+
 #include <algorithm>
 #include <functional>
 
+#include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QIcon>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -37,8 +43,14 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (click) emit clicked();
 }
 
+void ClickLabel::make_keyboard_reachable() {
+    keyed_ = true;
+    setFocusPolicy(Qt::StrongFocus);
+}
+
 void ClickLabel::make_link() {
     link_ = true;
+    keyed_ = true;
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     apply_link_look();
@@ -47,8 +59,8 @@ void ClickLabel::make_link() {
 void ClickLabel::apply_link_look() {
     styling_ = true;
     QPalette pal = palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive})
-        pal.setColor(group, QPalette::WindowText, pal.color(group, QPalette::Link));
+    const QColor link = ThemeColor(pal, Ink::Text, Backdrop(this), pal.color(QPalette::Link));
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) pal.setColor(group, QPalette::WindowText, link);
     setPalette(pal);
     QFont f = font();
     f.setUnderline(true);
@@ -66,7 +78,7 @@ void ClickLabel::changeEvent(QEvent* event) {
 
 void ClickLabel::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    if (link_ && event->modifiers() == Qt::NoModifier &&
+    if (keyed_ && event->modifiers() == Qt::NoModifier &&
         (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
         event->accept();
         emit clicked();
@@ -77,7 +89,7 @@ void ClickLabel::keyPressEvent(QKeyEvent* event) {
 
 void ClickLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    if (!link_ || !hasFocus()) return;
+    if (!keyed_ || !hasFocus()) return;
     QPainter painter(this);
     QStyleOptionFocusRect frame;
     frame.initFrom(this);
@@ -177,6 +189,7 @@ void PicturePanel::set_picture_file(const QString& path) {
     picture_ = QPixmap();
     decoded_size_ = QSize();
     source_size_ = path.isEmpty() ? QSize() : QImageReader(path).size();
+    mean_ = QColor();
     update();
 }
 
@@ -192,13 +205,37 @@ void PicturePanel::paintEvent(QPaintEvent*) {
         picture_ = QPixmap::fromImage(reader.read());
         decoded_size_ = pixels;
     }
-    if (picture_.isNull()) {
-        painter.fillRect(rect(), palette().color(QPalette::Window));
-        return;
-    }
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    if (picture_.isNull()) return;
     const QRect target(QPoint((width() - covered.width()) / 2, (height() - covered.height()) / 2), covered);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The light picture multiplies the dark window colour: its lines stay, its light goes.
+    if (IsDarkPalette(QApplication::palette(this))) painter.setCompositionMode(QPainter::CompositionMode_Multiply);
     painter.drawPixmap(target, picture_);
+}
+
+QColor PicturePanel::backdrop() const {
+    const QPalette pal = QApplication::palette(this);
+    const QColor window = pal.color(QPalette::Window);
+    if (!has_picture()) return window;
+    if (!mean_.isValid()) {
+        QImageReader reader(path_);
+        reader.setScaledSize(QSize(32, 32));
+        const QImage small = reader.read().convertToFormat(QImage::Format_RGB32);
+        double r = 0, g = 0, b = 0;
+        for (int y = 0; y < small.height(); ++y)
+            for (int x = 0; x < small.width(); ++x) {
+                const QColor c = small.pixelColor(x, y);
+                r += c.red();
+                g += c.green();
+                b += c.blue();
+            }
+        const double n = std::max<qsizetype>(1, small.width() * small.height());
+        mean_ = small.isNull() ? window : QColor(qRound(r / n), qRound(g / n), qRound(b / n));
+    }
+    if (!IsDarkPalette(pal)) return mean_;
+    return QColor(window.red() * mean_.red() / 255, window.green() * mean_.green() / 255,
+                  window.blue() * mean_.blue() / 255);
 }
 
 void PicturePanel::mouseReleaseEvent(QMouseEvent* event) {
@@ -305,8 +342,20 @@ private:
 
 void TipCutRows(QAbstractItemView* view) { view->viewport()->installEventFilter(new CutRowTips(view)); }
 
-QIcon picture_icon(const QString& name) {
-    const QColor ink(0x33, 0x44, 0x55);
+QColor Backdrop(const QWidget* w) {
+    // The application's palette, not the widget's own: that may still hold colours derived
+    // from the palette before.
+    const QPalette pal = QApplication::palette(w);
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+        qobject_cast<const QComboBox*>(w))
+        return pal.color(QPalette::Base);
+    if (qobject_cast<const QPushButton*>(w)) return pal.color(QPalette::Button);
+    for (const QWidget* p = w->parentWidget(); p != nullptr && !p->isWindow(); p = p->parentWidget())
+        if (const auto* panel = qobject_cast<const PicturePanel*>(p)) return panel->backdrop();
+    return pal.color(QPalette::Window);
+}
+
+QIcon picture_icon(const QString& name, const QColor& ink) {
     if (name == QLatin1String("calculate")) {
         return draw_icon([&](QPainter& p) {
             p.setPen(QPen(ink, 1.2));

@@ -23,6 +23,8 @@ public:
     // Looks and acts like a link: link colour, underlined, a pointing hand, reached by Tab and
     // clicked by Enter or Space.
     void make_link();
+    // Reached by Tab and clicked by Enter or Space, keeping its look but for the focus frame.
+    void make_keyboard_reachable();
 
 signals:
     void clicked();
@@ -39,6 +41,7 @@ private:
 
     bool pressed_ = false;
     bool link_ = false;
+    bool keyed_ = false;  // Enter and Space click it
     bool styling_ = false;
 };
 
@@ -88,6 +91,9 @@ public:
     // shown (a hidden panel never decodes it).
     void set_picture_file(const QString& path);
     bool has_picture() const { return !source_size_.isEmpty(); }
+    // The colour the panel shows on average, as text on it sees it. In a dark palette the
+    // picture is drawn darkened under the window colour, so the palette's light text reads on it.
+    QColor backdrop() const;
 
 signals:
     void clicked();
@@ -98,9 +104,10 @@ protected:
 
 private:
     QString path_;
-    QSize source_size_;   // empty when there is no readable picture
-    QPixmap picture_;     // decoded at the size last painted
-    QSize decoded_size_;  // the size asked of the last decoding, also when it failed
+    QSize source_size_;    // empty when there is no readable picture
+    QPixmap picture_;      // decoded at the size last painted
+    QSize decoded_size_;   // the size asked of the last decoding, also when it failed
+    mutable QColor mean_;  // the average colour of the picture, read on first asking
 };
 
 // A several-line text box for results, read-only but selectable. Ctrl+C with nothing or
@@ -129,7 +136,12 @@ private:
 // view's own tip.
 void TipCutRows(QAbstractItemView* view);
 
-// The pictures command buttons name ("calculate", "swap"), drawn here; a null icon for others.
-QIcon picture_icon(const QString& name);
+// The pictures command buttons name ("calculate", "swap"), drawn here in ink; a null icon for
+// others.
+QIcon picture_icon(const QString& name, const QColor& ink);
+
+// The colour that lies behind w's text: the base of a box, a button's face, the picture of
+// the panel it stands on, or else the window.
+QColor Backdrop(const QWidget* w);
 
 }  // namespace velmora::app

@@ -31,8 +31,9 @@ MainWindowParts BuildMainWindow(window::Form2& form, window::Presenter& presente
 
 // The prompt, over parent; shown and hidden by its model.
 // Its "Pipe size..." reads the pipe table of data_folder.
+// Its names for assistive tools follow the kind it asks for while watch is kept.
 QWidget* BuildDensityWindow(reference::frmDensity& prompt, Binder& binder, QWidget* parent,
-                            const std::string& data_folder);
+                            const std::string& data_folder, std::vector<platform::Subscription>& watch);
 
 // The search window, over parent; shown at once. A double-click in its list opens the match.
 QWidget* BuildSearchWindow(reference::Form4& search, Binder& binder, QWidget* parent);

@@ -6,7 +6,7 @@ packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmar
           qt6-base-dev libgl-dev xvfb xauth locales-all nlohmann-json3-dev
           dpkg-dev file librsvg2-bin desktop-file-utils appstream lintian man-db
           libcurl4-openssl-dev libpugixml-dev tmux clang-format
-          dbus-daemon libglib2.0-bin)
+          dbus-daemon libglib2.0-bin at-spi2-core python3-pyatspi)
 packages+=("$@")
 
 missing=()

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -50,6 +51,9 @@ private:
     std::unique_ptr<window::Application> app_;
     std::unique_ptr<app::View> view_;
 };
+
+// A desktop's dark scheme, as dark Fusion schemes set it.
+QPalette DarkPalette();
 
 // The search window over the side list, as a user reaches it: the Find label, then the Find
 // dialog's "Search the side list" button. nullptr when it did not open.

@@ -57,6 +57,7 @@ private slots:
 
     void ctrl_f_and_the_find_label_open_find();
     void the_find_label_is_a_link_in_the_tab_order();
+    void the_parameter_prompt_opens_and_closes_by_keyboard();
     void find_groups_and_ranks_its_hits_data();
     void find_groups_and_ranks_its_hits();
     void in_dictionary_mode_find_speaks_of_terms_first();
@@ -117,6 +118,44 @@ void FindHelpTest::the_find_label_is_a_link_in_the_tab_order() {
         QVERIFY(find != nullptr && find->isVisible());
         find->hide();
     }
+}
+
+// A mass flow to a volume flow needs a density: the label that asks for it is a Tab stop after
+// the value box, opened by Space, and Edit's item opens the prompt from anywhere; Escape
+// closes it and the focus is back where it was.
+void FindHelpTest::the_parameter_prompt_opens_and_closes_by_keyboard() {
+    AppFixture fx;
+    QVERIFY(QTest::qWaitForWindowActive(fx.main()));
+    QTest::keyClick(fx.main(), Qt::Key_F2);
+    QVERIFY(ClickRow(fx.find<QListWidget>("List1"), "Flowrate (Mass or Volume)"));
+    QVERIFY(ClickRow(fx.find<QListWidget>("List4"), "m^3/s"));
+    auto* value = fx.find<QLineEdit>("Text1");
+    value->setFocus();
+    TypeInto(value, "2");
+    QTest::keyClick(value, Qt::Key_Return);
+    auto* label = fx.find<QLabel>("Label1");
+    QVERIFY(label->isVisible());
+    QTest::keyClick(value, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(label));
+    QTest::keyClick(label, Qt::Key_Space);
+    QWidget* prompt = fx.view().density_window();
+    QVERIFY(prompt->isVisible());
+    QTest::keyClick(prompt->focusWidget() != nullptr ? prompt->focusWidget() : prompt, Qt::Key_Escape);
+    QVERIFY(!prompt->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(label));
+
+    QAction* item = fx.main()->findChild<QAction*>(QStringLiteral("specifyParameter"));
+    QVERIFY(item != nullptr && item->isEnabled());
+    QCOMPARE(item->text(), QStringLiteral("Specify additional &parameter..."));
+    QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    item->trigger();
+    QVERIFY(prompt->isVisible());
+    QTest::keyClick(prompt->focusWidget() != nullptr ? prompt->focusWidget() : prompt, Qt::Key_Escape);
+    QVERIFY(!prompt->isVisible());
+
+    // A conversion that takes no parameter has nothing to specify.
+    QVERIFY(ClickRow(fx.find<QListWidget>("List1"), "Length"));
+    QVERIFY(!item->isEnabled());
 }
 
 void FindHelpTest::find_groups_and_ranks_its_hits_data() {

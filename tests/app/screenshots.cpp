@@ -137,6 +137,48 @@ private slots:
         fx.main()->findChild<QAction*>("helpAbout")->trigger();
         save(fx.view().about_window(), "about");
     }
+
+    // A dark desktop theme, then a 16 pt desktop font.
+    void dark_theme_and_large_font() {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        const QPalette light = QApplication::palette();
+        QApplication::setPalette(DarkPalette());
+        {
+            AppFixture fx(true);
+            QVERIFY(QTest::qWaitForWindowActive(fx.main()));
+            save(fx.main(), "dark-compact");
+            QTest::keyClick(fx.main(), Qt::Key_F2);
+            QVERIFY(ClickRow(fx.find<QListWidget>("List1"), "Length"));
+            TypeInto(fx.find<QLineEdit>("Text1"), "25");
+            QVERIFY(ClickRow(fx.find<QListWidget>("List4"), "ft"));
+            save(fx.main(), "dark-normal");
+            TypeInto(fx.find<QLineEdit>("Text1"), "7");
+            save(fx.main(), "dark-stale");
+            TypeInto(fx.find<QLineEdit>("Text4"), "kg");
+            QTest::keyClick(fx.find<QLineEdit>("Text4"), Qt::Key_Return);
+            save(fx.main(), "dark-failure");
+            QTest::mouseClick(fx.find<QRadioButton>("Option1(1)"), Qt::LeftButton);
+            QVERIFY(ClickRow(fx.find<QListWidget>("List1"), "Cup"));
+            save(fx.main(), "dark-dictionary");
+        }
+        QApplication::setPalette(light);
+        const QFont usual = QApplication::font();
+        QFont large = usual;
+        large.setPointSizeF(16);
+        QApplication::setFont(large);
+        {
+            AppFixture fx(true);
+            QVERIFY(QTest::qWaitForWindowActive(fx.main()));
+            save(fx.main(), "large-compact");
+            QTest::keyClick(fx.main(), Qt::Key_F2);
+            QVERIFY(ClickRow(fx.find<QListWidget>("List1"), "Flowrate (Mass or Volume)"));
+            QVERIFY(ClickRow(fx.find<QListWidget>("List4"), "m^3/s"));
+            save(fx.main(), "large-normal");
+            fx.main()->findChild<QAction*>("specifyParameter")->trigger();
+            save(fx.view().density_window(), "large-density");
+        }
+        QApplication::setFont(usual);
+    }
 };
 
 }  // namespace velmora::test
