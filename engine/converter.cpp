@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/compared_texts.h"
@@ -517,7 +518,9 @@ ConversionResult after_walk(const UnitTable& table, ConversionContext& ctx, Valu
 
 }  // namespace
 
-UnitWord ReadUnitWord(const UnitTable& table, std::string_view name) {
+namespace {
+
+UnitWord read_unit_word(const UnitTable& table, std::string_view name) {
     UnitWord w;
     const std::string_view written = Trimmed(name);
     if (const char s = ScaleLetter(ToUpper(written))) {
@@ -545,6 +548,32 @@ UnitWord ReadUnitWord(const UnitTable& table, std::string_view name) {
         w.quantity = symbols.front().quantity;
     else
         w.reason = std::move(q.reason);
+    return w;
+}
+
+}  // namespace
+
+UnitWord ReadUnitWord(const UnitTable& table, std::string_view name) {
+    // Reading a name takes longer than the arithmetic: the readings of one table's
+    // revision are kept, a few hundred at most.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    struct Kept {
+        const UnitTable* table = nullptr;
+        std::uint64_t revision = 0;
+        std::unordered_map<std::string, UnitWord, Hash, std::equal_to<>> words;
+    };
+    thread_local Kept kept;
+    if (kept.table != &table || kept.revision != table.revision() || kept.words.size() >= 512) {
+        kept.words.clear();
+        kept.table = &table;
+        kept.revision = table.revision();
+    }
+    if (const auto it = kept.words.find(name); it != kept.words.end()) return it->second;
+    UnitWord w = read_unit_word(table, name);
+    kept.words.emplace(std::string(name), w);
     return w;
 }
 

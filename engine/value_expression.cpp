@@ -81,8 +81,7 @@ public:
             const Operand r = sum();
             if (tok_.type != Token::Type::End) {
                 if (tok_.type == Token::Type::Close) fail("\")\" has no \"(\" before it", true);
-                fail("\"" + std::string(Trimmed(t_.substr(tok_.start))) + "\" does not continue the expression",
-                     false);
+                fail("\"" + std::string(Trimmed(t_.substr(tok_.start))) + "\" does not continue the expression", false);
             }
             if (operations_ == 0) return out;
             if (!std::isfinite(r.v)) fail("the result leaves the number range", true);
@@ -472,8 +471,7 @@ private:
             }
             case Token::Type::End: fail("the expression is unfinished", true);
             case Token::Type::Close: fail("\")\" has no \"(\" before it", true);
-            default:
-                fail("\"" + std::string(t_.substr(k.start, k.end - k.start)) + "\" has nothing before it", true);
+            default: fail("\"" + std::string(t_.substr(k.start, k.end - k.start)) + "\" has nothing before it", true);
         }
         --depth_;
         return a;
@@ -510,8 +508,7 @@ private:
             next();
             const Operand b = unit(m.number, u, m.start);
             if (a.scale || b.scale) fail("temperatures on a scale do not add up", true);
-            if (a.d != b.d)
-                fail(text_of(a) + " and " + text_of(b) + " do not convert to one another", true);
+            if (a.d != b.d) fail(text_of(a) + " and " + text_of(b) + " do not convert to one another", true);
             // The parts share the first part's sign: "-5 ft 3 in" is -(5 ft 3 in).
             a.v += a.v < 0 ? -b.v : b.v;
             a.end = b.end;
@@ -539,8 +536,7 @@ bool HasArithmeticSign(std::string_view t) {
             return true;
         if (starts(t, p, kMinusSign) && p > 0) return true;
         // "+" after a number's exponent ("1E+5") is the exponent's sign.
-        if (c == '+' && p > 0 && t[p - 1] != 'E' && t[p - 1] != 'e' && t[p - 1] != 'D' && t[p - 1] != 'd')
-            return true;
+        if (c == '+' && p > 0 && t[p - 1] != 'E' && t[p - 1] != 'e' && t[p - 1] != 'D' && t[p - 1] != 'd') return true;
         if (static_cast<unsigned char>(c) >= 0x80)
             for (std::string_view s : {kTimes, kDivide, kMiddleDot, kDotOperator})
                 if (starts(t, p, s)) return true;

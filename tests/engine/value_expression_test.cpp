@@ -35,21 +35,21 @@ TEST(ValueArithmetic, NumbersFollowPrecedenceAndReadAsWritten) {
         {"(12+3)/4", 3.75},
         {"2+3*4", 14},
         {"(2+3)*4", 20},
-        {"10 - 4 - 3", 3},         // left to right
-        {"2^3^2", 512},            // powers from the right
-        {"-2^2", -4},              // the sign after the power
+        {"10 - 4 - 3", 3},  // left to right
+        {"2^3^2", 512},     // powers from the right
+        {"-2^2", -4},       // the sign after the power
         {"2**10", 1024},
         {"-(3+4)", -7},
         {"3 - -2", 5},
         {"2 \u00D7 3 \u00F7 4", 1.5},
         {"2\u00B73", 6},
         {"2.5E3 / 5", 500},
-        {"1 1/2 * 2", 3},          // a mixed number is one number
-        {"1-1/2 * 2", 3},          // and so is the trade's 1-1/2
-        {"3 - 1/2", 2.5},          // a difference has blanks
+        {"1 1/2 * 2", 3},  // a mixed number is one number
+        {"1-1/2 * 2", 3},  // and so is the trade's 1-1/2
+        {"3 - 1/2", 2.5},  // a difference has blanks
         {"(3)-(1/2)", 2.5},
         {"\u00BD * 4", 2},
-        {"1,000 * 3", 3000},       // groups of three digits
+        {"1,000 * 3", 3000},  // groups of three digits
         {"12,500.75 + 0.25", 12501},
         {"2 pi", 2 * std::numbers::pi},
         {"2\u03C0", 2 * std::numbers::pi},
