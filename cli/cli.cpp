@@ -160,8 +160,9 @@ revolution is one cycle, so 1500 rpm is 25 Hz and 1 Hz is 2 pi rad/s.
 A temperature inside a compound (J/kg-C) is an interval.
 A VALUE written with its units ("5 ft 3 in", "5'3\"", "2 h 30 min") takes the
 place of VALUE FROM, and so does arithmetic on quantities ("60 mph * 2 h");
-arithmetic on numbers ("150*1.5") is computed and keeps FROM. A TO listing units ("ft;in", "h;min;s") prints the
-result in those units ("5 ft 8.8976 in").
+arithmetic on numbers ("150*1.5") is computed and keeps FROM. A TO listing
+units ("ft;in", "h;min;s") prints the result in those units
+("5 ft 8.8976 in").
 
 Options:
   --category C  The category the conversion runs in. "Number formats"

@@ -533,6 +533,7 @@ UnitWord read_unit_word(const UnitTable& table, std::string_view name) {
     const std::string_view unit = UnitForName(written);
     if (NamesScale(unit)) {
         w.reason = "\"" + std::string(written) + "\" is a scale, and a scale takes no arithmetic";
+        w.scale_named = true;
         return w;
     }
     ExpressionQuantity q = ReadExpression(table, unit);
@@ -626,8 +627,11 @@ ConversionResult ApplyDimensionalReading(Value value, const DimensionalReading& 
 }
 
 ValueReading Converter::ReadValue(std::string_view text, std::string_view from) {
-    // A number and nothing else needs no unit looked up.
-    if (const std::optional<double> plain = PlainValue(text, ctx_.number_options())) {
+    // A number and nothing else needs no unit looked up; a power of ten ("2.5x10^5") reads
+    // whole, as Convert reads it.
+    std::optional<double> plain = PlainValue(text, ctx_.number_options());
+    if (!plain && ctx_.category() != kNumberFormats) plain = ReadValueNotation(text);
+    if (plain) {
         ValueReading r;
         r.kind = ValueReading::Kind::Number;
         r.number = *plain;

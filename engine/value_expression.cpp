@@ -91,8 +91,9 @@ public:
             out.dimension = r.d;
             out.scale = r.scale;
         } catch (const Failure&) {
-            // A text with no operator that does not read (12abc) keeps the reading it has alone.
-            if (!hard_ && operations_ == 0 && !HasArithmeticSign(t_)) return out;
+            // A text that fails before any operator ("12abc", "5 (approx)") is no expression: it
+            // keeps the reading it has alone.
+            if (!hard_ && operations_ == 0) return out;
             out.kind = ComputedValue::Kind::Refused;
             out.reason = std::string(t_) + ": " + reason_;
         }
@@ -251,7 +252,9 @@ private:
             a.d = Dimension::Of({{Base::Temperature, 1}});
             return a;
         }
-        if (!u.quantity) fail(u.reason.empty() ? "\"" + std::string(name) + "\" is no unit" : u.reason, false);
+        if (!u.quantity)
+            fail(u.reason.empty() ? "\"" + std::string(name) + "\" is no unit" : u.reason,
+                 u.scale_named && HasArithmeticSign(t_));
         a.v = amount * u.quantity->factor;
         a.d = u.quantity->dimension;
         return a;

@@ -49,6 +49,7 @@ struct UnitWord {
     std::optional<Quantity> quantity;  // its size in coherent SI and its dimension
     char scale = 0;                    // 'C' or 'F': a temperature on a scale with an offset
     std::string reason;                // neither: why not (unknown, a scale such as dBm)
+    bool scale_named = false;          // a scale such as dBm: known, but no arithmetic
 };
 using UnitWordReader = std::function<UnitWord(std::string_view name)>;
 

@@ -125,6 +125,14 @@ std::string FailureSentence(const CalculationRecord& r, const engine::UnitTable&
     if (r.parameter == Parameter::Diameter && engine::LeadingNumber(shared.gDiameter) == 0)
         return "No result: this conversion needs a diameter; click the status label to enter one";
     if (to.empty()) return "No result: there is no unit to convert to";
+    // Arithmetic on quantities carries its own units: the reason is its own, not the from-unit's.
+    if (!r.value_expression.empty() && !r.value_number) {
+        engine::FixedContext context(r.category);
+        engine::Converter converter(table, context);
+        engine::Explanation e;
+        converter.Convert(r.value, r.from, r.to, &e);
+        if (!e.failures.empty()) return "No result: " + e.failures.front();
+    }
     if (from.empty()) return "No result: there is no unit to convert from";
     std::string s = "No conversion from \"" + from + "\" to \"" + to + "\"";
     if (number_formats(r)) return s + " for \"" + std::string(engine::Trimmed(r.value)) + "\"";

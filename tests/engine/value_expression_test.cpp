@@ -94,6 +94,13 @@ TEST(ValueArithmetic, TradeFormsAndPartialReadingsStay) {
     EXPECT_EQ(partial.kind, ValueReading::Kind::Partial);
     EXPECT_EQ(partial.number, 12);
     EXPECT_EQ(partial.note, "Read as 12 (\"abc\" ignored)");
+    // Text that is no expression before any operator keeps the leading number too.
+    const ValueReading aside = ReadValueText("5 (about)", {});
+    EXPECT_EQ(aside.kind, ValueReading::Kind::Partial);
+    EXPECT_EQ(aside.note, "Read as 5 (\"(about)\" ignored)");
+    const ValueReading range = ReadValueText("1-3", {});
+    EXPECT_EQ(range.kind, ValueReading::Kind::Partial);
+    EXPECT_EQ(range.number, 1);
 }
 
 TEST(ValueArithmetic, RefusesWithTheReasonNeverInPart) {
