@@ -114,9 +114,12 @@ std::optional<BatchLine> SplitUnitsLine(std::string_view l, engine::Converter& c
 }
 
 // Whether the value's own warning already says why there is no result: every warning but
-// that of a number read in part, whose failure has a reason of its own.
+// that of a number read in part or of arithmetic on quantities, whose failure has a reason
+// of its own.
 bool value_says_why(engine::Converter& conv, std::string_view note, std::string_view value, std::string_view from) {
-    return !note.empty() && conv.ReadValue(value, from).kind != engine::ValueReading::Kind::Partial;
+    if (note.empty()) return false;
+    const engine::ValueReading::Kind kind = conv.ReadValue(value, from).kind;
+    return kind != engine::ValueReading::Kind::Partial && kind != engine::ValueReading::Kind::Quantity;
 }
 
 }  // namespace
