@@ -94,6 +94,20 @@ Values:
   Otherwise VALUE is read from its start: "12abc" reads as 12 and a warning on
   stderr names what was ignored; the result on stdout stays the same.
 
+Arithmetic:
+  A VALUE that is a whole expression is computed: + - * / × ÷ · ^ **,
+  parentheses, a sign, E-notation, pi or π, sqrt(). "150*1.5" psi kPa
+  converts 225 psi. Numbers inside read as above, and the trade forms win:
+  1-1/2 and 1 1/2 are one and a half, 4'-8 3/8" is a length, 2.5x10^5 a power
+  of ten; a difference is written with blanks: 3 - 1/2 (1-3 stays 1).
+  Quantities combine: "60 mph * 2 h" km gives 193.12128, "5 kg / 2 L"
+  kg/m^3 2500, "(3 ft + 5 in) * 2" m 2.0828. A sum needs one dimension and
+  the result the dimension of TO; such a value takes the place of VALUE
+  FROM. A temperature on a scale takes only a difference: "20 °C + 5 K",
+  "70 °F - 10 Δ°F". Scales (dBm, AWG, API) take no arithmetic. Division by
+  zero, overflow and an unfinished expression are refused with the reason,
+  never read in part.
+
 Results in several units:
   A TO that lists units separated by ";" or "+" gives whole larger units and
   the last unit's remainder (four decimals): 1.75 m to "ft;in" gives
@@ -153,8 +167,10 @@ Angles count: a revolution is 2 pi rad, and against a plain rate one
 revolution is one cycle, so 1500 rpm is 25 Hz and 1 Hz is 2 pi rad/s.
 A temperature inside a compound (J/kg-C) is an interval.
 A VALUE written with its units ("5 ft 3 in", "5'3\"", "2 h 30 min") takes the
-place of VALUE FROM. A TO listing units ("ft;in", "h;min;s") prints the
-result in those units ("5 ft 8.8976 in").
+place of VALUE FROM, and so does arithmetic on quantities ("60 mph * 2 h");
+arithmetic on numbers ("150*1.5") is computed and keeps FROM. A TO listing
+units ("ft;in", "h;min;s") prints the result in those units
+("5 ft 8.8976 in").
 
 Options:
   --category C  The category the conversion runs in. "Number formats"
@@ -211,8 +227,8 @@ line for each, in order, as convert prints it. A line with fewer than three
 fields gives an empty line and a warning naming its line number; a failed
 conversion gives " 0" (an empty line for "Number formats") and, on stderr,
 its line number and the reason, as convert gives it.
-A line VALUE<TAB>TO whose VALUE is written with its units ("5 ft 3 in")
-converts from those units.
+A line VALUE<TAB>TO whose VALUE is written with its units ("5 ft 3 in") or
+computes a quantity ("60 mph * 2 h") converts from those units.
 
 Options:
   --category C  As for convert.
@@ -238,7 +254,8 @@ the side list (without --category the first one stays), types VALUE, FROM
 and TO, and prints the result box. The status line, when the window would
 show it, goes to stderr, after any message the window would show in a box
 ("message: ..."). A VALUE written with its units ("5 ft 3 in") takes the
-place of VALUE FROM, as the window's from box takes the value's units. Needs
+place of VALUE FROM, as the window's from box takes the value's units, and
+so does arithmetic on quantities ("60 mph * 2 h"). Needs
 the data folder.
 
 Options:

@@ -98,13 +98,18 @@ std::string WhyFailed(const engine::UnitTable& table, std::string_view category,
     return engine::FailureReason(table, steps);
 }
 
-// VALUE<TAB>TO where VALUE carries its units ("5 ft 3 in"): FROM is empty, and the
-// conversion takes the value's own units.
+// Whether a value carries its units ("5 ft 3 in", "60 mph * 2 h"), so that it needs no FROM.
+bool carries_units(const engine::ValueReading& r) {
+    return r.kind == engine::ValueReading::Kind::WithUnits || r.kind == engine::ValueReading::Kind::Quantity;
+}
+
+// VALUE<TAB>TO where VALUE carries its units: FROM is empty, and the conversion takes
+// the value's own units.
 std::optional<BatchLine> SplitUnitsLine(std::string_view l, engine::Converter& conv) {
     const std::size_t t1 = l.find('\t');
     if (t1 == std::string_view::npos) return std::nullopt;
     const std::string_view value = l.substr(0, t1);
-    if (conv.ReadValue(value, {}).kind != engine::ValueReading::Kind::WithUnits) return std::nullopt;
+    if (!carries_units(conv.ReadValue(value, {}))) return std::nullopt;
     return BatchLine{value, {}, l.substr(t1 + 1)};
 }
 
@@ -123,9 +128,12 @@ std::string units_taking_from_note(const std::string& units, std::string_view fr
 }
 
 // Whether the value's own warning already says why there is no result: every warning but
-// that of a number read in part, whose failure has a reason of its own.
+// that of a number read in part or of arithmetic on quantities, whose failure has a reason
+// of its own.
 bool value_says_why(engine::Converter& conv, std::string_view note, std::string_view value, std::string_view from) {
-    return !note.empty() && conv.ReadValue(value, from).kind != engine::ValueReading::Kind::Partial;
+    if (note.empty()) return false;
+    const engine::ValueReading::Kind kind = conv.ReadValue(value, from).kind;
+    return kind != engine::ValueReading::Kind::Partial && kind != engine::ValueReading::Kind::Quantity;
 }
 
 }  // namespace
@@ -139,6 +147,10 @@ std::string ValueWarning(engine::Converter& conv, std::string_view value, std::s
     // A power of ten ("2.5x10^5") is read whole by the conversion.
     if (engine::ReadValueNotation(value)) return {};
     const engine::ValueReading r = conv.ReadValue(value, from);
+    if (r.kind == engine::ValueReading::Kind::Quantity) {
+        if (engine::Trimmed(from).empty()) return {};
+        return "it carries its own units, so the from-unit \"" + std::string(from) + "\" is not used";
+    }
     if (r.kind == engine::ValueReading::Kind::WithUnits) {
         if (engine::Trimmed(from).empty() || engine::SameUnits(from, r.units()) || r.clock) return {};
         if (r.parts.size() > 1)
@@ -189,7 +201,7 @@ int Convert(const ParsedArgs& p, Io& io) {
     std::string units;  // VALUE TO: the units the value is written with stand for FROM
     if (p.positional.size() == 2) {
         const engine::ValueReading r = number_formats ? engine::ValueReading{} : conv.ReadValue(value, {});
-        if (r.kind != engine::ValueReading::Kind::WithUnits) {
+        if (!carries_units(r)) {
             if (r.kind == engine::ValueReading::Kind::Refused)
                 io.err << "velmora-cli: value \"" << value << "\": " << r.note << '\n';
             return UsageError("convert",
@@ -197,7 +209,7 @@ int Convert(const ParsedArgs& p, Io& io) {
                               "stands for VALUE FROM",
                               io.err);
         }
-        units = r.units();
+        if (r.kind == engine::ValueReading::Kind::WithUnits) units = r.units();
     }
     const std::string taken =
         p.positional.size() == 2 || number_formats ? std::string() : units_taking_from(conv, value, p.positional[1]);

@@ -144,12 +144,13 @@ int Calc(const ParsedArgs& p, Io& io) {
     std::string from = p.positional.size() == 3 ? std::string(p.positional[1]) : std::string();
     if (p.positional.size() == 2) {
         const engine::ValueReading r = form.converter().ReadValue(value, {});
-        if (number_formats || r.kind != engine::ValueReading::Kind::WithUnits)
+        const bool computed = r.kind == engine::ValueReading::Kind::Quantity;  // "60 mph * 2 h"
+        if (number_formats || (r.kind != engine::ValueReading::Kind::WithUnits && !computed))
             return UsageError("calc",
                               "needs VALUE FROM TO; only a VALUE written with its units (\"5 ft 3 in\") "
                               "stands for VALUE FROM",
                               io.err);
-        from = r.units();
+        if (!computed) from = r.units();
     }
     const auto scales = ReadScaleOptions("calc", p, form.converter(), io.err);
     if (!scales) return kUsage;

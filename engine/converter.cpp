@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/compared_texts.h"
@@ -298,7 +299,64 @@ UnitChecks unit_checks(const UnitTable& table, ConversionContext& ctx) {
     checks.is_unit = [convert = checks.convert](std::string_view u) {
         return !Trimmed(u).empty() && ParseUnitList(u).empty() && convert(1, u, u).has_value();
     };
+    checks.unit_word = [&table](std::string_view name) { return ReadUnitWord(table, name); };
     return checks;
+}
+
+// A value computed from quantities ("60 mph * 2 h") in the to-expression's terms.
+ConversionResult quantity_walk(const UnitTable& table, const ValueReading& v, std::string_view value,
+                               std::string_view to, Trace& trace, std::optional<double>& full) {
+    const std::string shown = "\"" + std::string(Trimmed(value)) + "\"";
+    const UnitWord target = ReadUnitWord(table, to);
+    if (v.scale) {
+        const char letter = ScaleLetter(ToUpper(Trimmed(to)));
+        if (!letter) {
+            trace.failure([&] {
+                return shown + " is a temperature on a scale, and \"" + std::string(Trimmed(to)) + "\" is no scale";
+            });
+            return {" 0", false};
+        }
+        std::optional<std::string> text = ConvertTemperature(v.si, 'K', letter);
+        if (!text) {
+            trace.failure([] { return std::string("the result leaves the single-precision range"); });
+            return {" 0", false};
+        }
+        trace.note(std::string("absolute temperature K -> ") + letter + ", single precision");
+        return {std::move(*text), true};
+    }
+    if (target.scale) {
+        trace.failure([&] {
+            return shown + " is " + v.dimension.text() +
+                   ", no temperature on a scale: convert it to K or \u0394\u00B0" + std::string(1, target.scale);
+        });
+        return {" 0", false};
+    }
+    double y = 0;
+    if (target.quantity && target.quantity->dimension == v.dimension) {
+        y = v.si / target.quantity->factor;
+    } else {
+        // A to-expression of several readings ("m^3/s": the s of time or of arc) takes the
+        // one that agrees with the value's dimension, as a conversion by dimension would.
+        const DimensionalReading d = ReadConversion(table, v.dimension.text(), to, false);
+        if (!d.ok || d.from_scale) {
+            trace.failure([&] {
+                if (!target.quantity && target.reason.find("several readings") == std::string::npos)
+                    return target.reason;
+                return shown + " is " + v.dimension.text() + " and \"" + std::string(Trimmed(to)) + "\" is " +
+                       (target.quantity ? target.quantity->dimension.text() : std::string("of another dimension")) +
+                       ": different dimensions";
+            });
+            return {" 0", false};
+        }
+        y = v.si * d.factor;
+    }
+    if (!std::isfinite(y) || (y == 0 && v.si != 0)) {
+        trace.failure([] { return std::string("the result leaves the number range"); });
+        return {" 0", false};
+    }
+    trace.note("computed in coherent SI (" + v.dimension.text() + ")");
+    full = y;
+    return {NumberText(y), true};
 }
 
 // A result in several units: the value in the last one, split into the others.
@@ -383,6 +441,7 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
                 units_from = v.parts.back().unit;
                 read = v.number;
                 break;
+            case ValueReading::Kind::Quantity: return quantity_walk(table, v, value.text(), to, trace, full);
             case ValueReading::Kind::Number:
             case ValueReading::Kind::Partial: read = v.number; break;
             case ValueReading::Kind::NoNumber: break;
@@ -442,6 +501,7 @@ ConversionResult after_walk(const UnitTable& table, ConversionContext& ctx, Valu
             const ValueReading v = ReadValueText(value.text(), ctx.number_options(), &checks, from);
             switch (v.kind) {
                 case ValueReading::Kind::Refused:
+                case ValueReading::Kind::Quantity:
                 case ValueReading::Kind::NoNumber: return failed;
                 case ValueReading::Kind::WithUnits:
                     if (v.parts.size() > 1) {
@@ -551,6 +611,66 @@ std::optional<ConversionResult> radix_conversion(const UnitTable& table, const C
 
 }  // namespace
 
+namespace {
+
+UnitWord read_unit_word(const UnitTable& table, std::string_view name) {
+    UnitWord w;
+    const std::string_view written = Trimmed(name);
+    if (const char s = ScaleLetter(ToUpper(written))) {
+        if (s == 'C' || s == 'F')
+            w.scale = s;
+        else
+            w.quantity = Quantity{s == 'R' ? 5.0 / 9 : 1.0, Dimension::Of({{Base::Temperature, 1}})};
+        return w;
+    }
+    const std::string_view unit = UnitForName(written);
+    if (NamesScale(unit)) {
+        w.reason = "\"" + std::string(written) + "\" is a scale, and a scale takes no arithmetic";
+        w.scale_named = true;
+        return w;
+    }
+    ExpressionQuantity q = ReadExpression(table, unit);
+    if (q.quantity) {
+        w.quantity = q.quantity;
+        return w;
+    }
+    // A name of several readings that is one SI symbol as written is that symbol: "h" the
+    // hour (the henry is "H"), "L" the litre.
+    std::vector<Candidate> symbols;
+    SymbolReadings(unit, symbols);
+    if (symbols.size() == 1 && q.reason.find("several readings") != std::string::npos)
+        w.quantity = symbols.front().quantity;
+    else
+        w.reason = std::move(q.reason);
+    return w;
+}
+
+}  // namespace
+
+UnitWord ReadUnitWord(const UnitTable& table, std::string_view name) {
+    // Reading a name takes longer than the arithmetic: the readings of one table's
+    // revision are kept, a few hundred at most.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    struct Kept {
+        const UnitTable* table = nullptr;
+        std::uint64_t revision = 0;
+        std::unordered_map<std::string, UnitWord, Hash, std::equal_to<>> words;
+    };
+    thread_local Kept kept;
+    if (kept.table != &table || kept.revision != table.revision() || kept.words.size() >= 512) {
+        kept.words.clear();
+        kept.table = &table;
+        kept.revision = table.revision();
+    }
+    if (const auto it = kept.words.find(name); it != kept.words.end()) return it->second;
+    UnitWord w = read_unit_word(table, name);
+    kept.words.emplace(std::string(name), w);
+    return w;
+}
+
 Value WithPowerOfTen(Value value) {
     if (value.is_number()) return value;
     if (const std::optional<double> n = ReadValueNotation(value.text())) return *n;
@@ -606,8 +726,11 @@ ConversionResult ApplyDimensionalReading(Value value, const DimensionalReading& 
 }
 
 ValueReading Converter::ReadValue(std::string_view text, std::string_view from) {
-    // A number and nothing else needs no unit looked up.
-    if (const std::optional<double> plain = PlainValue(text, ctx_.number_options())) {
+    // A number and nothing else needs no unit looked up; a power of ten ("2.5x10^5") reads
+    // whole, as Convert reads it.
+    std::optional<double> plain = PlainValue(text, ctx_.number_options());
+    if (!plain && ctx_.category() != kNumberFormats) plain = ReadValueNotation(text);
+    if (plain) {
         ValueReading r;
         r.kind = ValueReading::Kind::Number;
         r.number = *plain;

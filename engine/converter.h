@@ -11,6 +11,7 @@
 #include "engine/scales.h"
 #include "engine/unit_table.h"
 #include "engine/value.h"
+#include "engine/value_text.h"
 
 namespace velmora::engine {
 
@@ -167,5 +168,10 @@ ConversionResult ApplyDimensionalReading(Value value, const DimensionalReading& 
 
 // A value text with a power of ten ("2.5x10^5") as its number; the value unchanged otherwise.
 Value WithPowerOfTen(Value value);
+
+// What a unit's name written in a value's arithmetic stands for: its size and dimension;
+// C and F (however written) a temperature on a scale; K and R a kelvin and a rankine,
+// whose zero is absolute; a scale such as dBm or AWG nothing, with the reason.
+UnitWord ReadUnitWord(const UnitTable& table, std::string_view name);
 
 }  // namespace velmora::engine

@@ -1,6 +1,7 @@
 #include "engine/unit_table.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <initializer_list>
 #include <stdexcept>
@@ -883,7 +884,12 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
 
 UnitTable::UnitTable() { InitUnitTable(); }
 
+namespace {
+std::atomic<std::uint64_t> revisions{0};
+}  // namespace
+
 void UnitTable::InitUnitTable() {
+    revision_ = ++revisions;
     for (auto& group : names_) group.fill(std::string{});
     for (auto& group : factors_) group.fill(0.0);
     index_.clear();
@@ -917,6 +923,7 @@ double UnitTable::factor(int group, int slot) const { return in_table(group, slo
 
 void UnitTable::set_unit(int group, int slot, std::string_view name, double factor) {
     if (!in_table(group, slot)) return;
+    revision_ = ++revisions;
     remove_from_index(group, slot);
     names_[group][slot] = ToUpper(name);
     factors_[group][slot] = factor;

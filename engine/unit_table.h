@@ -43,6 +43,10 @@ public:
     // Outside the groups and slots, nothing is written.
     void set_unit(int group, int slot, std::string_view name, double factor);
 
+    // A number no other content of any table had: it changes with every change of the
+    // table, so a reading kept for one revision is the table's reading.
+    std::uint64_t revision() const { return revision_; }
+
     // The pair search: the first group, in increasing number, holding both
     // upper-case names; nullopt when no group holds both. A currency is found by its
     // name and by its ISO 4217 code ("USD").
@@ -71,6 +75,7 @@ private:
     std::array<std::array<double, kSlotCount + 1>, kGroupCount + 1> factors_{};
     // Upper-case name -> its places, kept sorted by (group, slot): scan order.
     std::unordered_map<std::string, std::vector<Place>, Hash, std::equal_to<>> index_;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace velmora::engine

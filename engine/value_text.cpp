@@ -8,6 +8,7 @@
 #include "engine/number_text.h"
 #include "engine/temperature.h"
 #include "engine/text_match.h"
+#include "engine/value_expression.h"
 #include "engine/value_reading.h"
 
 namespace velmora::engine {
@@ -437,13 +438,11 @@ ValueReading units_reading(std::string_view text, const WrittenNumber& first, co
     if (units.parts.size() == 1) units.note = partial(text, first.value, first.used).note;
     return units;
 }
-}  // namespace
 
-ValueReading ReadValueText(std::string_view raw, const NumberOptions& o, const UnitChecks* checks,
-                           std::string_view from) {
-    const std::string_view text = Trimmed(raw);
+// The value as read without arithmetic: a number, a value with its units, or a leading number.
+ValueReading read_alone(std::string_view text, const NumberOptions& o, const UnitChecks* checks,
+                        std::string_view from) {
     ValueReading r;
-    if (text.empty()) return r;
     const WrittenNumber first = ReadWrittenNumber(text, o, true);
     if (first.kind == WrittenNumber::Kind::Refused) return refused_value(first.reason);
     if (first.kind == WrittenNumber::Kind::None) {
@@ -485,6 +484,44 @@ ValueReading ReadValueText(std::string_view raw, const NumberOptions& o, const U
     return units;
 }
 
+ValueReading computed_reading(const ComputedValue& c) {
+    if (c.kind == ComputedValue::Kind::Refused) return refused_value(c.reason);
+    ValueReading r;
+    r.computed = true;
+    r.number = c.value;
+    if (!c.units) {
+        r.kind = ValueReading::Kind::Number;
+        return r;
+    }
+    r.kind = ValueReading::Kind::Quantity;
+    r.si = c.value;
+    r.dimension = c.dimension;
+    r.scale = c.scale;
+    return r;
+}
+
+}  // namespace
+
+ValueReading ReadValueText(std::string_view raw, const NumberOptions& o, const UnitChecks* checks,
+                           std::string_view from) {
+    const std::string_view text = Trimmed(raw);
+    if (text.empty()) return {};
+    const UnitWordReader* words = checks && checks->unit_word ? &checks->unit_word : nullptr;
+    // A sign only arithmetic uses: the expression goes first. Otherwise the trade forms
+    // ("1-1/2", "4'-8 3/8\"", "5 ft 3 in") go first, and arithmetic reads what they leave.
+    const bool arithmetic = HasArithmeticSign(text);
+    if (arithmetic) {
+        const ComputedValue c = ComputeValue(text, o, words);
+        if (c.kind != ComputedValue::Kind::NotArithmetic) return computed_reading(c);
+    }
+    ValueReading alone = read_alone(text, o, checks, from);
+    if (!arithmetic && (alone.kind == ValueReading::Kind::Partial || alone.kind == ValueReading::Kind::NoNumber)) {
+        const ComputedValue c = ComputeValue(text, o, words);
+        if (c.kind != ComputedValue::Kind::NotArithmetic) return computed_reading(c);
+    }
+    return alone;
+}
+
 bool SameUnits(std::string_view a, std::string_view b) {
     const auto split = [](std::string_view t) {
         std::vector<std::string> names;
@@ -502,7 +539,8 @@ bool SameUnits(std::string_view a, std::string_view b) {
 std::string ValueNote(const ValueReading& r) {
     switch (r.kind) {
         case ValueReading::Kind::Number:
-        case ValueReading::Kind::WithUnits: return {};
+        case ValueReading::Kind::WithUnits:
+        case ValueReading::Kind::Quantity: return {};
         case ValueReading::Kind::Partial:
         case ValueReading::Kind::NoNumber:
         case ValueReading::Kind::Refused: return r.note;

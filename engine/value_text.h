@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/dimensions.h"
+
 namespace velmora::engine {
 
 struct NumberOptions {
@@ -42,11 +44,21 @@ WrittenNumber ReadWrittenNumber(std::string_view text, const NumberOptions& opti
 // as ReadWrittenNumber reads it; nullopt otherwise. The quick test for the usual value.
 std::optional<double> PlainValue(std::string_view text, const NumberOptions& options);
 
+// What a unit's name written in a value stands for, as the caller's table reads it.
+struct UnitWord {
+    std::optional<Quantity> quantity;  // its size in coherent SI and its dimension
+    char scale = 0;                    // 'C' or 'F': a temperature on a scale with an offset
+    std::string reason;                // neither: why not (unknown, a scale such as dBm)
+    bool scale_named = false;          // a scale such as dBm: known, but no arithmetic
+};
+using UnitWordReader = std::function<UnitWord(std::string_view name)>;
+
 // What a reading needs to know about units; the converter supplies it.
 struct UnitChecks {
     std::function<bool(std::string_view unit)> is_unit;  // the engine reads it
     // The amount converted from one unit to another; nullopt when they do not convert.
     std::function<std::optional<double>(double amount, std::string_view from, std::string_view to)> convert;
+    UnitWordReader unit_word;  // a name in arithmetic ("60 mph * 2 h"); none: numbers only
 };
 
 // One part of a value with units: "3 in" of "5 ft 3 in".
@@ -63,6 +75,7 @@ struct ValueReading {
         NoNumber,   // no number at the start (the empty text too): reads as 0, no result
         Refused,    // `note` gives the reason
         WithUnits,  // `parts`, in the order written
+        Quantity,   // arithmetic on quantities ("60 mph * 2 h"): `si`, `dimension`, `scale`
     };
     Kind kind = Kind::NoNumber;
     double number = 0;  // Number and Partial: the number; WithUnits: the sum in the last part's unit
@@ -71,6 +84,13 @@ struct ValueReading {
     // leading-number rule would say, for a from-unit that differs ("Read as 12.5 ("kg" ignored)").
     std::string note;
     bool clock = false;  // WithUnits written as a clock reads, "1:30:00"
+    // Number or Quantity computed from arithmetic ("150*1.5"): the text is an expression.
+    bool computed = false;
+    // Quantity: the amount in coherent SI and its dimension; for a temperature on a scale
+    // (`scale` 'C' or 'F'), the absolute temperature in kelvin.
+    double si = 0;
+    Dimension dimension;
+    char scale = 0;
 
     // WithUnits: the units as read, "ft;in"; empty otherwise.
     std::string units() const;

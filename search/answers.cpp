@@ -13,6 +13,7 @@
 #include "engine/number_text.h"
 #include "engine/result_format.h"
 #include "engine/text_match.h"
+#include "engine/value_expression.h"
 #include "engine/value_reading.h"
 #include "platform/std_file_system.h"
 #include "reference/currency_rates.h"
@@ -137,11 +138,14 @@ std::string Answerer::category_of(std::string_view from, std::string_view to) co
     return {};
 }
 
+// An empty from-unit stands for arithmetic on quantities ("60 mph * 2 h"), which carries its units.
 std::optional<Answer> Answerer::convert(std::string_view value, std::string_view from, std::string_view to) const {
-    if (!whole_value(value) || trim(from).empty() || trim(to).empty()) return std::nullopt;
+    const bool computed = trim(from).empty();
+    if ((!computed && !whole_value(value)) || trim(to).empty()) return std::nullopt;
     engine::FixedContext ctx;
     ctx.set_texts(std::string(value), std::string(from), std::string(to));
     engine::Converter conv(table_, ctx);
+    if (computed && conv.ReadValue(value, {}).kind != engine::ValueReading::Kind::Quantity) return std::nullopt;
     const engine::ConversionResult result = conv.Convert(value, from, to);
     if (!result.ok || ctx.message_count() > 0) return std::nullopt;
 
@@ -162,6 +166,7 @@ std::optional<Answer> Answerer::convert(std::string_view value, std::string_view
     record.to = a.to;
     record.raw = result.text;
     record.digits = result.digits;
+    if (computed) record.value_expression = value;
     a.copy_text = window::SpreadsheetNumber(record);
     // Read at a glance in a list: six significant digits; the sentence and the copy keep all.
     // A number format's digits are shown as they are.
@@ -242,6 +247,16 @@ std::vector<Answer> Answerer::answer(std::string_view query) const {
         if (words.size() < 2) return {};
         if (std::optional<Answer> a = define(join(words, 1, words.size()), true)) return {std::move(*a)};
         return {};
+    }
+
+    // Arithmetic on quantities: "60 mph * 2 h in km", "150 psi * 1.5 in bar"; the last
+    // separator splits, since "in" may be the inch of the value.
+    if (engine::HasArithmeticSign(query)) {
+        for (std::size_t k = words.size() - 1; k-- > 1;) {
+            const std::string word = engine::ToLower(words[k]);
+            if (std::find(std::begin(kSeparators), std::end(kSeparators), word) == std::end(kSeparators)) continue;
+            if (auto a = convert(join(words, 0, k), {}, join(words, k + 1, words.size()))) return {std::move(*a)};
+        }
     }
 
     if (auto split = split_value(words)) {

@@ -31,6 +31,9 @@ struct CalculationRecord {
     std::optional<double> value_number;
     std::string value_written;
     std::string value_refusal;
+    // Arithmetic ("150*1.5", "60 mph * 2 h"), as typed: the status shows it before its value
+    // (value_number) or, on quantities, for it.
+    std::string value_expression;
     // The result in several units or inch fractions ("5 ft 8.8976 in"), empty when none.
     std::string written;
     bool decimal_comma = false;  // results and copies use the comma

@@ -102,7 +102,10 @@ void Form2::Command1_Click() {
 
     // A true zero of the direct conversion is a result; only a failure, which
     // also writes zero, goes on to the chains and the derived paths.
-    if (!direct_ok && LeadingNumber(Text3.text()) == 0) {
+    // Arithmetic on quantities ("60 mph * 2 h") carries its units: the chains and paths, which
+    // read the value in the from-unit, have nothing to add to its conversion.
+    const bool quantity = !record_.value_expression.empty() && !record_.value_number;
+    if (!direct_ok && LeadingNumber(Text3.text()) == 0 && !quantity) {
         const std::string category = Combo5.text();
         const std::string value = Text1.text();
         const std::string from = Text2.text();
@@ -138,7 +141,7 @@ void Form2::Command1_Click() {
     // A value on a scale, the last road before the error.
     const std::string earlier_scale_caption = std::move(scale_caption_);
     scale_caption_.clear();
-    if (!last_result_ok_ && LeadingNumber(Text3.text()) == 0 && Combo5.text() != reference::kNumberFormats)
+    if (!last_result_ok_ && LeadingNumber(Text3.text()) == 0 && Combo5.text() != reference::kNumberFormats && !quantity)
         scale_path();
     // An earlier scale's basis or refusal says nothing of these inputs.
     if (!earlier_scale_caption.empty() && scale_caption_.empty() && Label1.caption() == earlier_scale_caption) {

@@ -1,5 +1,6 @@
 // Values written with their units in the value box, the number format and inch
 // fractions: the window's side of reading values as people write them.
+#include "engine/text_match.h"
 #include "engine/unit_list.h"
 #include "engine/value_text.h"
 #include "reference/compared_texts.h"
@@ -37,7 +38,11 @@ void Form2::record_value_reading(const engine::ConversionResult& direct) {
             else
                 record_.value_number = r.parts.front().amount;
             break;
+        case engine::ValueReading::Kind::Quantity: record_.value_expression = engine::Trimmed(Text1.text()); break;
         case engine::ValueReading::Kind::Number:
+            if (r.computed) record_.value_expression = engine::Trimmed(Text1.text());
+            record_.value_number = r.number;
+            break;
         case engine::ValueReading::Kind::Partial: record_.value_number = r.number; break;
         case engine::ValueReading::Kind::Refused: record_.value_refusal = r.note; break;
         case engine::ValueReading::Kind::NoNumber: break;

@@ -123,6 +123,14 @@ std::string FailureSentence(const CalculationRecord& r, const engine::UnitTable&
     if (!r.message.empty()) return "No result: " + r.message;
     if (!r.value_refusal.empty()) return "No result: " + r.value_refusal;
     if (to.empty()) return "No result: there is no unit to convert to";
+    // Arithmetic on quantities carries its own units: the reason is its own, not the from-unit's.
+    if (!r.value_expression.empty() && !r.value_number) {
+        engine::FixedContext context(r.category);
+        engine::Converter converter(table, context);
+        engine::Explanation e;
+        converter.Convert(r.value, r.from, r.to, &e);
+        if (!e.failures.empty()) return "No result: " + e.failures.front();
+    }
     if (from.empty()) return "No result: there is no unit to convert from";
     std::string s = "No conversion from \"" + from + "\" to \"" + to + "\"";
     // A derived path ran, but the units themselves tell why: a name not known, or two
@@ -158,9 +166,14 @@ std::string ResultSentence(const CalculationRecord& r, const reference::SharedVa
     if (number_formats(r))
         return quantity(engine::Trimmed(r.value), r.from) + " = " + quantity(engine::Trimmed(r.raw), r.to);
     const engine::NumberOptions o{r.decimal_comma};
-    const std::string value = !r.value_written.empty()
-                                  ? r.value_written
-                                  : quantity(full(r.value_number.value_or(engine::LeadingNumber(r.value))), r.from);
+    std::string value = engine::WithDecimalSeparator(
+        !r.value_written.empty() ? r.value_written
+                                 : quantity(full(r.value_number.value_or(engine::LeadingNumber(r.value))), r.from),
+        o);
+    // "150×1.5 psi = 225 psi = 1551.32 kPa": the expression as typed, then its value; arithmetic
+    // on quantities carries its own units ("60 mph * 2 h = 193.12128 km").
+    if (!r.value_expression.empty())
+        value = r.value_number ? quantity(r.value_expression, r.from) + " = " + value : r.value_expression;
     // "7.5 mm ≈ 19/64 in (+0.0016 in)": a rounded fraction is no equality.
     constexpr std::string_view kAbout = "\u2248 ";
     std::string result = r.written.empty() ? quantity(full(engine::LeadingNumber(r.raw)), r.to) : r.written;
@@ -169,8 +182,8 @@ std::string ResultSentence(const CalculationRecord& r, const reference::SharedVa
         result.erase(0, kAbout.size());
         sign = " \u2248 ";
     }
-    return engine::WithDecimalSeparator(value, o) + sign + engine::WithDecimalSeparator(result, o) +
-           parameter_clause(r, shared) + (r.reciprocal ? " (reciprocal conversion)" : "");
+    return value + sign + engine::WithDecimalSeparator(result, o) + parameter_clause(r, shared) +
+           (r.reciprocal ? " (reciprocal conversion)" : "");
 }
 
 std::string StatusSentence(const CalculationRecord& r, const engine::UnitTable& table,

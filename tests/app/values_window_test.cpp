@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -26,6 +27,7 @@ private slots:
     void units_in_the_value_box_take_the_from_boxs_place();
     void a_list_of_units_and_inch_fractions_show_in_the_status_line();
     void the_decimal_comma_is_a_choice_of_the_view_menu();
+    void arithmetic_in_the_value_box_in_both_layouts();
 
 private:
     QAction* action(const char* name) { return fx_->main()->findChild<QAction*>(QString::fromUtf8(name)); }
@@ -36,6 +38,11 @@ private:
         TypeInto(fx_->find<QLineEdit>("Text2"), from);
         TypeInto(fx_->find<QLineEdit>("Text4"), to);
         QTest::keyClick(fx_->find<QLineEdit>("Text4"), Qt::Key_Return);
+    }
+    void type_into_combo(QComboBox* combo, const QString& text) {
+        combo->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(combo->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(combo->lineEdit(), text);
     }
     // The value alone, then Enter: the units stay as they are.
     void enter_value(const QString& value) {
@@ -139,6 +146,41 @@ void ValuesWindowTest::the_decimal_comma_is_a_choice_of_the_view_menu() {
     enter_value("2,5");
     QCOMPARE(status_line(),
              QStringLiteral("No result: 2,5: write 2.5, or choose the decimal comma (View > Number format)"));
+}
+
+// (12 + 3) / 4 = 3.75 in = 3.75 x 25.4 mm = 95.25 mm. 60 mph x 2 h = 120 miles = 120 x 1.609344 km
+// = 193.12128 km. 2 x 4 in = 8 in = 203.2 mm. 1 1/2 x 2 = 3 m = 3000 mm.
+void ValuesWindowTest::arithmetic_in_the_value_box_in_both_layouts() {
+    convert("(12+3)/4", "in", "mm");
+    QCOMPARE(Trimmed(result()), QStringLiteral("95.250"));
+    QCOMPARE(status_line(), QStringLiteral("(12+3)/4 in = 3.75 in = 95.25 mm"));
+
+    // Quantities carry their units: the from box is not used and keeps what it holds.
+    convert("60 mph * 2 h", "m", "km");
+    QCOMPARE(Trimmed(result()), QStringLiteral("193.121"));
+    QCOMPARE(status_line(), QStringLiteral("60 mph * 2 h = 193.12128 km"));
+    QCOMPARE(fx_->find<QLineEdit>("Text2")->text(), QStringLiteral("m"));
+
+    enter_value("150*");
+    QCOMPARE(result(), QStringLiteral("no result"));
+    QCOMPARE(status_line(), QStringLiteral("No result: 150*: the expression is unfinished"));
+
+    // The compact layout's value box reads the same.
+    QTest::keyClick(fx_->main(), Qt::Key_F2);
+    QVERIFY(fx_->form().compact_layout());
+    type_into_combo(fx_->find<QComboBox>("Combo8"), "mm");
+    auto* value = fx_->find<QLineEdit>("Text5");
+    TypeInto(value, "2 * 4 in");
+    QTest::keyClick(value, Qt::Key_Return);
+    auto* text6 = fx_->find<QPlainTextEdit>("Text6");
+    QCOMPARE(Trimmed(text6->toPlainText()), QStringLiteral("203.200"));
+    QCOMPARE(status_line(), QStringLiteral("2 * 4 in = 203.2 mm"));
+
+    type_into_combo(fx_->find<QComboBox>("Combo7"), "m");
+    TypeInto(value, "1 1/2 * 2");
+    QTest::keyClick(value, Qt::Key_Return);
+    QCOMPARE(Trimmed(text6->toPlainText()), QStringLiteral("3000.000"));
+    QCOMPARE(status_line(), QStringLiteral("1 1/2 * 2 m = 3 m = 3000 mm"));
 }
 
 }  // namespace velmora::test

@@ -94,6 +94,33 @@ TEST(Answers, TheSentenceReadsAsTheStatusLineWritesIt) {
     EXPECT_EQ(inch[0].copy_text, "0.0833333333333333");
 }
 
+// 60 mph x 2 h = 120 miles; 150 psi x 1.5 = 225 psi; a bar is 1E5 Pa.
+TEST(Answers, ArithmeticOnQuantitiesConvertsToTheUnitAfterTheLastSeparator) {
+    const std::vector<Answer> miles = answerer().answer("60 mph * 2 h in km");
+    ASSERT_EQ(miles.size(), 1u);
+    EXPECT_EQ(miles[0].value, "60 mph * 2 h");
+    EXPECT_EQ(miles[0].from, "");
+    EXPECT_EQ(miles[0].to, "km");
+    EXPECT_NEAR(number(miles[0]), 120 * kMile / 1000, 120 * kMile / 1000 * 1e-12);
+    EXPECT_EQ(miles[0].name, "193.121 km");
+    EXPECT_EQ(miles[0].description, "60 mph * 2 h = 193.12128 km, Length");
+
+    const std::vector<Answer> psi = answerer().answer("150 psi * 1.5 in bar");
+    ASSERT_EQ(psi.size(), 1u);
+    EXPECT_NEAR(number(psi[0]), 225 * kPsi / 1e5, 225 * kPsi / 1e5 * 1e-12);
+    // "in" the inch before "to" the word.
+    const std::vector<Answer> inch = answerer().answer("2 * 4 in to mm");
+    ASSERT_EQ(inch.size(), 1u);
+    EXPECT_NEAR(number(inch[0]), 8 * kInch * 1000, 1e-9);
+    // The id gives the same answer again.
+    const std::optional<Answer> again = answerer().resolve(miles[0].id);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->copy_text, miles[0].copy_text);
+    // Arithmetic that is refused answers nothing.
+    EXPECT_TRUE(answerer().answer("60 mph * 2 h in kg").empty());
+    EXPECT_TRUE(answerer().answer("2 m + 3 kg in m").empty());
+}
+
 TEST(Answers, AValueAndAUnitOfferTheFirstReadableTargetsOfItsCategory) {
     // Pa would read 1034213.6: too long to take in at a glance.
     const std::vector<Answer> psi = answerer().answer("150 psi");
