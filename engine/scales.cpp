@@ -27,19 +27,19 @@ constexpr double kWater60F = 999.016;                                       // k
 constexpr double kWater20C = 997.17;                                        // kg/m^3, apparent, the Brix table's water
 
 // The quantities scales stand for, each with its coherent SI unit.
-enum class Quantity { Diameter, Power, Voltage, Ratio, Density, Kinematic, Pressure, Amount, AmountFlow };
+enum class ScaleQuantity { Diameter, Power, Voltage, Ratio, Density, Kinematic, Pressure, Amount, AmountFlow };
 
-const char* quantity_name(Quantity q) {
+const char* quantity_name(ScaleQuantity q) {
     switch (q) {
-        case Quantity::Diameter: return "a diameter or cross-section";
-        case Quantity::Power: return "a power";
-        case Quantity::Voltage: return "a voltage";
-        case Quantity::Ratio: return "a ratio";
-        case Quantity::Density: return "a density";
-        case Quantity::Kinematic: return "a kinematic viscosity";
-        case Quantity::Pressure: return "a pressure";
-        case Quantity::Amount: return "a standard gas volume";
-        case Quantity::AmountFlow: return "a standard gas flow";
+        case ScaleQuantity::Diameter: return "a diameter or cross-section";
+        case ScaleQuantity::Power: return "a power";
+        case ScaleQuantity::Voltage: return "a voltage";
+        case ScaleQuantity::Ratio: return "a ratio";
+        case ScaleQuantity::Density: return "a density";
+        case ScaleQuantity::Kinematic: return "a kinematic viscosity";
+        case ScaleQuantity::Pressure: return "a pressure";
+        case ScaleQuantity::Amount: return "a standard gas volume";
+        case ScaleQuantity::AmountFlow: return "a standard gas flow";
     }
     return "";
 }
@@ -155,7 +155,7 @@ enum class Kind {
 
 struct Scale {
     Kind kind;
-    Quantity quantity;
+    ScaleQuantity quantity;
     double unit = 1;       // gauge and absolute pressures: Pa per unit
     double moles = 0;      // standard volumes: moles in one unit
     double seconds = 1;    // standard flows: the time unit in seconds
@@ -242,55 +242,55 @@ constexpr std::array kPressures{
 struct NamedScale {
     std::string_view key;
     Kind kind;
-    Quantity quantity;
+    ScaleQuantity quantity;
     const char* name;
 };
 constexpr std::array kNamedScales{
-    NamedScale{"AWG", Kind::Awg, Quantity::Diameter, "AWG"},
-    NamedScale{"SWG", Kind::Swg, Quantity::Diameter, "SWG"},
-    NamedScale{"DBM", Kind::DbM, Quantity::Power, "dBm"},
-    NamedScale{"DBW", Kind::DbW, Quantity::Power, "dBW"},
-    NamedScale{"DBV", Kind::DbV, Quantity::Voltage, "dBV"},
-    NamedScale{"DBU", Kind::DbU, Quantity::Voltage, "dBu"},
-    NamedScale{"DBMV", Kind::DbMv, Quantity::Voltage, "dBmV"},
-    NamedScale{"DBUV", Kind::DbUv, Quantity::Voltage, "dBµV"},
-    NamedScale{"DB", Kind::Db, Quantity::Ratio, "dB"},
-    NamedScale{"DECIBEL", Kind::Db, Quantity::Ratio, "dB"},
-    NamedScale{"DECIBELS", Kind::Db, Quantity::Ratio, "dB"},
-    NamedScale{"NP", Kind::Np, Quantity::Ratio, "Np"},
-    NamedScale{"NEPER", Kind::Np, Quantity::Ratio, "Np"},
-    NamedScale{"NEPERS", Kind::Np, Quantity::Ratio, "Np"},
-    NamedScale{"POWERRATIO", Kind::PowerRatio, Quantity::Ratio, "power ratio"},
-    NamedScale{"RATIO,POWER", Kind::PowerRatio, Quantity::Ratio, "power ratio"},
-    NamedScale{"FIELDRATIO", Kind::FieldRatio, Quantity::Ratio, "field ratio"},
-    NamedScale{"AMPLITUDERATIO", Kind::FieldRatio, Quantity::Ratio, "field ratio"},
-    NamedScale{"RATIO,FIELD", Kind::FieldRatio, Quantity::Ratio, "field ratio"},
-    NamedScale{"SG", Kind::Sg, Quantity::Density, "SG 60/60 °F"},
-    NamedScale{"SG60/60", Kind::Sg, Quantity::Density, "SG 60/60 °F"},
-    NamedScale{"SG60/60F", Kind::Sg, Quantity::Density, "SG 60/60 °F"},
-    NamedScale{"SPECIFICGRAVITY", Kind::Sg, Quantity::Density, "SG 60/60 °F"},
-    NamedScale{"SG20/20", Kind::Sg20, Quantity::Density, "SG 20/20 °C"},
-    NamedScale{"SG20/20C", Kind::Sg20, Quantity::Density, "SG 20/20 °C"},
-    NamedScale{"API", Kind::Api, Quantity::Density, "°API"},
-    NamedScale{"DEGAPI", Kind::Api, Quantity::Density, "°API"},
-    NamedScale{"APIGRAVITY", Kind::Api, Quantity::Density, "°API"},
+    NamedScale{"AWG", Kind::Awg, ScaleQuantity::Diameter, "AWG"},
+    NamedScale{"SWG", Kind::Swg, ScaleQuantity::Diameter, "SWG"},
+    NamedScale{"DBM", Kind::DbM, ScaleQuantity::Power, "dBm"},
+    NamedScale{"DBW", Kind::DbW, ScaleQuantity::Power, "dBW"},
+    NamedScale{"DBV", Kind::DbV, ScaleQuantity::Voltage, "dBV"},
+    NamedScale{"DBU", Kind::DbU, ScaleQuantity::Voltage, "dBu"},
+    NamedScale{"DBMV", Kind::DbMv, ScaleQuantity::Voltage, "dBmV"},
+    NamedScale{"DBUV", Kind::DbUv, ScaleQuantity::Voltage, "dBµV"},
+    NamedScale{"DB", Kind::Db, ScaleQuantity::Ratio, "dB"},
+    NamedScale{"DECIBEL", Kind::Db, ScaleQuantity::Ratio, "dB"},
+    NamedScale{"DECIBELS", Kind::Db, ScaleQuantity::Ratio, "dB"},
+    NamedScale{"NP", Kind::Np, ScaleQuantity::Ratio, "Np"},
+    NamedScale{"NEPER", Kind::Np, ScaleQuantity::Ratio, "Np"},
+    NamedScale{"NEPERS", Kind::Np, ScaleQuantity::Ratio, "Np"},
+    NamedScale{"POWERRATIO", Kind::PowerRatio, ScaleQuantity::Ratio, "power ratio"},
+    NamedScale{"RATIO,POWER", Kind::PowerRatio, ScaleQuantity::Ratio, "power ratio"},
+    NamedScale{"FIELDRATIO", Kind::FieldRatio, ScaleQuantity::Ratio, "field ratio"},
+    NamedScale{"AMPLITUDERATIO", Kind::FieldRatio, ScaleQuantity::Ratio, "field ratio"},
+    NamedScale{"RATIO,FIELD", Kind::FieldRatio, ScaleQuantity::Ratio, "field ratio"},
+    NamedScale{"SG", Kind::Sg, ScaleQuantity::Density, "SG 60/60 °F"},
+    NamedScale{"SG60/60", Kind::Sg, ScaleQuantity::Density, "SG 60/60 °F"},
+    NamedScale{"SG60/60F", Kind::Sg, ScaleQuantity::Density, "SG 60/60 °F"},
+    NamedScale{"SPECIFICGRAVITY", Kind::Sg, ScaleQuantity::Density, "SG 60/60 °F"},
+    NamedScale{"SG20/20", Kind::Sg20, ScaleQuantity::Density, "SG 20/20 °C"},
+    NamedScale{"SG20/20C", Kind::Sg20, ScaleQuantity::Density, "SG 20/20 °C"},
+    NamedScale{"API", Kind::Api, ScaleQuantity::Density, "°API"},
+    NamedScale{"DEGAPI", Kind::Api, ScaleQuantity::Density, "°API"},
+    NamedScale{"APIGRAVITY", Kind::Api, ScaleQuantity::Density, "°API"},
     // °Bé alone is the scale for liquids heavier than water, as acids and brines are given.
-    NamedScale{"BE", Kind::BaumeHeavy, Quantity::Density, "°Bé heavy"},
-    NamedScale{"BAUME", Kind::BaumeHeavy, Quantity::Density, "°Bé heavy"},
-    NamedScale{"BAUMEHEAVY", Kind::BaumeHeavy, Quantity::Density, "°Bé heavy"},
-    NamedScale{"BEHEAVY", Kind::BaumeHeavy, Quantity::Density, "°Bé heavy"},
-    NamedScale{"BAUME,HEAVY", Kind::BaumeHeavy, Quantity::Density, "°Bé heavy"},
-    NamedScale{"BAUMELIGHT", Kind::BaumeLight, Quantity::Density, "°Bé light"},
-    NamedScale{"BELIGHT", Kind::BaumeLight, Quantity::Density, "°Bé light"},
-    NamedScale{"BAUME,LIGHT", Kind::BaumeLight, Quantity::Density, "°Bé light"},
-    NamedScale{"TWADDELL", Kind::Twaddell, Quantity::Density, "°Tw"},
-    NamedScale{"TW", Kind::Twaddell, Quantity::Density, "°Tw"},
-    NamedScale{"BRIX", Kind::Brix, Quantity::Density, "°Bx"},
-    NamedScale{"BX", Kind::Brix, Quantity::Density, "°Bx"},
-    NamedScale{"SUS", Kind::Sus, Quantity::Kinematic, "SUS"},
-    NamedScale{"SSU", Kind::Sus, Quantity::Kinematic, "SUS"},
-    NamedScale{"SFS", Kind::Sfs, Quantity::Kinematic, "SFS"},
-    NamedScale{"SSF", Kind::Sfs, Quantity::Kinematic, "SFS"},
+    NamedScale{"BE", Kind::BaumeHeavy, ScaleQuantity::Density, "°Bé heavy"},
+    NamedScale{"BAUME", Kind::BaumeHeavy, ScaleQuantity::Density, "°Bé heavy"},
+    NamedScale{"BAUMEHEAVY", Kind::BaumeHeavy, ScaleQuantity::Density, "°Bé heavy"},
+    NamedScale{"BEHEAVY", Kind::BaumeHeavy, ScaleQuantity::Density, "°Bé heavy"},
+    NamedScale{"BAUME,HEAVY", Kind::BaumeHeavy, ScaleQuantity::Density, "°Bé heavy"},
+    NamedScale{"BAUMELIGHT", Kind::BaumeLight, ScaleQuantity::Density, "°Bé light"},
+    NamedScale{"BELIGHT", Kind::BaumeLight, ScaleQuantity::Density, "°Bé light"},
+    NamedScale{"BAUME,LIGHT", Kind::BaumeLight, ScaleQuantity::Density, "°Bé light"},
+    NamedScale{"TWADDELL", Kind::Twaddell, ScaleQuantity::Density, "°Tw"},
+    NamedScale{"TW", Kind::Twaddell, ScaleQuantity::Density, "°Tw"},
+    NamedScale{"BRIX", Kind::Brix, ScaleQuantity::Density, "°Bx"},
+    NamedScale{"BX", Kind::Brix, ScaleQuantity::Density, "°Bx"},
+    NamedScale{"SUS", Kind::Sus, ScaleQuantity::Kinematic, "SUS"},
+    NamedScale{"SSU", Kind::Sus, ScaleQuantity::Kinematic, "SUS"},
+    NamedScale{"SFS", Kind::Sfs, ScaleQuantity::Kinematic, "SFS"},
+    NamedScale{"SSF", Kind::Sfs, ScaleQuantity::Kinematic, "SFS"},
 };
 
 // The text as scale names are compared: upper case, without blanks, degree signs and
@@ -353,27 +353,27 @@ std::optional<Scale> find_scale(Converter& conv, std::string_view expression, st
         if (!rest.empty() && !gauge) return std::nullopt;
         if (gauge) *gauge = rest;
         const bool awg = wire[0] == 'A';
-        return Scale{awg ? Kind::Awg : Kind::Swg, Quantity::Diameter, 1, 0, 1, awg ? "AWG" : "SWG"};
+        return Scale{awg ? Kind::Awg : Kind::Swg, ScaleQuantity::Diameter, 1, 0, 1, awg ? "AWG" : "SWG"};
     }
     for (const NamedScale& s : kNamedScales)
         if (key == s.key) return Scale{s.kind, s.quantity, 1, 0, 1, s.name, key == "SG" || key == "SPECIFICGRAVITY"};
     const std::string pressure = pressure_key(key);
     for (const NamedPressure& p : kPressures)
         if (pressure == p.key)
-            return Scale{p.gauge ? Kind::Gauge : Kind::Absolute, Quantity::Pressure, p.pascal, 0, 1, p.name};
+            return Scale{p.gauge ? Kind::Gauge : Kind::Absolute, ScaleQuantity::Pressure, p.pascal, 0, 1, p.name};
     for (const NamedFlow& f : kStdFlows)
-        if (key == f.key) return Scale{Kind::StdFlow, Quantity::AmountFlow, 1, f.moles, f.seconds, f.name};
+        if (key == f.key) return Scale{Kind::StdFlow, ScaleQuantity::AmountFlow, 1, f.moles, f.seconds, f.name};
     const std::size_t slash = key.find('/');
     const std::string_view volume = std::string_view(key).substr(0, slash);
     for (const NamedVolume& v : kStdVolumes) {
         if (volume != v.key) continue;
-        if (slash == std::string::npos) return Scale{Kind::StdVolume, Quantity::Amount, 1, v.moles, 1, v.name};
+        if (slash == std::string::npos) return Scale{Kind::StdVolume, ScaleQuantity::Amount, 1, v.moles, 1, v.name};
         // A standard volume over any time unit the table knows: Nm^3/h, SCF/min.
         const std::string_view raw = expression.substr(expression.find('/') + 1);
         const std::optional<double> s = seconds_of(conv, raw);
         if (!s) return std::nullopt;
         std::string name = std::string(v.name) + "/" + std::string(raw);
-        return Scale{Kind::StdFlow, Quantity::AmountFlow, 1, v.moles, *s, std::move(name)};
+        return Scale{Kind::StdFlow, ScaleQuantity::AmountFlow, 1, v.moles, *s, std::move(name)};
     }
     return std::nullopt;
 }
@@ -641,7 +641,7 @@ double from_stokes(double st, const ScaleSettings&) { return st * 1E-04; }
 double to_mass(double n, const ScaleSettings& s) { return n * s.gas_molar_mass; }
 double from_mass(double m, const ScaleSettings& s) { return m / s.gas_molar_mass; }
 
-std::span<const Leg> legs(Quantity q) {
+std::span<const Leg> legs(ScaleQuantity q) {
     // m^2 reads the area units built on the metre; M2, the area group's base, reaches the
     // named ones (kcmil, circular mils, acres).
     static const Leg diameter[] = {{"m", same, same}, {"m^2", to_area, from_area}, {"m2", to_area, from_area}};
@@ -654,24 +654,24 @@ std::span<const Leg> legs(Quantity q) {
     static const Leg amount[] = {{"mol", same, same}, {"kg", to_mass, from_mass, true}};
     static const Leg flow[] = {{"mol/s", same, same}, {"kg/s", to_mass, from_mass, true}};
     switch (q) {
-        case Quantity::Diameter: return diameter;
-        case Quantity::Power: return power;
-        case Quantity::Voltage: return voltage;
-        case Quantity::Ratio: return {};
-        case Quantity::Density: return density;
-        case Quantity::Kinematic: return kinematic;
-        case Quantity::Pressure: return pressure;
-        case Quantity::Amount: return amount;
-        case Quantity::AmountFlow: return flow;
+        case ScaleQuantity::Diameter: return diameter;
+        case ScaleQuantity::Power: return power;
+        case ScaleQuantity::Voltage: return voltage;
+        case ScaleQuantity::Ratio: return {};
+        case ScaleQuantity::Density: return density;
+        case ScaleQuantity::Kinematic: return kinematic;
+        case ScaleQuantity::Pressure: return pressure;
+        case ScaleQuantity::Amount: return amount;
+        case ScaleQuantity::AmountFlow: return flow;
     }
     return {};
 }
 
 // A power or voltage written with an SI prefix symbol, read by case ("mW" the milliwatt,
 // "MW" the megawatt), as the prefix words the grammar knows.
-std::string prefixed_symbol(std::string_view unit, Quantity q) {
-    if (q != Quantity::Power && q != Quantity::Voltage) return std::string(unit);
-    const char base = q == Quantity::Power ? 'W' : 'V';
+std::string prefixed_symbol(std::string_view unit, ScaleQuantity q) {
+    if (q != ScaleQuantity::Power && q != ScaleQuantity::Voltage) return std::string(unit);
+    const char base = q == ScaleQuantity::Power ? 'W' : 'V';
     if (unit.size() < 2 || unit.back() != base) return std::string(unit);
     const std::string_view prefix = unit.substr(0, unit.size() - 1);
     static constexpr std::pair<std::string_view, std::string_view> kSymbols[] = {
@@ -696,7 +696,7 @@ ConversionResult leg_convert(Converter& conv, double x, std::string_view from, s
     return walk ? conv.Convert(x, from, to) : conv.ConvertByDimensionOnly(x, from, to);
 }
 
-LegValue unit_to_si(Converter& conv, double x, std::string_view unit, Quantity q, const ScaleSettings& settings) {
+LegValue unit_to_si(Converter& conv, double x, std::string_view unit, ScaleQuantity q, const ScaleSettings& settings) {
     LegValue out;
     const std::string u = prefixed_symbol(unit, q);
     for (const bool walk : {true, false})
@@ -715,7 +715,8 @@ LegValue unit_to_si(Converter& conv, double x, std::string_view unit, Quantity q
     return out;
 }
 
-LegValue si_to_unit(Converter& conv, double q_si, std::string_view unit, Quantity q, const ScaleSettings& settings) {
+LegValue si_to_unit(Converter& conv, double q_si, std::string_view unit, ScaleQuantity q,
+                    const ScaleSettings& settings) {
     LegValue out;
     const std::string u = prefixed_symbol(unit, q);
     for (const bool walk : {true, false})
@@ -736,7 +737,7 @@ LegValue si_to_unit(Converter& conv, double q_si, std::string_view unit, Quantit
 std::string no_leg_reason(const Scale& s, std::string_view unit, bool gas_missing) {
     if (gas_missing)
         return "a standard gas volume converts to a mass with a gas: pick one in the density prompt (--gas)";
-    if (s.quantity == Quantity::Ratio)
+    if (s.quantity == ScaleQuantity::Ratio)
         return "say which ratio: \"power ratio\" (10^(dB/10)) or \"field ratio\" (10^(dB/20))";
     return "\"" + std::string(unit) + "\" is no unit of " + quantity_name(s.quantity) + ", which " + s.name + " is";
 }
@@ -748,10 +749,12 @@ std::string join(std::string a, const std::string& b) {
 }
 
 // A power and a voltage meet in a resistance: P = V^2 / R.
-bool is_level(Quantity q) { return q == Quantity::Power || q == Quantity::Voltage; }
-Quantity other_level(Quantity q) { return q == Quantity::Power ? Quantity::Voltage : Quantity::Power; }
-double across_impedance(Quantity from, double si, double ohms) {
-    return from == Quantity::Power ? std::sqrt(si * ohms) : si * si / ohms;
+bool is_level(ScaleQuantity q) { return q == ScaleQuantity::Power || q == ScaleQuantity::Voltage; }
+ScaleQuantity other_level(ScaleQuantity q) {
+    return q == ScaleQuantity::Power ? ScaleQuantity::Voltage : ScaleQuantity::Power;
+}
+double across_impedance(ScaleQuantity from, double si, double ohms) {
+    return from == ScaleQuantity::Power ? std::sqrt(si * ohms) : si * si / ohms;
 }
 std::string impedance_missing(const std::string& from, const std::string& to) {
     return from + " and " + to + ": a power and a voltage meet only through an impedance (the prompt, --impedance)";
@@ -883,7 +886,7 @@ std::optional<ScaleConversion> ConvertScale(Converter& conv, std::string_view va
     } else {
         LegValue v = unit_to_si(conv, x, from, b->quantity, settings);
         if (!v.value && levels) {
-            const Quantity other = other_level(b->quantity);
+            const ScaleQuantity other = other_level(b->quantity);
             if (const LegValue w = unit_to_si(conv, x, from, other, settings); w.value && *w.value > 0) {
                 v.value = across_impedance(other, *w.value, settings.impedance);
                 through_impedance = true;
@@ -929,7 +932,7 @@ std::optional<ScaleConversion> ConvertScale(Converter& conv, std::string_view va
     } else {
         LegValue v = si_to_unit(conv, q, to, a->quantity, settings);
         if (!v.value && levels && q > 0) {
-            const Quantity other = other_level(a->quantity);
+            const ScaleQuantity other = other_level(a->quantity);
             v = si_to_unit(conv, across_impedance(a->quantity, q, settings.impedance), to, other, settings);
             through_impedance = v.value.has_value();
         }
@@ -952,7 +955,7 @@ std::optional<ScaleConversion> ConvertAcross(Converter& conv, double value, std:
     ScaleConversion out;
     bool gas_missing = false;
     // A diameter and a cross-section of the same round wire; an amount of gas and its mass.
-    for (Quantity q : {Quantity::Diameter, Quantity::Amount, Quantity::AmountFlow}) {
+    for (ScaleQuantity q : {ScaleQuantity::Diameter, ScaleQuantity::Amount, ScaleQuantity::AmountFlow}) {
         const LegValue f = unit_to_si(conv, value, from, q, settings);
         gas_missing = gas_missing || f.gas_missing;
         if (!f.value) continue;
@@ -961,7 +964,7 @@ std::optional<ScaleConversion> ConvertAcross(Converter& conv, double value, std:
         if (!t.value || !std::isfinite(*t.value)) continue;
         out.ok = true;
         out.value = *t.value;
-        if (q == Quantity::Diameter) {
+        if (q == ScaleQuantity::Diameter) {
             out.note = "round wire: area = π/4 d^2";
         } else {
             out.note = "mass with " + settings.gas;
@@ -973,7 +976,7 @@ std::optional<ScaleConversion> ConvertAcross(Converter& conv, double value, std:
         return out;
     }
     if (settings.impedance <= 0) return std::nullopt;
-    for (Quantity q : {Quantity::Power, Quantity::Voltage}) {
+    for (ScaleQuantity q : {ScaleQuantity::Power, ScaleQuantity::Voltage}) {
         const LegValue f = unit_to_si(conv, value, from, q, settings);
         if (!f.value || !(*f.value > 0)) continue;
         const LegValue t =
