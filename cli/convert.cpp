@@ -17,6 +17,7 @@
 #include "engine/explain.h"
 #include "engine/notation.h"
 #include "engine/number_text.h"
+#include "engine/scales.h"
 #include "engine/text_match.h"
 #include "engine/unit_list.h"
 #include "engine/unit_table.h"
@@ -104,13 +105,15 @@ bool carries_units(const engine::ValueReading& r) {
 }
 
 // VALUE<TAB>TO where VALUE carries its units: FROM is empty, and the conversion takes
-// the value's own units.
+// the value's own units. A value on a scale ("4/0 AWG", "35 API") gives its scale as FROM.
 std::optional<BatchLine> SplitUnitsLine(std::string_view l, engine::Converter& conv) {
     const std::size_t t1 = l.find('\t');
     if (t1 == std::string_view::npos) return std::nullopt;
     const std::string_view value = l.substr(0, t1);
-    if (!carries_units(conv.ReadValue(value, {}))) return std::nullopt;
-    return BatchLine{value, {}, l.substr(t1 + 1)};
+    if (carries_units(conv.ReadValue(value, {}))) return BatchLine{value, {}, l.substr(t1 + 1)};
+    if (const auto scale = engine::SplitScaleValue(value))
+        return BatchLine{scale->value, scale->scale, l.substr(t1 + 1)};
+    return std::nullopt;
 }
 
 // One rule for convert, batch and calc, the window's: a value written with its own units
@@ -197,11 +200,16 @@ int Convert(const ParsedArgs& p, Io& io) {
     conv.set_scale_settings(*scale_settings);
     conv.set_by_dimension(true);
 
-    const std::string_view value = p.positional[0];
+    std::string_view value = p.positional[0];
     std::string units;  // VALUE TO: the units the value is written with stand for FROM
     if (p.positional.size() == 2) {
         const engine::ValueReading r = number_formats ? engine::ValueReading{} : conv.ReadValue(value, {});
-        if (!carries_units(r)) {
+        // A value on a scale ("4/0 AWG", "35 API"): the scale stands for FROM.
+        const auto scale = carries_units(r) || number_formats ? std::nullopt : engine::SplitScaleValue(value);
+        if (scale) {
+            value = scale->value;
+            units = scale->scale;
+        } else if (!carries_units(r)) {
             if (r.kind == engine::ValueReading::Kind::Refused)
                 io.err << "velmora-cli: value \"" << value << "\": " << r.note << '\n';
             return UsageError("convert",
@@ -209,7 +217,7 @@ int Convert(const ParsedArgs& p, Io& io) {
                               "stands for VALUE FROM",
                               io.err);
         }
-        if (r.kind == engine::ValueReading::Kind::WithUnits) units = r.units();
+        if (!scale && r.kind == engine::ValueReading::Kind::WithUnits) units = r.units();
     }
     const std::string taken =
         p.positional.size() == 2 || number_formats ? std::string() : units_taking_from(conv, value, p.positional[1]);

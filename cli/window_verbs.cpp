@@ -13,6 +13,7 @@
 #include "engine/ascii_case.h"
 #include "engine/compared_texts.h"
 #include "engine/number_text.h"
+#include "engine/scales.h"
 #include "engine/value_reading.h"
 #include "platform/std_file_system.h"
 #include "reference/pipe_sizes.h"
@@ -136,7 +137,7 @@ int Calc(const ParsedArgs& p, Io& io) {
     if (const auto category = p.value("--category"); category && !h.pick_category("calc", *category, io.err))
         return kUsage;
 
-    const std::string_view value = p.positional[0];
+    std::string_view value = p.positional[0];
     const bool number_formats = form.Combo5.text() == engine::kNumberFormats;
     form.set_decimal_comma(options->number.decimal_comma);
     form.set_inch_fraction(options->inch_fraction);
@@ -145,12 +146,20 @@ int Calc(const ParsedArgs& p, Io& io) {
     if (p.positional.size() == 2) {
         const engine::ValueReading r = form.converter().ReadValue(value, {});
         const bool computed = r.kind == engine::ValueReading::Kind::Quantity;  // "60 mph * 2 h"
-        if (number_formats || (r.kind != engine::ValueReading::Kind::WithUnits && !computed))
+        // A value on a scale ("4/0 AWG", "35 API"): the scale goes into the from box.
+        const auto scale = number_formats || computed || r.kind == engine::ValueReading::Kind::WithUnits
+                               ? std::nullopt
+                               : engine::SplitScaleValue(value);
+        if (scale) {
+            value = scale->value;
+            from = std::string(scale->scale);
+        } else if (number_formats || (r.kind != engine::ValueReading::Kind::WithUnits && !computed))
             return UsageError("calc",
                               "needs VALUE FROM TO; only a VALUE written with its units (\"5 ft 3 in\") "
                               "stands for VALUE FROM",
                               io.err);
-        if (!computed) from = r.units();
+        else if (!computed)
+            from = r.units();
     }
     const auto scales = ReadScaleOptions("calc", p, form.converter(), io.err);
     if (!scales) return kUsage;

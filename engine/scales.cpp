@@ -835,6 +835,18 @@ bool NamesScale(std::string_view expression) {
     return find_scale(conv, expression, &gauge).has_value();
 }
 
+std::optional<ScaleValueText> SplitScaleValue(std::string_view text) {
+    text = Trimmed(text);
+    const std::size_t blank = text.find(' ');
+    if (blank == std::string_view::npos) return std::nullopt;
+    const std::string_view value = text.substr(0, blank);
+    const std::string_view scale = Trimmed(text.substr(blank));
+    const char c = value.front();
+    const bool number_like = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == '#';
+    if (!number_like || scale.empty() || !NamesScale(scale)) return std::nullopt;
+    return ScaleValueText{value, scale};
+}
+
 std::optional<ScaleConversion> ConvertScale(Converter& conv, std::string_view value_text, std::optional<double> value,
                                             std::string_view from, std::string_view to, const ScaleSettings& settings) {
     std::string gauge;

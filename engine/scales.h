@@ -71,6 +71,15 @@ std::optional<ScaleConversion> ConvertAcross(Converter& converter, double value,
 // Whether an expression names a scale (for lists and completion).
 bool NamesScale(std::string_view expression);
 
+// A value written with a scale's name after it ("4/0 AWG", "35 API", "20 dBm"): the value's
+// text and the scale's name, views into text. nullopt unless the words after the first name
+// a scale and the first starts like a number or a gauge ("#12").
+struct ScaleValueText {
+    std::string_view value;
+    std::string_view scale;
+};
+std::optional<ScaleValueText> SplitScaleValue(std::string_view text);
+
 // The published tables the scales are read from, one row per line as the data folder
 // holds them (comment lines start with "#"; the first other line is a header).
 std::string_view WireGaugeTable();

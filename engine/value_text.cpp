@@ -279,12 +279,23 @@ bool number_starts_at(std::string_view text, std::size_t pos) {
     return text[pos] == '.' && pos + 1 < text.size() && is_digit(text[pos + 1]);
 }
 
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// "6in" of "5ft6in": digits right after a letter, then a letter. With juxtaposed set, a
+// unit's name ends there; only tried when the name read whole is no unit ("m2" stays m^2).
+bool juxtaposed_number_at(std::string_view text, std::size_t i) {
+    if (i == 0 || !is_digit(text[i]) || !is_letter(text[i - 1])) return false;
+    while (i < text.size() && (is_digit(text[i]) || text[i] == '.')) ++i;
+    return i < text.size() && is_letter(text[i]);
+}
+
 // Where a unit's name written after a number ends: at a mark, or at a blank or
-// "-" that a number follows.
-std::size_t unit_end(std::string_view text, std::size_t pos) {
+// "-" that a number follows, or (juxtaposed) where a number and a unit follow it unspaced.
+std::size_t unit_end(std::string_view text, std::size_t pos, bool juxtaposed = false) {
     std::size_t mark = 0;
     for (std::size_t i = pos; i < text.size(); ++i) {
         if (i > pos && is_mark_at(text, i, mark)) return i;
+        if (juxtaposed && i > pos && juxtaposed_number_at(text, i)) return i;
         if (text[i] == ' ' || text[i] == '-') {
             std::size_t j = i;
             while (j < text.size() && (text[j] == ' ' || text[j] == '-')) ++j;
@@ -382,7 +393,7 @@ namespace {
 // Number, unit, number, unit, ...; marks (' " ° ′ ″) are units of their own. A
 // text that is no unit after the first number is a Partial reading.
 ValueReading units_reading(std::string_view text, const WrittenNumber& first, const NumberOptions& o,
-                           const UnitChecks& c) {
+                           const UnitChecks& c, bool juxtaposed = false) {
     const UnitChecks* checks = &c;
     std::vector<ValuePart> parts;
     std::size_t q = first.used;
@@ -407,7 +418,7 @@ ValueReading units_reading(std::string_view text, const WrittenNumber& first, co
                 label = degrees || minutes_of_arc ? "arcsec" : "in";
             }
         } else {
-            const std::size_t end = unit_end(text, q);
+            const std::size_t end = unit_end(text, q, juxtaposed);
             label = std::string(Trimmed(text.substr(q, end - q)));
             q = end;
         }
@@ -468,6 +479,11 @@ ValueReading read_alone(std::string_view text, const NumberOptions& o, const Uni
     }
 
     ValueReading units = units_reading(text, first, o, *checks);
+    // "5ft6in": parts written without blanks, read so only when the whole does not read.
+    if (units.kind != ValueReading::Kind::WithUnits) {
+        ValueReading unspaced = units_reading(text, first, o, *checks, true);
+        if (unspaced.kind == ValueReading::Kind::WithUnits && unspaced.parts.size() > 1) return unspaced;
+    }
     {
         // The leading-number rule reads "1 d 6 h" as 1E6 h; a value with its units goes first.
         const std::string_view span = text.substr(0, first.used);

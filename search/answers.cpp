@@ -12,6 +12,7 @@
 #include "engine/converter.h"
 #include "engine/number_text.h"
 #include "engine/result_format.h"
+#include "engine/scales.h"
 #include "engine/text_match.h"
 #include "engine/value_expression.h"
 #include "engine/value_reading.h"
@@ -84,9 +85,12 @@ bool starts_like_number(std::string_view text) {
 
 // The value and the words after it: "5 ft" and "5ft" both give 5 and ft.
 std::optional<std::pair<std::string, std::vector<std::string>>> split_value(const std::vector<std::string>& words) {
-    if (words.empty() || !starts_like_number(words[0])) return std::nullopt;
+    if (words.empty()) return std::nullopt;
     std::vector<std::string> rest(words.begin() + 1, words.end());
+    // "½ in" starts with no digit but is a whole value.
     if (whole_value(words[0])) return std::pair{words[0], std::move(rest)};
+    if (!starts_like_number(words[0])) return std::nullopt;
+    if (!rest.empty() && engine::SplitScaleValue(words[0] + " " + rest[0])) return std::pair{words[0], std::move(rest)};
     // A unit written against its number: the longest number ending in a digit or point.
     const std::string& w = words[0];
     for (std::size_t n = w.size() - 1; n > 0; --n) {
@@ -141,7 +145,10 @@ std::string Answerer::category_of(std::string_view from, std::string_view to) co
 // An empty from-unit stands for arithmetic on quantities ("60 mph * 2 h"), which carries its units.
 std::optional<Answer> Answerer::convert(std::string_view value, std::string_view from, std::string_view to) const {
     const bool computed = trim(from).empty();
-    if ((!computed && !whole_value(value)) || trim(to).empty()) return std::nullopt;
+    // A gauge as wire tables write it ("4/0" AWG) is read by the scale itself.
+    const bool gauge = !computed && !whole_value(value) &&
+                       engine::SplitScaleValue(std::string(value) + " " + std::string(from)).has_value();
+    if ((!computed && !whole_value(value) && !gauge) || trim(to).empty()) return std::nullopt;
     engine::FixedContext ctx;
     ctx.set_texts(std::string(value), std::string(from), std::string(to));
     engine::Converter conv(table_, ctx);
@@ -167,6 +174,9 @@ std::optional<Answer> Answerer::convert(std::string_view value, std::string_view
     record.raw = result.text;
     record.digits = result.digits;
     if (computed) record.value_expression = value;
+    // A fraction or a gauge is said as typed ("3/8 in = 9.525 mm"), not by its leading digits.
+    if (!computed && value.find_first_not_of("0123456789.+-eE") != std::string_view::npos)
+        record.value_written = std::string(trim(value)) + " " + std::string(trim(from));
     a.copy_text = window::SpreadsheetNumber(record);
     // Read at a glance in a list: six significant digits; the sentence and the copy keep all.
     // A number format's digits are shown as they are.

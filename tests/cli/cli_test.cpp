@@ -787,6 +787,11 @@ TEST(Cli, ScalesConvertAndSayWhyTheyRefuse) {
         {{"convert", "--atmosphere", "95", "100", "psig", "kPa"}, 0, " 784.475729316", ""},
         {{"convert", "--gas", "air", "500", "SCFM", "kg/s"}, 0, " .2885104", ""},
         {{"convert", "4/0", "AWG", "mm"}, 0, " 11.684", ""},
+        // A value written with its scale stands for VALUE FROM, as a value with its units does.
+        // 4/0 AWG is 0.46 in (ASTM B258); 35 degrees API is SG 141.5 / 166.5 at 60 F.
+        {{"convert", "4/0 AWG", "mm"}, 0, " 11.684", ""},
+        {{"calc", "4/0 AWG", "mm"}, 0, "11.684", ""},
+        {{"convert", "35 API", "SG"}, 0, " .84984984984", ""},
         {{"convert", "41", "AWG", "mm"}, 1, " 0\n", "velmora-cli: AWG runs from 4/0 (also 0000 or -3) to 40"},
         {{"convert", "500", "SCFM", "kg/s"}, 1, " 0\n", "with a gas: pick one in the density prompt (--gas)"},
         {{"convert", "--atmosphere", "-1 kPa", "1", "psig", "kPa"}, 2, "", "--atmosphere needs a pressure above 0"},

@@ -155,6 +155,11 @@ TEST_F(ValueWithUnits, PartsSumInTheLastUnit) {
         {"1,000 ft", "", "ft", "1000 ft", 1000},
         {"\u00BD in", "", "in", "0.5 in", 0.5},
         {"12.5 km", "", "km", "12.5 km", 12.5},
+        // Parts written without blanks, as on drawings and forms.
+        {"5ft6in", "", "ft;in", "5 ft 6 in", 66},
+        {"5ft 6in", "", "ft;in", "5 ft 6 in", 66},
+        {"1lb8oz", "", "lb;oz", "1 lb 8 oz", 24},
+        {"2h30min", "", "h;min", "2 h 30 min", 150},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -163,6 +168,16 @@ TEST_F(ValueWithUnits, PartsSumInTheLastUnit) {
         EXPECT_EQ(r.units(), c.units);
         EXPECT_EQ(r.written(), c.written);
         EXPECT_NEAR(r.number, c.total, 1e-9 * std::fabs(c.total));
+    }
+}
+
+// A digit after a unit's letters splits the name only when the whole name is no unit.
+TEST_F(ValueWithUnits, UnspacedNamesKeepTheirDigits) {
+    for (const char* text : {"5 m2", "5m2", "3 ft3", "10 mH2O"}) {
+        SCOPED_TRACE(text);
+        const ValueReading r = read(text);
+        ASSERT_EQ(r.kind, ValueReading::Kind::WithUnits) << r.note;
+        EXPECT_EQ(r.parts.size(), 1u);
     }
 }
 

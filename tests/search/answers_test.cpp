@@ -81,6 +81,27 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{"100 us dollar to euro", "us dollar", "euro",
                                      100 * kRiyalPerDollar / kRiyalPerEuro, "Currencies"}));
 
+// Values as engineers write them: a fraction is said as typed, a gauge is read by its scale.
+TEST(Answers, FractionsAndGaugesAreSaidAsTyped) {
+    struct Case {
+        const char* query;
+        const char* sentence;  // the description's start
+        double expected;
+    };
+    const Case cases[] = {
+        {"3/8 in mm", "3/8 in = 9.525 mm", 0.375 * kInch * 1000},
+        {"\u00BD in to mm", "\u00BD in = 12.7 mm", 0.5 * kInch * 1000},
+        {"4/0 AWG to mm", "4/0 AWG = 11.684 mm", 0.46 * kInch * 1000},  // 4/0 AWG is 0.46 in
+    };
+    for (const Case& c : cases) {
+        const std::vector<Answer> answers = answerer().answer(c.query);
+        ASSERT_EQ(answers.size(), 1u) << c.query;
+        EXPECT_TRUE(answers[0].description.starts_with(c.sentence)) << answers[0].description;
+        EXPECT_NEAR(number(answers[0]), c.expected, 1e-9) << c.query;
+        EXPECT_EQ(answerer().resolve(answers[0].id)->description, answers[0].description);
+    }
+}
+
 TEST(Answers, TheSentenceReadsAsTheStatusLineWritesIt) {
     const std::vector<Answer> answers = answerer().answer("5 ft to m");
     ASSERT_EQ(answers.size(), 1u);
