@@ -1,6 +1,7 @@
 #include "engine/unit_table.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <initializer_list>
 
@@ -636,10 +637,18 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
 
 UnitTable::UnitTable() { InitUnitTable(); }
 
+namespace {
+std::uint64_t next_names_stamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+}  // namespace
+
 void UnitTable::InitUnitTable() {
     for (auto& group : names_) group.fill(std::string{});
     for (auto& group : factors_) group.fill(0.0);
     index_.clear();
+    names_stamp_ = next_names_stamp();
     for (int g = 1; g <= kGroupCount; ++g) {
         int s = 1;
         for (const Row& row : kGroups[g]) {
@@ -669,7 +678,9 @@ double UnitTable::factor(int group, int slot) const { return in_table(group, slo
 void UnitTable::set_unit(int group, int slot, std::string_view name, double factor) {
     if (!in_table(group, slot)) return;
     remove_from_index(group, slot);
-    names_[group][slot] = ToUpper(name);
+    std::string upper = ToUpper(name);
+    if (upper != names_[group][slot]) names_stamp_ = next_names_stamp();
+    names_[group][slot] = std::move(upper);
     factors_[group][slot] = factor;
     add_to_index(group, slot);
 }
