@@ -159,10 +159,16 @@ std::vector<std::string> ReadCategoryNames(const std::string& data_folder) {
     return names;
 }
 
-reference::RatesInUse LoadRates(engine::UnitTable& table, const Environment& env) {
+reference::RatesInUse LoadRates(engine::UnitTable& table, const Environment& env, std::ostream& err) {
     const platform::StdFileSystem files;
     const std::string data = window::LocateDataFolder(files, env.program_folder).value_or("");
-    return reference::LoadRatesInEffect(table, {env.user_data_folder, data}, files);
+    reference::RatesInUse rates = reference::LoadRatesInEffect(table, {env.user_data_folder, data}, files);
+    SayRatesProblems(rates, err);
+    return rates;
+}
+
+void SayRatesProblems(const reference::RatesInUse& rates, std::ostream& err) {
+    for (const std::string& problem : rates.problems) err << "velmora-cli: " << problem << '\n';
 }
 
 nlohmann::ordered_json RatesJson(const reference::RatesInUse& rates) {
