@@ -53,10 +53,12 @@ Options every verb knows:
   --          Ends the options, so a negative value can follow.
 
 Exit status:
-  0  success
-  1  the conversion failed (convert, calc; batch with --strict),
-     define found no definition, or the rates could not be updated
-  2  bad usage, unreadable input, an unknown category, or no data folder
+  0  a result (converted, listed, defined, updated)
+  1  a conversion failed or a term is unknown (an unknown unit, a term
+     with no definition; batch only with --strict), or the rates could
+     not be updated
+  2  bad usage (an unknown option or category), unreadable input, or
+     missing data (no data folder)
 
 Unit expressions:
   A unit expression is a numerator, optionally followed by "/" and a
