@@ -398,6 +398,13 @@ int run(std::span<const std::string_view> args, std::istream& in, std::ostream& 
         return kSuccess;
     }
     const auto v = std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& x) { return x.name == verb; });
+    if (v == std::end(kVerbs) && verb.starts_with("-")) {
+        const std::vector<std::string> near = engine::NearestNames(verb, {"--help", "--version"}, 1, 3);
+        err << "velmora-cli: unknown option " << verb;
+        if (!near.empty()) err << "; did you mean " << near.front() << "?";
+        err << " (see velmora-cli --help)\n";
+        return kUsage;
+    }
     if (v == std::end(kVerbs)) {
         std::vector<std::string> names;
         for (const Verb& x : kVerbs) names.emplace_back(x.name);

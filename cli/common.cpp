@@ -32,9 +32,23 @@ std::string unknown_option(std::string_view name, std::span<const OptionSpec> sp
     std::vector<std::string> names{"--help"};
     for (const OptionSpec& s : specs) names.emplace_back(s.name);
     std::string text = "unknown option " + std::string(name);
-    const std::vector<std::string> near = engine::NearestNames(name, names, 1, 3);
+    std::vector<std::string> near;
+    if (name.size() == 2 && name[0] == '-') {
+        // A short option: the one long option starting with its letter, if only one does.
+        for (const std::string& n : names)
+            if (n.size() > 2 && n[2] == name[1]) near.push_back(n);
+        if (near.size() > 1) near.clear();
+    } else {
+        near = engine::NearestNames(name, names, 1, 3);
+    }
     if (!near.empty()) text += "; did you mean " + near.front() + "?";
     return text;
+}
+
+// "-j", "-x": an option, not a value ("-40", "-.5", "-inf") nor "-" alone.
+bool short_option(std::string_view a) {
+    return a.size() > 1 && a[0] == '-' && a[1] != '-' &&
+           ((a[1] >= 'a' && a[1] <= 'z') || (a[1] >= 'A' && a[1] <= 'Z')) && !engine::StrictValue(a).has_value();
 }
 
 }  // namespace
@@ -58,6 +72,10 @@ std::optional<ParsedArgs> ParseArgs(std::string_view verb, Args args, std::span<
     bool options_done = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view a = args[i];
+        if (!options_done && short_option(a)) {
+            if (error.empty()) error = unknown_option(a.substr(0, a.find('=')), specs);
+            continue;
+        }
         if (options_done || a.substr(0, 2) != "--") {
             parsed.positional.push_back(WithoutByteOrderMark(a));
             continue;

@@ -243,6 +243,35 @@ TEST(Cli, OptionsAreReadOnceForEveryVerb) {
     EXPECT_NE(missing.err.find("--density needs a value"), std::string::npos) << missing.err;
 }
 
+// An unknown option is named as one, wherever it stands and however it is written, with the
+// nearest known option when one is near; a negative value is not an option.
+TEST(Cli, UnknownOptionsAreNamedWithTheNearestAtEveryLevel) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"convert", "-j", "5", "ft", "m"},
+         "velmora-cli convert: unknown option -j; did you mean --json? (see velmora-cli convert --help)\n"},
+        {{"convert", "5", "ft", "m", "-x"},
+         "velmora-cli convert: unknown option -x (see velmora-cli convert --help)\n"},
+        {{"convert", "--jsn", "5", "ft", "m"},
+         "velmora-cli convert: unknown option --jsn; did you mean --json? (see velmora-cli convert --help)\n"},
+        {{"--verison"}, "velmora-cli: unknown option --verison; did you mean --version? (see velmora-cli --help)\n"},
+        {{"-x"}, "velmora-cli: unknown option -x (see velmora-cli --help)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.args[0]) + " " + std::string(c.args.size() > 1 ? c.args[1] : ""));
+        const Outcome o = run_cli(c.args);
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.out, "");
+        EXPECT_EQ(o.err, c.err);
+    }
+    const Outcome negative = run_cli({"convert", "-40", "C", "F"});
+    EXPECT_EQ(negative.status, 0) << negative.err;
+    EXPECT_EQ(negative.out, "-40\n");
+}
+
 TEST(Cli, ConvertPrintsTheResultVerbatim) {
     struct Case {
         std::vector<std::string_view> args;
