@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
+#include <sstream>
+#include <string>
 
+#include "cli/json_output.h"
 #include "cli/rates_verb.h"
 #include "cli/verbs.h"
+#include "engine/ascii_case.h"
 #include "engine/text_match.h"
 #include "engine/version.h"
 
@@ -381,8 +385,50 @@ std::vector<std::string_view> HelpTexts() {
     return texts;
 }
 
+namespace {
+
+int run_verb(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err,
+             const Environment& env);
+
+// --json among the options (before "--"), in any form the options take.
+bool wants_json(std::span<const std::string_view> args) {
+    for (const std::string_view a : args) {
+        if (a == "--") return false;
+        if (a == "--json") return true;
+        if (a.starts_with("--json=")) {
+            const std::string v = engine::ToLower(a.substr(7));
+            return v == "1" || v == "true" || v == "yes" || v == "on";
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 int run(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err,
         const Environment& env) {
+    if (!wants_json(args)) return run_verb(args, in, out, err, env);
+    // With --json every outcome is one JSON object on stdout: an outcome the verb wrote no
+    // object for (bad usage, an unknown name, missing data) gets one holding its status
+    // and the lines said on stderr, which still go there.
+    std::ostringstream verb_out, verb_err;
+    const int status = run_verb(args, in, verb_out, verb_err, env);
+    err << verb_err.str();
+    if (!verb_out.str().empty() || status == kSuccess) {
+        out << verb_out.str();
+        return status;
+    }
+    nlohmann::ordered_json errors = nlohmann::ordered_json::array();
+    std::istringstream said(verb_err.str());
+    for (std::string line; std::getline(said, line);) errors.push_back(line);
+    WriteJson({{"ok", false}, {"status", status}, {"errors", errors}}, out);
+    return status;
+}
+
+namespace {
+
+int run_verb(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err,
+             const Environment& env) {
     if (args.empty()) {
         err << "velmora-cli: missing verb (see velmora-cli --help)\n";
         return kUsage;
@@ -423,5 +469,7 @@ int run(std::span<const std::string_view> args, std::istream& in, std::ostream& 
     Io io{in, out, err, env};
     return v->run(*parsed, io);
 }
+
+}  // namespace
 
 }  // namespace velmora::cli

@@ -410,6 +410,40 @@ TEST(Cli, ValuesAsWrittenAndResultsInSeveralUnits) {
     EXPECT_EQ(comma.out, " 30\n ,0833333333333333\n");
 }
 
+// With --json an outcome the verb has no object for still gives one JSON object on stdout,
+// with the exit status and what was said on stderr; the status itself does not change.
+TEST(Cli, JsonErrorsAreOneObjectToo) {
+    struct Case {
+        std::vector<std::string_view> args;
+        int status;
+    };
+    const Case cases[] = {
+        {{"all", "--json", "1", "zzz"}, 2},
+        {{"convert", "--json", "5", "ft"}, 2},
+        {{"convert", "--json", "-x", "5", "ft", "m"}, 2},
+        {{"define", "--json"}, 2},
+        {{"convert", "--json=yes", "5", "ft"}, 2},
+    };
+    for (const Case& c : cases) {
+        std::string trace;
+        for (std::string_view a : c.args) trace += std::string(a) + " ";
+        SCOPED_TRACE(trace);
+        const Outcome o = run_cli(c.args);
+        EXPECT_EQ(o.status, c.status);
+        ASSERT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1) << o.out;
+        const auto j = nlohmann::json::parse(o.out);
+        EXPECT_EQ(j["ok"], false);
+        EXPECT_EQ(j["status"], c.status);
+        ASSERT_FALSE(j["errors"].empty());
+        std::string said;
+        for (const auto& line : j["errors"]) said += line.get<std::string>() + "\n";
+        EXPECT_EQ(said, o.err);
+    }
+    // A failed conversion keeps its own object; without --json nothing is added.
+    EXPECT_EQ(nlohmann::json::parse(run_cli({"convert", "--json", "5", "zzz", "m"}).out)["input"]["from"], "zzz");
+    EXPECT_EQ(run_cli({"all", "1", "zzz"}).out, "");
+}
+
 TEST(Cli, JsonIsOneObjectPerCommand) {
     const Outcome ok = run_cli({"convert", "--json", "1x", "km", "m"});
     EXPECT_EQ(ok.status, 0);
