@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Spelling in ASCII is done once: a second pass changes nothing.
     fuzz::require(engine::NormaliseNotation(normalised) == normalised);
 
-    const engine::ParsedExpression parsed = engine::ParseExpression(
-        normalised, [](std::string_view upper) { return IsKnownName(table, upper); });
+    const engine::ParsedExpression parsed =
+        engine::ParseExpression(normalised, [](std::string_view upper) { return IsKnownName(table, upper); });
     // A text read whole is at most kMaxTerms named terms, each with a small power.
     if (parsed.error.empty()) {
         fuzz::require(parsed.terms.size() <= engine::kMaxTerms);

@@ -37,7 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         options.inch_fraction = fraction;
         const std::string text = engine::FormatInUnits(value, sizes, labels, options);
         fuzz::require(!text.empty());
-        fuzz::require(text.find("nan") == std::string::npos && text.find("inf") == std::string::npos);
+        // No special value is written, unless a label itself holds those letters.
+        bool labels_spell = false;
+        for (const std::string& l : labels)
+            labels_spell = labels_spell || l.find("nan") != std::string::npos || l.find("inf") != std::string::npos;
+        if (!labels_spell)
+            fuzz::require(text.find("nan") == std::string::npos && text.find("inf") == std::string::npos);
     }
     return 0;
 }
