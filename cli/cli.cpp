@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
+#include <sstream>
+#include <string>
 
+#include "cli/json_output.h"
 #include "cli/rates_verb.h"
 #include "cli/verbs.h"
+#include "engine/ascii_case.h"
 #include "engine/text_match.h"
 #include "engine/version.h"
 
@@ -53,10 +57,12 @@ Options every verb knows:
   --          Ends the options, so a negative value can follow.
 
 Exit status:
-  0  success
-  1  the conversion failed (convert, calc; batch with --strict),
-     define found no definition, or the rates could not be updated
-  2  bad usage, unreadable input, an unknown category, or no data folder
+  0  a result (converted, listed, defined, updated)
+  1  a conversion failed or a term is unknown (an unknown unit, a term
+     with no definition; batch only with --strict), or the rates could
+     not be updated
+  2  bad usage (an unknown option or category), unreadable input, or
+     missing data (no data folder)
 
 Unit expressions:
   A unit expression is a numerator, optionally followed by "/" and a
@@ -406,8 +412,50 @@ std::vector<std::string_view> HelpTexts() {
     return texts;
 }
 
+namespace {
+
+int run_verb(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err,
+             const Environment& env);
+
+// --json among the options (before "--"), in any form the options take.
+bool wants_json(std::span<const std::string_view> args) {
+    for (const std::string_view a : args) {
+        if (a == "--") return false;
+        if (a == "--json") return true;
+        if (a.starts_with("--json=")) {
+            const std::string v = engine::ToLower(a.substr(7));
+            return v == "1" || v == "true" || v == "yes" || v == "on";
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 int run(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err,
         const Environment& env) {
+    if (!wants_json(args)) return run_verb(args, in, out, err, env);
+    // With --json every outcome is one JSON object on stdout: an outcome the verb wrote no
+    // object for (bad usage, an unknown name, missing data) gets one holding its status
+    // and the lines said on stderr, which still go there.
+    std::ostringstream verb_out, verb_err;
+    const int status = run_verb(args, in, verb_out, verb_err, env);
+    err << verb_err.str();
+    if (!verb_out.str().empty() || status == kSuccess) {
+        out << verb_out.str();
+        return status;
+    }
+    nlohmann::ordered_json errors = nlohmann::ordered_json::array();
+    std::istringstream said(verb_err.str());
+    for (std::string line; std::getline(said, line);) errors.push_back(line);
+    WriteJson({{"ok", false}, {"status", status}, {"errors", errors}}, out);
+    return status;
+}
+
+namespace {
+
+int run_verb(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err,
+             const Environment& env) {
     if (args.empty()) {
         err << "velmora-cli: missing verb (see velmora-cli --help)\n";
         return kUsage;
@@ -423,6 +471,13 @@ int run(std::span<const std::string_view> args, std::istream& in, std::ostream& 
         return kSuccess;
     }
     const auto v = std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& x) { return x.name == verb; });
+    if (v == std::end(kVerbs) && verb.starts_with("-")) {
+        const std::vector<std::string> near = engine::NearestNames(verb, {"--help", "--version"}, 1, 3);
+        err << "velmora-cli: unknown option " << verb;
+        if (!near.empty()) err << "; did you mean " << near.front() << "?";
+        err << " (see velmora-cli --help)\n";
+        return kUsage;
+    }
     if (v == std::end(kVerbs)) {
         std::vector<std::string> names;
         for (const Verb& x : kVerbs) names.emplace_back(x.name);
@@ -441,5 +496,7 @@ int run(std::span<const std::string_view> args, std::istream& in, std::ostream& 
     Io io{in, out, err, env};
     return v->run(*parsed, io);
 }
+
+}  // namespace
 
 }  // namespace velmora::cli

@@ -36,9 +36,23 @@ std::string unknown_option(std::string_view name, std::span<const OptionSpec> sp
     std::vector<std::string> names{"--help"};
     for (const OptionSpec& s : specs) names.emplace_back(s.name);
     std::string text = "unknown option " + std::string(name);
-    const std::vector<std::string> near = engine::NearestNames(name, names, 1, 3);
+    std::vector<std::string> near;
+    if (name.size() == 2 && name[0] == '-') {
+        // A short option: the one long option starting with its letter, if only one does.
+        for (const std::string& n : names)
+            if (n.size() > 2 && n[2] == name[1]) near.push_back(n);
+        if (near.size() > 1) near.clear();
+    } else {
+        near = engine::NearestNames(name, names, 1, 3);
+    }
     if (!near.empty()) text += "; did you mean " + near.front() + "?";
     return text;
+}
+
+// "-j", "-x": an option, not a value ("-40", "-.5", "-inf") nor "-" alone.
+bool short_option(std::string_view a) {
+    return a.size() > 1 && a[0] == '-' && a[1] != '-' &&
+           ((a[1] >= 'a' && a[1] <= 'z') || (a[1] >= 'A' && a[1] <= 'Z')) && !engine::StrictValue(a).has_value();
 }
 
 }  // namespace
@@ -62,6 +76,10 @@ std::optional<ParsedArgs> ParseArgs(std::string_view verb, Args args, std::span<
     bool options_done = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view a = args[i];
+        if (!options_done && short_option(a)) {
+            if (error.empty()) error = unknown_option(a.substr(0, a.find('=')), specs);
+            continue;
+        }
         if (options_done || a.substr(0, 2) != "--") {
             parsed.positional.push_back(WithoutByteOrderMark(a));
             continue;
@@ -171,10 +189,16 @@ std::vector<std::string> ReadCategoryNames(const std::string& data_folder) {
     return names;
 }
 
-reference::RatesInUse LoadRates(engine::UnitTable& table, const Environment& env) {
+reference::RatesInUse LoadRates(engine::UnitTable& table, const Environment& env, std::ostream& err) {
     const platform::StdFileSystem files;
     const std::string data = window::LocateDataFolder(files, env.program_folder).value_or("");
-    return reference::LoadRatesInEffect(table, {env.user_data_folder, data}, files);
+    reference::RatesInUse rates = reference::LoadRatesInEffect(table, {env.user_data_folder, data}, files);
+    SayRatesProblems(rates, err);
+    return rates;
+}
+
+void SayRatesProblems(const reference::RatesInUse& rates, std::ostream& err) {
+    for (const std::string& problem : rates.problems) err << "velmora-cli: " << problem << '\n';
 }
 
 namespace {

@@ -189,7 +189,7 @@ int Convert(const ParsedArgs& p, Io& io) {
     const bool number_formats = *category == kNumberFormats;
 
     engine::UnitTable table;
-    const reference::RatesInUse rates = LoadRates(table, io.env);
+    const reference::RatesInUse rates = LoadRates(table, io.env, io.err);
     CliContext ctx(io.err);
     ctx.set_category(*category);
     ctx.set_number_options(options->number);
@@ -299,7 +299,7 @@ int Batch(const ParsedArgs& p, Io& io) {
     if (!options) return kUsage;
 
     engine::UnitTable table;
-    LoadRates(table, io.env);
+    LoadRates(table, io.env, io.err);
     CliContext ctx(io.err);
     ctx.set_category(*category);
     ctx.set_number_options(options->number);

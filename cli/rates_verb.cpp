@@ -71,11 +71,17 @@ int import(const ParsedArgs& parsed, Io& io) {
     const std::string path(parsed.positional[1]);
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size > reference::kMaxRatesBytes)
-        return report(failure(path + " is larger than " + std::to_string(reference::kMaxRatesBytes / 1024) + " KiB"),
-                      io.out, io.err);
+    // Input that cannot be read is a status 2, as everywhere; a refused update is a 1.
+    if (!ec && size > reference::kMaxRatesBytes) {
+        report(failure(path + " is larger than " + std::to_string(reference::kMaxRatesBytes / 1024) + " KiB"), io.out,
+               io.err);
+        return kUsage;
+    }
     const std::optional<std::string> xml = platform::read_whole_file(path);
-    if (!xml) return report(failure(platform::ReadFailure(path)), io.out, io.err);
+    if (!xml) {
+        report(failure(platform::ReadFailure(path)), io.out, io.err);
+        return kUsage;
+    }
     platform::StdFileSystem files;
     return report(reference::UpdateRatesFromXml(*xml, *where, files), io.out, io.err);
 }

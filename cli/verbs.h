@@ -105,7 +105,9 @@ std::vector<std::string> ReadCategoryNames(const std::string& data_folder);
 
 // Reads the rates in effect into table, as the window does at start-up: the user's rates file,
 // else the data folder's, else the built-in rates stay.
-reference::RatesInUse LoadRates(engine::UnitTable& table, const Environment& env);
+reference::RatesInUse LoadRates(engine::UnitTable& table, const Environment& env, std::ostream& err);
+// Each line of the rates files that could not be used, on stderr.
+void SayRatesProblems(const reference::RatesInUse& rates, std::ostream& err);
 
 // The rates as a JSON object: "source" ("user", "data folder", "built-in"), "file", "caption"
 // and "modified" (the file's day, "YYYY-MM-DD"); the last three null for the built-in table.

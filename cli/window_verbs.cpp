@@ -76,6 +76,7 @@ struct Headless {
         : dialogs(err), app(window::ApplicationServices{dialogs, launcher, files, screen, process},
                             std::move(data_folder), std::move(user_data_folder)) {
         app.start();
+        SayRatesProblems(app.rates_in_use(), err);
         // Start-up ends in the compact layout, whose Calculate reads the compact boxes.
         if (app.main().compact_layout()) app.main().mnuCompact.click();
     }

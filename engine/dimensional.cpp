@@ -57,7 +57,7 @@ void append_unique(std::vector<Candidate>& to, const std::vector<Candidate>& fro
     }
 }
 
-std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string quoted(std::string_view s) { return QuotedName(s); }
 
 // All readings of a term, after the case-blind ones in `first`.
 void complete(const UnitTable& table, TermReadings& t) {

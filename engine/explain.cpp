@@ -3,6 +3,7 @@
 #include "engine/context.h"
 #include "engine/dimensions.h"
 #include "engine/number_text.h"
+#include "engine/text_match.h"
 
 namespace velmora::engine {
 namespace {
@@ -55,7 +56,7 @@ std::string describe(const PairExplanation& p, const UnitTable& table) {
             if (r.from_name.find('^') != std::string::npos)
                 s += "power outside 2..9 in \"" + p.from_token + "\"";
             else
-                s += "unknown unit name \"" + r.from_name + "\"";
+                s += "unknown unit name " + QuotedName(r.from_name);
             break;
         case S::UnknownTo:
             if (r.power != 1 && !ends_with_power(p.to_token))
@@ -63,7 +64,7 @@ std::string describe(const PairExplanation& p, const UnitTable& table) {
             else if (r.to_name.find('^') != std::string::npos)
                 s += "power outside 2..9 in \"" + p.to_token + "\"";
             else
-                s += "unknown unit name \"" + r.to_name + "\"";
+                s += "unknown unit name " + QuotedName(r.to_name);
             break;
         case S::DifferentGroups:
             if (r.power != 1 && !ends_with_power(p.to_token)) {

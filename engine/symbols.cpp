@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/ascii_case.h"
@@ -508,14 +510,25 @@ bool IsKnownName(const UnitTable& table, std::string_view upper) {
 }
 
 std::vector<std::string> NearestNames(const UnitTable& table, std::string_view text, int count) {
-    std::vector<std::string> names;
-    for (int g = 1; g <= kGroupCount; ++g) {
-        if (g == kNumberFormatGroup) continue;
-        for (int s = 1; s <= table.group_size(g); ++s) names.push_back(table.name(g, s));
+    // The index is built once per set of names (and thread), not once per unknown name.
+    struct Built {
+        std::uint64_t stamp = 0;
+        std::optional<NameIndex> index;
+    };
+    thread_local Built built;
+    if (!built.index || built.stamp != table.names_stamp()) {
+        std::vector<std::string> names;
+        for (int g = 1; g <= kGroupCount; ++g) {
+            if (g == kNumberFormatGroup) continue;
+            const int size = table.group_size(g);
+            for (int s = 1; s <= size; ++s) names.push_back(table.name(g, s));
+        }
+        for (const Alias& a : kAliases) names.emplace_back(a.name);
+        built.index.emplace(names);
+        built.stamp = table.names_stamp();
     }
-    for (const Alias& a : kAliases) names.emplace_back(a.name);
     const std::size_t most = count < 0 ? std::string_view::npos : static_cast<std::size_t>(count);
-    return NearestByEdits(text, names, most, std::max<std::size_t>(2, text.size() / 3));
+    return built.index->nearest(text, most, std::max<std::size_t>(2, text.size() / 3));
 }
 
 }  // namespace velmora::engine

@@ -1,6 +1,7 @@
 #include "engine/text_match.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_set>
 
 #include "engine/ascii_case.h"
@@ -8,26 +9,115 @@
 namespace velmora::engine {
 namespace {
 
-std::vector<std::string> nearest(std::string_view wanted, const std::vector<std::string>& candidates, std::size_t most,
-                                 std::size_t max_edits, bool holding_is_nearest) {
-    const std::string key = ToLower(wanted);
-    std::vector<std::pair<std::size_t, const std::string*>> ranked;
-    std::unordered_set<std::string> seen;
-    for (const std::string& c : candidates) {
-        if (c.empty()) continue;
-        std::string l = ToLower(c);
-        const std::size_t d =
-            holding_is_nearest && !key.empty() && l.find(key) != std::string::npos ? 0 : EditDistance(key, l);
-        // A repeat has the same distance as its first: it passes or fails the limit with it.
-        if (d <= max_edits && seen.insert(std::move(l)).second) ranked.emplace_back(d, &c);
+thread_local std::uint64_t comparisons = 0;
+
+// One bit per byte value modulo 64: a letter the one text has and the other lacks needs
+// an edit of its own, so the bits one side alone has count edits no search can avoid.
+std::uint64_t letter_bits(std::string_view lower) {
+    std::uint64_t bits = 0;
+    for (const char c : lower) bits |= std::uint64_t{1} << (static_cast<unsigned char>(c) & 63U);
+    return bits;
+}
+
+std::size_t fewest_edits(std::uint64_t a, std::uint64_t b) {
+    return static_cast<std::size_t>(std::max(std::popcount(a & ~b), std::popcount(b & ~a)));
+}
+
+std::size_t length_gap(std::size_t a, std::size_t b) { return a > b ? a - b : b - a; }
+
+// EditDistance, or any number above `limit` once two rows in a row exceed it (no later
+// cell can come back below: each reads the two rows before it).
+std::size_t edits_within(std::string_view a, std::string_view b, std::size_t limit) {
+    const std::size_t n = a.size(), m = b.size();
+    std::vector<std::size_t> before(m + 1), last(m + 1), row(m + 1);
+    for (std::size_t j = 0; j <= m; ++j) last[j] = j;
+    bool last_over = false;
+    for (std::size_t i = 1; i <= n; ++i) {
+        row[0] = i;
+        std::size_t least = row[0];
+        for (std::size_t j = 1; j <= m; ++j) {
+            const std::size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            row[j] = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + cost});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                row[j] = std::min(row[j], before[j - 2] + 1);
+            least = std::min(least, row[j]);
+        }
+        if (least > limit && last_over) return limit + 1;
+        last_over = least > limit;
+        std::swap(before, last);
+        std::swap(last, row);
     }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < ranked.size() && i < most; ++i) out.push_back(*ranked[i].second);
-    return out;
+    return last[m];
 }
 
 }  // namespace
+
+std::string QuotedName(std::string_view name) {
+    if (name.size() <= kLongestQuotedName) return "\"" + std::string(name) + "\"";
+    std::size_t cut = kLongestQuotedName;
+    // Not inside a UTF-8 sequence: back up over continuation bytes.
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0U) == 0x80U) --cut;
+    return "\"" + std::string(name.substr(0, cut)) + "\u2026\"";
+}
+
+std::uint64_t NameComparisons() { return comparisons; }
+
+NameIndex::NameIndex(const std::vector<std::string>& candidates) {
+    std::unordered_set<std::string> seen;
+    entries_.reserve(candidates.size());
+    for (const std::string& c : candidates) {
+        if (c.empty()) continue;
+        std::string lower = ToLower(c);
+        if (!seen.insert(lower).second) continue;
+        const std::uint64_t bits = letter_bits(lower);
+        if (lower.size() >= by_length_.size()) by_length_.resize(lower.size() + 1);
+        by_length_[lower.size()].push_back(static_cast<std::uint32_t>(entries_.size()));
+        entries_.push_back({c, std::move(lower), bits});
+    }
+}
+
+std::vector<std::string> NameIndex::nearest(std::string_view wanted, std::size_t most, std::size_t max_edits,
+                                            bool holding_is_nearest) const {
+    std::vector<std::string> out;
+    if (wanted.size() > kLongestSearchedName || most == 0) return out;
+    const std::string key = ToLower(wanted);
+    const std::uint64_t key_bits = letter_bits(key);
+    // Those within reach, in the given order: a name holding the text (when that counts),
+    // else one whose length and letters leave it no more than max_edits away.
+    std::vector<std::uint32_t> reach;
+    if (holding_is_nearest && !key.empty()) {
+        for (std::uint32_t i = 0; i < entries_.size(); ++i)
+            if (entries_[i].lower.find(key) != std::string::npos ||
+                (length_gap(key.size(), entries_[i].lower.size()) <= max_edits &&
+                 fewest_edits(key_bits, entries_[i].letters) <= max_edits))
+                reach.push_back(i);
+    } else {
+        const std::size_t shortest = key.size() > max_edits ? key.size() - max_edits : 0;
+        const std::size_t longest =
+            std::min(by_length_.size() - 1, key.size() + std::min(max_edits, by_length_.size()));
+        for (std::size_t n = shortest; n < by_length_.size() && n <= longest; ++n)
+            for (const std::uint32_t i : by_length_[n])
+                if (fewest_edits(key_bits, entries_[i].letters) <= max_edits) reach.push_back(i);
+        std::sort(reach.begin(), reach.end());
+    }
+    std::vector<std::pair<std::size_t, const Entry*>> ranked;
+    std::size_t compared = 0;
+    for (const std::uint32_t i : reach) {
+        const Entry& e = entries_[i];
+        if (holding_is_nearest && !key.empty() && e.lower.find(key) != std::string::npos) {
+            ranked.emplace_back(0, &e);
+            continue;
+        }
+        if (compared == kMostComparisons) continue;
+        ++compared;
+        ++comparisons;
+        const std::size_t d = edits_within(key, e.lower, max_edits);
+        if (d <= max_edits) ranked.emplace_back(d, &e);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < ranked.size() && i < most; ++i) out.push_back(ranked[i].second->name);
+    return out;
+}
 
 std::string_view Trimmed(std::string_view text, std::string_view blanks) {
     const auto first = text.find_first_not_of(blanks);
@@ -61,12 +151,12 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
 
 std::vector<std::string> NearestByEdits(std::string_view wanted, const std::vector<std::string>& candidates,
                                         std::size_t most, std::size_t max_edits) {
-    return nearest(wanted, candidates, most, max_edits, false);
+    return NameIndex(candidates).nearest(wanted, most, max_edits, false);
 }
 
 std::vector<std::string> NearestNames(std::string_view wanted, const std::vector<std::string>& candidates,
                                       std::size_t most, std::size_t max_edits) {
-    return nearest(wanted, candidates, most, max_edits, true);
+    return NameIndex(candidates).nearest(wanted, most, max_edits, true);
 }
 
 }  // namespace velmora::engine

@@ -886,6 +886,10 @@ UnitTable::UnitTable() { InitUnitTable(); }
 
 namespace {
 std::atomic<std::uint64_t> revisions{0};
+std::uint64_t next_names_stamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 }  // namespace
 
 void UnitTable::InitUnitTable() {
@@ -893,6 +897,7 @@ void UnitTable::InitUnitTable() {
     for (auto& group : names_) group.fill(std::string{});
     for (auto& group : factors_) group.fill(0.0);
     index_.clear();
+    names_stamp_ = next_names_stamp();
     for (int g = 1; g <= kGroupCount; ++g) {
         int s = 1;
         for (const Row& row : kGroups[g]) {
@@ -925,7 +930,9 @@ void UnitTable::set_unit(int group, int slot, std::string_view name, double fact
     if (!in_table(group, slot)) return;
     revision_ = ++revisions;
     remove_from_index(group, slot);
-    names_[group][slot] = ToUpper(name);
+    std::string upper = ToUpper(name);
+    if (upper != names_[group][slot]) names_stamp_ = next_names_stamp();
+    names_[group][slot] = std::move(upper);
     factors_[group][slot] = factor;
     add_to_index(group, slot);
 }

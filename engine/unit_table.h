@@ -55,6 +55,10 @@ public:
     // Every (group, slot) a name stands in, in scan order.
     std::vector<std::pair<int, int>> places(std::string_view name_upper) const;
 
+    // A stamp unique in the process, renewed whenever a slot's name changes: what is built
+    // from the names alone (the nearest-name index) is rebuilt only when it changes.
+    std::uint64_t names_stamp() const { return names_stamp_; }
+
 private:
     struct Place {
         std::uint8_t group;
@@ -76,6 +80,7 @@ private:
     // Upper-case name -> its places, kept sorted by (group, slot): scan order.
     std::unordered_map<std::string, std::vector<Place>, Hash, std::equal_to<>> index_;
     std::uint64_t revision_ = 0;
+    std::uint64_t names_stamp_ = 0;
 };
 
 }  // namespace velmora::engine

@@ -25,8 +25,7 @@ _velmora_cli_subverbs() {
 }
 
 _velmora_cli_options() {
-    _velmora_cli_ask "$1" --help | grep -o -- '--[a-z][a-z-]*' | sort -u
-    echo --help
+    { _velmora_cli_ask "$1" --help | grep -o -- '--[a-z][a-z-]*'; echo --help; } | sort -u
 }
 
 # Every unit of every category, for a unit box without --category.

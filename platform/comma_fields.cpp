@@ -25,6 +25,8 @@ bool CommaFieldReader::next(Field& field) {
     const std::size_t size = text_.size();
     std::size_t i = pos_;
     while (i < size && is_blank(text_[i])) ++i;
+    field_line_ = line_;
+    const std::size_t field_start = i;
 
     Field read;
     if (i < size && text_[i] == '"') {
@@ -54,6 +56,9 @@ bool CommaFieldReader::next(Field& field) {
         ++i;
         field_pending_ = i < size;
     }
+    // Line ends passed, a CR LF counted once (only a quoted field holds any before its own).
+    for (std::size_t k = field_start; k < i; ++k)
+        if (text_[k] == '\n' || (text_[k] == '\r' && (k + 1 >= size || text_[k + 1] != '\n'))) ++line_;
     pos_ = i;
     field = std::move(read);
     return true;

@@ -31,6 +31,8 @@ public:
     // Reads the next field into field and returns true; at the end returns false and leaves
     // field as it was.
     bool next(Field& field);
+    // The line (from 1; CR LF, LF and CR each end one) where the field last read starts.
+    int line() const noexcept { return field_line_; }
 
 private:
     explicit CommaFieldReader(std::string text);
@@ -38,6 +40,8 @@ private:
     std::string text_;
     std::size_t pos_ = 0;
     bool field_pending_ = false;
+    int line_ = 1;        // the line at pos_
+    int field_line_ = 1;  // the line of the field last read
 };
 
 }  // namespace velmora::platform

@@ -30,6 +30,7 @@ std::string field_text(std::string text) {
 
 RatesFileContent ReadRatesText(std::string text) {
     RatesFileContent content;
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     auto reader = platform::CommaFieldReader::from_text(std::move(text));
     platform::Field field;
     for (int i = 0; i < kHeaderFields && reader.next(field); ++i) content.header.push_back(field.text);
@@ -37,8 +38,19 @@ RatesFileContent ReadRatesText(std::string text) {
     if (reader.next(field)) content.caption = field.text;
     while (true) {
         platform::Field name;
-        if (!reader.next(name) || name.text.empty()) break;
-        RatesEntry entry{std::move(name.text), {}};
+        if (!reader.next(name)) break;
+        if (name.text.empty()) {
+            const int blank = reader.line();
+            // Said only when something other than blank lines follows.
+            platform::Field rest;
+            while (reader.next(rest))
+                if (!rest.text.empty()) {
+                    content.cut_at_line = blank;
+                    break;
+                }
+            break;
+        }
+        RatesEntry entry{std::move(name.text), {}, reader.line()};
         reader.next(entry.rate);
         content.entries.push_back(std::move(entry));
         if (reader.at_end()) break;

@@ -237,6 +237,17 @@ std::string ReferenceCaption(const ReferenceRates& rates) {
     return "ECB reference rates " + day + " " + month + " " + std::to_string(rates.year);
 }
 
+std::optional<std::string> RateFault(std::string_view code, double rate, std::optional<double> previous) {
+    if (!std::isfinite(rate) || rate <= 0) return "get the rate " + rate_words(rate) + ", not a finite positive number";
+    // 0 stands for no previous rate to compare with.
+    double before = previous && std::isfinite(*previous) && *previous > 0 ? *previous : 0;
+    if (fixed_rate(kRedenominated, code) && before > rate * kMostChange) before = 0;
+    if (before > 0 && (rate > before * kMostChange || rate * kMostChange < before))
+        return "move from " + RateText(before) + " to " + RateText(rate) + ", more than a factor " +
+               RateText(kMostChange);
+    return std::nullopt;
+}
+
 std::optional<std::string> CurrencyCode(std::string_view name) {
     const std::string key = engine::ToUpper(engine::Trimmed(name, engine::kWhiteSpace));
     if (const auto code = engine::CurrencyCodeOf(key)) return std::string(*code);
@@ -266,17 +277,8 @@ std::optional<AppliedRates> ApplyReferenceRates(const RatesFileContent& current,
     std::vector<std::string> faults;
     const auto sound = [&](const std::string& name, const std::string& code, double rate,
                            std::optional<double> previous) {
-        const std::string who = name + " (" + code + ")";
-        if (!std::isfinite(rate) || rate <= 0) {
-            faults.push_back(who + " would get the rate " + rate_words(rate) + ", not a finite positive number");
-            return false;
-        }
-        // 0 stands for no previous rate to compare with.
-        double before = previous && std::isfinite(*previous) && *previous > 0 ? *previous : 0;
-        if (fixed_rate(kRedenominated, code) && before > rate * kMostChange) before = 0;
-        if (before > 0 && (rate > before * kMostChange || rate * kMostChange < before)) {
-            faults.push_back(who + " would move from " + RateText(before) + " to " + RateText(rate) +
-                             ", more than a factor " + RateText(kMostChange));
+        if (auto fault = RateFault(code, rate, previous)) {
+            faults.push_back(name + " (" + code + ") would " + *fault);
             return false;
         }
         return true;

@@ -39,6 +39,12 @@ std::string ReferenceCaption(const ReferenceRates& rates);
 // letter case aside; a three-letter code stands for itself. nullopt for a name not known.
 std::optional<std::string> CurrencyCode(std::string_view name);
 
+// Why a currency (ISO code) may not take `rate` after `previous`: not a finite positive number,
+// or more than a factor 100 away (a redenominated currency may fall by its factor); nullopt
+// when it may. The text continues "<currency> would ...": "get the rate 0, not a finite
+// positive number", "move from 0.29 to 1000000000000, more than a factor 100".
+std::optional<std::string> RateFault(std::string_view code, double rate, std::optional<double> previous);
+
 struct AppliedRates {
     RatesFileContent content;          // the file's pairs with the new rates and caption
     std::vector<std::string> updated;  // names whose rate was set

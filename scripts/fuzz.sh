@@ -22,7 +22,7 @@ fuzz_one() {
   local t=$1
   mkdir -p "build-fuzz/found/$t"
   if nice -n 10 build-fuzz/bin/fuzz_"$t" "build-fuzz/found/$t" "fuzz/corpus/$t" \
-      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -dict=fuzz/units.dict \
       -artifact_prefix="build-fuzz/artifacts/$t-" >"build-fuzz/logs/$t.log" 2>&1; then
     grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' "build-fuzz/logs/$t.log" | sed "s/^/$t /"
   else

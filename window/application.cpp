@@ -33,8 +33,15 @@ public:
         const ApplicationServices& s = app_.services_;
         std::function<void()> update_now;
         if (app_.on_update_rates) update_now = [this] { app_.on_update_rates(); };
-        reference::LoadCurrencyRates(app_.table_, List2, List4, app_.shared_, s.files, s.dialogs, s.launcher,
-                                     app_.rates_folder(), update_now);
+        const std::vector<std::string> problems =
+            reference::LoadCurrencyRates(app_.table_, List2, List4, app_.shared_, s.files, s.dialogs, s.launcher,
+                                         app_.rates_folder(), update_now, app_.data_folder_);
+        // One line on the status bar: the first fault, and how many more there are.
+        if (!problems.empty() && app_.on_status_note) {
+            std::string note = "Currency rates: " + problems.front();
+            if (problems.size() > 1) note += " (and " + std::to_string(problems.size() - 1) + " more)";
+            app_.on_status_note(note);
+        }
     }
     std::string caption_fallback() override {
         return reference::RatesCaptionFallback(app_.services_.files, app_.data_folder_);

@@ -2,6 +2,7 @@
 #include "window/status_line.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -200,26 +201,16 @@ std::string StatusSentence(const CalculationRecord& r, const engine::UnitTable& 
 
 namespace {
 
-// The number at full precision, "." always.
+// The number at full precision, "." always: the shortest text that reads back to the same
+// double (1.524, not 1.52400000000000), as a spreadsheet reads it. A temperature between
+// scales, held in single precision, so shows its seven digits and no more.
 std::string spreadsheet_number(const CalculationRecord& r) {
     const double x = engine::LeadingNumber(r.raw);
-    std::string s = engine::FormatSignificant(x, engine::kMaxDigits);
-    if (s.find('E') != std::string::npos || s.find('.') == std::string::npos) return s;
-    // A temperature between scales is computed in single precision: its seven digits are all
-    // it holds, and zeros after them would claim digits it never had.
-    if (engine::ScaleLetter(engine::ToUpper(r.from)) && engine::ScaleLetter(engine::ToUpper(r.to))) return s;
-    // A fraction shows all fifteen significant digits, as a spreadsheet keeps them.
-    std::size_t digits = 0;
-    bool leading = true;
-    for (char c : s) {
-        if (c < '0' || c > '9') continue;
-        if (leading && c == '0') continue;
-        leading = false;
-        ++digits;
-    }
-    if (digits < static_cast<std::size_t>(engine::kMaxDigits))
-        s.append(static_cast<std::size_t>(engine::kMaxDigits) - digits, '0');
-    return s;
+    const std::string s = engine::FormatSignificant(x, engine::kMaxDigits);
+    if (s.find('E') != std::string::npos) return s;  // "1.5E+20" as the result box writes it
+    char buffer[400];                                // the longest fixed text of a double
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed).ptr;
+    return std::string(buffer, end);
 }
 
 }  // namespace

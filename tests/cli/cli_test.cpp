@@ -247,6 +247,35 @@ TEST(Cli, OptionsAreReadOnceForEveryVerb) {
     EXPECT_NE(missing.err.find("--density needs a value"), std::string::npos) << missing.err;
 }
 
+// An unknown option is named as one, wherever it stands and however it is written, with the
+// nearest known option when one is near; a negative value is not an option.
+TEST(Cli, UnknownOptionsAreNamedWithTheNearestAtEveryLevel) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"convert", "-j", "5", "ft", "m"},
+         "velmora-cli convert: unknown option -j; did you mean --json? (see velmora-cli convert --help)\n"},
+        {{"convert", "5", "ft", "m", "-x"},
+         "velmora-cli convert: unknown option -x (see velmora-cli convert --help)\n"},
+        {{"convert", "--jsn", "5", "ft", "m"},
+         "velmora-cli convert: unknown option --jsn; did you mean --json? (see velmora-cli convert --help)\n"},
+        {{"--verison"}, "velmora-cli: unknown option --verison; did you mean --version? (see velmora-cli --help)\n"},
+        {{"-x"}, "velmora-cli: unknown option -x (see velmora-cli --help)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.args[0]) + " " + std::string(c.args.size() > 1 ? c.args[1] : ""));
+        const Outcome o = run_cli(c.args);
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.out, "");
+        EXPECT_EQ(o.err, c.err);
+    }
+    const Outcome negative = run_cli({"convert", "-40", "C", "F"});
+    EXPECT_EQ(negative.status, 0) << negative.err;
+    EXPECT_EQ(negative.out, "-40\n");
+}
+
 TEST(Cli, ConvertPrintsTheResultVerbatim) {
     struct Case {
         std::vector<std::string_view> args;
@@ -449,6 +478,40 @@ TEST(Cli, CalcSaysTheTrueReasonOfAFailure) {
             EXPECT_EQ(o.err.find("needs a density"), std::string::npos) << o.err;
         }
     }
+}
+
+// With --json an outcome the verb has no object for still gives one JSON object on stdout,
+// with the exit status and what was said on stderr; the status itself does not change.
+TEST(Cli, JsonErrorsAreOneObjectToo) {
+    struct Case {
+        std::vector<std::string_view> args;
+        int status;
+    };
+    const Case cases[] = {
+        {{"all", "--json", "1", "zzz"}, 2},
+        {{"convert", "--json", "5", "ft"}, 2},
+        {{"convert", "--json", "-x", "5", "ft", "m"}, 2},
+        {{"define", "--json"}, 2},
+        {{"convert", "--json=yes", "5", "ft"}, 2},
+    };
+    for (const Case& c : cases) {
+        std::string trace;
+        for (std::string_view a : c.args) trace += std::string(a) + " ";
+        SCOPED_TRACE(trace);
+        const Outcome o = run_cli(c.args);
+        EXPECT_EQ(o.status, c.status);
+        ASSERT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1) << o.out;
+        const auto j = nlohmann::json::parse(o.out);
+        EXPECT_EQ(j["ok"], false);
+        EXPECT_EQ(j["status"], c.status);
+        ASSERT_FALSE(j["errors"].empty());
+        std::string said;
+        for (const auto& line : j["errors"]) said += line.get<std::string>() + "\n";
+        EXPECT_EQ(said, o.err);
+    }
+    // A failed conversion keeps its own object; without --json nothing is added.
+    EXPECT_EQ(nlohmann::json::parse(run_cli({"convert", "--json", "5", "zzz", "m"}).out)["input"]["from"], "zzz");
+    EXPECT_EQ(run_cli({"all", "1", "zzz"}).out, "");
 }
 
 TEST(Cli, JsonIsOneObjectPerCommand) {

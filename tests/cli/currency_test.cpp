@@ -262,6 +262,62 @@ TEST_F(CurrencyTest, EveryFrontEndReadsTheSameRates) {
     EXPECT_EQ(cli({"convert", "--explain", "1", "ft", "in"}).err.find("rates: "), std::string::npos);
 }
 
+// A damaged user rates file through the tool: each line it cannot use is said once on stderr
+// (file:line: reason), that currency takes the data folder's rate, a file with no usable line
+// gives way whole, and --json names the source used. The data folder's dollar is 4 riyal.
+TEST_F(CurrencyTest, DamagedUserRatesAreSaidAndTheNextSourceServes) {
+    const std::string head = "h1\nh2\nh3\nh4\nh5\n\"Hand edited\"\n";
+    struct Case {
+        const char* label;
+        std::string user;
+        std::string said;   // after "<user file>", once; empty: nothing said
+        double usd_in_sar;  // 0: not checked
+        const char* source;
+    };
+    const std::string fallback = "; the data folder's rate is used";
+    const Case cases[] = {
+        {"zero", head + "Euro,0.2\nUS Dollar,0\n",
+         ":8: US Dollar: the rate 0 is not a finite positive number" + fallback, 4, "user"},
+        {"text", head + "Euro,0.2\nUS Dollar,abc\n", ":8: US Dollar: the rate \"abc\" is not a number" + fallback, 4,
+         "user"},
+        {"1e12", head + "Euro,0.2\nUS Dollar,1e12\n",
+         ":8: US Dollar: the rate 1e12 is more than a factor 100 from the data folder's rate 0.25" + fallback, 4,
+         "user"},
+        {"empty file", "", ": unreadable: the file is empty; the data folder's rates are used", 4, "data folder"},
+        {"three lines", "h1\nh2\nh3\n",
+         ": unreadable: it ends before the list of currencies (five header lines and a caption come first); the "
+         "data folder's rates are used",
+         4, "data folder"},
+        {"blank line", head + "Euro,0.2\n\nUS Dollar,0.2\n", ":8: lines after line 8 are not read: blank line", 0,
+         "user"},
+        {"byte order mark", "\xEF\xBB\xBF" + head + "Euro,0.2\nUS Dollar,0.2\n", "", 5, "user"},
+        {"CR LF", "h1\r\nh2\r\nh3\r\nh4\r\nh5\r\n\"Hand edited\"\r\nEuro,0.2\r\nUS Dollar,0\r\n",
+         ":8: US Dollar: the rate 0 is not a finite positive number" + fallback, 4, "user"},
+    };
+    program.write("Currency.txt", round_rates(0.25));
+    const std::string file = (user.path() / "velmora" / "Currency.txt").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        write_user_rates(c.user);
+        const std::string said = c.said.empty() ? "" : "velmora-cli: " + file + c.said + "\n";
+        for (const std::vector<std::string_view>& args : {std::vector<std::string_view>{"convert", "100", "USD", "SAR"},
+                                                          {"calc", "--digits", "15", "100", "USD", "SAR"}}) {
+            const Outcome o = cli(args);
+            EXPECT_EQ(o.status, 0) << o.err;
+            EXPECT_EQ(o.err, said);
+            if (c.usd_in_sar > 0) {
+                EXPECT_NEAR(std::strtod(o.out.c_str(), nullptr), 100 * c.usd_in_sar, 1e-9);
+            }
+        }
+        const Outcome listed = cli({"units", "Currencies"});
+        EXPECT_EQ(listed.err, said);
+        EXPECT_NE(listed.out.find("Euro\n"), std::string::npos);
+        const Outcome json = cli({"convert", "--json", "100", "USD", "SAR"});
+        EXPECT_EQ(nlohmann::json::parse(json.out)["rates"]["source"], c.source);
+        EXPECT_EQ(read(file), c.user);  // never written back
+    }
+}
+
 // After an update the codes still name the currencies, now at the reference rates: units per
 // euro, USD 1.0800, JPY 162.50, GBP 0.84250, CHF 0.9402 in the test document.
 TEST_F(CurrencyTest, CodesSurviveAnUpdateAndEveryFrontEndUsesIt) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -143,6 +144,46 @@ TEST(AsciiCase, FoldsAsciiLettersOnly) {
         SCOPED_TRACE(::testing::Message() << h.text << " holds " << h.fragment);
         EXPECT_EQ(ContainsIgnoringCase(h.text, h.fragment), h.want);
     }
+}
+
+// The search's cost is bounded by what it compares, counted here rather than timed.
+TEST(NearestNames, SearchesNoNameLongerThanTheBoundAndComparesABoundedSet) {
+    const Names units{"FOOT", "METRE", std::string(kLongestSearchedName, 'm')};
+    const std::uint64_t before = NameComparisons();
+    // One letter off a candidate of the longest searched length: found.
+    EXPECT_EQ(NearestByEdits(std::string(kLongestSearchedName - 1, 'm') + "n", units, 3, 2),
+              Names{std::string(kLongestSearchedName, 'm')});
+    EXPECT_GT(NameComparisons(), before);
+    // One letter longer than the bound, or ten million: nothing compared, nothing offered.
+    const std::uint64_t at_bound = NameComparisons();
+    EXPECT_TRUE(NearestByEdits(std::string(kLongestSearchedName + 1, 'm'), units, 3).empty());
+    EXPECT_TRUE(NearestNames(std::string(10'000'000, 'm'), units, 3).empty());
+    EXPECT_EQ(NameComparisons(), at_bound);
+
+    // Names out of reach by length or letters are skipped without a comparison.
+    const std::uint64_t skipped = NameComparisons();
+    EXPECT_TRUE(NearestByEdits("xyz", Names{"FOOT", "METRE", "FURLONG"}, 3, 1).empty());
+    EXPECT_EQ(NameComparisons(), skipped);
+
+    // Thousands of names all within reach: at most kMostComparisons are compared, the
+    // first ones in the given order.
+    Names many;
+    for (int i = 0; i < 5000; ++i) many.push_back("u" + std::to_string(i));
+    const std::uint64_t start = NameComparisons();
+    const Names near = NearestByEdits("u", many, 2, 4);
+    EXPECT_EQ(NameComparisons() - start, kMostComparisons);
+    EXPECT_EQ(near, (Names{"u0", "u1"}));
+}
+
+TEST(QuotedName, QuotesUpToTheBoundThenCutsAtACharacterWithAnEllipsis) {
+    const std::string at(kLongestQuotedName, 'm');
+    EXPECT_EQ(QuotedName("ft"), "\"ft\"");
+    EXPECT_EQ(QuotedName(at), "\"" + at + "\"");
+    EXPECT_EQ(QuotedName(at + "m"), "\"" + at + "\u2026\"");
+    EXPECT_EQ(QuotedName(std::string(10'000'000, 'm')), "\"" + at + "\u2026\"");
+    // A two-byte letter across the bound is left out whole, not split.
+    const std::string across = std::string(kLongestQuotedName - 1, 'm') + "\xC3\xA9" + "m";
+    EXPECT_EQ(QuotedName(across), "\"" + std::string(kLongestQuotedName - 1, 'm') + "\u2026\"");
 }
 
 }  // namespace

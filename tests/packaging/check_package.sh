@@ -85,7 +85,7 @@ complete_words rates "" | grep -x update >/dev/null || fail "completion of a ver
 
 # Checked like a distribution checks a package.
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop"
-appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" > "$tmp/appstream.log" 2>&1 ||
+appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" > "$tmp/appstream.log" 2>&1 ||
   { cat "$tmp/appstream.log"; fail "appstreamcli validate"; }
 for page in velmora velmora-cli velmora-search; do
   warnings=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$page.1.gz" 2>&1 >"$tmp/$page.txt")

@@ -188,29 +188,33 @@ TEST_F(CurrencyRatesTest, MissingOrUnreadableFileChangesNothing) {
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
-// Files that hold no pair empty the from-list and leave the table alone; the caption is
-// taken only when the file has a sixth field.
+// A file that holds no usable pair is unreadable: it is said, with the reason, and the
+// built-in rates, lists and caption stay.
 TEST_F(CurrencyRatesTest, FilesWithoutPairs) {
     struct Case {
         const char* label;
         std::string content;
-        const char* caption;
+        const char* reason;
     };
     const Case cases[] = {
-        {"empty", "", "Old caption"},
-        {"five fields", "h1,h2,h3,h4,h5\n", "Old caption"},
-        {"three fields", fixture("rates_short.txt"), "Old caption"},
-        {"caption only", "h1,h2,h3,h4,h5,Only a caption\n", "Only a caption"},
-        {"empty seventh field", fixture("rates_empty_name.txt"), "Caption before nothing"},
+        {"empty", "", "the file is empty"},
+        {"five fields", "h1,h2,h3,h4,h5\n", "it ends before the list of currencies"},
+        {"three fields", fixture("rates_short.txt"), "it ends before the list of currencies"},
+        {"caption only", "h1,h2,h3,h4,h5,Only a caption\n", "it lists no currencies"},
+        {"empty seventh field", fixture("rates_empty_name.txt"), "it lists no currencies"},
+        {"no usable rate", "h1,h2,h3,h4,h5,Cap\nZero Rate,0\nWord Rate,abc\n", "no line has a usable rate"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         shared.gRatesCaption = "Old caption";
-        List2.add_item("Left over");
         add_rates(c.content);
-        load();
-        EXPECT_EQ(List2.list_count(), 0);
-        EXPECT_EQ(shared.gRatesCaption, c.caption);
+        const std::vector<std::string> said =
+            LoadCurrencyRates(table, List2, List4, shared, files, dialogs, launcher, kFolder);
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.front().rfind(kFolder + "/Currency.txt: unreadable: " + c.reason, 0), 0U) << said.front();
+        EXPECT_NE(said.front().find("the built-in rates are used"), std::string::npos);
+        EXPECT_EQ(List2.items(), std::vector<std::string>{"Built-in list"});
+        EXPECT_EQ(shared.gRatesCaption, "Old caption");
         for (int slot = 1; slot <= builtin.group_size(kCurrencyGroup); ++slot) {
             EXPECT_EQ(table.name(kCurrencyGroup, slot), builtin.name(kCurrencyGroup, slot));
             EXPECT_EQ(table.factor(kCurrencyGroup, slot), builtin.factor(kCurrencyGroup, slot));
@@ -218,13 +222,22 @@ TEST_F(CurrencyRatesTest, FilesWithoutPairs) {
     }
 }
 
-// Rates that are not positive numbers, or missing, leave their currency listed but
-// unconvertible; no rate is borrowed from a neighbour and nothing reads "inf".
-TEST_F(CurrencyRatesTest, BadRatesDoNotConvert) {
+// Rates that are not finite positive numbers, or missing, are refused line by line; a
+// currency no other source knows is left out, so nothing converts with a borrowed or
+// infinite figure.
+TEST_F(CurrencyRatesTest, BadRatesAreRefusedAndSaid) {
     add_rates(fixture("rates_bad.txt"));
-    load();
-    EXPECT_EQ(List2.items(), (std::vector<std::string>{"Good Dollar", "Word Rate", "Zero Rate", "Negative Rate",
-                                                       "Quoted Rate", "Złoty Polski", "Lonely Name"}));
+    const std::vector<std::string> said =
+        LoadCurrencyRates(table, List2, List4, shared, files, dialogs, launcher, kFolder);
+    EXPECT_EQ(List2.items(), (std::vector<std::string>{"Good Dollar", "Quoted Rate", "Złoty Polski"}));
+    const std::string file = kFolder + "/Currency.txt:";
+    const std::string left_out = "; no other source has a rate for it, so it is left out";
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        file + "4: Word Rate: the rate \"abc\" is not a number" + left_out,
+                        file + "5: Zero Rate: the rate 0 is not a finite positive number" + left_out,
+                        file + "6: Negative Rate: the rate -2 is not a finite positive number" + left_out,
+                        file + "9: Lonely Name: no rate" + left_out,
+                    }));
     struct Case {
         const char* name;
         double in_good_dollars;
@@ -240,8 +253,78 @@ TEST_F(CurrencyRatesTest, BadRatesDoNotConvert) {
             EXPECT_EQ(convert("Good Dollar", c.name), 0);
         }
     }
-    EXPECT_EQ(table.name(kCurrencyGroup, 6), "ZłOTY POLSKI");
-    EXPECT_EQ(table.name(kCurrencyGroup, 8), builtin.name(kCurrencyGroup, 8));
+    EXPECT_EQ(table.name(kCurrencyGroup, 3), "ZłOTY POLSKI");
+}
+
+// Each damage a hand-edited file can carry: what is said (file:line: reason) and which rate
+// the Euro then has. The update refuses the same rates (not finite and positive, or a factor
+// 100 from the rate before); the built-in Euro is 1/3.3607 riyal... per riyal 0.2976.
+TEST_F(CurrencyRatesTest, DamagedLinesAreSaidAndTakeTheNextSource) {
+    const std::string head = "h1\nh2\nh3\nh4\nh5\n\"Hand edited\"\nJapanese Yen,35\n";
+    const double built_in_euro = 1 / 3.3607;
+    const std::string file = kFolder + "/Currency.txt:";
+    struct Case {
+        const char* label;
+        std::string content;
+        std::string said;  // the first text said; empty: nothing
+        double euro;
+    };
+    const Case cases[] = {
+        {"zero", head + "Euro,0\n",
+         file + "8: Euro: the rate 0 is not a finite positive number; the built-in rate is used", built_in_euro},
+        {"text", head + "Euro,abc\n", file + "8: Euro: the rate \"abc\" is not a number; the built-in rate is used",
+         built_in_euro},
+        {"1e12", head + "Euro,1e12\n",
+         file + "8: Euro: the rate 1e12 is more than a factor 100 from the built-in rate 0.29755705656559645" +
+             "; the built-in rate is used",
+         built_in_euro},
+        {"blank line", head + "\nEuro,0.3\n", file + "8: lines after line 8 are not read: blank line", built_in_euro},
+        {"byte order mark", "\xEF\xBB\xBF" + head + "Euro,0.3\n", "", 0.3},
+        {"CR LF", "h1\r\nh2\r\nh3\r\nh4\r\nh5\r\n\"Hand edited\"\r\nJapanese Yen,35\r\nEuro,0\r\nEuro2,x\r\n",
+         file + "8: Euro: the rate 0 is not a finite positive number; the built-in rate is used", built_in_euro},
+        {"a sound file", head + "Euro,0.3\n", "", 0.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        // The window's loader.
+        engine::UnitTable window_table;
+        add_rates(c.content);
+        const std::vector<std::string> said =
+            LoadCurrencyRates(window_table, List2, List4, shared, files, dialogs, launcher, kFolder);
+        EXPECT_EQ(said.empty() ? std::string() : said.front(), c.said);
+        // The loader of every other front end says the same.
+        engine::UnitTable cli_table;
+        const RatesInUse in_use = LoadRatesInEffect(cli_table, {"", kFolder}, files);
+        EXPECT_EQ(in_use.problems, said);
+        EXPECT_EQ(in_use.source, RatesInUse::Source::DataFolder);
+        for (const engine::UnitTable* t : {&window_table, &cli_table}) {
+            const auto places = t->places("EURO");
+            ASSERT_FALSE(places.empty());
+            EXPECT_DOUBLE_EQ(t->factor(places.front().first, places.front().second), c.euro);
+        }
+        // Nothing is written back.
+        EXPECT_EQ(files.read_file(kFolder + "/Currency.txt"), c.content);
+    }
+}
+
+// The user's file gives way line by line, or whole, to the data folder's, and the source named
+// is the one used.
+TEST_F(CurrencyRatesTest, AUsersDamagedFileFallsBackToTheDataFolder) {
+    const std::string head = "h1\nh2\nh3\nh4\nh5\n\"Caption\"\n";
+    files.add_file("/user/Currency.txt", head + "Euro,0\nJapanese Yen,36\n", kNow);
+    files.add_file(kFolder + "/Currency.txt", head + "Euro,0.31\n", kNow);
+    RatesInUse in_use = LoadRatesInEffect(table, {"/user", kFolder}, files);
+    EXPECT_EQ(in_use.source, RatesInUse::Source::User);
+    EXPECT_EQ(in_use.problems, std::vector<std::string>{"/user/Currency.txt:7: Euro: the rate 0 is not a finite "
+                                                        "positive number; the data folder's rate is used"});
+    EXPECT_DOUBLE_EQ(table.factor(kCurrencyGroup, 1), 0.31);
+
+    files.add_file("/user/Currency.txt", "", kNow);
+    engine::UnitTable other;
+    in_use = LoadRatesInEffect(other, {"/user", kFolder}, files);
+    EXPECT_EQ(in_use.source, RatesInUse::Source::DataFolder);
+    EXPECT_EQ(in_use.problems, std::vector<std::string>{"/user/Currency.txt: unreadable: the file is empty; the "
+                                                        "data folder's rates are used"});
 }
 
 TEST_F(CurrencyRatesTest, LargeFileLoadsTheFirstHundred) {

@@ -288,7 +288,8 @@ TEST_F(TruthfulWindowTest, SpreadsheetNumbersKeepFullPrecision) {
         const char* copied;
     };
     const Case cases[] = {
-        {"2", "mm", "in", "0.0787401574803150"},  // 2 / 25.4
+        {"2", "mm", "in", "0.078740157480315"},  // 2 / 25.4, as few digits as read back the same
+        {"5", "ft", "m", "1.524"},               // 5 x 0.3048 exactly: no padding zeros
         {"1.5E+20", "m", "m", "1.5E+20"},
         {"-40", "m", "m", "-40"},
         {"1", "km", "m", "1000"},
