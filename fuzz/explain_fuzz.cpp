@@ -23,11 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(lines.size() == e.pairs.size() + e.notes.size() + e.failures.size());
     for (const std::string& line : lines) fuzz::require(!line.empty());
 
-    // The explanation is of the value 1, and says it fails exactly when that conversion does.
+    // The explanation is of the value typed as "1", and says it fails exactly when that
+    // conversion does. The text, not the number 1: a gauge written in the unit ("SWG1") is
+    // refused beside a typed value as "given twice", and taken alone beside a number.
     engine::FixedContext context(category);
     context.set_texts("1", from, to);
     engine::Converter converter(table, context);
-    const engine::ConversionResult r = converter.Convert(1.0, from, to);
+    const engine::ConversionResult r = converter.Convert("1", from, to);
     fuzz::require(e.ok == r.ok);
     fuzz::require(e.gives_failure() == !r.ok);
     return 0;

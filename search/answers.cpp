@@ -16,6 +16,7 @@
 #include "engine/text_match.h"
 #include "engine/value_expression.h"
 #include "engine/value_reading.h"
+#include "engine/value_text.h"
 #include "platform/std_file_system.h"
 #include "reference/currency_rates.h"
 #include "reference/rates_update.h"
@@ -74,7 +75,10 @@ bool lists(const UnitCategory& c, std::string_view unit) {
 
 // A whole number text, as the value of a request must be: "5", "-40", "1.5E3".
 bool whole_value(std::string_view text) {
-    return engine::ReadLeadingNumber(text).has_value() && engine::PartialReadingNote(text).empty();
+    if (engine::ReadLeadingNumber(text).has_value() && engine::PartialReadingNote(text).empty()) return true;
+    // A vulgar fraction ("½"), read whole as the value box reads it.
+    const engine::WrittenNumber w = engine::ReadWrittenNumber(text, {});
+    return w.kind == engine::WrittenNumber::Kind::Number && w.used == text.size();
 }
 
 bool starts_like_number(std::string_view text) {

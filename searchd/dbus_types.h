@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDBusArgument>
+#include <QDBusVariant>
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -24,6 +25,13 @@ struct RunnerAction {
     QString id;
     QString text;
     QString icon;
+};
+
+// A serialized GIcon, as the shell's search interface documents its "icon" key: a themed
+// icon is ("themed", <[names]>), (sv).
+struct SerializedIcon {
+    QString kind;
+    QDBusVariant value;
 };
 
 using RunnerMatches = QList<RunnerMatch>;
@@ -58,6 +66,20 @@ inline const QDBusArgument& operator>>(const QDBusArgument& arg, RunnerAction& a
     return arg;
 }
 
+inline QDBusArgument& operator<<(QDBusArgument& arg, const SerializedIcon& i) {
+    arg.beginStructure();
+    arg << i.kind << i.value;
+    arg.endStructure();
+    return arg;
+}
+
+inline const QDBusArgument& operator>>(const QDBusArgument& arg, SerializedIcon& i) {
+    arg.beginStructure();
+    arg >> i.kind >> i.value;
+    arg.endStructure();
+    return arg;
+}
+
 // Once, before the first call is served or made.
 void RegisterDBusTypes();
 
@@ -65,3 +87,4 @@ void RegisterDBusTypes();
 
 Q_DECLARE_METATYPE(velmora::searchd::RunnerMatch)
 Q_DECLARE_METATYPE(velmora::searchd::RunnerAction)
+Q_DECLARE_METATYPE(velmora::searchd::SerializedIcon)

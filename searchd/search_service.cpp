@@ -26,6 +26,7 @@ void RegisterDBusTypes() {
     qDBusRegisterMetaType<RunnerAction>();
     qDBusRegisterMetaType<RunnerActions>();
     qDBusRegisterMetaType<ResultMetas>();
+    qDBusRegisterMetaType<SerializedIcon>();
 }
 
 SearchService::SearchService(search::Answerer answerer, int idle_ms, QObject* parent)
@@ -122,7 +123,12 @@ ResultMetas ShellSearchProvider::GetResultMetas(const QStringList& identifiers) 
         meta.insert(QStringLiteral("name"), q(a->name));
         meta.insert(QStringLiteral("description"), q(a->description));
         meta.insert(QStringLiteral("clipboardText"), q(a->copy_text));
+        // "gicon" is the icon's name, which shells have long read; "icon" the serialized GIcon the
+        // interface documents.
         meta.insert(QStringLiteral("gicon"), QString::fromLatin1(kIconName));
+        meta.insert(QStringLiteral("icon"),
+                    QVariant::fromValue(SerializedIcon{QStringLiteral("themed"),
+                                                       QDBusVariant(QStringList{QString::fromLatin1(kIconName)})}));
         metas << meta;
     }
     return metas;

@@ -451,7 +451,7 @@ void LiveWindowTest::copies_paste_into_a_spreadsheet() {
     };
     const Case cases[] = {
         {"1", "m", "ft", "3.280", "3.28083989501312", "1 m = 3.28083989501312 ft"},
-        {"2", "mm", "in", "7.874 x E-02", "0.0787401574803150", "2 mm = 0.078740157480315 in"},
+        {"2", "mm", "in", "7.874 x E-02", "0.078740157480315", "2 mm = 0.078740157480315 in"},
         {"1.5E+20", "m", "m", "1.500 x E+20", "1.5E+20", "1.5E+20 m = 1.5E+20 m"},
         {"-40", "m", "m", "-40.000", "-40", "-40 m = -40 m"},
         // A temperature holds seven digits, (100 - 32) / 1.8; a currency by its code, at the

@@ -433,6 +433,8 @@ TEST(Cli, AValueWithItsOwnUnitsConvertsFromThemInConvertAndCalc) {
         {{"convert", "5 ft 3 in", "m", "cm"}, " 160.02\n", 0, {taken}},
         {{"calc", "--category", "Length", "5 ft 3 in", "m", "cm"}, " 160.020\n", 0, {taken}},
         {{"convert", "12.5 kg", "m", "ft"}, " 0\n", 1, {kg, "velmora-cli: "}},
+        // A value on a scale goes into the from box as one with units does: 4/0 AWG is 0.46 in.
+        {{"calc", "4/0 AWG", "mm"}, " 11.684\n", 0, {}},
         {{"calc", "--category", "Length", "12.5 kg", "m", "ft"},
          "0.000 x E+00\n",
          1,
@@ -853,7 +855,6 @@ TEST(Cli, ScalesConvertAndSayWhyTheyRefuse) {
         // A value written with its scale stands for VALUE FROM, as a value with its units does.
         // 4/0 AWG is 0.46 in (ASTM B258); 35 degrees API is SG 141.5 / 166.5 at 60 F.
         {{"convert", "4/0 AWG", "mm"}, 0, " 11.684", ""},
-        {{"calc", "4/0 AWG", "mm"}, 0, "11.684", ""},
         {{"convert", "35 API", "SG"}, 0, " .84984984984", ""},
         {{"convert", "41", "AWG", "mm"}, 1, " 0\n", "velmora-cli: AWG runs from 4/0 (also 0000 or -3) to 40"},
         {{"convert", "500", "SCFM", "kg/s"}, 1, " 0\n", "with a gas: pick one in the density prompt (--gas)"},

@@ -102,17 +102,22 @@ TEST_F(RatesVerbTest, ImportReadsTheSameXmlFromAFile) {
     EXPECT_EQ(read(user.path() / "velmora" / "Currency.txt.bak"), read(program.path() / "Currency.txt"));
 
     const auto big = program.write("big.xml", std::string(reference::kMaxRatesBytes + 10, ' '));
-    const std::pair<std::string, const char*> failures[] = {
-        {(program.path() / "absent.xml").string(), "absent.xml: No such file or directory"},
-        {program.path().string(), ": Is a directory"},
-        {big.string(), "larger than 1024 KiB"},
-        {program.write("bad.xml", fixture("ecb_truncated.xml")).string(), "not well-formed XML"},
+    // Input that cannot be read is status 2; a document read but refused is a failed update, 1.
+    const struct {
+        std::string path;
+        const char* says;
+        int status;
+    } failures[] = {
+        {(program.path() / "absent.xml").string(), "absent.xml: No such file or directory", 2},
+        {program.path().string(), ": Is a directory", 2},
+        {big.string(), "larger than 1024 KiB", 2},
+        {program.write("bad.xml", fixture("ecb_truncated.xml")).string(), "not well-formed XML", 1},
     };
     const std::string written = users_rates();
-    for (const auto& [path, says] : failures) {
+    for (const auto& [path, says, status] : failures) {
         SCOPED_TRACE(path);
         const Outcome bad = cli({"import", path});
-        EXPECT_EQ(bad.status, 1);
+        EXPECT_EQ(bad.status, status);
         EXPECT_NE(flat(bad.err).find(says), std::string::npos) << bad.err;
         EXPECT_EQ(users_rates(), written);
     }

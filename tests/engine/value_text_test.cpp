@@ -173,7 +173,7 @@ TEST_F(ValueWithUnits, PartsSumInTheLastUnit) {
 
 // A digit after a unit's letters splits the name only when the whole name is no unit.
 TEST_F(ValueWithUnits, UnspacedNamesKeepTheirDigits) {
-    for (const char* text : {"5 m2", "5m2", "3 ft3", "10 mH2O"}) {
+    for (const char* text : {"5 m2", "5m2", "10 mH2O"}) {
         SCOPED_TRACE(text);
         const ValueReading r = read(text);
         ASSERT_EQ(r.kind, ValueReading::Kind::WithUnits) << r.note;

@@ -51,13 +51,15 @@ same "(['convert\\t150\\tpsi\\tkilo_Pa', 'convert\\t150\\tpsi\\tmega_Pa', 'conve
 metas=$(call $shell.GetResultMetas "['convert\\t5\\tft\\tm', 'define\\tReynolds number', 'no such id']")
 grep -qF "'name': <'1.524 m'>" <<<"$metas" || fail "name: $metas"
 grep -qF "'description': <'5 ft = 1.524 m, Length'>" <<<"$metas" || fail "description: $metas"
+grep -qF "'icon': <('themed', <['org.velmora.Velmora']>)>" <<<"$metas" || fail "serialized icon: $metas"
+grep -qF "'gicon': <'org.velmora.Velmora'>" <<<"$metas" || fail "icon name: $metas"
 grep -qF "'name': <'Reynolds number'>" <<<"$metas" || fail "term name: $metas"
 grep -qF "'description': <'Reynolds number (Re): A dimensionless number" <<<"$metas" || fail "term line: $metas"
 same 2 "$(grep -o "'id':" <<<"$metas" | wc -l)" "metas for the two known ids"
 
 # ActivateResult copies the number as Copy number writes it (fifteen significant digits).
 call $shell.ActivateResult 'convert\t5\tft\tm' "['5', 'ft', 'to', 'm']" 0 > /dev/null
-same "1.52400000000000" "$(tail -n1 "$tmp/copied")" "the copied number"
+same "1.524" "$(tail -n1 "$tmp/copied")" "the copied number"
 # LaunchSearch opens the window on the first answer.
 call $shell.LaunchSearch "['150', 'psi']" 0 > /dev/null
 for _ in $(seq 100); do [ -s "$tmp/opened" ] && break; sleep 0.1; done

@@ -55,7 +55,7 @@ void check_list(const platform::ListControl& list, int bound, std::vector<std::s
 
 bool known_status_caption(const std::string& caption, const reference::SharedValues& shared) {
     return caption == "Error !" || caption == shared.gRatesCaption || caption.rfind("Density:  ", 0) == 0 ||
-           caption.rfind("Diameter:  ", 0) == 0 ||
+           caption.rfind("Diameter:  ", 0) == 0 || caption.rfind("Impedance:  ", 0) == 0 ||
            (caption.size() > 6 && caption.compare(caption.size() - 6, 6, " Rates") == 0);
 }
 
