@@ -7,9 +7,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QLineEdit>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTableWidget>
@@ -39,13 +39,12 @@ void check_window(QWidget* window, bool has_buttons = true) {
     QVERIFY(window != nullptr);
     QTRY_VERIFY(window->isVisible());
     const QRect room = window->screen()->availableGeometry();
-    QVERIFY2(room.contains(window->frameGeometry()),
-             qPrintable(QStringLiteral("%1: %2,%3 %4x%5")
-                            .arg(window->objectName())
-                            .arg(window->frameGeometry().x())
-                            .arg(window->frameGeometry().y())
-                            .arg(window->frameGeometry().width())
-                            .arg(window->frameGeometry().height())));
+    QVERIFY2(room.contains(window->frameGeometry()), qPrintable(QStringLiteral("%1: %2,%3 %4x%5")
+                                                                    .arg(window->objectName())
+                                                                    .arg(window->frameGeometry().x())
+                                                                    .arg(window->frameGeometry().y())
+                                                                    .arg(window->frameGeometry().width())
+                                                                    .arg(window->frameGeometry().height())));
     int buttons = 0;
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
         if (!b->isVisibleTo(window) || b->window() != window) continue;
@@ -74,8 +73,8 @@ void check_columns(const QWidget* window, const char* name, bool all_in_view) {
     const QHeaderView* header = table->horizontalHeader();
     int total = 0;
     for (int c = 0; c < header->count(); ++c) {
-        const int wanted = std::max(static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(c),
-                                    header->sectionSizeHint(c));
+        const int wanted =
+            std::max(static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(c), header->sectionSizeHint(c));
         QVERIFY2(header->sectionSize(c) >= wanted, qPrintable(table->horizontalHeaderItem(c)->text()));
         total += wanted;
     }
