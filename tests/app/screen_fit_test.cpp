@@ -118,6 +118,7 @@ void ScreenFitTest::every_window_fits_the_screen() {
     fx.dir.write("help.txt", shipped("help.txt"));
     QVERIFY(QTest::qWaitForWindowActive(fx.main()));
     app::Remember remember(fx.app(), fx.view(), fx.files, fx.dialogs, std::filesystem::path(data.path().toStdString()));
+    remember.load_lists();  // as the program does once it runs
     const auto trigger = [&fx](const char* action) {
         auto* a = fx.main()->findChild<QAction*>(QString::fromUtf8(action));
         QVERIFY2(a != nullptr, action);
