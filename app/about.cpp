@@ -1,6 +1,8 @@
 // The About window.
 #include "app/about.h"
 
+#include "app/widgets.h"
+
 #include <optional>
 #include <string>
 
@@ -75,10 +77,12 @@ QWidget* ShowAbout(window::Application& app, QWidget* parent) {
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    auto* layout = new QVBoxLayout(dialog);
+    auto* layout = new QVBoxLayout(ScrolledBody(dialog));
     layout->addWidget(text);
     layout->addWidget(buttons);
+    dialog->resize(layout->sizeHint() + QSize(2, 2));
     dialog->show();
+    FitOnScreen(dialog);
     return dialog;
 }
 

@@ -37,6 +37,13 @@ platform::Rect moved_to(platform::Rect r, QPoint pos) {
 
 }  // namespace
 
+QSize ScreenRoom(const QWidget* window) {
+    const QScreen* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    const QSize frame = window->isVisible() ? window->frameGeometry().size() - window->size() : QSize();
+    return (screen->availableGeometry().size() - frame).expandedTo(QSize(1, 1));
+}
+
 void FormBinding::bind(platform::Form& m, QWidget* window, FormFrame frame) {
     form_ = &m;
     window_ = window;
@@ -81,12 +88,22 @@ void FormBinding::apply_geometry() {
         // A new designed size (the other layout) is taken as it is; a move keeps the user's size.
         const bool redesigned = client != designed_client_;
         designed_client_ = client;
-        window_->setMinimumSize(client);
+        // On a screen too small for the design the client area scrolls inside a window that fits.
+        const QSize room = ScreenRoom(window_);
+        const QSize least = frame_.scrolled_client != nullptr ? client.boundedTo(room) : client;
+        if (frame_.scrolled_client != nullptr)
+            frame_.scrolled_client->setMinimumSize(to_pixels(r.width - frame_.width),
+                                                   to_pixels(r.height - frame_.height));
+        window_->setMinimumSize(least);
         const bool fixed_height = frame_.fixed_height_when != nullptr && frame_.fixed_height_when->checked();
         window_->setMaximumSize(QWIDGETSIZE_MAX, fixed_height ? client.height() : QWIDGETSIZE_MAX);
         if (redesigned) {
             const QSize chosen = host_.size_choice(client);
-            window_->resize(chosen.expandedTo(client).boundedTo(window_->maximumSize()));
+            window_->resize(chosen.boundedTo(room).expandedTo(least).boundedTo(window_->maximumSize()));
+        } else if (frame_.scrolled_client != nullptr &&
+                   (window_->width() > room.width() || window_->height() > room.height())) {
+            // Its frame is known once it shows: the window comes within the screen with it.
+            window_->resize(window_->size().boundedTo(room).expandedTo(least));
         }
         window_resized();
     }

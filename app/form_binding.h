@@ -31,7 +31,14 @@ struct FormFrame {
     // fixed_height_when is checked (the compact layout).
     bool resizable = false;
     const platform::MenuItem* fixed_height_when = nullptr;
+    // The client area inside a scroll area: it keeps the designed size while the window is
+    // made to fit a smaller screen (the window's minimum never exceeds the screen then).
+    QWidget* scrolled_client = nullptr;
 };
+
+// The room a window has on its screen (the primary one before it shows): the available area
+// less its frame.
+QSize ScreenRoom(const QWidget* window);
 
 // What the form's binding needs of the binder that holds it.
 class FormHost {

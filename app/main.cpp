@@ -8,10 +8,8 @@
 #include <optional>
 #include <string>
 
-#include <QAction>
 #include <QApplication>
 #include <QEvent>
-#include <QMenu>
 #include <QTimer>
 #include <QWindow>
 
@@ -104,13 +102,6 @@ int main(int argc, char** argv) {
     app.start();
     velmora::app::Remember remember(app, view, desktop.files, desktop.dialogs, velmora::reference::UserDataFolder());
     remember.restore_session();
-    // Exit ends the File menu, below what the other parts added to it.
-    if (auto* file = view.main_window()->findChild<QMenu*>(QStringLiteral("mnuFileMenu")))
-        if (auto* exit = view.main_window()->findChild<QAction*>(QStringLiteral("mnuExit"))) {
-            file->removeAction(exit);
-            file->addSeparator();
-            file->addAction(exit);
-        }
     velmora::app::WindowInstance instance(app, view.main_window());
     instance.claim();
     if (options.convert && !velmora::window::EnterConversion(app.main(), *options.convert))

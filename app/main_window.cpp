@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStatusBar>
 
 #include "app/accessibility.h"
@@ -70,7 +71,9 @@ void bind_normal_panel(window::Form2& f, window::Presenter& p, Binder& b, QWidge
     b.bind(f.Command1, new QPushButton(normal));
     b.bind(f.Check1, new QCheckBox(normal));
     b.bind(f.Label3, new ClickLabel(normal));
-    b.bind(f.Label1, new ClickLabel(normal));
+    auto* status = new ClickLabel(normal);
+    status->keep_quantities_whole();
+    b.bind(f.Label1, status);
     parts.value_hint = bind_note(p.ValueNote, b, normal, Qt::AlignLeft | Qt::AlignTop);
 
     // The term box lies above the client area in the design, so what the user types into it
@@ -95,8 +98,12 @@ void bind_compact_panel(window::Form2& f, window::Presenter& p, Binder& b, QWidg
     b.bind(f.Command4, new QPushButton(compact));
     b.bind(f.Check2, new QCheckBox(compact));
     b.bind(f.Label2, new ClickLabel(compact));
-    b.bind(f.Label7, new ClickLabel(compact));
+    auto* status = new ClickLabel(compact);
+    status->keep_quantities_whole();
+    b.bind(f.Label7, status);
     parts.compact_value_hint = bind_note(p.CompactValueNote, b, compact, Qt::AlignRight | Qt::AlignVCenter);
+    // One line: what was read and what became of the rest ("... ignored)", "(-0.0070 in)").
+    static_cast<FittedLabel*>(parts.compact_value_hint)->set_cut(FittedLabel::Cut::Middle);
 }
 
 // Names for assistive tools where the caption does not say it (or there is none).
@@ -144,9 +151,17 @@ MainWindowParts BuildMainWindow(window::Form2& f, window::Presenter& p, Binder& 
     QMenuBar* bar = win->menuBar();
     const auto [file, edit] = bind_menus(f, b, bar);
 
+    // The client area keeps its designed size; where the screen is smaller it scrolls.
     auto* client = new QWidget;
     client->setObjectName(QStringLiteral("client"));
-    win->setCentralWidget(client);
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("clientScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setAccessibleName(QStringLiteral("Window area"));
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(client);
+    win->setCentralWidget(scroller);
 
     // Outside both panels, above the client area: never seen, by eye or by assistive tools.
     auto* switch_layout = new QPushButton(client);
@@ -172,6 +187,7 @@ MainWindowParts BuildMainWindow(window::Form2& f, window::Presenter& p, Binder& 
     frame.status_bar = win->statusBar();
     frame.resizable = true;
     frame.fixed_height_when = &f.mnuCompact;
+    frame.scrolled_client = client;
     b.bind_form(f.form, win, frame);
 
     name_for_assistive_tools(f, b);

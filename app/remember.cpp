@@ -24,21 +24,24 @@
 namespace velmora::app {
 namespace {
 
-// A side window opens beside the main window where the screen has room, else over it.
+// A side window opens beside the main window where the screen has room, else over it; never
+// larger than the screen, and whole on it.
 void place_beside(QWidget* side, const QWidget* main) {
     const QRect frame = main->frameGeometry();
     const QScreen* screen = main->screen();
-    if (screen != nullptr) {
-        const QRect room = screen->availableGeometry();
-        side->resize(std::min(side->width(), room.width()), std::min(side->height(), room.height() * 4 / 5));
-    }
     QPoint at(frame.right() + 8, frame.top());
-    if (screen != nullptr && at.x() + side->width() > screen->availableGeometry().right())
-        at = frame.topLeft() + QPoint(40, 40);
-    if (screen != nullptr) {
-        const QRect room = screen->availableGeometry();
-        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - side->height())));
+    if (screen == nullptr) {
+        side->move(at);
+        return;
     }
+    const QRect room = screen->availableGeometry();
+    const QSize border = side->frameGeometry().size() - side->size();
+    side->resize(std::min(side->width(), room.width() - border.width()),
+                 std::min(side->height(), room.height() * 4 / 5));
+    const QSize outer = side->size() + border;
+    if (at.x() + outer.width() > room.right() + 1) at = frame.topLeft() + QPoint(40, 40);
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
     side->move(at);
 }
 
@@ -524,10 +527,13 @@ void Remember::open_history() {
         history_ = new HistoryWindow(memory_, view_.main_window());
         history_->on_rerun = [this](const reference::SavedConversion& c) { run(c); };
         history_->on_clear = [this] { clear_history(); };
-        place_beside(history_, view_.main_window());
     }
     history_->refresh();
-    history_->show();
+    if (!history_->isVisible()) {
+        history_->show();
+        FitColumns(history_, history_->history_table());
+        place_beside(history_, view_.main_window());
+    }
     history_->raise();
     history_->activateWindow();
 }
@@ -547,10 +553,13 @@ void Remember::open_all_units() {
                 }
             }
         };
-        place_beside(all_units_, view_.main_window());
     }
     all_units_->show_table(window::AllUnitsForWindow(app_));
-    all_units_->show();
+    if (!all_units_->isVisible()) {
+        all_units_->show();
+        FitColumns(all_units_, all_units_->unit_rows());
+        place_beside(all_units_, view_.main_window());
+    }
     all_units_->raise();
     all_units_->activateWindow();
 }

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "app/widgets.h"
 #include "engine/number_text.h"
 
 namespace velmora::app {
@@ -59,7 +60,7 @@ HistoryWindow::HistoryWindow(window::ConversionMemory& memory, QWidget* parent) 
     setObjectName(QStringLiteral("historyWindow"));
     setWindowTitle(QStringLiteral("History"));
     setModal(false);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(ScrolledBody(this));
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("historySearch"));
     search_->setPlaceholderText(QStringLiteral("Search the history"));
@@ -136,6 +137,11 @@ void HistoryWindow::refresh() {
     if (select >= 0) table_->setCurrentCell(select, 0);
 }
 
+void FitColumns(QWidget* window, const QTableWidget* table) {
+    const int missing = ColumnsWidth(table) - table->viewport()->width();
+    if (missing > 0) window->resize(window->width() + missing, window->height());
+}
+
 const reference::SavedConversion* HistoryWindow::selected() const {
     const int row = table_->currentRow();
     if (row < 0 || row >= static_cast<int>(shown_.size())) return nullptr;
@@ -151,7 +157,7 @@ AllUnitsWindow::AllUnitsWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("allUnitsWindow"));
     setWindowTitle(QStringLiteral("All units"));
     setModal(false);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(ScrolledBody(this));
     heading_ = new QLabel(this);
     heading_->setObjectName(QStringLiteral("allUnitsHeading"));
     heading_->setWordWrap(true);
@@ -238,7 +244,7 @@ FavouritesDialog::FavouritesDialog(window::ConversionMemory& memory, QWidget* pa
     : QDialog(parent), memory_(memory) {
     setObjectName(QStringLiteral("favouritesDialog"));
     setWindowTitle(QStringLiteral("Organise favourites"));
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QHBoxLayout(ScrolledBody(this));
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("favouritesList"));
     list_->setAccessibleName(QStringLiteral("Favourites"));

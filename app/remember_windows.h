@@ -16,11 +16,15 @@
 
 namespace velmora::app {
 
+// Widens window by what its table's columns lack of their contents and headings.
+void FitColumns(QWidget* window, const QTableWidget* table);
+
 class HistoryWindow : public QDialog {
 public:
     HistoryWindow(window::ConversionMemory& memory, QWidget* parent);
     // Re-reads the history (newest first), keeping the search.
     void refresh();
+    const QTableWidget* history_table() const { return table_; }
     std::function<void(const reference::SavedConversion&)> on_rerun;
     std::function<void()> on_clear;
 
@@ -38,6 +42,7 @@ class AllUnitsWindow : public QDialog {
 public:
     explicit AllUnitsWindow(QWidget* parent);
     void show_table(const window::AllUnitsTable& table);
+    const QTableWidget* unit_rows() const { return rows_; }
     // A double click on a row: its unit goes into the to box.
     std::function<void(const std::string& unit)> on_pick;
 

@@ -20,6 +20,7 @@ FittedLabel* AddStatusLine(QMainWindow* win) {
     text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     text->setTextInteractionFlags(Qt::NoTextInteraction);
     text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    text->set_cut(FittedLabel::Cut::LeadIn);
     bar->addWidget(text, 1);
     return text;
 }

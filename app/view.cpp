@@ -172,6 +172,16 @@ void View::show() {
 }
 
 void View::add_help_menu() {
+    // Exit ends the File menu, below what other parts add to it after the window is made.
+    if (auto* file = main_->findChild<QMenu*>(QStringLiteral("mnuFileMenu"))) {
+        QObject::connect(file, &QMenu::aboutToShow, context_.get(), [this, file] {
+            auto* exit = main_->findChild<QAction*>(QStringLiteral("mnuExit"));
+            if (exit == nullptr || file->actions().isEmpty() || file->actions().constLast() == exit) return;
+            file->removeAction(exit);
+            file->addSeparator();
+            file->addAction(exit);
+        });
+    }
     if (auto* edit = main_->findChild<QMenu*>(QStringLiteral("mnuOptionsMenu"))) {
         // The parameter label's click, for the keyboard: the density or diameter prompt.
         parameter_ = edit->addAction(QStringLiteral("Specify additional &parameter..."));

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QIcon>
 #include <QImageReader>
@@ -20,14 +21,56 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTableView>
 #include <QTextCursor>
 #include <QTextLayout>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 namespace velmora::app {
+
+QWidget* ScrolledBody(QWidget* window) {
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroller = new QScrollArea(window);
+    scroller->setObjectName(window->objectName() + QStringLiteral("Scroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setAccessibleName(QStringLiteral("Window area"));
+    scroller->setWidgetResizable(true);
+    auto* body = new QWidget(scroller);
+    scroller->setWidget(body);
+    outer->addWidget(scroller);
+    return body;
+}
+
+void FitOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect room = screen->availableGeometry();
+    const QSize border = window->frameGeometry().size() - window->size();
+    const QSize fits = window->size().boundedTo(room.size() - border);
+    if (fits != window->size()) window->resize(fits);
+    const QSize outer = fits + border;
+    const QPoint at(std::clamp(window->x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
+                    std::clamp(window->y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+    if (at != window->pos()) window->move(at);
+}
+
+int ColumnsWidth(const QAbstractItemView* view) {
+    const auto* table = qobject_cast<const QTableView*>(view);
+    if (table == nullptr) return 0;
+    const QHeaderView* header = table->horizontalHeader();
+    int width = 0;
+    for (int c = 0; c < header->count(); ++c)
+        if (!header->isSectionHidden(c)) width += std::max(view->sizeHintForColumn(c), header->sectionSizeHint(c));
+    return width;
+}
 
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
 
@@ -87,8 +130,35 @@ void ClickLabel::keyPressEvent(QKeyEvent* event) {
     QLabel::keyPressEvent(event);
 }
 
+namespace {
+
+// The text with no break opportunity inside a number and its unit: a no-break space after a
+// digit, a word joiner after each "/".
+QString quantities_whole(const QString& text) {
+    QString out;
+    out.reserve(text.size() + 4);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char(' ') && i > 0 && text[i - 1].isDigit()) {
+            out += QChar(0x00A0);
+            continue;
+        }
+        out += c;
+        if (c == QLatin1Char('/')) out += QChar(0x2060);
+    }
+    return out;
+}
+
+}  // namespace
+
 void ClickLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+    if (whole_quantities_ && wordWrap() && textFormat() != Qt::RichText && pixmap().isNull()) {
+        QPainter painter(this);
+        style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()) | Qt::TextWordWrap, palette(),
+                              isEnabled(), quantities_whole(text()), foregroundRole());
+    } else {
+        QLabel::paintEvent(event);
+    }
     if (!keyed_ || !hasFocus()) return;
     QPainter painter(this);
     QStyleOptionFocusRect frame;
@@ -125,12 +195,24 @@ QStringList FittedLabel::fitted_lines(bool* cut) const {
         if (i + 1 == shown) line.replace(QChar::LineSeparator, QLatin1Char(' '));
         line.remove(QChar::LineSeparator);
         line = line.trimmed();
-        const QString elided = fm.elidedText(line, Qt::ElideRight, r.width());
+        const QString elided =
+            i + 1 == shown ? cut_line(line, r.width()) : fm.elidedText(line, Qt::ElideRight, r.width());
         if (elided != line) left_out = true;
         lines.push_back(elided);
     }
     if (cut != nullptr) *cut = left_out;
     return lines;
+}
+
+QString FittedLabel::cut_line(const QString& line, int width) const {
+    const QFontMetrics fm = fontMetrics();
+    if (fm.horizontalAdvance(line) <= width || cut_ == Cut::End) return fm.elidedText(line, Qt::ElideRight, width);
+    if (cut_ == Cut::Middle) return fm.elidedText(line, Qt::ElideMiddle, width);
+    const qsizetype colon = line.indexOf(QStringLiteral(": "));
+    const qsizetype semicolon = line.indexOf(QStringLiteral("; "));
+    const qsizetype lead = colon < 0 ? semicolon : semicolon < 0 ? colon : std::min(colon, semicolon);
+    if (lead < 0) return fm.elidedText(line, Qt::ElideRight, width);
+    return fm.elidedText(QStringLiteral("\u2026") + line.mid(lead + 2), Qt::ElideRight, width);
 }
 
 bool FittedLabel::text_fits() const {

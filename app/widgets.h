@@ -14,6 +14,16 @@
 
 namespace velmora::app {
 
+// The widget a window's layout goes on, inside a scroll area that fills the window: where the
+// screen is smaller than the layout's minimum the window fits it and its content scrolls.
+QWidget* ScrolledBody(QWidget* window);
+
+// Makes a shown window no larger than the free area of its screen, and moves it onto it whole.
+void FitOnScreen(QWidget* window);
+
+// The widest each column of view wants: its contents or its heading, whichever is wider.
+int ColumnsWidth(const QAbstractItemView* view);
+
 // A label that reports a left click released over it.
 class ClickLabel : public QLabel {
     Q_OBJECT
@@ -25,6 +35,9 @@ public:
     void make_link();
     // Reached by Tab and clicked by Enter or Space, keeping its look but for the focus frame.
     void make_keyboard_reachable();
+    // A wrapped text breaks between words, never inside a quantity: "Density:" over
+    // "1260.00 kg/m^3", not "Density: 1260.00 kg/" over "m^3".
+    void keep_quantities_whole() { whole_quantities_ = true; }
 
 signals:
     void clicked();
@@ -43,6 +56,7 @@ private:
     bool link_ = false;
     bool keyed_ = false;  // Enter and Space click it
     bool styling_ = false;
+    bool whole_quantities_ = false;
 };
 
 // A label whose text always fits: wrapped at word boundaries when word wrap is on, with the
@@ -53,6 +67,14 @@ public:
     explicit FittedLabel(QWidget* parent = nullptr);
     // Whether the whole text is drawn at the present size.
     bool text_fits() const;
+    // The text as drawn at the present size, its lines joined by "\n".
+    QString shown_text() const { return fitted_lines(nullptr).join(QLatin1Char('\n')); }
+
+    // What a line too long for the label keeps. A sentence's end is cut by default; a status
+    // sentence ("No conversion from ...: why; nearest: ...") drops its lead-in first, up to its
+    // first ": " or "; ", so that the reason shows; a note keeps its start and its end.
+    enum class Cut { End, LeadIn, Middle };
+    void set_cut(Cut cut) { cut_ = cut; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -60,6 +82,9 @@ protected:
 private:
     // The lines drawn at the present size; cut is set when text is left out.
     QStringList fitted_lines(bool* cut) const;
+    QString cut_line(const QString& line, int width) const;
+
+    Cut cut_ = Cut::End;
 };
 
 // A straight line between two points given in the parent's coordinates.

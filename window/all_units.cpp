@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/ascii_case.h"
 #include "engine/context.h"
 #include "engine/converter.h"
 #include "engine/number_text.h"
@@ -11,6 +12,7 @@
 #include "platform/display_format.h"
 #include "reference/compared_texts.h"
 #include "window/substitution.h"
+#include "window/unit_lists.h"
 
 namespace velmora::window {
 namespace {
@@ -20,6 +22,20 @@ std::string display(double v, int digits, bool scientific) {
     if (digits == 0)
         return scientific || std::fabs(v) < 0.000001 ? platform::format_scientific(v) : engine::FormatResult(v);
     return scientific ? engine::FormatScientificDigits(v, digits) : engine::FormatSignificant(v, digits);
+}
+
+// "- Miscellaneous -" lists every unit: the value's unit tells which category to show, the
+// first block that lists it (its exact name first, then in any letter case).
+const UnitBlock* block_of(std::string_view unit) {
+    const std::string wanted(engine::Trimmed(unit));
+    if (wanted.empty()) return nullptr;
+    for (const bool exact : {true, false})
+        for (const UnitBlock& block : BuiltInUnitBlocks()) {
+            if (block.name == reference::kNumberFormats || block.name == reference::kCurrencies) continue;
+            for (std::string_view u : block.units)
+                if (exact ? u == wanted : engine::ToUpper(u) == engine::ToUpper(wanted)) return &block;
+        }
+    return nullptr;
 }
 
 }  // namespace
@@ -79,6 +95,12 @@ AllUnitsTable AllUnitsForWindow(Application& app) {
         req.from = f.Text2.text();
     }
     req.units = f.List2.items();
+    if (req.category == reference::kMiscellaneous) {
+        if (const UnitBlock* block = block_of(req.from)) {
+            req.category = std::string(block->name);
+            req.units.assign(block->units.begin(), block->units.end());
+        }
+    }
     req.digits = f.digits();
     req.scientific = f.Check1.value() == platform::CheckBox::Checked;
     AllUnitsTable t = BuildAllUnits(app.table(), req);

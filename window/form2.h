@@ -261,6 +261,7 @@ private:
     void carry_inputs_to_normal();
     // The status label's caption back to "Error !".
     void show_error_caption();
+    void style_status_labels();
     // A derived path readies the prompt for its category; the caption then names the value.
     void prepare_prompt(std::string_view category);
     // Units written in the value box take the from box's place, and give it back once

@@ -206,14 +206,27 @@ void Form2::keep_caption_to_category(const std::string& category) {
 void Form2::show_error_caption() {
     Label1.set_caption(std::string(reference::kErrorCaption));
     status_kind_ = reference::PromptKind::None;
+    style_status_labels();
 }
 
 void Form2::prepare_prompt(std::string_view category) {
     ports_.prompt->prepare(category, Label1);
     if (Label1.caption() != reference::kErrorCaption) status_kind_ = reference::KindNeededBy(category);
+    style_status_labels();
+}
+
+// A scale's basis under its result ("AWG: d = ...") is a note, in the text's own colour; the
+// error, a refusal and the prompt's caption keep the dark red, underlined look.
+void Form2::style_status_labels() {
+    const bool note = !scale_caption_.empty() && last_result_ok_ && Label1.caption() == scale_caption_;
+    for (platform::Label* label : {&Label1, &Label7}) {
+        label->set_fore_color(note ? std::nullopt : std::optional<platform::Color>(128));
+        label->set_font_underline(!note);
+    }
 }
 
 void Form2::finish_calculation() {
+    style_status_labels();
     record_.shown = Text3.text();
     if (on_calculated) on_calculated();
 }

@@ -48,6 +48,7 @@ void Form2::set_rates_caption() {
         Label1.set_caption(fallback.empty() ? std::string(kBuiltInRatesCaption) : fallback);
     }
     Label1.set_visible(true);
+    style_status_labels();
 }
 
 void Form2::Combo5_Click() {

@@ -173,13 +173,13 @@ void AppTest::scaled_window_keeps_its_logical_geometry() {
     if (scale == 1) QSKIP("runs with QT_SCALE_FACTOR set");
     QMainWindow* main = fx_->main();
     QCOMPARE(main->devicePixelRatioF(), scale);
-    QCOMPARE(main->centralWidget()->size(), QSize(365, 153));
+    QCOMPARE(fx_->find<QWidget>("client")->size(), QSize(365, 153));
     const platform::Rect result = fx_->form().Text6.geometry();
     QCOMPARE(fx_->find<QWidget>("Text6")->geometry(), app::to_pixels(result));
     const QImage shot = main->grab().toImage();
     QCOMPARE(shot.size(), main->size() * scale);
     QTest::keyClick(main, Qt::Key_F2);
-    QCOMPARE(main->centralWidget()->size(), QSize(537, 305));
+    QCOMPARE(fx_->find<QWidget>("client")->size(), QSize(537, 305));
 }
 
 }  // namespace velmora::test

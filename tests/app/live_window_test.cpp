@@ -14,10 +14,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/widgets.h"
 #include "tests/app/app_fixture.h"
 
 namespace velmora::test {
@@ -43,9 +45,18 @@ private slots:
     void the_layout_switch_carries_the_inputs();
     void dictionary_mode_and_back_keeps_the_converter();
     void copy_on_a_stale_or_failed_result_copies_nothing();
+    void a_cut_message_keeps_its_reason();
+    void a_basis_is_a_note_and_the_rates_caption_leaves_with_currencies();
 
 private:
     void start();
+    // The window over the shipped units, for the categories the test data lacks.
+    void shipped_units() {
+        fx_.reset();
+        fx_ = std::make_unique<AppFixture>(true);
+        QVERIFY(QTest::qWaitForWindowActive(fx_->main()));
+        live(false);
+    }
     void normal_layout() {
         if (fx_->form().compact_layout()) QTest::keyClick(fx_->main(), Qt::Key_F2);
     }
@@ -556,6 +567,67 @@ void LiveWindowTest::copy_on_a_stale_or_failed_result_copies_nothing() {
     convert("1", "km", "m");
     action("copyAsText")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1 km = 1000 m"));
+}
+
+// At the compact width the status line drops its lead-in before the reason's key words; the
+// tool tip keeps the whole sentence.
+void LiveWindowTest::a_cut_message_keeps_its_reason() {
+    shipped_units();
+    QVERIFY(fx_->form().compact_layout());
+    auto* status = qobject_cast<app::FittedLabel*>(fx_->find<QLabel>("statusText"));
+    QVERIFY(status != nullptr);
+    struct Case {
+        const char* category;
+        const char* from;
+        const char* to;
+        const char* value;
+        QRegularExpression kept;  // what must show though the sentence is cut
+    };
+    const Case cases[] = {
+        {"Viscosity", "ft", "furlongz", "10", QRegularExpression(QStringLiteral("unknown unit.*nearest: FURLONG"))},
+        {"Currencies", "USD", "EUR", "100", QRegularExpression(QStringLiteral("rates of .*\\d+ years old"))},
+    };
+    for (const Case& c : cases) {
+        QVERIFY(PickItem(fx_->find<QComboBox>("Combo2"), QString::fromUtf8(c.category)));
+        type_into_combo(fx_->find<QComboBox>("Combo7"), QString::fromUtf8(c.from));
+        type_into_combo(fx_->find<QComboBox>("Combo8"), QString::fromUtf8(c.to));
+        type(fx_->find<QLineEdit>("Text5"), QString::fromUtf8(c.value));
+        QTest::keyClick(fx_->find<QLineEdit>("Text5"), Qt::Key_Return);
+        QVERIFY2(!status->text_fits(), qPrintable(status->text()));  // the case shows a cut
+        QVERIFY2(c.kept.match(status->shown_text()).hasMatch(), qPrintable(status->shown_text()));
+        QCOMPARE(status->toolTip(), status->text());
+    }
+}
+
+// A wire gauge's basis under its result is a note, not an error: the text colour, no
+// underline; a failure after it is red and underlined again. A conversion in another category
+// after Currencies shows no rates caption.
+void LiveWindowTest::a_basis_is_a_note_and_the_rates_caption_leaves_with_currencies() {
+    shipped_units();
+    normal_layout();
+    auto* label = fx_->find<QLabel>("Label1");
+    const QColor error_red = label->palette().color(QPalette::WindowText);
+    QVERIFY(label->font().underline());
+    QVERIFY(ClickRow(fx_->find<QListWidget>("List1"), "Length"));
+    convert(QStringLiteral("4/0"), QStringLiteral("AWG"), QStringLiteral("mm^2"));
+    QCOMPARE(caption(), QStringLiteral("AWG: d = 0.005 in x 92^((36 - n)/39)"));
+    QVERIFY(!label->font().underline());
+    QVERIFY(label->palette().color(QPalette::WindowText) != error_red);
+    convert(QStringLiteral("1"), QStringLiteral("m"), QStringLiteral("kg"));
+    QCOMPARE(caption(), QStringLiteral("Error !"));
+    QVERIFY(label->font().underline());
+    QCOMPARE(label->palette().color(QPalette::WindowText), error_red);
+
+    QVERIFY(ClickRow(fx_->find<QListWidget>("List1"), "Currencies"));
+    convert(QStringLiteral("100"), QStringLiteral("USD"), QStringLiteral("EUR"));
+    QVERIFY(label->isVisible() && caption() != QStringLiteral("Error !"));
+    const QString rates = caption();
+    QVERIFY(ClickRow(fx_->find<QListWidget>("List1"), "Pressure"));
+    convert(QStringLiteral("100"), QStringLiteral("psi"), QStringLiteral("bar"));
+    // 100 psi = 100 x 0.45359237 kg x 9.80665 m/s^2 / (0.0254 m)^2 = 689 475.7 Pa = 6.894757 bar.
+    QCOMPARE(result().trimmed(), QStringLiteral("6.894"));
+    QVERIFY(caption() != rates);
+    QVERIFY(!label->isVisible() || caption() == QStringLiteral("Error !"));
 }
 
 }  // namespace velmora::test

@@ -39,10 +39,12 @@ private slots:
     void a_first_start_opens_on_a_conversion_that_shows_the_program();
     void the_history_keeps_what_the_window_showed();
     void a_damaged_file_is_set_aside_and_reported();
+    void all_units_in_miscellaneous_takes_the_units_category();
+    void file_ends_with_exit_on_ctrl_q();
 
 private:
-    void start() {
-        fx_ = std::make_unique<AppFixture>();
+    void start(bool shipped_units = false) {
+        fx_ = std::make_unique<AppFixture>(shipped_units);
         QVERIFY(QTest::qWaitForWindowActive(fx_->main()));
         remember_ = std::make_unique<app::Remember>(fx_->app(), fx_->view(), fx_->files, fx_->dialogs,
                                                     std::filesystem::path(data_dir_->path().toStdString()));
@@ -318,6 +320,46 @@ void RememberTest::a_damaged_file_is_set_aside_and_reported() {
     QFile rewritten(data_dir_->filePath(QStringLiteral("favourites.tsv")));
     QVERIFY(rewritten.open(QIODevice::ReadOnly));
     QCOMPARE(rewritten.readAll(), QByteArray("velmora favourites 2\n\tLength\t\tkm\tm\t\t\t\t\t\t\n"));
+}
+
+// "- Miscellaneous -" lists every unit; All units shows the category of the value's unit.
+void RememberTest::all_units_in_miscellaneous_takes_the_units_category() {
+    start(true);
+    QTest::keyClick(fx_->main(), Qt::Key_F2);
+    QVERIFY(ClickRow(fx_->find<QListWidget>("List1"), "- Miscellaneous -"));
+    TypeInto(fx_->find<QLineEdit>("Text1"), "100");
+    TypeInto(fx_->find<QLineEdit>("Text2"), "psi");
+    TypeInto(fx_->find<QLineEdit>("Text4"), "bar");
+    QTest::keyClick(fx_->find<QLineEdit>("Text4"), Qt::Key_Return);
+    action("allUnitsAction")->trigger();
+    QWidget* window = remember_->all_units_window();
+    QVERIFY(window != nullptr && window->isVisible());
+    QVERIFY(window->findChild<QLabel*>(QStringLiteral("allUnitsHeading"))->text().contains(QStringLiteral("Pressure")));
+    auto* units = window->findChild<QTableWidget*>(QStringLiteral("allUnitsTable"));
+    const QList<QTableWidgetItem*> bar = units->findItems(QStringLiteral("bar"), Qt::MatchExactly);
+    QVERIFY(!bar.isEmpty());
+    // 1 psi = 0.45359237 kg x 9.80665 m/s^2 / (0.0254 m)^2 = 6894.757 Pa: 100 psi = 6.894757 bar.
+    QCOMPARE(units->item(bar.first()->row(), 1)->text(), QStringLiteral("6.894"));
+    // The window stays in the category the user chose.
+    QCOMPARE(QString::fromStdString(fx_->form().Combo5.text()), QStringLiteral("- Miscellaneous -"));
+    stop();
+}
+
+// File's last entry, below what the other parts add, is Exit on Ctrl+Q.
+void RememberTest::file_ends_with_exit_on_ctrl_q() {
+    start();
+    auto* file = fx_->main()->findChild<QMenu*>(QStringLiteral("mnuFileMenu"));
+    QVERIFY(file != nullptr);
+    file->popup(fx_->main()->mapToGlobal(QPoint()));
+    QTRY_VERIFY(file->isVisible());
+    QAction* last = nullptr;
+    for (QAction* a : file->actions())
+        if (a->isVisible() && !a->isSeparator()) last = a;
+    file->close();
+    QVERIFY(last != nullptr);
+    QCOMPARE(last->objectName(), QStringLiteral("mnuExit"));
+    QCOMPARE(last->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    stop();
 }
 
 }  // namespace velmora::test
