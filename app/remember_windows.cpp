@@ -71,6 +71,9 @@ HistoryWindow::HistoryWindow(window::ConversionMemory& memory, QWidget* parent) 
                     QStringLiteral("Density or diameter")},
                    "historyTable", this);
     table_->setAccessibleName(QStringLiteral("History"));
+    // Each column as wide as its contents: a stretched last column shrinks below its text
+    // ("Density or diameter") when the window is capped to a small screen.
+    table_->horizontalHeader()->setStretchLastSection(false);
     layout->addWidget(table_, 1);
     auto* buttons = new QHBoxLayout;
     QPushButton* copy = button(QStringLiteral("&Copy"), "historyCopy", this);
@@ -111,7 +114,7 @@ void HistoryWindow::refresh() {
     int row = 0;
     for (const std::size_t i : shown_) {
         const reference::SavedConversion& c = memory_.history()[i];
-        const QString input = trimmed(c.value) + QLatin1Char(' ') + qs(c.from) + QStringLiteral(" \u2192 ") + qs(c.to) +
+        const QString input = qs(reference::ValueAndFrom(c)) + QStringLiteral(" \u2192 ") + qs(c.to) +
                               QStringLiteral("  (") + qs(c.category) + QLatin1Char(')');
         QString parameter;
         if (!c.parameter_kind.empty())

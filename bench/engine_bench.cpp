@@ -53,18 +53,7 @@ BENCHMARK_CAPTURE(by_dimension, Refused, "1", "kg", "L");
 
 // Arithmetic in the value: on numbers, which keep the from-unit, and on two quantities,
 // which carry their own units (the walk reads them in coherent SI).
-void arithmetic(benchmark::State& state, const char* value, const char* from, const char* to) {
-    UnitTable table;
-    FixedContext ctx("");
-    Converter conv(table, ctx);
-    conv.set_by_dimension(true);
-    for (auto _ : state) benchmark::DoNotOptimize(conv.GetResult(value, from, to));
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK_CAPTURE(arithmetic, PlainNumber, "150", "psi", "kPa");
-BENCHMARK_CAPTURE(arithmetic, Numbers, "150*1.5", "psi", "kPa");
-BENCHMARK_CAPTURE(arithmetic, TwoQuantities, "60 mph * 2 h", "", "km");
-BENCHMARK_CAPTURE(arithmetic, QuantitiesQuotient, "5 kg / 2 L", "", "kg/m^3");
+BENCHMARK_CAPTURE(by_dimension, ArithmeticQuantitiesQuotient, "5 kg / 2 L", "", "kg/m^3");
 
 }  // namespace
 

@@ -404,6 +404,8 @@ std::string_view ExactCaseName(std::string_view text) {
 
 std::string ReadingCase(std::string_view text) {
     std::string out = ToUpper(text);
+    // Every exact-case name has a capital: "kg/m^3" is read in capitals as it is.
+    if (std::none_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) return out;
     // Every exact-case name starts with one of these letters and is 2 to 4 letters long.
     const auto may_start = [](char c) { return c == 'M' || c == 'k' || c == 'm' || c == 'n' || c == 'p' || c == 'N'; };
     std::size_t i = 0;

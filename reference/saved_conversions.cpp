@@ -16,6 +16,7 @@
 #include <set>
 #include <system_error>
 
+#include "engine/ascii_case.h"
 #include "engine/text_match.h"
 
 namespace velmora::reference {
@@ -138,7 +139,7 @@ std::string trimmed(std::string_view s) { return std::string(engine::Trimmed(s, 
 
 std::string input_text(const SavedConversion& c) {
     if (!c.term.empty()) return c.term;
-    return trimmed(c.value) + " " + c.from + " -> " + c.to;
+    return ValueAndFrom(c) + " -> " + c.to;
 }
 
 std::string parameter_text(const SavedConversion& c) {
@@ -416,6 +417,23 @@ std::string FileStamp(platform::FileSystem::Clock::time_point t) {
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
     return buf;
+}
+
+std::string ValueAndFrom(const SavedConversion& c) {
+    const std::string value = trimmed(c.value);
+    const std::string_view from = engine::Trimmed(c.from, engine::kSpaces);
+    if (from.empty()) return value;
+    // A value written with its units put them in the from box: "6 ft 2 in" with ft;in, "6 ft"
+    // with ft. Its last unit ends the value, after a blank or a digit.
+    const std::size_t semi = from.rfind(';');
+    const std::string_view last = semi == std::string_view::npos ? from : from.substr(semi + 1);
+    const std::size_t n = last.size();
+    const bool written_with =
+        from.find(';') != std::string_view::npos ||
+        (value.size() > n && engine::EqualIgnoringCase(std::string_view(value).substr(value.size() - n), last) &&
+         (value[value.size() - n - 1] == ' ' ||
+          (value[value.size() - n - 1] >= '0' && value[value.size() - n - 1] <= '9')));
+    return written_with ? value : value + " " + std::string(from);
 }
 
 std::string TabSeparatedHeader() { return "Time\tInput\tResult\tDensity or diameter"; }

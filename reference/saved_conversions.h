@@ -109,6 +109,10 @@ bool AppendToLog(const std::filesystem::path& path, const SavedConversion& c, st
 std::string LocalTimeText(platform::FileSystem::Clock::time_point t);
 std::string FileStamp(platform::FileSystem::Clock::time_point t);
 
+// The value and its from-unit as a person reads them: "5 ft", and "6 ft 2 in" alone where the
+// value was written with the units that took the from box's place (from ft;in).
+std::string ValueAndFrom(const SavedConversion& c);
+
 // Tab-separated text of conversions, one a line with its time, input, result and the density
 // or diameter used: what the history's copy commands put on the clipboard.
 std::string TabSeparated(const SavedConversion& c);

@@ -232,7 +232,7 @@ std::string ConversionMemory::copy_all_text(const std::vector<std::size_t>& show
 }
 
 std::string ConversionMemory::recent_caption(const SavedConversion& c) {
-    std::string s = trimmed(c.value) + " " + c.from + " -> " + c.to + " = " + trimmed(c.result);
+    std::string s = reference::ValueAndFrom(c) + " -> " + c.to + " = " + trimmed(c.result);
     if (!c.parameter_kind.empty())
         s += ", " + c.parameter_kind + " " + trimmed(c.parameter_amount) + " " + c.parameter_unit;
     if (!c.format.empty()) s += ", " + c.format;

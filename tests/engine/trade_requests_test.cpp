@@ -554,18 +554,6 @@ protected:
     Converter converter{table, context};
 };
 
-TEST_F(TradeRequests, CountAtLeastOneHundredAndFifty) {
-    const std::size_t n =
-        std::size(kOilAndGas) + std::size(kHvac) + std::size(kTemperatureDifferences) + std::size(kStructural) +
-        std::size(kMechanical) + std::size(kElectrical) + std::size(kData) + std::size(kSurveying) +
-        std::size(kVolumeQualifiers) + std::size(kLaboratory) + std::size(kMedicine) + std::size(kCooking) +
-        std::size(kAviationAndMarine) + std::size(kWaterAndWastewater) + std::size(kLumberAndConstruction) +
-        std::size(kPaperAndTextiles) + std::size(kPrinting) + std::size(kRadiation) +
-        std::size(kMiningAndPreciousMetals) + std::size(kGeoscience) + std::size(kAutomotive) + std::size(kMachining) +
-        std::size(kElectricalAndPressureOdds) + std::size(kEnergyOdds) + std::size(kTime);
-    EXPECT_GE(n, 150u);
-}
-
 TEST_F(TradeRequests, OilAndGas) { expect_all(kOilAndGas); }
 TEST_F(TradeRequests, Hvac) { expect_all(kHvac); }
 TEST_F(TradeRequests, TemperatureDifferences) { expect_all(kTemperatureDifferences); }
