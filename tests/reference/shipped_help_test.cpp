@@ -6,8 +6,8 @@
 #include <cctype>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
+#include <string_view>
 
 namespace velmora::reference {
 namespace {
@@ -52,13 +52,26 @@ TEST(ShippedHelpTest, SectionReferencesLeadToTheirWords) {
             current = std::stoi(line.substr(0, digits));
         sections[current] += line + "\n";
     }
-    // Every numbered reference names a section that exists.
-    const std::regex reference(R"((?:[Ss]ections? |see )(\d+)(?: to (\d+))?)");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), reference); it != std::sregex_iterator(); ++it) {
-        SCOPED_TRACE(it->str());
-        EXPECT_TRUE(sections.contains(std::stoi((*it)[1])));
-        if ((*it)[2].matched) {
-            EXPECT_TRUE(sections.contains(std::stoi((*it)[2])));
+    // Every numbered reference ("section 18", "sections 13 to 15", "see 13 to 15") names a
+    // section that exists.
+    const auto number_at = [&](std::size_t at, std::size_t& end) {
+        end = at;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        return end > at ? std::stoi(text.substr(at, end - at)) : -1;
+    };
+    for (const std::string_view lead : {"Section ", "section ", "Sections ", "sections ", "see "}) {
+        for (std::size_t at = text.find(lead); at != std::string::npos; at = text.find(lead, at + 1)) {
+            std::size_t end = 0;
+            const int first = number_at(at + lead.size(), end);
+            if (first < 0) continue;
+            SCOPED_TRACE(text.substr(at, end - at));
+            EXPECT_TRUE(sections.contains(first));
+            if (text.compare(end, 4, " to ") == 0) {
+                const int last = number_at(end + 4, end);
+                if (last >= 0) {
+                    EXPECT_TRUE(sections.contains(last));
+                }
+            }
         }
     }
     struct Case {
