@@ -148,7 +148,10 @@ void FitColumns(QWidget* window, const QTableWidget* table) {
 const reference::SavedConversion* HistoryWindow::selected() const {
     const int row = table_->currentRow();
     if (row < 0 || row >= static_cast<int>(shown_.size())) return nullptr;
-    return &memory_.history()[shown_[static_cast<std::size_t>(row)]];
+    // The rows may be older than the history: cleared or cut since they were shown.
+    const std::size_t i = shown_[static_cast<std::size_t>(row)];
+    if (i >= memory_.history().size()) return nullptr;
+    return &memory_.history()[i];
 }
 
 void HistoryWindow::copy_selected() {
