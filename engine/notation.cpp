@@ -384,6 +384,8 @@ std::string_view UnitListPhrase(std::string_view to) {
         {"hours and minutes", "h;min"},  {"h and min", "h;min"},
         {"hr and min", "h;min"},         {"hours, minutes and seconds", "h;min;s"},
         {"minutes and seconds", "min;s"}};
+    // Every phrase has blanks: "kg/m^3" is none, and is told so before any copying.
+    if (to.find(' ') == std::string_view::npos) return {};
     std::string t;
     for (char c : ToLower(Trimmed(to))) {
         if (c == ' ' && (t.empty() || t.back() == ' ')) continue;
