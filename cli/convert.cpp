@@ -1,4 +1,5 @@
 // convert and batch: the engine's conversion, its result text verbatim.
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -10,6 +11,7 @@
 
 #include "cli/json_output.h"
 #include "cli/verbs.h"
+#include "engine/ascii_case.h"
 #include "engine/compared_texts.h"
 #include "engine/context.h"
 #include "engine/converter.h"
@@ -120,6 +122,13 @@ std::optional<BatchLine> SplitUnitsLine(std::string_view l, engine::Converter& c
 // converts from them, and a FROM that differs is not used. The units taken, or empty.
 std::string units_taking_from(engine::Converter& conv, std::string_view value, std::string_view from) {
     if (engine::Trimmed(from).empty()) return {};
+    // Units are written with letters or marks: "1000" and "2.5E3" carry none, told without a reading.
+    const bool may_carry = std::any_of(value.begin(), value.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x80 || c == '\'' || c == '"' ||
+               (engine::AsciiUpper(c) >= 'A' && engine::AsciiUpper(c) <= 'Z' && engine::AsciiUpper(c) != 'E');
+    });
+    if (!may_carry) return {};
     const engine::ValueReading r = conv.ReadValue(value, from);
     if (r.kind != engine::ValueReading::Kind::WithUnits || r.clock || engine::SameUnits(from, r.units())) return {};
     return r.units();
