@@ -101,6 +101,30 @@ std::string WhyFailed(const engine::UnitTable& table, std::string_view category,
     return engine::FailureReason(table, steps);
 }
 
+// The reasons of failures that the names alone decide, kept by pair so that a failing pair
+// repeated over many lines is explained once.
+class KnownFailures {
+public:
+    void keep(std::string_view from, std::string_view to, std::string reason) {
+        if (reasons_.size() >= 4096) reasons_.clear();
+        reasons_.insert_or_assign(key(from, to), std::move(reason));
+    }
+    std::string why(const engine::UnitTable& table, std::string_view category, std::string_view value,
+                    std::string_view from, std::string_view to) {
+        if (const auto it = reasons_.find(key(from, to)); it != reasons_.end()) return it->second;
+        return WhyFailed(table, category, value, from, to);
+    }
+
+private:
+    static std::string key(std::string_view from, std::string_view to) {
+        std::string k(from);
+        k += '\x1f';
+        k += to;
+        return k;
+    }
+    std::unordered_map<std::string, std::string> reasons_;
+};
+
 // Whether a value carries its units ("5 ft 3 in", "60 mph * 2 h"), so that it needs no FROM.
 bool carries_units(const engine::ValueReading& r) {
     return r.kind == engine::ValueReading::Kind::WithUnits || r.kind == engine::ValueReading::Kind::Quantity;
@@ -239,13 +263,14 @@ int Convert(const ParsedArgs& p, Io& io) {
     // The explanation is what this very conversion recorded on its way.
     const bool explain = (p.has("--explain") || p.has("--json")) && !number_formats;
     engine::Explanation steps;
-    const engine::ConversionResult result = conv.Convert(value, from, to, explain ? &steps : nullptr);
+    const engine::ConversionResult result = conv.Convert(value, from, to, &steps);
     const std::string& scale = conv.scale_note();
     // Two number formats convert as radices in any category: the result is digits.
     const bool digits = number_formats || result.digits;
 
     // A scale reads its value whole ("4/0" AWG): no note on how the number was read.
-    std::string note = digits || (!scale.empty() && result.ok) ? std::string() : ValueWarning(conv, value, from);
+    std::string note =
+        digits || result.plain_value || (!scale.empty() && result.ok) ? std::string() : ValueWarning(conv, value, from);
     if (note.empty() && !taken.empty()) note = units_taking_from_note(taken, p.positional[1]);
     if (!note.empty()) io.err << "velmora-cli: value \"" << value << "\": " << note << '\n';
     if (!scale.empty() && !result.ok && !p.has("--explain") && !p.has("--json"))
@@ -260,9 +285,7 @@ int Convert(const ParsedArgs& p, Io& io) {
     if (p.has("--explain"))
         for (const std::string& line : explanation) io.err << line << '\n';
     if (!result.ok && (!taken.empty() || !value_says_why(conv, note, value, from))) {
-        const std::string why =
-            explain ? engine::FailureReason(table, steps) : WhyFailed(table, *category, value, from, to);
-        io.err << "velmora-cli: " << why << '\n';
+        io.err << "velmora-cli: " << engine::FailureReason(table, steps) << '\n';
     }
 
     if (result.ok && !number_formats &&
@@ -322,6 +345,8 @@ int Batch(const ParsedArgs& p, Io& io) {
     std::string line;
     std::string buffer;
     buffer.reserve(1 << 16);
+    engine::Explanation steps;
+    KnownFailures known;
     long long number = 0;
     bool any_failed = false;
     // Reasons wait with the results before them, so a failing line costs no write of its own.
@@ -351,11 +376,17 @@ int Batch(const ParsedArgs& p, Io& io) {
         const std::string taken = number_formats ? std::string() : units_taking_from(conv, value, given_from);
         const std::string_view from = taken.empty() ? given_from : std::string_view(taken);
         if (number_formats) ctx.set_texts(std::string(value), std::string(from), std::string(to));
-        engine::ConversionResult result = conv.Convert(value, from, to);
+        // A pair converted before answers from its plan; any other conversion records its
+        // steps, which give the reason should it fail.
+        std::optional<engine::ConversionResult> planned = conv.Planned(value, from, to);
+        steps = {};
+        engine::ConversionResult result = planned ? std::move(*planned) : conv.Convert(value, from, to, &steps);
         const std::string& scale = conv.scale_note();
         const bool digits = number_formats || result.digits;
         // A scale reads its value whole ("4/0" AWG).
-        std::string note = digits || (!scale.empty() && result.ok) ? std::string() : ValueWarning(conv, value, from);
+        std::string note = digits || result.plain_value || (!scale.empty() && result.ok)
+                               ? std::string()
+                               : ValueWarning(conv, value, from);
         if (note.empty() && !taken.empty()) note = units_taking_from_note(taken, given_from);
         if (!digits) {
             if (!note.empty()) {
@@ -375,8 +406,11 @@ int Batch(const ParsedArgs& p, Io& io) {
             reasons += "velmora-cli: line ";
             reasons += std::to_string(number);
             reasons += ": ";
-            reasons += WhyFailed(table, *category, value, from, to);
+            reasons += planned ? known.why(table, *category, value, from, to) : engine::FailureReason(table, steps);
             reasons += '\n';
+            // A failure of the names alone reads the same for every value.
+            if (!planned && result.plain_value && result.failure == engine::Failure::Names)
+                known.keep(from, to, engine::FailureReason(table, steps));
         }
         any_failed = any_failed || !result.ok;
         if (result.written.empty() && !options->number.decimal_comma)

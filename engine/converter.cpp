@@ -133,8 +133,6 @@ bool Explanation::gives_failure() const {
     return false;
 }
 
-namespace {
-
 // The conversion's steps, written into an explanation when one was asked for.
 class Trace {
 public:
@@ -169,6 +167,8 @@ private:
     Explanation* e_;
 };
 
+namespace {
+
 // The from-expression's first token ran past the scan: no unit was read at all.
 std::string no_from_unit() {
     return "the first from-unit runs past the " + std::to_string(kMaxScanChars) + "-character scan, so no unit is read";
@@ -197,6 +197,7 @@ ConversionResult number_format_walk(const UnitTable& table, ConversionContext& c
         std::optional<std::string> digits = ConvertNumberFormat(ctx.value_text(), p, q, ctx);
         if (digits) {
             last = {std::move(*digits), true};
+            last.road = Road::NumberFormat;
         } else if (deciding) {
             trace.failure([&] {
                 return "the value \"" + std::string(ctx.value_text()) + "\" does not convert from " + r.from_name +
@@ -260,20 +261,27 @@ ConversionResult factor_walk(const UnitTable& table, const std::optional<double>
             ok = false;
     }
     const double x = read.value_or(0);
-    if (!read || !std::isfinite(x)) {
-        trace.failure([&] { return value_failure(read); });
-        ok = false;
+    const bool value_ok = read && std::isfinite(x);
+    if (!value_ok) trace.failure([&] { return value_failure(read); });
+    if (!ok || !value_ok) {
+        ConversionResult none{" 0", false};
+        none.failure = ok ? Failure::Value : Failure::Names;
+        return none;
     }
-    if (!ok) return {" 0", false};
     const double y = x * product;
     // Overflow, and a non-zero value whose result underflows to 0, are out of
     // range: no result, though the text is the " 0" of any failure.
     if (!std::isfinite(y) || (y == 0 && x != 0)) {
         trace.failure([] { return std::string("the result leaves the number range"); });
-        return {" 0", false};
+        ConversionResult none{" 0", false};
+        none.failure = Failure::Range;
+        return none;
     }
     full = y;
-    return {NumberText(y), true};
+    ConversionResult r{NumberText(y), true};
+    r.road = Road::Walk;
+    r.factor = product;
+    return r;
 }
 
 // full receives the result at double precision when the factor path gives one.
@@ -356,7 +364,9 @@ ConversionResult quantity_walk(const UnitTable& table, const ValueReading& v, st
     }
     trace.note("computed in coherent SI (" + v.dimension.text() + ")");
     full = y;
-    return {NumberText(y), true};
+    ConversionResult r{NumberText(y), true};
+    r.road = Road::Quantity;
+    return r;
 }
 
 // A result in several units: the value in the last one, split into the others.
@@ -387,6 +397,7 @@ ConversionResult list_walk(const UnitTable& table, ConversionContext& ctx, Value
     }
     sizes.back() = 1;
     last.written = FormatInUnits(LeadingNumber(last.text), sizes, labels, {ctx.inch_fraction(), ctx.number_options()});
+    last.road = Road::UnitList;
     return last;
 }
 
@@ -408,6 +419,7 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
             const double one = 1;
             r.written = FormatInUnits(LeadingNumber(r.text), std::span(&one, 1), std::span(&label, 1),
                                       {n, ctx.number_options()});
+            r.road = Road::UnitList;
         }
         return r;
     }
@@ -471,7 +483,13 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
         else if (!text)
             trace.failure([] { return std::string("the result leaves the single-precision range"); });
         if (!text) return {" 0", false};
-        return {std::move(*text), has_value};
+        ConversionResult r{std::move(*text), has_value};
+        if (has_value) {
+            r.road = Road::Temperature;
+            r.from_scale = a;
+            r.to_scale = b;
+        }
+        return r;
     }
     double y = 0;
     ConversionResult r = factor_walk(table, read, f, t, trace, y);
@@ -528,6 +546,8 @@ ConversionResult after_walk(const UnitTable& table, ConversionContext& ctx, Valu
     ConversionResult r = ConvertByDimension(table, value, from, to, trace.recording() ? &reason : nullptr);
     if (!r.ok) {
         if (!reason.empty()) trace.failure([&] { return reason; });
+        // A failure the value caused here is no longer the names' alone.
+        if (r.failure != Failure::Names) failed.failure = r.failure;
         return failed;
     }
     trace.reached(std::move(reason));
@@ -606,6 +626,7 @@ std::optional<ConversionResult> radix_conversion(const UnitTable& table, const C
     }
     ConversionResult r{std::move(*digits), true};
     r.digits = true;
+    r.road = Road::Radix;
     return r;
 }
 
@@ -688,40 +709,50 @@ ConversionResult ConvertByDimension(const UnitTable& table, Value value, std::st
 }
 
 ConversionResult ApplyDimensionalReading(Value value, const DimensionalReading& d, std::string* reason) {
-    const ConversionResult none{" 0", false};
+    const auto none = [](Failure why) {
+        ConversionResult r{" 0", false};
+        r.failure = why;
+        return r;
+    };
     const std::optional<double> read = WithPowerOfTen(value).read();
     const auto say = [&](std::string text) {
         if (reason) *reason = std::move(text);
     };
     if (!read || !std::isfinite(*read)) {
         say(value_failure(read));
-        return none;
+        return none(Failure::Value);
     }
     if (!d.ok) {
         say(d.reason);
-        return none;
+        return none(Failure::Names);
     }
     if (d.from_scale) {
         std::optional<std::string> text = ConvertTemperature(*read, d.from_scale, d.to_scale);
         if (!text) {
             say("the result leaves the single-precision range");
-            return none;
+            return none(Failure::Range);
         }
         say(d.how);
-        return {std::move(*text), true};
+        ConversionResult r{std::move(*text), true};
+        r.road = Road::Temperature;
+        r.from_scale = d.from_scale;
+        r.to_scale = d.to_scale;
+        return r;
     }
     if (d.reciprocal && *read == 0) {
         say("the dimensions are reciprocals, and 0 has no reciprocal");
-        return none;
+        return none(Failure::Value);
     }
     const double y = d.reciprocal ? d.factor / *read : *read * d.factor;
     if (!std::isfinite(y) || (y == 0 && *read != 0)) {
         say("the result leaves the number range");
-        return none;
+        return none(Failure::Range);
     }
     say(d.how);
     ConversionResult r{NumberText(y), true};
     r.reciprocal = d.reciprocal;
+    r.road = Road::Dimension;
+    r.factor = d.factor;
     return r;
 }
 
@@ -740,19 +771,111 @@ ValueReading Converter::ReadValue(std::string_view text, std::string_view from) 
     return ReadValueText(text, ctx_.number_options(), &checks, from);
 }
 
-ConversionResult Converter::Convert(Value value, std::string_view from, std::string_view to, Explanation* explanation) {
-    Trace trace(explanation);
-    if (ctx_.category() != kNumberFormats)
-        if (std::optional<ConversionResult> radix = radix_conversion(table_, ctx_, value, from, to, trace)) {
+std::optional<double> Converter::plain_number(const Value& value) const {
+    if (value.is_number()) return value.number();
+    if (std::optional<double> n = ReadValueNotation(value.text())) return n;
+    return PlainValue(value.text(), ctx_.number_options());
+}
+
+bool Converter::plan_key(std::string_view from, std::string_view to) {
+    // Long texts are rare and would only fill the memory.
+    if (!plans_on_ || from.size() + to.size() > 200) return false;
+    if (plans_revision_ != table_.revision()) {
+        plans_.clear();
+        plans_revision_ = table_.revision();
+    }
+    key_.assign(from);
+    key_ += '\x1f';
+    key_ += to;
+    key_ += static_cast<char>('0' + (by_dimension_ ? 1 : 0) + (scale_step_ ? 2 : 0) + (in_scale_ ? 4 : 0));
+    return true;
+}
+
+std::optional<ConversionResult> Converter::apply_plan(Plan plan, double x, Value value, std::string_view from,
+                                                      std::string_view to) {
+    // Whatever depends on the value itself is left to the whole conversion: a number out of
+    // range, 0 against a reciprocal, a result out of range.
+    if (!std::isfinite(x)) return std::nullopt;
+    ConversionResult r;
+    switch (plan.road) {
+        case Road::Walk:
+        case Road::Dimension: {
+            if (plan.road == Road::Walk && IsInchFraction(ctx_.inch_fraction()) && IsInch(to)) return std::nullopt;
+            if (plan.reciprocal && x == 0) return std::nullopt;
+            const double y = plan.reciprocal ? plan.factor / x : x * plan.factor;
+            if (!std::isfinite(y) || (y == 0 && x != 0)) return std::nullopt;
+            r = {NumberText(y), true};
+            r.road = plan.road;
+            r.factor = plan.factor;
+            r.reciprocal = plan.reciprocal;
+            ctx_.hide_status();
             full_.reset();
-            scale_note_.clear();
-            trace.verdict(radix->ok);
-            return std::move(*radix);
+            if (plan.road == Road::Walk) full_ = y;
+            break;
         }
-    if (!value.is_number() && ctx_.category() != kNumberFormats)
-        if (const std::optional<double> n = ReadValueNotation(value.text())) value = *n;
-    full_.reset();
-    ConversionResult result = walk(table_, ctx_, value, from, to, trace, full_);
+        case Road::Temperature: {
+            std::optional<std::string> text = ConvertTemperature(x, plan.from_scale, plan.to_scale);
+            if (!text) return std::nullopt;
+            r = {std::move(*text), true};
+            r.road = Road::Temperature;
+            r.from_scale = plan.from_scale;
+            r.to_scale = plan.to_scale;
+            ctx_.hide_status();
+            full_.reset();
+            break;
+        }
+        case Road::Scale: {
+            // The walk fails on these names: the steps after it read the value.
+            if (!value.is_number())
+                if (const std::optional<double> n = ReadValueNotation(value.text())) value = *n;
+            ctx_.hide_status();
+            full_.reset();
+            ConversionResult failed{" 0", false};
+            failed.failure = Failure::Names;
+            Trace none(nullptr);
+            bool scale_answered = false;
+            ConversionResult after =
+                after_failed_walk(value, from, to, none, std::move(failed), nullptr, scale_answered);
+            after.plain_value = true;
+            return after;
+        }
+        case Road::None:
+            r = {" 0", false};
+            r.failure = Failure::Names;
+            ctx_.hide_status();
+            full_.reset();
+            break;
+        default: return std::nullopt;
+    }
+    if (!in_scale_) scale_note_.clear();
+    r.plain_value = true;
+    return r;
+}
+
+void Converter::keep_plan(const ConversionResult& result, double x, bool scale_answered) {
+    if (!std::isfinite(x) || !result.written.empty() || result.digits) return;
+    Plan plan;
+    if (scale_answered) {
+        plan.road = Road::Scale;
+    } else if (result.ok) {
+        if (result.road != Road::Walk && result.road != Road::Dimension && result.road != Road::Temperature) return;
+        plan.road = result.road;
+        plan.factor = result.factor;
+        plan.reciprocal = result.reciprocal;
+        plan.from_scale = result.from_scale;
+        plan.to_scale = result.to_scale;
+    } else if (result.failure == Failure::Names) {
+        plan.road = Road::None;
+    } else {
+        return;
+    }
+    // A bounded memory: a run over many different pairs starts afresh.
+    if (plans_.size() >= 4096) plans_.clear();
+    plans_.emplace(key_, plan);
+}
+
+ConversionResult Converter::after_failed_walk(Value value, std::string_view from, std::string_view to, Trace& trace,
+                                              ConversionResult result, Explanation* explanation, bool& scale_answered) {
     // A scale's own legs convert without the scale step, but may take the dimensions.
     if (!in_scale_) {
         scale_note_.clear();
@@ -761,10 +884,12 @@ ConversionResult Converter::Convert(Value value, std::string_view from, std::str
             std::optional<ScaleConversion> scale =
                 ConvertScale(*this, value.text(), value.read(), from, to, scale_settings_);
             in_scale_ = false;
+            scale_answered = scale.has_value();
             if (scale && scale->ok) {
                 if (explanation) *explanation = Explanation{};
                 trace.note("scale: " + scale->note);
                 result = {NumberText(scale->value), true};
+                result.road = Road::Scale;
                 full_ = scale->value;
             } else if (scale) {
                 trace.failure([&] { return scale->note; });
@@ -774,7 +899,52 @@ ConversionResult Converter::Convert(Value value, std::string_view from, std::str
     }
     if (!result.ok && by_dimension_ && scale_note_.empty())
         result = after_walk(table_, ctx_, value, from, to, trace, std::move(result));
+    return result;
+}
+
+std::optional<ConversionResult> Converter::Planned(Value value, std::string_view from, std::string_view to) {
+    if (ctx_.category() == kNumberFormats) return std::nullopt;
+    const std::optional<double> plain = plain_number(value);
+    if (!plain || !plan_key(from, to)) return std::nullopt;
+    const auto it = plans_.find(std::string_view(key_));
+    if (it == plans_.end()) return std::nullopt;
+    return apply_plan(Plan(it->second), *plain, std::move(value), from, to);
+}
+
+ConversionResult Converter::Convert(Value value, std::string_view from, std::string_view to, Explanation* explanation) {
+    const bool number_formats = ctx_.category() == kNumberFormats;
+    // A plain number with a pair seen before: what the pair did then, it does now.
+    const std::optional<double> plain = number_formats ? std::nullopt : plain_number(value);
+    const double x = plain.value_or(0);
+    const bool keyed = plain && plan_key(from, to);
+    if (keyed && !explanation)
+        if (const auto it = plans_.find(std::string_view(key_)); it != plans_.end())
+            if (std::optional<ConversionResult> r = apply_plan(Plan(it->second), x, value, from, to)) return *r;
+    const bool plain_value = plain && std::isfinite(x);
+
+    Trace trace(explanation);
+    if (!number_formats)
+        if (std::optional<ConversionResult> radix = radix_conversion(table_, ctx_, value, from, to, trace)) {
+            full_.reset();
+            scale_note_.clear();
+            trace.verdict(radix->ok);
+            return std::move(*radix);
+        }
+    if (!value.is_number() && !number_formats)
+        if (const std::optional<double> n = ReadValueNotation(value.text())) value = *n;
+    full_.reset();
+    ConversionResult result = walk(table_, ctx_, value, from, to, trace, full_);
+    // What comes after the walk is the same for every value only when the walk failed on the names.
+    const bool plannable = result.ok || result.failure == Failure::Names;
+    bool scale_answered = false;
+    if (!result.ok)
+        result = after_failed_walk(value, from, to, trace, std::move(result), explanation, scale_answered);
+    else if (!in_scale_)
+        scale_note_.clear();
     trace.verdict(result.ok);
+    result.plain_value = plain_value;
+    // The key again: a scale's own legs have used it meanwhile.
+    if (keyed && plannable && plan_key(from, to)) keep_plan(result, x, scale_answered);
     return result;
 }
 

@@ -2,9 +2,12 @@
 // bridges built on it.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/context.h"
@@ -64,6 +67,27 @@ struct Explanation {
     bool gives_failure() const;
 };
 
+// The road that answered a conversion.
+enum class Road : unsigned char {
+    None,          // no result
+    Walk,          // the product of the pairs' factors
+    Temperature,   // two temperature scales, single precision
+    Quantity,      // a value computed from quantities, in coherent SI
+    UnitList,      // a result in several units, or in inch fractions
+    NumberFormat,  // the "Number formats" category's digits
+    Radix,         // two number formats named in another category
+    Scale,         // a gauge, level, density scale, gauge pressure or standard gas
+    Dimension,     // both expressions read to coherent SI after the walk failed
+};
+
+// What kept a conversion from a result, as far as a later value could change it.
+enum class Failure : unsigned char {
+    None,   // a result, or a failure not told apart
+    Names,  // the expressions alone: every value fails alike
+    Value,  // the value: no number, refused, 0 without a reciprocal
+    Range,  // the result leaves the number range
+};
+
 // A conversion's text and whether it is a result at all: a failed conversion
 // and a true zero share the text " 0", only ok tells them apart.
 struct ConversionResult {
@@ -78,7 +102,19 @@ struct ConversionResult {
     bool digits = false;
     // The dimensions were exact reciprocals: the result is k / value (mpg from L/100 km).
     bool reciprocal = false;
+    Road road = Road::None;
+    Failure failure = Failure::None;
+    // The walk's or the dimensions' constant: the result is value x factor (factor / value
+    // when reciprocal); 0 on other roads.
+    double factor = 0;
+    char from_scale = 0;  // Temperature: the letters of the two scales (C, F, K, R)
+    char to_scale = 0;
+    // The value read as a finite number and nothing else (a number, a power of ten, a plain
+    // text): it has no note of its own.
+    bool plain_value = false;
 };
+
+class Trace;
 
 // The engine's conversion entry points, bound to a table and a window context.
 class Converter {
@@ -88,6 +124,13 @@ public:
     // Whether Convert goes on by dimension after the described walk fails (see
     // ConvertByDimension); off unless asked for, so paths built on the walk's failures keep them.
     void set_by_dimension(bool on) { by_dimension_ = on; }
+
+    // Whether Convert keeps what each pair of expressions does to a plain number, so that a
+    // pair seen before costs a lookup (on unless turned off, to compare both ways).
+    void set_plans(bool on) {
+        plans_on_ = on;
+        plans_.clear();
+    }
 
     // The value converted from one expression to another as number text
     // (" 1000"), the single-precision text of a temperature, or a number
@@ -103,6 +146,10 @@ public:
     // ("ft;in"). A to-expression may list units ("ft;in", FormatInUnits).
     ConversionResult Convert(Value value, std::string_view from, std::string_view to,
                              Explanation* explanation = nullptr);
+
+    // Convert's result where a plan answers it: a plain value and a pair of expressions
+    // converted before; nullopt where only the whole conversion can tell.
+    std::optional<ConversionResult> Planned(Value value, std::string_view from, std::string_view to);
 
     // Convert's text alone.
     std::string GetResult(Value value, std::string_view from, std::string_view to) {
@@ -133,13 +180,43 @@ public:
     // Scales (gauges, levels, density scales, gauge pressure, standard gas) step in
     // where the walk fails, unless turned off for a caller that runs them itself.
     void set_scale_step(bool on) { scale_step_ = on; }
-    void set_scale_settings(ScaleSettings settings) { scale_settings_ = std::move(settings); }
+    void set_scale_settings(ScaleSettings settings) {
+        scale_settings_ = std::move(settings);
+        plans_.clear();
+    }
     const ScaleSettings& scale_settings() const { return scale_settings_; }
     // The last conversion's scale: its basis ("gauge, against 101.325 kPa") or why it
     // refused; empty when it named no scale.
     const std::string& scale_note() const { return scale_note_; }
 
 private:
+    // What a pair of expressions does to any plain number, learnt from one whole
+    // conversion: the road that answered and its constant, or that the walk fails on the
+    // names alone (then the scale step reads the value itself), or that nothing answers.
+    struct Plan {
+        Road road = Road::None;
+        double factor = 0;
+        bool reciprocal = false;
+        char from_scale = 0;  // Temperature: the two scales' letters
+        char to_scale = 0;
+    };
+    struct PlanHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+
+    // A number and nothing else, as the walk reads it: a number, a power of ten, a plain text.
+    std::optional<double> plain_number(const Value& value) const;
+    // The key of (from, to) under the present switches in key_; false when not kept.
+    bool plan_key(std::string_view from, std::string_view to);
+    // The plan's answer for x, or nullopt where only the whole conversion can tell.
+    std::optional<ConversionResult> apply_plan(Plan plan, double x, Value value, std::string_view from,
+                                               std::string_view to);
+    void keep_plan(const ConversionResult& result, double x, bool scale_answered);
+    // The steps after a walk that failed on the names: the scale step, then by dimension.
+    ConversionResult after_failed_walk(Value value, std::string_view from, std::string_view to, Trace& trace,
+                                       ConversionResult result, Explanation* explanation, bool& scale_answered);
+
     // The last conversion's number at double precision when its factor path gave one, else
     // the number its text shows.
     double last_number(const std::string& text) const;
@@ -152,6 +229,10 @@ private:
     bool in_scale_ = false;  // a scale's own legs convert without the step
     std::string scale_note_;
     bool by_dimension_ = false;
+    bool plans_on_ = true;
+    std::unordered_map<std::string, Plan, PlanHash, std::equal_to<>> plans_;
+    std::uint64_t plans_revision_ = 0;
+    std::string key_;
 };
 
 // The conversion that follows a failed walk: both expressions read to a factor to

@@ -102,7 +102,7 @@ std::optional<Candidate> count_term(const UnitTable& table, std::string_view tex
     return Candidate{Quantity{}.times(q, power), what};
 }
 
-SideReading read_side(const UnitTable& table, std::string_view expression) {
+SideReading read_side(const UnitTable& table, std::string_view expression, bool nearest) {
     SideReading side;
     side.text = std::string(expression);
     const ParsedExpression parsed = ParseExpression(NormaliseNotation(expression),
@@ -155,7 +155,8 @@ SideReading read_side(const UnitTable& table, std::string_view expression) {
         // asks for the SI symbol first or nothing read case-blind.
         if (mixed_case(term.text) || t.first.empty()) complete(table, t);
         if (t.complete && t.all.empty()) {
-            const std::vector<std::string> near = NearestNames(table, term.text);
+            // The nearest names cost a search: only a reason someone reads names them.
+            const std::vector<std::string> near = nearest ? NearestNames(table, term.text) : std::vector<std::string>{};
             side.reason = "unknown unit " + quoted(term.text);
             for (std::size_t i = 0; i < near.size(); ++i) side.reason += (i == 0 ? " (nearest: " : ", ") + near[i];
             if (!near.empty()) side.reason += ")";
@@ -278,7 +279,7 @@ char scale_of(std::string_view expression) {
 
 ExpressionQuantity ReadExpression(const UnitTable& table, std::string_view expression) {
     ExpressionQuantity r;
-    SideReading side = read_side(table, expression);
+    SideReading side = read_side(table, expression, true);
     if (!side.reason.empty()) {
         r.reason = side.reason;
         return r;
@@ -310,8 +311,8 @@ DimensionalReading ReadConversion(const UnitTable& table, std::string_view from,
         r.how = std::string("absolute temperature ") + a + " -> " + b;
         return r;
     }
-    SideReading f = read_side(table, from);
-    SideReading t = read_side(table, to);
+    SideReading f = read_side(table, from, describe);
+    SideReading t = read_side(table, to, describe);
     if (!f.reason.empty() || !t.reason.empty()) {
         r.reason = !f.reason.empty() ? f.reason : t.reason;
         return r;

@@ -35,7 +35,8 @@ struct DimensionalReading {
     std::string how;     // the readings taken, for an explanation
     std::string reason;  // why not, when !ok
 };
-// Without `describe`, a result leaves `how` empty.
+// Without `describe`, a result leaves `how` empty and an unknown name's reason names no
+// nearest names.
 DimensionalReading ReadConversion(const UnitTable& table, std::string_view from, std::string_view to,
                                   bool describe = true);
 

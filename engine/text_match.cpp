@@ -1,7 +1,6 @@
 #include "engine/text_match.h"
 
 #include <algorithm>
-#include <bit>
 #include <unordered_set>
 
 #include "engine/ascii_case.h"
@@ -19,8 +18,23 @@ std::uint64_t letter_bits(std::string_view lower) {
     return bits;
 }
 
+// Bits set, without the library call the baseline instruction set needs for std::popcount:
+// the search counts them for every candidate within reach of a length.
+constexpr int bits_set(std::uint64_t x) {
+    x = x - ((x >> 1U) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2U) & 0x3333333333333333ULL);
+    x = (x + (x >> 4U)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56U);
+}
+static_assert(bits_set(0) == 0 && bits_set(~std::uint64_t{0}) == 64 && bits_set(0x8000000000000101ULL) == 3);
+
 std::size_t fewest_edits(std::uint64_t a, std::uint64_t b) {
-    return static_cast<std::size_t>(std::max(std::popcount(a & ~b), std::popcount(b & ~a)));
+    return static_cast<std::size_t>(std::max(bits_set(a & ~b), bits_set(b & ~a)));
+}
+
+// fewest_edits(a, b) <= most, told from one side when that side alone is too far.
+bool within_edits(std::uint64_t a, std::uint64_t b, std::size_t most) {
+    return static_cast<std::size_t>(bits_set(a & ~b)) <= most && static_cast<std::size_t>(bits_set(b & ~a)) <= most;
 }
 
 std::size_t length_gap(std::size_t a, std::size_t b) { return a > b ? a - b : b - a; }
@@ -29,7 +43,20 @@ std::size_t length_gap(std::size_t a, std::size_t b) { return a > b ? a - b : b 
 // cell can come back below: each reads the two rows before it).
 std::size_t edits_within(std::string_view a, std::string_view b, std::size_t limit) {
     const std::size_t n = a.size(), m = b.size();
-    std::vector<std::size_t> before(m + 1), last(m + 1), row(m + 1);
+    // Rows on the stack for the names a search compares (at most kLongestSearchedName and
+    // the edits allowed); a longer candidate takes the heap.
+    constexpr std::size_t kRow = 2 * kLongestSearchedName + 2;
+    std::size_t rows[3][kRow];
+    std::vector<std::size_t> heap;
+    std::size_t* before = rows[0];
+    std::size_t* last = rows[1];
+    std::size_t* row = rows[2];
+    if (m + 1 > kRow) {
+        heap.resize(3 * (m + 1));
+        before = heap.data();
+        last = before + (m + 1);
+        row = last + (m + 1);
+    }
     for (std::size_t j = 0; j <= m; ++j) last[j] = j;
     bool last_over = false;
     for (std::size_t i = 1; i <= n; ++i) {
@@ -71,7 +98,7 @@ NameIndex::NameIndex(const std::vector<std::string>& candidates) {
         if (!seen.insert(lower).second) continue;
         const std::uint64_t bits = letter_bits(lower);
         if (lower.size() >= by_length_.size()) by_length_.resize(lower.size() + 1);
-        by_length_[lower.size()].push_back(static_cast<std::uint32_t>(entries_.size()));
+        by_length_[lower.size()].push_back({bits, static_cast<std::uint32_t>(entries_.size())});
         entries_.push_back({c, std::move(lower), bits});
     }
 }
@@ -96,8 +123,8 @@ std::vector<std::string> NameIndex::nearest(std::string_view wanted, std::size_t
         const std::size_t longest =
             std::min(by_length_.size() - 1, key.size() + std::min(max_edits, by_length_.size()));
         for (std::size_t n = shortest; n < by_length_.size() && n <= longest; ++n)
-            for (const std::uint32_t i : by_length_[n])
-                if (fewest_edits(key_bits, entries_[i].letters) <= max_edits) reach.push_back(i);
+            for (const Slot& slot : by_length_[n])
+                if (within_edits(key_bits, slot.letters, max_edits)) reach.push_back(slot.entry);
         std::sort(reach.begin(), reach.end());
     }
     std::vector<std::pair<std::size_t, const Entry*>> ranked;

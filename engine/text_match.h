@@ -60,8 +60,14 @@ private:
         std::string lower;  // folded
         std::uint64_t letters;
     };
+    // An entry's letters beside its number, so that the filter by letters reads one
+    // contiguous run per length.
+    struct Slot {
+        std::uint64_t letters;
+        std::uint32_t entry;
+    };
     std::vector<Entry> entries_;
-    std::vector<std::vector<std::uint32_t>> by_length_;  // entry numbers, in order, per length
+    std::vector<std::vector<Slot>> by_length_;  // entries in order, per length
 };
 
 // Up to `most` candidates nearest to `wanted`, best first, ignoring ASCII letter case:

@@ -143,7 +143,7 @@ std::string FailureSentence(const CalculationRecord& r, const engine::UnitTable&
         const bool scale = engine::NamesScale(from) || engine::NamesScale(to);
         bool converts = false;
         if (!scale) {
-            const engine::DimensionalReading d = engine::ReadConversion(table, from, to, false);
+            const engine::DimensionalReading d = engine::ReadConversion(table, from, to);
             converts = d.ok;
             const bool bridge = d.reason.find(density ? "needs a density" : "needs a diameter") != std::string::npos;
             if (!d.ok && !bridge && !d.reason.empty()) {

@@ -1,0 +1,134 @@
+// A pair converted before answers from its plan: every value must then convert exactly as
+// the whole conversion converts it, on every road and at every edge of the number range.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/context.h"
+#include "engine/converter.h"
+#include "engine/unit_table.h"
+#include "tests/engine/engineer_requests.h"
+
+namespace velmora::engine {
+namespace {
+
+struct Pair {
+    std::string from;
+    std::string to;
+};
+
+// Every road: the walk, temperatures, the dimensions (reciprocals too), scales, lists,
+// inch fractions, radices, and failures of the names and of the value.
+std::vector<Pair> pairs() {
+    std::vector<Pair> out = {
+        {"kg/m^3", "lb/ft^3"}, {"C", "F"},          {"F", "K"},         {"degF", "degC"},   {"mph", "km/h"},
+        {"L/100 km", "mpg"},   {"ms", "Hz"},        {"AWG", "mm^2"},    {"API", "kg/m^3"},  {"psig", "kPa"},
+        {"dBm", "W"},          {"ft", "ft;in"},     {"m", "1/16 in"},   {"in", "in"},       {"Decimal", "Hexadecimal"},
+        {"furlongz", "m"},     {"kg", "L"},         {"", "m"},          {"m", ""},          {"m", "kg"},
+        {"SCFM", "Nm^3/h"},    {"Brix", "SG"},      {"10^3 m", "km"},   {"s", "1/s"},       {"ft;in", "cm"},
+    };
+    for (const test::requests::Request& r : test::requests::kRequests) out.push_back({r.from, r.to});
+    for (const test::requests::Refusal& r : test::requests::kRefusals) out.push_back({r.from, r.to});
+    return out;
+}
+
+// Plain numbers of every kind first (the first one makes the plan), then texts that are not
+// plain and must leave the plan alone.
+const char* const kValues[] = {"1000", "0",  "-40", "2.5",  "1E308", "1E-320", "-1E-300", "4/0",
+                               "12",   "35", "",    "abc",  "12 kg", "1,5",    "2.5x10^5", "5 ft 3 in"};
+
+struct Seen {
+    std::string text;
+    bool ok;
+    std::string written;
+    bool reciprocal;
+    bool digits;
+    std::string scale_note;
+    std::string bridged;  // a chain over the result, which goes on from its unrounded number
+};
+
+Seen convert(Converter& conv, const char* value, const Pair& p) {
+    const ConversionResult r = conv.Convert(value, p.from, p.to);
+    Seen s{r.text, r.ok, r.written, r.reciprocal, r.digits, conv.scale_note(), {}};
+    s.bridged = conv.GetResult2(value, p.from, p.to, 2.5, "m", "ft", "#");
+    return s;
+}
+
+void expect_same(const Seen& planned, const Seen& whole, const std::string& what) {
+    EXPECT_EQ(planned.text, whole.text) << what;
+    EXPECT_EQ(planned.ok, whole.ok) << what;
+    EXPECT_EQ(planned.written, whole.written) << what;
+    EXPECT_EQ(planned.reciprocal, whole.reciprocal) << what;
+    EXPECT_EQ(planned.digits, whole.digits) << what;
+    EXPECT_EQ(planned.scale_note, whole.scale_note) << what;
+    EXPECT_EQ(planned.bridged, whole.bridged) << what;
+}
+
+struct Setting {
+    const char* category;
+    bool by_dimension;
+    bool decimal_comma;
+    int inch_fraction;
+};
+
+TEST(Plans, EveryValueConvertsAsTheWholeConversionDoes) {
+    const UnitTable table;
+    const Setting settings[] = {
+        {"", true, false, 0},
+        {"Length", false, false, 0},
+        {"Density", true, true, 0},
+        {"Length", true, false, 16},
+    };
+    for (const Setting& s : settings) {
+        FixedContext planned_ctx(s.category);
+        FixedContext whole_ctx(s.category);
+        for (FixedContext* c : {&planned_ctx, &whole_ctx}) {
+            c->set_number_options({.decimal_comma = s.decimal_comma});
+            c->set_inch_fraction(s.inch_fraction);
+        }
+        Converter planned(table, planned_ctx);
+        Converter whole(table, whole_ctx);
+        planned.set_by_dimension(s.by_dimension);
+        whole.set_by_dimension(s.by_dimension);
+        whole.set_plans(false);
+        for (const Pair& p : pairs())
+            for (int round = 0; round < 2; ++round)
+                for (const char* value : kValues) {
+                    const std::string what = std::string(s.category) + ": \"" + value + "\" " + p.from + " -> " +
+                                             p.to + (round ? " (again)" : "");
+                    expect_same(convert(planned, value, p), convert(whole, value, p), what);
+                }
+    }
+}
+
+// A plan answers only what the whole conversion would: a change of the table (rates read, a
+// unit file) or of the scale settings forgets it.
+TEST(Plans, AChangedTableOrSettingIsNotAnsweredFromAnOldPlan) {
+    UnitTable table;
+    FixedContext ctx("");
+    Converter conv(table, ctx);
+    conv.set_by_dimension(true);
+    // A gauge pressure is over the atmosphere the settings give.
+    const double standard = LeadingNumber(conv.GetResult("1", "psig", "kPa"));
+    EXPECT_NEAR(standard, (101325 + test::requests::kPsi) / 1000, 1e-9);
+    ScaleSettings high;
+    high.atmosphere = 200000;
+    conv.set_scale_settings(high);
+    EXPECT_NEAR(LeadingNumber(conv.GetResult("1", "psig", "kPa")), (200000 + test::requests::kPsi) / 1000, 1e-9);
+
+    int euro = 0;
+    for (int s = 1; s <= table.group_size(kCurrencyGroup); ++s)
+        if (table.name(kCurrencyGroup, s) == "EURO") euro = s;
+    ASSERT_NE(euro, 0);
+    const double before = LeadingNumber(conv.GetResult("100", "Euro", "US Dollar"));
+    ASSERT_GT(before, 0);
+    ASSERT_TRUE(conv.Planned("100", "Euro", "US Dollar").has_value());
+    // Twice as many euros to the base: a euro buys half as many dollars.
+    table.set_unit(kCurrencyGroup, euro, "Euro", 2 * table.factor(kCurrencyGroup, euro));
+    EXPECT_FALSE(conv.Planned("100", "Euro", "US Dollar").has_value());
+    EXPECT_NEAR(LeadingNumber(conv.GetResult("100", "Euro", "US Dollar")), before / 2, before * 1e-12);
+}
+
+}  // namespace
+}  // namespace velmora::engine
