@@ -622,7 +622,10 @@ std::optional<ConversionResult> radix_conversion(const UnitTable& table, const C
                                           : "the value \"" + std::string(Trimmed(text)) + "\" does not convert from " +
                                                 std::string(Trimmed(from)) + " to " + std::string(Trimmed(to));
         });
-        return ConversionResult{"", false};
+        // No digits: the empty text of a number format that does not convert.
+        ConversionResult none{"", false};
+        none.road = Road::Radix;
+        return none;
     }
     ConversionResult r{std::move(*digits), true};
     r.digits = true;

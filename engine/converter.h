@@ -75,7 +75,7 @@ enum class Road : unsigned char {
     Quantity,      // a value computed from quantities, in coherent SI
     UnitList,      // a result in several units, or in inch fractions
     NumberFormat,  // the "Number formats" category's digits
-    Radix,         // two number formats named in another category
+    Radix,         // two number formats named in another category: digits, or "" when refused
     Scale,         // a gauge, level, density scale, gauge pressure or standard gas
     Dimension,     // both expressions read to coherent SI after the walk failed
 };

@@ -8,6 +8,7 @@
 #include <functional>
 #include <numbers>
 #include <span>
+#include <unordered_map>
 
 #include "engine/ascii_case.h"
 #include "engine/constants.h"
@@ -342,7 +343,7 @@ std::string pressure_key(std::string key) {
 
 // The scale an expression names as a whole, or nullopt. A gauge may carry its number
 // ("AWG 12", "#12 AWG", "4/0 AWG"), which comes back in gauge.
-std::optional<Scale> find_scale(Converter& conv, std::string_view expression, std::string* gauge) {
+std::optional<Scale> read_scale(Converter& conv, std::string_view expression, std::string* gauge) {
     std::string key = normalise(expression);
     if (key.empty()) return std::nullopt;
     for (const char* wire : {"AWG", "SWG"}) {
@@ -376,6 +377,45 @@ std::optional<Scale> find_scale(Converter& conv, std::string_view expression, st
         return Scale{Kind::StdFlow, ScaleQuantity::AmountFlow, 1, v.moles, *s, std::move(name)};
     }
     return std::nullopt;
+}
+
+// The scale an expression names, read once per text and table: a scale's conversions and
+// every conversion that reaches the scale step ask again for the same few expressions.
+std::optional<Scale> find_scale(Converter& conv, std::string_view expression, std::string* gauge) {
+    struct Read {
+        std::optional<Scale> scale;
+        std::string gauge;
+    };
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    struct Kept {
+        const UnitTable* table = nullptr;
+        std::uint64_t revision = 0;
+        std::unordered_map<std::string, Read, Hash, std::equal_to<>> reads;
+        std::string key;
+    };
+    thread_local Kept kept;
+    if (expression.size() > 64) return read_scale(conv, expression, gauge);
+    if (kept.table != &conv.table() || kept.revision != conv.table().revision() || kept.reads.size() >= 1024) {
+        kept.reads.clear();
+        kept.table = &conv.table();
+        kept.revision = conv.table().revision();
+    }
+    // Without a place for a gauge number, a gauge written in the name is no scale.
+    kept.key.assign(expression);
+    kept.key += gauge ? '\x01' : '\x02';
+    auto it = kept.reads.find(std::string_view(kept.key));
+    if (it == kept.reads.end()) {
+        // Reading may convert (a time unit under a standard volume), which uses the key.
+        std::string key = kept.key;
+        Read r;
+        r.scale = read_scale(conv, expression, gauge ? &r.gauge : nullptr);
+        it = kept.reads.insert_or_assign(std::move(key), std::move(r)).first;
+    }
+    if (gauge && it->second.scale) *gauge = it->second.gauge;
+    return it->second.scale;
 }
 
 // ---- Each scale to and from its SI quantity ------------------------------------------

@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Converter converter(table, context);
 
     const std::string direct = converter.GetResult(value, from, to);
-    if (category == "Number formats") {
+    // Number formats write digits, in their category and wherever two are named.
+    if (category == "Number formats" || converter.Convert(value, from, to).road == engine::Road::Radix) {
         fuzz::require(fuzz::is_digit_text(direct));
         return 0;
     }
@@ -32,6 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // value from C to F is " 32"); anything else that failed writes " 0".
     const engine::ConversionResult checked = converter.Convert(value, from, to);
     fuzz::require(checked.text == direct);
+    // The second time the pair answers from its plan, if it has one: the same text.
+    engine::Converter whole(table, context);
+    whole.set_plans(false);
+    fuzz::require(whole.GetResult(value, from, to) == direct);
     const bool scales = engine::ScaleLetter(engine::ToUpper(from)) && engine::ScaleLetter(engine::ToUpper(to));
     if (!checked.ok && !scales) fuzz::require(direct == " 0");
     // A number and the text of that number convert alike (a power of ten written

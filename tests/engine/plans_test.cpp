@@ -22,11 +22,11 @@ struct Pair {
 // inch fractions, radices, and failures of the names and of the value.
 std::vector<Pair> pairs() {
     std::vector<Pair> out = {
-        {"kg/m^3", "lb/ft^3"}, {"C", "F"},          {"F", "K"},         {"degF", "degC"},   {"mph", "km/h"},
-        {"L/100 km", "mpg"},   {"ms", "Hz"},        {"AWG", "mm^2"},    {"API", "kg/m^3"},  {"psig", "kPa"},
-        {"dBm", "W"},          {"ft", "ft;in"},     {"m", "1/16 in"},   {"in", "in"},       {"Decimal", "Hexadecimal"},
-        {"furlongz", "m"},     {"kg", "L"},         {"", "m"},          {"m", ""},          {"m", "kg"},
-        {"SCFM", "Nm^3/h"},    {"Brix", "SG"},      {"10^3 m", "km"},   {"s", "1/s"},       {"ft;in", "cm"},
+        {"kg/m^3", "lb/ft^3"}, {"C", "F"},      {"F", "K"},       {"degF", "degC"},  {"mph", "km/h"},
+        {"L/100 km", "mpg"},   {"ms", "Hz"},    {"AWG", "mm^2"},  {"API", "kg/m^3"}, {"psig", "kPa"},
+        {"dBm", "W"},          {"ft", "ft;in"}, {"m", "1/16 in"}, {"in", "in"},      {"Decimal", "Hexadecimal"},
+        {"furlongz", "m"},     {"kg", "L"},     {"", "m"},        {"m", ""},         {"m", "kg"},
+        {"SCFM", "Nm^3/h"},    {"Brix", "SG"},  {"10^3 m", "km"}, {"s", "1/s"},      {"ft;in", "cm"},
     };
     for (const test::requests::Request& r : test::requests::kRequests) out.push_back({r.from, r.to});
     for (const test::requests::Refusal& r : test::requests::kRefusals) out.push_back({r.from, r.to});
@@ -35,8 +35,8 @@ std::vector<Pair> pairs() {
 
 // Plain numbers of every kind first (the first one makes the plan), then texts that are not
 // plain and must leave the plan alone.
-const char* const kValues[] = {"1000", "0",  "-40", "2.5",  "1E308", "1E-320", "-1E-300", "4/0",
-                               "12",   "35", "",    "abc",  "12 kg", "1,5",    "2.5x10^5", "5 ft 3 in"};
+const char* const kValues[] = {"1000", "0",  "-40", "2.5", "1E308", "1E-320", "-1E-300",  "4/0",
+                               "12",   "35", "",    "abc", "12 kg", "1,5",    "2.5x10^5", "5 ft 3 in"};
 
 struct Seen {
     std::string text;
@@ -95,8 +95,8 @@ TEST(Plans, EveryValueConvertsAsTheWholeConversionDoes) {
         for (const Pair& p : pairs())
             for (int round = 0; round < 2; ++round)
                 for (const char* value : kValues) {
-                    const std::string what = std::string(s.category) + ": \"" + value + "\" " + p.from + " -> " +
-                                             p.to + (round ? " (again)" : "");
+                    const std::string what = std::string(s.category) + ": \"" + value + "\" " + p.from + " -> " + p.to +
+                                             (round ? " (again)" : "");
                     expect_same(convert(planned, value, p), convert(whole, value, p), what);
                 }
     }
