@@ -1,5 +1,6 @@
 #include "engine/converter.h"
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -774,8 +775,35 @@ ValueReading Converter::ReadValue(std::string_view text, std::string_view from) 
     return ReadValueText(text, ctx_.number_options(), &checks, from);
 }
 
+namespace {
+
+// A text of digits with at most one point and a leading minus ("1000", "-2.5"): the number
+// the leading-number rule reads, told without collecting it; nullopt for any other text.
+std::optional<double> simple_decimal(std::string_view t) {
+    std::size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+    const std::size_t digits_from = i;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '.' && !point && i > digits_from && i + 1 < t.size()) {
+            point = true;
+        } else if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+    }
+    if (i == digits_from || t.size() > 40) return std::nullopt;
+    double x = 0;
+    const auto [end, ec] = std::from_chars(t.data() + digits_from, t.data() + t.size(), x);
+    if (ec != std::errc{} || end != t.data() + t.size()) return std::nullopt;
+    return digits_from ? -x : x;
+}
+
+}  // namespace
+
 std::optional<double> Converter::plain_number(const Value& value) const {
     if (value.is_number()) return value.number();
+    if (!ctx_.number_options().decimal_comma)
+        if (const std::optional<double> x = simple_decimal(value.text())) return x;
     if (std::optional<double> n = ReadValueNotation(value.text())) return n;
     return PlainValue(value.text(), ctx_.number_options());
 }

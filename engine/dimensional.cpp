@@ -1,5 +1,7 @@
 #include "engine/dimensional.h"
 
+#include <unordered_map>
+
 #include <cmath>
 #include <vector>
 
@@ -302,6 +304,39 @@ ExpressionQuantity ReadExpression(const UnitTable& table, std::string_view expre
     return r;
 }
 
+namespace {
+
+// read_side, kept per text and table: the same few expressions come back on every line of a
+// batch and on every keystroke, while a text no name reads is read once.
+SideReading kept_side(const UnitTable& table, std::string_view expression, bool nearest) {
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    struct Kept {
+        const UnitTable* table = nullptr;
+        std::uint64_t revision = 0;
+        std::unordered_map<std::string, SideReading, Hash, std::equal_to<>> sides;
+        std::string key;
+    };
+    thread_local Kept kept;
+    if (expression.size() > 64) return read_side(table, expression, nearest);
+    if (kept.table != &table || kept.revision != table.revision() || kept.sides.size() >= 1024) {
+        kept.sides.clear();
+        kept.table = &table;
+        kept.revision = table.revision();
+    }
+    kept.key.assign(expression);
+    kept.key += nearest ? '\x01' : '\x02';
+    if (const auto it = kept.sides.find(std::string_view(kept.key)); it != kept.sides.end()) return it->second;
+    std::string key = kept.key;
+    SideReading side = read_side(table, expression, nearest);
+    kept.sides.insert_or_assign(std::move(key), side);
+    return side;
+}
+
+}  // namespace
+
 DimensionalReading ReadConversion(const UnitTable& table, std::string_view from, std::string_view to, bool describe) {
     DimensionalReading r;
     if (const char a = scale_of(from), b = scale_of(to); a && b) {
@@ -311,8 +346,8 @@ DimensionalReading ReadConversion(const UnitTable& table, std::string_view from,
         r.how = std::string("absolute temperature ") + a + " -> " + b;
         return r;
     }
-    SideReading f = read_side(table, from, describe);
-    SideReading t = read_side(table, to, describe);
+    SideReading f = kept_side(table, from, describe);
+    SideReading t = kept_side(table, to, describe);
     if (!f.reason.empty() || !t.reason.empty()) {
         r.reason = !f.reason.empty() ? f.reason : t.reason;
         return r;
