@@ -1,8 +1,12 @@
 // The two layouts read the same inputs the same way: a table of value-box texts typed into the
-// real widgets of each layout, every visible text compared; and Swap in both layouts.
+// real widgets of each layout, every visible text compared; Swap in both layouts; and what
+// assistive tools are told of the result.
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -31,6 +35,7 @@ private slots:
     void swap_exchanges_the_units_in_both_layouts();
     void compact_tab_goes_value_from_to_calculate();
     void dictionary_mode_returns_to_the_layout_it_left_with_its_term();
+    void a_calculation_tells_assistive_tools_of_each_changed_result_once();
 
 private:
     // What a user sees of one conversion, whatever the layout.
@@ -256,6 +261,99 @@ void BothLayoutsTest::dictionary_mode_returns_to_the_layout_it_left_with_its_ter
     dictionary->trigger();
     QCOMPARE(term->currentText(), QStringLiteral("cup"));
     QCOMPARE(label("statusText"), QStringLiteral("Definition of \"cup\""));
+}
+
+namespace {
+
+// The changes of text, value or name that assistive tools are told of, by the object told of.
+std::map<QObject*, int>& told_changes() {
+    static std::map<QObject*, int> told;
+    return told;
+}
+
+void count_change(QAccessibleEvent* event) {
+    switch (event->type()) {
+        case QAccessible::TextUpdated:
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::ValueChanged:
+        case QAccessible::NameChanged: ++told_changes()[event->object()]; break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+// Qt tells of changes only while an accessibility bus is there: ctest runs this case once more
+// on a private display and session bus with that bus (accessible_result_test).
+void BothLayoutsTest::a_calculation_tells_assistive_tools_of_each_changed_result_once() {
+    if (!qEnvironmentVariableIsSet("VELMORA_ACCESSIBILITY_BUS")) QSKIP("needs the accessibility bus");
+    const QAccessible::UpdateHandler earlier = QAccessible::installUpdateHandler(count_change);
+    struct Restore {
+        QAccessible::UpdateHandler handler;
+        ~Restore() { QAccessible::installUpdateHandler(handler); }
+    } restore{earlier};
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
+
+    for (const bool in_compact : {false, true}) {
+        start();
+        if (in_compact)
+            to_compact();
+        else
+            to_normal();
+        choose("Length", "m", "ft");
+        enter_value("3");
+        auto* normal_result = fx_->find<QPlainTextEdit>("Text3");
+        auto* compact_result = fx_->find<QPlainTextEdit>("Text6");
+        auto* calculate = fx_->find<QPushButton>(in_compact ? "Command4" : "Command1");
+        auto* swap = fx_->find<QPushButton>(in_compact ? "Command3" : "Command5");
+        auto* value = fx_->find<QLineEdit>(in_compact ? "Text5" : "Text1");
+
+        // Each step, then what every result box held before and after it and how often its
+        // change was told.
+        struct Step {
+            const char* what;
+            std::function<void()> act;
+        };
+        const std::vector<Step> steps = {
+            {"Calculate of a new value",
+             [&] {
+                 TypeInto(value, "4");
+                 QTest::mouseClick(calculate, Qt::LeftButton);
+             }},
+            {"Swap", [&] { QTest::mouseClick(swap, Qt::LeftButton); }},
+            {"Swap back", [&] { QTest::mouseClick(swap, Qt::LeftButton); }},
+            {"Calculate of a failure",
+             [&] {
+                 TypeInto(value, "abc");
+                 QTest::mouseClick(calculate, Qt::LeftButton);
+             }},
+            {"Calculate after a failure",
+             [&] {
+                 TypeInto(value, "2");
+                 QTest::mouseClick(calculate, Qt::LeftButton);
+             }},
+        };
+        for (const Step& step : steps) {
+            const QString before_normal = normal_result->toPlainText();
+            const QString before_compact = compact_result->toPlainText();
+            told_changes().clear();
+            step.act();
+            for (auto* box : {normal_result, compact_result}) {
+                const bool changed = box->toPlainText() != (box == normal_result ? before_normal : before_compact);
+                const int told = told_changes()[box];
+                const QString where =
+                    QStringLiteral("%1 layout, %2: %3 [%4] -> [%5] told %6 times")
+                        .arg(in_compact ? "compact" : "normal", step.what, box->objectName(),
+                             box == normal_result ? before_normal : before_compact, box->toPlainText())
+                        .arg(told);
+                QVERIFY2(told == (changed ? 1 : 0), qPrintable(where));
+                // Every step changes the result of the layout on show.
+                if (box == (in_compact ? compact_result : normal_result)) QVERIFY2(changed, qPrintable(where));
+            }
+        }
+        fx_.reset();
+    }
 }
 
 }  // namespace velmora::test
