@@ -14,6 +14,7 @@
 #include "reference/compared_texts.h"
 #include "reference/frm_density.h"
 #include "window/form2.h"
+#include "window/status_line.h"
 #include "window/substitution.h"
 
 namespace velmora::window {
@@ -165,6 +166,15 @@ void Form2::Command1_Click() {
     if (!last_result_ok_ && (number_formats || LeadingNumber(Text3.text()) == 0)) Label1.set_visible(true);
     if (c == reference::kCurrencies) Label1.set_visible(true);
     keep_caption_to_category(c);
+    // The parameter's caption says what the conversion waits for. When none was entered and the
+    // units themselves do not convert (a name not known, two dimensions), it would name the
+    // wrong cause: the failure is told as one, and the status line says why.
+    const Parameter asked = status_kind_ == reference::PromptKind::Density    ? Parameter::Density
+                            : status_kind_ == reference::PromptKind::Diameter ? Parameter::Diameter
+                                                                              : Parameter::None;
+    if (!last_result_ok_ && asked != Parameter::None && (asked == Parameter::Density ? density() : diameter()) == 0 &&
+        !ReasonBeyondParameter(converter_.table(), Text2.text(), Text4.text(), asked).empty())
+        show_error_caption();
     // A refusal leaves a caption that opens the prompt in place: the prompt is the way on.
     const bool prompt_caption = reference::CaptionKind(Label1.caption()) != reference::PromptKind::None;
     if (!scale_caption_.empty() && (last_result_ok_ || !prompt_caption)) {

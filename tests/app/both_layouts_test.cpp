@@ -31,6 +31,7 @@ private slots:
     void cleanup();
 
     void value_box_texts_read_alike_in_both_layouts();
+    void failures_tell_the_same_reason_in_both_layouts();
     void swap_makes_the_result_the_value_in_number_formats();
     void swap_exchanges_the_units_in_both_layouts();
     void compact_tab_goes_value_from_to_calculate();
@@ -166,6 +167,53 @@ void BothLayoutsTest::value_box_texts_read_alike_in_both_layouts() {
     // A bare number converts from the from-unit the user chose.
     QCOMPARE(compact[1].from, QStringLiteral("m"));
     QCOMPARE(Trimmed(compact[1].result), QStringLiteral("200.000"));
+}
+
+// In the categories with a density or diameter road, the red label names the parameter only
+// where the parameter is what is missing; a name not known or two dimensions is a failure like
+// any other, and the status line says which.
+void BothLayoutsTest::failures_tell_the_same_reason_in_both_layouts() {
+    struct Row {
+        QString category, value, from, to;
+        QString label;   // the red label's text
+        QString reason;  // words of the status line
+    };
+    const QString no_density = QStringLiteral("Density:  0  kg/m^3");
+    const std::vector<Row> rows = {
+        {"Viscosity", "10", "ft", "furlongz", "Error !", "unknown unit \"furlongz\" (nearest: FURLONG)"},
+        {"Viscosity", "10", "ft", "kg", "Error !", "different dimensions"},
+        {"Flowrate (Mass or Volume)", "10", "ft", "furlongz", "Error !", "(nearest: FURLONG)"},
+        {"Flowrate (Mass or Volume)", "10", "ft", "kg", "Error !", "different dimensions"},
+        {"Velocity (Linear or Angular)", "10", "m/s", "kg", "Error !", "different dimensions"},
+        // Volume flow to mass flow does want the density.
+        {"Flowrate (Mass or Volume)", "10", "Lit/s", "kg/s", no_density, "needs a density"},
+        {"Viscosity", "10", "cP", "m^2/s", no_density, "needs a density"},
+    };
+    std::vector<Seen> normal;
+    std::vector<Seen> compact;
+    for (const bool in_compact : {false, true}) {
+        for (const Row& r : rows) {
+            start();
+            if (in_compact)
+                to_compact();
+            else
+                to_normal();
+            choose(r.category, r.from, r.to);
+            enter_value(r.value);
+            (in_compact ? compact : normal).push_back(seen());
+            fx_.reset();
+        }
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        const QString where = QStringLiteral("%1: %2 %3 -> %4\n normal:  %5\n compact: %6")
+                                  .arg(r.category, r.value, r.from, r.to, describe(normal[i]), describe(compact[i]));
+        QVERIFY2(normal[i] == compact[i], qPrintable(where));
+        QVERIFY2(compact[i].from == r.from && compact[i].to == r.to, qPrintable(where));
+        QVERIFY2(compact[i].label_shown && compact[i].label == r.label, qPrintable(where));
+        QVERIFY2(compact[i].status.contains(r.reason), qPrintable(where));
+        QCOMPARE(compact[i].result, QStringLiteral("no result"));
+    }
 }
 
 void BothLayoutsTest::swap_makes_the_result_the_value_in_number_formats() {
