@@ -1,6 +1,7 @@
 // The two layouts read the same inputs the same way: a table of value-box texts typed into the
 // real widgets of each layout, every visible text compared; Swap in both layouts; and what
 // assistive tools are told of the result.
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,6 +33,7 @@ private slots:
 
     void value_box_texts_read_alike_in_both_layouts();
     void failures_tell_the_same_reason_in_both_layouts();
+    void a_value_on_a_scale_takes_the_from_box_in_both_layouts();
     void swap_makes_the_result_the_value_in_number_formats();
     void swap_exchanges_the_units_in_both_layouts();
     void compact_tab_goes_value_from_to_calculate();
@@ -213,6 +215,59 @@ void BothLayoutsTest::failures_tell_the_same_reason_in_both_layouts() {
         QVERIFY2(compact[i].label_shown && compact[i].label == r.label, qPrintable(where));
         QVERIFY2(compact[i].status.contains(r.reason), qPrintable(where));
         QCOMPARE(compact[i].result, QStringLiteral("no result"));
+    }
+}
+
+// A value written with its scale's name puts the scale into the from box, as a value with its
+// units does, and converts from it; a bare number afterwards converts from the unit chosen.
+void BothLayoutsTest::a_value_on_a_scale_takes_the_from_box_in_both_layouts() {
+    struct Row {
+        QString category;  // empty: the boxes stay as the row before left them
+        QString chosen_from, to, value;
+        QString from;     // the from box afterwards
+        QString said;     // how the status line begins
+        double expected;  // the result
+    };
+    // AWG: d = 0.005 in x 92^((36 - n)/39), 4/0 (n = -3) being 0.46 in = 11.684 mm, 12 being
+    // 2.05253 mm (ASTM B258). API gravity = 141.5 / SG - 131.5 (SG 60/60 degF): 35 API is
+    // SG 141.5 / 166.5 = 0.84985. Water at 60 degF, 999.016 kg/m^3, is 999.016 / 16.018463 =
+    // 62.366 lb/ft^3: SG 1.
+    const std::vector<Row> rows = {
+        {"Wire gauge", "in", "mm", "4/0 AWG", "AWG", "4/0 AWG = ", 11.684},
+        {"", "", "", "12 AWG", "AWG", "12 AWG = ", 2.05253},
+        {"", "", "", "2", "in", "2 in = ", 50.8},
+        {"Density scales", "lb/ft^3", "SG", "35 API", "API", "35 API = ", 0.84985},
+        {"", "", "", "35 api", "API", "35 API = ", 0.84985},
+        {"", "", "", "62.366", "lb/ft^3", "62.366 lb/ft^3 = ", 1.0},
+    };
+    std::vector<Seen> normal;
+    std::vector<Seen> compact;
+    for (const bool in_compact : {false, true}) {
+        start();
+        if (in_compact)
+            to_compact();
+        else
+            to_normal();
+        for (const Row& r : rows) {
+            if (!r.category.isEmpty()) choose(r.category, r.chosen_from, r.to);
+            enter_value(r.value);
+            (in_compact ? compact : normal).push_back(seen());
+        }
+        fx_.reset();
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        const QString where = QStringLiteral("\"%1\"\n normal:  %2\n compact: %3")
+                                  .arg(r.value, describe(normal[i]), describe(compact[i]));
+        QVERIFY2(normal[i] == compact[i], qPrintable(where));
+        QVERIFY2(compact[i].value == r.value && compact[i].from == r.from, qPrintable(where));
+        bool read = false;
+        const double shown = Trimmed(compact[i].result).toDouble(&read);
+        QVERIFY2(read && std::fabs(shown - r.expected) <= 0.001 * r.expected, qPrintable(where));
+        QVERIFY2(!compact[i].stale, qPrintable(where));
+        QVERIFY2(compact[i].status.startsWith(r.said), qPrintable(where));
+        // The scale reads "4/0" itself: no note that a fraction cannot have 0 below the line.
+        QVERIFY2(compact[i].note.isEmpty(), qPrintable(where));
     }
 }
 
