@@ -1,8 +1,11 @@
 // The About window.
 #include "app/about.h"
 
+#include "app/plain_text_paste.h"
 #include "app/widgets.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -11,8 +14,14 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QPushButton>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 #include "engine/version.h"
@@ -70,19 +79,56 @@ QWidget* ShowAbout(window::Application& app, QWidget* parent) {
     dialog->setWindowTitle(QStringLiteral("About Velmora"));
     dialog->setAccessibleName(QStringLiteral("About Velmora"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto* text = new QLabel(AboutText(app), dialog);
+    // The text wraps to the window's width, a long folder name anywhere if need be, and
+    // scrolls up and down only: a large font on a small screen never pushes it sideways.
+    const QString about = AboutText(app);
+    auto* text = new PlainTextEdit(dialog);
     text->setObjectName(QStringLiteral("aboutText"));
     text->setAccessibleName(QStringLiteral("About"));
-    text->setTextFormat(Qt::PlainText);
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text->make_read_only();
+    text->setFrameShape(QFrame::NoFrame);
+    text->viewport()->setBackgroundRole(QPalette::Window);
+    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setTabChangesFocus(true);
+    text->setPlainText(about);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    auto* layout = new QVBoxLayout(ScrolledBody(dialog));
-    layout->addWidget(text);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(text, 1);
     layout->addWidget(buttons);
-    dialog->resize(layout->sizeHint() + QSize(2, 2));
+
+    // As wide as the longest line where the screen has room, as tall as the text at that width.
+    const QFontMetrics metrics(text->font());
+    int widest = 0;
+    for (const QString& line : about.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int margin = static_cast<int>(std::ceil(2 * text->document()->documentMargin()));
+    const QMargins outer = layout->contentsMargins();
+    const QScreen* screen = dialog->screen() != nullptr ? dialog->screen() : QGuiApplication::primaryScreen();
+    const int room = screen != nullptr ? screen->availableGeometry().width() : widest + margin;
+    // A character's width to spare: the box keeps room for its caret.
+    const int spare = metrics.averageCharWidth();
+    const int text_width = std::min(widest + margin + spare, room - outer.left() - outer.right());
+    QTextDocument measure;
+    measure.setDefaultFont(text->font());
+    measure.setDocumentMargin(text->document()->documentMargin());
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    measure.setDefaultTextOption(wrap);
+    measure.setPlainText(about);
+    measure.setTextWidth(text_width - spare);
+    measure.size();  // lays the text out
+    // The box puts its lines a whole line spacing apart.
+    int lines = 0;
+    for (QTextBlock b = measure.begin(); b.isValid(); b = b.next()) lines += std::max(1, b.layout()->lineCount());
+    const int text_height = lines * metrics.lineSpacing() + margin + metrics.lineSpacing() / 2;
+    dialog->resize(text_width + outer.left() + outer.right(),
+                   text_height + layout->spacing() + buttons->sizeHint().height() + outer.top() + outer.bottom());
     dialog->show();
     FitOnScreen(dialog);
+    text->setFocus();
     return dialog;
 }
 

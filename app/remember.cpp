@@ -459,7 +459,7 @@ void Remember::calculated() {
         if (window::SameConversion(*on_show_, *c) && on_show_->result == c->result) return;
         on_show_.reset();
     }
-    const auto recorded = memory_.record(*c, steady_seconds());
+    const auto recorded = memory_.record(*c, steady_seconds(), ran_);
     if (recorded == window::ConversionMemory::Recorded::Nothing) return;
     // A result typed on goes to the log once the typing has settled: the one it replaces was
     // never a result the user kept.
@@ -491,7 +491,9 @@ void Remember::run(reference::SavedConversion c) {
     running_ = true;
     window::RunConversion(app_, c);
     running_ = false;
+    ran_ = true;
     calculated();
+    ran_ = false;
 }
 
 void Remember::add_favourite() {

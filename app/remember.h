@@ -86,6 +86,7 @@ private:
     std::vector<reference::SavedConversion> history_written_;
     bool history_cleared_ = false;
     bool running_ = false;  // a remembered conversion is being put into the window
+    bool ran_ = false;      // the result to record is that of a remembered conversion
     // The conversion on show when the lists loaded: the window's Activate calculates it again,
     // which is no new work of the user's.
     std::optional<reference::SavedConversion> on_show_;

@@ -40,7 +40,12 @@ int bytes_before(const QString& text, int chars) { return static_cast<int>(text.
 QString shown_text(const QLineEdit* w) { return w->text(); }
 QString shown_text(const QPlainTextEdit* w) { return w->toPlainText(); }
 void show_text(QLineEdit* w, const QString& t) { w->setText(t); }
-void show_text(QPlainTextEdit* w, const QString& t) { w->setPlainText(t); }
+void show_text(QPlainTextEdit* w, const QString& t) {
+    if (auto* result = qobject_cast<ResultBox*>(w))
+        result->replace_text(t);
+    else
+        w->setPlainText(t);
+}
 void show_locked(QLineEdit* w, bool locked) { w->setReadOnly(locked); }
 // A result box is never typed into, whatever the model says.
 void show_locked(QPlainTextEdit* w, bool locked) {

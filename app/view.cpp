@@ -2,6 +2,7 @@
 #include "app/view.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QApplication>
 #include <QComboBox>
@@ -97,20 +98,28 @@ View::View(window::Application& app) : app_(app), context_(std::make_unique<QObj
     main_->setWindowIcon(QApplication::windowIcon());
 }
 
-// A calculation writes its result box several times on the way to the text it shows: the
-// screen and assistive tools get that text once, when the calculation ends.
+// A calculation writes its result box several times on the way to the text it shows, and one
+// action can calculate several times (Swap picks two units, then calculates): the screen and
+// assistive tools get the last text once, when the action ends.
 void View::show_results_once() {
     window::Form2& f = app_.main();
     main_binder_.hold_text_of(f.Text3);
     main_binder_.hold_text_of(f.Text6);
-    f.Command1.on_click = [this, calculate = f.Command1.on_click] {
-        main_binder_.hold_texts();
-        struct Release {
-            Binder& b;
-            ~Release() { b.release_texts(); }
-        } release{main_binder_};
-        if (calculate) calculate();
+    const auto hold_during = [this](std::function<void()>& handler) {
+        handler = [this, inner = std::move(handler)] {
+            main_binder_.hold_texts();
+            struct Release {
+                Binder& b;
+                ~Release() { b.release_texts(); }
+            } release{main_binder_};
+            if (inner) inner();
+        };
     };
+    for (platform::CommandButton* b : {&f.Command1, &f.Command3, &f.Command4, &f.Command5}) hold_during(b->on_click);
+    for (platform::CheckBox* c : {&f.Check1, &f.Check2}) hold_during(c->on_click);
+    for (platform::ListBox* l : {&f.List1, &f.List2, &f.List4}) hold_during(l->on_click);
+    for (platform::ComboBox* c : {&f.Combo2, &f.Combo5, &f.Combo7, &f.Combo8}) hold_during(c->on_click);
+    for (std::size_t i = 0; i < f.Option1.size(); ++i) hold_during(f.Option1[i].on_click);
 }
 
 // The term box stands where the value box is.

@@ -23,11 +23,13 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableView>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -331,6 +333,23 @@ ResultBox::ResultBox(QWidget* parent) : PlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    // Read-only: there is nothing to undo, and a replaced text need not be kept.
+    document()->setUndoRedoEnabled(false);
+}
+
+void ResultBox::replace_text(const QString& text) {
+    if (text == toPlainText()) return;
+    QTextCursor all(document());
+    all.beginEditBlock();
+    all.select(QTextCursor::Document);
+    if (text.isEmpty())
+        all.removeSelectedText();
+    else
+        all.insertText(text);
+    all.endEditBlock();
+    moveCursor(QTextCursor::Start);
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
 }
 
 void ResultBox::set_decimal_comma(bool comma) {
@@ -343,7 +362,7 @@ void ResultBox::set_decimal_comma(bool comma) {
     const QString t = shown(text);
     if (t != toPlainText()) {
         const QSignalBlocker block(this);
-        setPlainText(t);
+        replace_text(t);
     }
 }
 

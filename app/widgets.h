@@ -144,6 +144,10 @@ public:
 
     void copy_result();
 
+    // Puts text in place of the whole text as one change, so assistive tools are told of one
+    // replacement rather than of a removal and then an insertion; the caret goes to the start.
+    void replace_text(const QString& text);
+
     // With the decimal comma chosen a figure shows "1000,000" where the model holds
     // "1000.000"; text that is no figure (a definition) shows as it is. The same length,
     // so selections map alike. Setting it shows the text on show anew.

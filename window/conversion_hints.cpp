@@ -12,6 +12,7 @@
 #include "engine/explain.h"
 #include "engine/grammar.h"
 #include "engine/number_text.h"
+#include "engine/scales.h"
 #include "engine/temperature.h"
 #include "engine/text_match.h"
 #include "engine/unit_list.h"
@@ -82,11 +83,13 @@ std::string result_hint(const Form2& f, const engine::UnitTable& table) {
 
 std::string value_hint(const Form2& f, const engine::UnitTable& table) {
     if (!f.converter_mode() || !f.Text1.visible() || f.Combo5.text() == kNumberFormats) return {};
+    // A scale reads its values itself ("4/0" is a gauge, no fraction); its basis is told apart.
+    if (engine::NamesScale(f.Text2.text())) return {};
     // Read as Calculate reads it: with the number format chosen, units in the value included.
     engine::FixedContext context(f.Combo5.text());
     context.set_number_options({f.decimal_comma_chosen()});
     engine::Converter converter(table, context);
-    return engine::ValueNote(converter.ReadValue(f.Text1.text(), f.Text2.text()));
+    return engine::ValueNote(converter.ReadValue(f.value_for_reading(), f.Text2.text()));
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ void RunConversion(Application& app, const SavedConversion& c) {
         f.Command1.set_value(true);
 }
 
-ConversionMemory::Recorded ConversionMemory::record(const SavedConversion& c, long long seconds) {
+ConversionMemory::Recorded ConversionMemory::record(const SavedConversion& c, long long seconds, bool chosen) {
     // A unit to itself is what picking a category shows first, not a conversion to keep.
     if (engine::ToUpper(c.from) == engine::ToUpper(c.to)) return Recorded::Nothing;
     if (!history_.empty() && recorded_this_session_) {
@@ -129,7 +129,7 @@ ConversionMemory::Recorded ConversionMemory::record(const SavedConversion& c, lo
             history_changed = recent_changed = true;
             return Recorded::Replaced;
         }
-        const bool quick = seconds - newest_seconds_ <= kTypingSeconds;
+        const bool quick = seconds - newest_seconds_ <= kTypingSeconds && !chosen && !newest_chosen_;
         const bool typing = same_units(newest, c) && typed_on(newest.value, c.value);
         // The from-unit picked, then the to-unit: one conversion, reached in two steps.
         const bool picking = newest.category == c.category && newest.value == c.value && !same_units(newest, c);
@@ -151,6 +151,7 @@ ConversionMemory::Recorded ConversionMemory::record(const SavedConversion& c, lo
         history_.erase(history_.begin(), history_.end() - static_cast<std::ptrdiff_t>(reference::kHistoryCap));
     newest_seconds_ = seconds;
     recorded_this_session_ = true;
+    newest_chosen_ = chosen;
     recent_.erase(
         std::remove_if(recent_.begin(), recent_.end(), [&](const SavedConversion& r) { return SameConversion(r, c); }),
         recent_.end());

@@ -42,8 +42,11 @@ public:
 
     enum class Recorded { Nothing, Added, Replaced };
     // A new result at seconds (any steady count): Nothing when it repeats the newest entry
-    // exactly, Replaced when it took the place of the newest one (typing), else Added.
-    Recorded record(const SavedConversion& c, long long seconds);
+    // exactly, Replaced when it took the place of the newest one (typing), else Added. A
+    // conversion run again from a list (chosen: Recent, a favourite, a Re-run) is no step of
+    // the newest one, nor is what follows it a step of it: neither coalesces, so running an
+    // entry never takes another entry's place.
+    Recorded record(const SavedConversion& c, long long seconds, bool chosen = false);
 
     // Loaded lists; the history oldest first, the others first shown first.
     void set_history(std::vector<SavedConversion> items);
@@ -89,6 +92,7 @@ private:
     std::vector<SavedConversion> favourites_;
     long long newest_seconds_ = 0;
     bool recorded_this_session_ = false;
+    bool newest_chosen_ = false;  // the newest entry was run again from a list
 };
 
 // Whether a and b name the same conversion: category, value, units and density or diameter.

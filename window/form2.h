@@ -157,6 +157,12 @@ public:
     // only, for the status line: a Calculate the user did not ask for opens no box.
     void set_quiet_messages(bool quiet) { quiet_messages_ = quiet; }
 
+    // The value box's text as Calculate reads its number: without the scale's name where the
+    // value was written with it ("4/0" of "4/0 AWG"), else the text itself.
+    std::string value_for_reading() const {
+        return !scale_value_.empty() && Text1.text() == scale_written_ ? scale_value_ : Text1.text();
+    }
+
     // What the last Calculate read, found and showed, for the status line and the copies.
     const CalculationRecord& last_calculation() const { return record_; }
     // Runs at the end of every Calculate, after the result and the status label are shown.
@@ -265,7 +271,8 @@ private:
     // A derived path readies the prompt for its category; the caption then names the value.
     void prepare_prompt(std::string_view category);
     // Units written in the value box take the from box's place, and give it back once
-    // the value no longer carries them: the from box never shows a unit not used.
+    // the value no longer carries them: the from box never shows a unit not used. A value
+    // written with its scale's name ("4/0 AWG", "35 API") puts the scale there the same way.
     void take_units_from_value();
     // What the record keeps of the value's reading and of a result in several units.
     void record_value_reading(const engine::ConversionResult& direct);
@@ -315,6 +322,8 @@ private:
     int inch_fraction_ = 0;
     std::string from_before_units_;  // the from box's text before a value's units took its place
     std::string units_in_from_box_;  // the units put there, empty when none
+    std::string scale_written_;      // the value box's text when it was a value on a scale
+    std::string scale_value_;        // that text without the scale's name ("4/0")
 };
 
 }  // namespace velmora::window

@@ -14,6 +14,7 @@
 #include "reference/compared_texts.h"
 #include "reference/frm_density.h"
 #include "window/form2.h"
+#include "window/status_line.h"
 #include "window/substitution.h"
 
 namespace velmora::window {
@@ -89,7 +90,7 @@ void Form2::Command1_Click() {
     record_.value = Text1.text();
     record_.from = Text2.text();
     record_.to = Text4.text();
-    engine::ConversionResult direct = converter_.Convert(Text1.text(), Text2.text(), Text4.text());
+    engine::ConversionResult direct = converter_.Convert(value_for_reading(), Text2.text(), Text4.text());
     record_value_reading(direct);
     const bool direct_ok = direct.ok;
     // Two number formats named in any category give digits, shown as they are.
@@ -107,7 +108,7 @@ void Form2::Command1_Click() {
     const bool quantity = !record_.value_expression.empty() && !record_.value_number;
     if (!direct_ok && LeadingNumber(Text3.text()) == 0 && !quantity) {
         const std::string category = Combo5.text();
-        const std::string value = Text1.text();
+        const std::string value = value_for_reading();
         const std::string from = Text2.text();
         const std::string to = Text4.text();
         RunEquivalenceChain(category, value, from, to);
@@ -165,6 +166,15 @@ void Form2::Command1_Click() {
     if (!last_result_ok_ && (number_formats || LeadingNumber(Text3.text()) == 0)) Label1.set_visible(true);
     if (c == reference::kCurrencies) Label1.set_visible(true);
     keep_caption_to_category(c);
+    // The parameter's caption says what the conversion waits for. When none was entered and the
+    // units themselves do not convert (a name not known, two dimensions), it would name the
+    // wrong cause: the failure is told as one, and the status line says why.
+    const Parameter asked = status_kind_ == reference::PromptKind::Density    ? Parameter::Density
+                            : status_kind_ == reference::PromptKind::Diameter ? Parameter::Diameter
+                                                                              : Parameter::None;
+    if (!last_result_ok_ && asked != Parameter::None && (asked == Parameter::Density ? density() : diameter()) == 0 &&
+        !ReasonBeyondParameter(converter_.table(), Text2.text(), Text4.text(), asked).empty())
+        show_error_caption();
     // A refusal leaves a caption that opens the prompt in place: the prompt is the way on.
     const bool prompt_caption = reference::CaptionKind(Label1.caption()) != reference::PromptKind::None;
     if (!scale_caption_.empty() && (last_result_ok_ || !prompt_caption)) {
@@ -237,7 +247,7 @@ void Form2::finish_calculation() {
 void Form2::corrosion_path() {
     prepare_prompt(reference::kCorrosionRate);
     record_.parameter = Parameter::Density;
-    const std::string value = Text1.text();
+    const std::string value = value_for_reading();
     const std::string from = Text2.text();
     const std::string to = Text4.text();
     const double r = LeadingNumber(GetResult(value, from, "m/s"));
@@ -252,7 +262,7 @@ void Form2::corrosion_path() {
 // Mass and weight with standard gravity; this path ends the command.
 void Form2::weight_path() {
     const std::string u = engine::ToLower(Text2.text());
-    const std::string value = Text1.text();
+    const std::string value = value_for_reading();
     const std::string to = Text4.text();
     double w = 0;
     if (u == "dyne" || u == "gf" || u == "kgf" || u == "kip" || u == "lbf" || u == "n" || u == "poundal") {
@@ -270,7 +280,7 @@ void Form2::weight_path() {
 void Form2::flow_path() {
     prepare_prompt(reference::kFlowrate);
     record_.parameter = Parameter::Density;
-    const std::string value = Text1.text();
+    const std::string value = value_for_reading();
     const std::string from = Text2.text();
     const std::string to = Text4.text();
     double q = LeadingNumber(converter_.getM3PerS(value, from));
@@ -293,7 +303,7 @@ void Form2::scale_path() {
     settings.gas = shared_.gGas;
     settings.gas_molar_mass = shared_.gGasMolarMass;
     settings.impedance = shared_.gImpedance;
-    const std::string value = Text1.text();
+    const std::string value = value_for_reading();
     const std::string from = Text2.text();
     const std::string to = Text4.text();
     const std::optional<double> number = engine::Value(value).read();
@@ -318,7 +328,7 @@ void Form2::scale_path() {
 void Form2::viscosity_path() {
     prepare_prompt(reference::kViscosity);
     record_.parameter = Parameter::Density;
-    const std::string value = Text1.text();
+    const std::string value = value_for_reading();
     const std::string from = Text2.text();
     const std::string to = Text4.text();
     double mu = LeadingNumber(converter_.getmuKgMS(value, from));
@@ -341,7 +351,7 @@ void Form2::viscosity_path() {
 
 // Linear and angular velocity, bridged by the diameter: omega = 2 v / d.
 void Form2::rotation_path() {
-    const std::string value = Text1.text();
+    const std::string value = value_for_reading();
     const std::string from = Text2.text();
     const std::string to = Text4.text();
     Text3.set_text(GetResult2(value, from, "SPEED_OF_LIGHT", kSpeedOfLight, "m/s", to, "/"));

@@ -116,6 +116,18 @@ std::string range_reason(const CalculationRecord& r, const engine::UnitTable& ta
 
 }  // namespace
 
+std::string ReasonBeyondParameter(const engine::UnitTable& table, std::string_view from, std::string_view to,
+                                  Parameter parameter) {
+    if (parameter == Parameter::None || engine::Trimmed(from).empty() || engine::Trimmed(to).empty()) return {};
+    if (engine::NamesScale(from) || engine::NamesScale(to)) return {};
+    // Described: an unknown name's reason names the nearest names.
+    const engine::DimensionalReading d = engine::ReadConversion(table, from, to);
+    if (d.ok) return {};
+    const bool bridge =
+        d.reason.find(parameter == Parameter::Density ? "needs a density" : "needs a diameter") != std::string::npos;
+    return bridge ? std::string() : d.reason;
+}
+
 std::string FailureSentence(const CalculationRecord& r, const engine::UnitTable& table,
                             const reference::SharedValues& shared) {
     if (!r.valid || r.dictionary || r.ok) return {};
@@ -140,17 +152,12 @@ std::string FailureSentence(const CalculationRecord& r, const engine::UnitTable&
     if (r.parameter != Parameter::None) {
         const bool density = r.parameter == Parameter::Density;
         const double given = engine::LeadingNumber(density ? shared.gDensity : shared.gDiameter);
-        const bool scale = engine::NamesScale(from) || engine::NamesScale(to);
-        bool converts = false;
-        if (!scale) {
-            const engine::DimensionalReading d = engine::ReadConversion(table, from, to);
-            converts = d.ok;
-            const bool bridge = d.reason.find(density ? "needs a density" : "needs a diameter") != std::string::npos;
-            if (!d.ok && !bridge && !d.reason.empty()) {
-                if (std::string why = value_reason(r); !why.empty()) return why;
-                return s + ": " + d.reason;
-            }
+        if (std::string reason = ReasonBeyondParameter(table, from, to, r.parameter); !reason.empty()) {
+            if (std::string why = value_reason(r); !why.empty()) return why;
+            return s + ": " + reason;
         }
+        const bool scale = engine::NamesScale(from) || engine::NamesScale(to);
+        const bool converts = !scale && engine::ReadConversion(table, from, to, false).ok;
         if (given == 0 && !converts)
             return density ? "No result: this conversion needs a density; click the status label to enter one"
                            : "No result: this conversion needs a diameter; click the status label to enter one";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/unit_table.h"
 #include "reference/shared_values.h"
@@ -23,6 +24,13 @@ std::string StatusSentence(const CalculationRecord& record, const engine::UnitTa
 // The status line and the status label's tool tip both say this.
 std::string FailureSentence(const CalculationRecord& record, const engine::UnitTable& table,
                             const reference::SharedValues& shared);
+
+// Why from and to give no result whatever density or diameter is entered: a unit name not
+// known, or two dimensions that the parameter does not join. Empty when they convert, when
+// the parameter is what is missing, when one is blank (nothing to read yet), and for a scale
+// (SCFM, psig), which waits for its own.
+std::string ReasonBeyondParameter(const engine::UnitTable& table, std::string_view from, std::string_view to,
+                                  Parameter parameter);
 
 // "1 m = 3.28083989501312 ft" and its density or diameter; empty when there is no result.
 std::string ResultSentence(const CalculationRecord& record, const reference::SharedValues& shared);

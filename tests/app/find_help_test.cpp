@@ -379,7 +379,7 @@ void FindHelpTest::about_shows_the_version_and_the_rates_date() {
     fx.main()->findChild<QAction*>("helpAbout")->trigger();
     QWidget* about = fx.view().about_window();
     QVERIFY(about != nullptr && about->isVisible());
-    const QString text = about->findChild<QLabel*>("aboutText")->text();
+    const QString text = about->findChild<QPlainTextEdit*>("aboutText")->toPlainText();
     QVERIFY2(text.contains(QLatin1String("Currency rates: ECB reference rates 11 Dec 2026, ")), qPrintable(text));
     QVERIFY2(text.contains(QLatin1String("all rights are reserved")), qPrintable(text));
     QVERIFY2(text.contains(QString::fromUtf8(qVersion())), qPrintable(text));

@@ -202,12 +202,23 @@ void LiveWindowTest::captions_belong_to_the_category() {
              QTest::keyClick(term->lineEdit(), Qt::Key_Return);
          },
          "Error !"},
-        {"a failure in a density category names the density in use",
+        // No density would mend an unknown name: "Density: 0" would name the wrong cause.
+        {"a name not known in a density category, no density entered",
          [](LiveWindowTest& t) {
              t.ask_for_a_density();
              t.convert("1", "furlongz", "Lit/s");
          },
-         "Density:  0  kg/m^3"},
+         "Error !"},
+        {"a failure in a density category names the density in use",
+         [](LiveWindowTest& t) {
+             t.ask_for_a_density();
+             QWidget* prompt = t.open_prompt();
+             QVERIFY(prompt != nullptr);
+             QVERIFY(PickItem(prompt->findChild<QComboBox*>("Combo2(0)"), "Water"));
+             QTest::mouseClick(prompt->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+             t.convert("1", "furlongz", "Lit/s");
+         },
+         "Density:   1000.00  kg/m^3"},
     };
     for (const Case& c : cases) {
         fx_.reset();

@@ -22,6 +22,7 @@
 #include "app/find_dialog.h"
 #include "app/remember.h"
 #include "tests/app/app_fixture.h"
+#include "window/conversion_memory.h"
 
 namespace velmora::test {
 
@@ -41,6 +42,7 @@ private slots:
     void a_damaged_file_is_set_aside_and_reported();
     void all_units_in_miscellaneous_takes_the_units_category();
     void file_ends_with_exit_on_ctrl_q();
+    void a_recent_key_runs_the_entry_its_menu_shows();
 
 private:
     void start(bool shipped_units = false) {
@@ -280,6 +282,83 @@ void RememberTest::the_history_keeps_what_the_window_showed() {
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + table->rowCount());
     for (const QString& line : lines.mid(1)) QVERIFY2(line.contains(QStringLiteral("ft;in")), qPrintable(line));
+}
+
+// Ctrl+N runs the conversion the Recent menu shows beside N when the key is pressed, however
+// the entries moved since (a key run, a Re-run from the history), and runs lose no entry.
+void RememberTest::a_recent_key_runs_the_entry_its_menu_shows() {
+    start();
+    remember_->load_lists();
+    normal_layout();
+    QVERIFY(ClickRow(fx_->find<QListWidget>("List1"), "Length"));
+    QVERIFY(ClickRow(fx_->find<QListWidget>("List2"), "km"));
+    QVERIFY(ClickRow(fx_->find<QListWidget>("List4"), "m"));
+    convert("3");
+    convert("5");
+    // Two seconds on, another to-unit for the same value is a conversion of its own, not the
+    // last one finished in a second step.
+    QTest::qWait((window::ConversionMemory::kTypingSeconds + 1) * 1000);
+    QVERIFY(ClickRow(fx_->find<QListWidget>("List4"), "ft"));
+    const auto& recent = remember_->memory().recent();
+    QStringList listed;
+    for (const auto& c : recent) listed << QString::fromStdString(window::ConversionMemory::recent_caption(c));
+    // 5 km -> ft, 5 km -> m, 3 km -> m and 1 km -> m, where the picks left the value.
+    QVERIFY2(recent.size() == 4, qPrintable(listed.join(QStringLiteral(" | "))));
+
+    auto* menu = fx_->main()->findChild<QMenu*>(QStringLiteral("recentMenu"));
+    QVERIFY(menu != nullptr);
+    QStringList sections;
+    for (QAction* a : menu->actions())
+        if (a->isSeparator()) sections << a->text();
+    QCOMPARE(sections, QStringList{QStringLiteral("Newest first: Ctrl+1 runs the newest")});
+    // The entries in the menu are the key's actions, newest first.
+    for (int n = 1; n <= 4; ++n) {
+        QAction* key = action(qPrintable(QStringLiteral("recent%1").arg(n)));
+        QVERIFY(key != nullptr && menu->actions().contains(key));
+        QCOMPARE(key->shortcut(), QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + n - 1)));
+        QCOMPARE(
+            key->text().section(QStringLiteral("  "), 1),
+            QString::fromStdString(window::ConversionMemory::recent_caption(recent[static_cast<std::size_t>(n - 1)])));
+    }
+
+    // What the window shows, as the Recent menu would list it.
+    const auto on_show = [this] {
+        const auto c = window::CaptureConversion(fx_->app(), std::string());
+        return c ? QString::fromStdString(window::ConversionMemory::recent_caption(*c)) : QString();
+    };
+    const auto press = [this, &on_show](int n) {
+        const QString shown =
+            action(qPrintable(QStringLiteral("recent%1").arg(n)))->text().section(QStringLiteral("  "), 1);
+        QTest::keyClick(fx_->find<QLineEdit>("Text1"), static_cast<Qt::Key>(Qt::Key_1 + n - 1), Qt::ControlModifier);
+        QCOMPARE(on_show(), shown);
+        // The key's entry is the newest now, and Ctrl+1 says so.
+        QCOMPARE(action("recent1")->text().section(QStringLiteral("  "), 1), shown);
+    };
+    // One key after another, quicker than the typing pause: each runs what its entry showed.
+    for (const int n : {2, 3, 2, 1, 4, 3}) {
+        press(n);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(remember_->memory().recent().size(), std::size_t{4});
+    }
+    // A Re-run from the history moves its entry to the top: the keys follow at once.
+    QTest::keyClick(fx_->main(), Qt::Key_H, Qt::ControlModifier);
+    auto* table = remember_->history_window()->findChild<QTableWidget*>(QStringLiteral("historyTable"));
+    auto* rerun = remember_->history_window()->findChild<QPushButton*>(QStringLiteral("historyRerun"));
+    QVERIFY(table != nullptr && rerun != nullptr);
+    int oldest = -1;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->item(row, 1)->text().startsWith(QStringLiteral("3 km"))) oldest = row;
+    QVERIFY(oldest >= 0);
+    table->setCurrentCell(oldest, 0);
+    QTest::mouseClick(rerun, Qt::LeftButton);
+    // 3 km = 3000 m.
+    QCOMPARE(result(), QStringLiteral("3000.000"));
+    QCOMPARE(action("recent1")->text().section(QStringLiteral("  "), 1), on_show());
+    fx_->main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fx_->main()));
+    press(2);
+    press(4);
+    QCOMPARE(remember_->memory().recent().size(), std::size_t{4});
 }
 
 void RememberTest::find_knows_the_commands_and_their_keys() {

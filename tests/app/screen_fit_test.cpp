@@ -10,10 +10,14 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "app/find_dialog.h"
 #include "app/help_window.h"
@@ -79,6 +83,24 @@ void check_columns(const QWidget* window, const char* name, bool all_in_view) {
         total += wanted;
     }
     if (all_in_view) QVERIFY2(total <= table->viewport()->width(), name);
+}
+
+// A text of the window wraps to the window's width: no scroll area in it scrolls sideways, and
+// every line of the text box name is within the box's visible width. wrapped counts the
+// paragraphs that took more than one line.
+void check_wrapped(QWidget* window, const char* name, int* wrapped) {
+    *wrapped = 0;
+    for (auto* area : window->findChildren<QAbstractScrollArea*>())
+        if (area->isVisibleTo(window)) QVERIFY2(area->horizontalScrollBar()->maximum() == 0, qPrintable(where(area)));
+    auto* text = window->findChild<QPlainTextEdit*>(QString::fromUtf8(name));
+    QVERIFY2(text != nullptr && text->isVisible(), name);
+    QVERIFY2(window->rect().contains(QRect(text->mapTo(window, QPoint()), text->size())), name);
+    for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* layout = b.layout();
+        if (layout->lineCount() > 1) ++*wrapped;
+        for (int i = 0; i < layout->lineCount(); ++i)
+            QVERIFY2(layout->lineAt(i).naturalTextWidth() <= text->viewport()->width(), qPrintable(b.text()));
+    }
 }
 
 }  // namespace
@@ -150,6 +172,11 @@ void ScreenFitTest::every_window_fits_the_screen() {
     check_window(fx.view().help_window(), false);
     trigger("helpAbout");
     check_window(fx.view().about_window());
+    // At 16 pt the licence's sentence alone is wider than the 640 logical pixels of the screen.
+    int wrapped = 0;
+    check_wrapped(fx.view().about_window(), "aboutText", &wrapped);
+    if (QTest::currentTestFailed()) return;
+    if (points > 0) QVERIFY(wrapped > 0);
     trigger("findAnything");
     check_window(fx.view().find_dialog());
 }

@@ -84,6 +84,34 @@ TEST(ConversionMemory, RepeatsAndTypingDoNotFloodTheHistory) {
     EXPECT_EQ(m.recent()[1].to, "km");
 }
 
+// An entry run again from a list within moments of the newest is no second step of it, and
+// the typing that follows a run is no step of the entry run: no entry takes another's place.
+TEST(ConversionMemory, RunningAnEntryAgainReplacesNoOther) {
+    ConversionMemory m;
+    using R = ConversionMemory::Recorded;
+    const bool chosen = true;
+    EXPECT_EQ(m.record(made("5", "km", "m"), 0), R::Added);
+    EXPECT_EQ(m.record(made("5", "km", "ft"), 10), R::Added);
+    // Recent's second entry, a second after: same value and category, other units.
+    EXPECT_EQ(m.record(made("5", "km", "m"), 11, chosen), R::Added);
+    ASSERT_EQ(m.recent().size(), 2u);
+    EXPECT_EQ(m.recent()[0].to, "m");
+    EXPECT_EQ(m.recent()[1].to, "ft");
+    // And back to the first.
+    EXPECT_EQ(m.record(made("5", "km", "ft"), 12, chosen), R::Added);
+    EXPECT_EQ(m.recent()[0].to, "ft");
+    EXPECT_EQ(m.recent()[1].to, "m");
+    // Typing on right after the run makes a conversion of its own; the entry run stays.
+    EXPECT_EQ(m.record(made("50", "km", "ft"), 13), R::Added);
+    ASSERT_EQ(m.recent().size(), 3u);
+    EXPECT_EQ(m.recent()[1].value, "5");
+    EXPECT_EQ(m.recent()[1].to, "ft");
+    // Typing on that one coalesces as before.
+    EXPECT_EQ(m.record(made("500", "km", "ft"), 14), R::Replaced);
+    EXPECT_EQ(m.recent().size(), 3u);
+    EXPECT_EQ(m.history().size(), 5u);
+}
+
 TEST(ConversionMemory, FavouritesKeepUnitsNotValuesAndReorder) {
     ConversionMemory m;
     EXPECT_TRUE(m.add_favourite(made("5")));

@@ -92,6 +92,23 @@ TEST_F(TruthfulWindowTest, CaptionsBelongToTheCategory) {
              t.calculate();
          },
          "Error !"},
+        // With nothing entered, a density or diameter would name the wrong cause of these.
+        {"a name not known in Viscosity, no density entered",
+         [](TruthfulWindowTest& t) {
+             t.category("Viscosity");
+             t.units("Pa-s", "m^2/s");
+             t.type(t.f().Text4, "furlongz");
+             t.calculate();
+         },
+         "Error !"},
+        {"two dimensions in Velocity, no diameter entered",
+         [](TruthfulWindowTest& t) {
+             t.category("Velocity (Linear or Angular)");
+             t.units("m/s", "rad/s");
+             t.type(t.f().Text4, "kg");
+             t.calculate();
+         },
+         "Error !"},
         {"a failure in a density category keeps naming the density in use",
          [](TruthfulWindowTest& t) {
              t.category("Flowrate (Mass or Volume)");
