@@ -897,6 +897,10 @@ void UnitTable::InitUnitTable() {
     for (auto& group : names_) group.fill(std::string{});
     for (auto& group : factors_) group.fill(0.0);
     index_.clear();
+    // Room for every name and code at once: the index is built without rehashing.
+    std::size_t rows = 0;
+    for (int g = 1; g <= kGroupCount; ++g) rows += kGroups[g].size();
+    index_.reserve(rows + rows / 4);
     names_stamp_ = next_names_stamp();
     for (int g = 1; g <= kGroupCount; ++g) {
         int s = 1;
@@ -909,6 +913,16 @@ void UnitTable::InitUnitTable() {
             ++s;
         }
     }
+}
+
+std::optional<double> BuiltInCurrencyRate(std::string_view name_upper) {
+    // The first row of the currency group named so, or coded so (ISO 4217), as places() finds it.
+    for (const Row& row : kGroups[kCurrencyGroup]) {
+        const std::string_view row_name(row.name);
+        if (row_name == name_upper) return row.factor;
+        if (const auto code = CurrencyCodeOf(row_name); code && *code == name_upper) return row.factor;
+    }
+    return std::nullopt;
 }
 
 int UnitTable::group_size(int group) const {

@@ -83,4 +83,8 @@ private:
     std::uint64_t names_stamp_ = 0;
 };
 
+// The built-in rate of a currency given by its upper-case name or ISO 4217 code, as a
+// table fresh from InitUnitTable holds it, without building one.
+std::optional<double> BuiltInCurrencyRate(std::string_view name_upper);
+
 }  // namespace velmora::engine

@@ -70,10 +70,8 @@ struct Fallback {
 using FallbackOf = std::function<std::optional<Fallback>(const std::string& name)>;
 
 std::optional<Fallback> built_in_rate(const std::string& name) {
-    static const engine::UnitTable built_in;
-    for (const auto& [group, slot] : built_in.places(engine::ToUpper(name)))
-        if (group == engine::kCurrencyGroup && built_in.factor(group, slot) > 0)
-            return Fallback{built_in.factor(group, slot), "built-in"};
+    const std::optional<double> rate = engine::BuiltInCurrencyRate(engine::ToUpper(name));
+    if (rate && *rate > 0) return Fallback{*rate, "built-in"};
     return std::nullopt;
 }
 

@@ -120,7 +120,7 @@ std::string ReasonBeyondParameter(const engine::UnitTable& table, std::string_vi
                                   Parameter parameter) {
     if (parameter == Parameter::None || engine::Trimmed(from).empty() || engine::Trimmed(to).empty()) return {};
     if (engine::NamesScale(from) || engine::NamesScale(to)) return {};
-    // Described: an unknown name's reason names the nearest names.
+    // With its description: an unknown name's reason names the nearest names.
     const engine::DimensionalReading d = engine::ReadConversion(table, from, to);
     if (d.ok) return {};
     const bool bridge =
