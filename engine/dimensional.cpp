@@ -331,7 +331,8 @@ SideReading kept_side(const UnitTable& table, std::string_view expression, bool 
     if (const auto it = kept.sides.find(std::string_view(kept.key)); it != kept.sides.end()) return it->second;
     std::string key = kept.key;
     SideReading side = read_side(table, expression, nearest);
-    kept.sides.insert_or_assign(std::move(key), side);
+    // A text no name reads is rarely typed twice: keeping it would only churn the memory.
+    if (side.reason.empty()) kept.sides.insert_or_assign(std::move(key), side);
     return side;
 }
 

@@ -101,6 +101,15 @@ NameIndex::NameIndex(const std::vector<std::string>& candidates) {
         by_length_[lower.size()].push_back({bits, static_cast<std::uint32_t>(entries_.size())});
         entries_.push_back({c, std::move(lower), bits});
     }
+    holding_.resize(by_length_.size());
+    for (std::size_t n = 0; n < by_length_.size(); ++n) {
+        const std::size_t words = (by_length_[n].size() + 63) / 64;
+        holding_[n].assign(64 * words, 0);
+        for (std::size_t i = 0; i < by_length_[n].size(); ++i)
+            for (int b = 0; b < 64; ++b)
+                if ((by_length_[n][i].letters >> b) & 1U)
+                    holding_[n][static_cast<std::size_t>(b) * words + i / 64] |= std::uint64_t{1} << (i % 64);
+    }
 }
 
 std::vector<std::string> NameIndex::nearest(std::string_view wanted, std::size_t most, std::size_t max_edits,
@@ -123,8 +132,7 @@ std::vector<std::string> NameIndex::nearest(std::string_view wanted, std::size_t
         const std::size_t longest =
             std::min(by_length_.size() - 1, key.size() + std::min(max_edits, by_length_.size()));
         for (std::size_t n = shortest; n < by_length_.size() && n <= longest; ++n)
-            for (const Slot& slot : by_length_[n])
-                if (within_edits(key_bits, slot.letters, max_edits)) reach.push_back(slot.entry);
+            within_reach(n, key_bits, max_edits, reach);
         std::sort(reach.begin(), reach.end());
     }
     std::vector<std::pair<std::size_t, const Entry*>> ranked;
@@ -144,6 +152,52 @@ std::vector<std::string> NameIndex::nearest(std::string_view wanted, std::size_t
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i < ranked.size() && i < most; ++i) out.push_back(ranked[i].second->name);
     return out;
+}
+
+void NameIndex::within_reach(std::size_t n, std::uint64_t key_bits, std::size_t most,
+                             std::vector<std::uint32_t>& reach) const {
+    const std::vector<Slot>& slots = by_length_[n];
+    const std::size_t words = (slots.size() + 63) / 64;
+    const std::vector<std::uint64_t>& holding = holding_[n];
+    // Bit planes of a counter per slot of the key's letters the slot lacks, saturating past
+    // `most`; no more than `most` lacking when the key has no more letters than that.
+    const std::size_t key_letters = static_cast<std::size_t>(bits_set(key_bits));
+    // Only a key of more letters than `most` can lack too many (then most < 64).
+    const bool counted = key_letters > most;
+    int planes = 0;
+    while (counted && (std::size_t{1} << planes) <= most) ++planes;
+    for (std::size_t w = 0; w < words; ++w) {
+        const std::size_t first = w * 64;
+        const std::size_t in_word = std::min<std::size_t>(64, slots.size() - first);
+        std::uint64_t near = in_word == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << in_word) - 1;
+        if (counted) {
+            std::uint64_t count[8] = {};
+            std::uint64_t over = 0;
+            for (std::uint64_t rest = key_bits; rest != 0; rest &= rest - 1) {
+                const int b = bits_set((rest & (~rest + 1)) - 1);
+                std::uint64_t carry = ~holding[static_cast<std::size_t>(b) * words + w];
+                for (int p = 0; p < planes && carry; ++p) {
+                    const std::uint64_t next = count[p] & carry;
+                    count[p] ^= carry;
+                    carry = next;
+                }
+                over |= carry;
+            }
+            // Lanes whose count is above `most`: compared plane by plane from the top.
+            std::uint64_t above = over;
+            std::uint64_t equal = ~over;
+            for (int p = planes - 1; p >= 0; --p) {
+                const std::uint64_t m = (most >> p) & 1U ? ~std::uint64_t{0} : 0;
+                above |= equal & count[p] & ~m;
+                equal &= ~(count[p] ^ m);
+            }
+            near &= ~above;
+        }
+        for (; near != 0; near &= near - 1) {
+            const Slot& slot = slots[first + static_cast<std::size_t>(bits_set((near & (~near + 1)) - 1))];
+            if (within_edits(key_bits, slot.letters, most)) reach.push_back(slot.entry);
+        }
+    }
 }
 
 std::string_view Trimmed(std::string_view text, std::string_view blanks) {

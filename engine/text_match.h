@@ -68,6 +68,11 @@ private:
     };
     std::vector<Entry> entries_;
     std::vector<std::vector<Slot>> by_length_;  // entries in order, per length
+    // Per length, for each of the 64 letter bits, which of that length's slots hold it (one
+    // bit a slot, 64 slots a word): letters counted for 64 slots at once.
+    std::vector<std::vector<std::uint64_t>> holding_;
+    // The slots of length n whose letters leave them no more than `most` edits from `key_bits`.
+    void within_reach(std::size_t n, std::uint64_t key_bits, std::size_t most, std::vector<std::uint32_t>& reach) const;
 };
 
 // Up to `most` candidates nearest to `wanted`, best first, ignoring ASCII letter case:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -173,6 +174,44 @@ TEST(NearestNames, SearchesNoNameLongerThanTheBoundAndComparesABoundedSet) {
     const Names near = NearestByEdits("u", many, 2, 4);
     EXPECT_EQ(NameComparisons() - start, kMostComparisons);
     EXPECT_EQ(near, (Names{"u0", "u1"}));
+}
+
+// The filter by length and letters only skips names no edit count could bring within reach:
+// over a set small enough to be compared whole, the search finds what comparing every name
+// finds.
+TEST(NearestNames, FindsWhatComparingEveryNameFinds) {
+    std::uint32_t state = 12345;
+    const auto next = [&state] {
+        state = state * 1664525U + 1013904223U;
+        return state >> 8;
+    };
+    // Names over a few letters, so that many lie within a few edits of each other.
+    const auto word = [&](std::size_t length) {
+        std::string w;
+        for (std::size_t i = 0; i < length; ++i) w += static_cast<char>('a' + next() % 7);
+        return w;
+    };
+    std::vector<std::string> names;
+    for (int i = 0; i < 200; ++i) names.push_back(word(1 + next() % 12));
+    const NameIndex index(names);
+    for (int q = 0; q < 300; ++q) {
+        const std::string wanted = word(1 + next() % 12);
+        for (const std::size_t most_edits : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{4},
+                                             std::size_t{7}, std::string_view::npos}) {
+            std::vector<std::pair<std::size_t, std::string>> all;
+            std::vector<std::string> seen;
+            for (const std::string& n : names) {
+                if (std::find(seen.begin(), seen.end(), n) != seen.end()) continue;
+                seen.push_back(n);
+                if (const std::size_t d = EditDistance(wanted, n); d <= most_edits) all.emplace_back(d, n);
+            }
+            std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            std::vector<std::string> want;
+            for (std::size_t i = 0; i < all.size() && i < 5; ++i) want.push_back(all[i].second);
+            if (all.size() > kMostComparisons) continue;  // then the bound decides
+            EXPECT_EQ(index.nearest(wanted, 5, most_edits), want) << wanted << " within " << most_edits;
+        }
+    }
 }
 
 TEST(QuotedName, QuotesUpToTheBoundThenCutsAtACharacterWithAnEllipsis) {
