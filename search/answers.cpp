@@ -10,6 +10,7 @@
 #include "engine/compared_texts.h"
 #include "engine/context.h"
 #include "engine/converter.h"
+#include "engine/dimensional.h"
 #include "engine/number_text.h"
 #include "engine/result_format.h"
 #include "engine/scales.h"
@@ -21,6 +22,7 @@
 #include "reference/currency_rates.h"
 #include "reference/rates_update.h"
 #include "reference/shared_values.h"
+#include "search/common_units.h"
 #include "window/calculation_record.h"
 #include "window/status_line.h"
 #include "window/unit_file.h"
@@ -68,6 +70,10 @@ std::string join(const std::vector<std::string>& words, std::size_t first, std::
 }
 
 bool same_unit(std::string_view a, std::string_view b) { return engine::ToUpper(a) == engine::ToUpper(b); }
+
+bool separator(std::string_view word) {
+    return std::find(std::begin(kSeparators), std::end(kSeparators), engine::ToLower(word)) != std::end(kSeparators);
+}
 
 bool lists(const UnitCategory& c, std::string_view unit) {
     return std::any_of(c.units.begin(), c.units.end(), [&](const std::string& u) { return same_unit(u, unit); });
@@ -147,15 +153,25 @@ std::string Answerer::category_of(std::string_view from, std::string_view to) co
 }
 
 // An empty from-unit stands for arithmetic on quantities ("60 mph * 2 h"), which carries its units.
-std::optional<Answer> Answerer::convert(std::string_view value, std::string_view from, std::string_view to) const {
+std::optional<Answer> Answerer::convert(std::string_view value, std::string_view from, std::string_view to,
+                                        std::string_view category) const {
     const bool computed = trim(from).empty();
     // A gauge as wire tables write it ("4/0" AWG) is read by the scale itself.
     const bool gauge = !computed && !whole_value(value) &&
                        engine::SplitScaleValue(std::string(value) + " " + std::string(from)).has_value();
-    if ((!computed && !whole_value(value) && !gauge) || trim(to).empty()) return std::nullopt;
+    if (trim(to).empty()) return std::nullopt;
+    // As velmora-cli's convert runs it: by dimension after the walk and the scales.
     engine::FixedContext ctx;
     ctx.set_texts(std::string(value), std::string(from), std::string(to));
     engine::Converter conv(table_, ctx);
+    conv.set_by_dimension(true);
+    // A value written with the units FROM names ("5 ft 3 in", "ft;in") converts from them.
+    bool carried = false;
+    if (!computed && !whole_value(value) && !gauge) {
+        const engine::ValueReading r = conv.ReadValue(value, from);
+        carried = r.kind == engine::ValueReading::Kind::WithUnits && !r.clock && engine::SameUnits(from, r.units());
+        if (!carried) return std::nullopt;
+    }
     if (computed && conv.ReadValue(value, {}).kind != engine::ValueReading::Kind::Quantity) return std::nullopt;
     const engine::ConversionResult result = conv.Convert(value, from, to);
     if (!result.ok || ctx.message_count() > 0) return std::nullopt;
@@ -165,7 +181,8 @@ std::optional<Answer> Answerer::convert(std::string_view value, std::string_view
     a.value = value;
     a.from = from;
     a.to = to;
-    a.category = category_of(from, to);
+    a.category = category.empty() ? category_of(from, to) : std::string(category);
+    a.reciprocal = result.reciprocal;
     a.id = make_id({kConvertId, value, from, to});
 
     window::CalculationRecord record;
@@ -177,10 +194,14 @@ std::optional<Answer> Answerer::convert(std::string_view value, std::string_view
     record.to = a.to;
     record.raw = result.text;
     record.digits = result.digits;
+    record.reciprocal = result.reciprocal;
+    record.written = result.written;
     if (computed) record.value_expression = value;
-    // A fraction or a gauge is said as typed ("3/8 in = 9.525 mm"), not by its leading digits.
-    if (!computed && value.find_first_not_of("0123456789.+-eE") != std::string_view::npos)
-        record.value_written = std::string(trim(value)) + " " + std::string(trim(from));
+    // The value is said as typed ("3/8 in = 9.525 mm", "5 ft 3 in = 160.02 cm"), not as read.
+    if (!computed) {
+        record.value_written = std::string(trim(value));
+        if (!carried) record.value_written += " " + std::string(trim(from));
+    }
     a.copy_text = window::SpreadsheetNumber(record);
     // Read at a glance in a list: six significant digits; the sentence and the copy keep all.
     // A number format's digits are shown as they are.
@@ -192,19 +213,82 @@ std::optional<Answer> Answerer::convert(std::string_view value, std::string_view
     return a;
 }
 
+// Whether two units measure one quantity: the same dimension, read from each alone; a name
+// of several readings ("km/h", "rad") is read against the other unit, but not as its
+// reciprocal. A scale (a wire gauge, decibels) has no dimension of its own.
+bool Answerer::same_quantity(std::string_view from, std::string_view to) const {
+    if (engine::NamesScale(from) || engine::NamesScale(to)) return false;
+    const engine::ExpressionQuantity a = engine::ReadExpression(table_, from);
+    const engine::ExpressionQuantity b = engine::ReadExpression(table_, to);
+    if (a.quantity && b.quantity) return a.quantity->dimension == b.quantity->dimension;
+    const engine::DimensionalReading r = engine::ReadConversion(table_, from, to, false);
+    return r.ok && !r.reciprocal;
+}
+
+// The units a bare "VALUE UNIT" is offered in, and the category they are named by: the
+// quantity's most used units, else the unit file's category of the unit's dimension. A
+// scale, or a unit of no dimension the engine reads, keeps the first category listing it.
+Answerer::Offer Answerer::offer_for(std::string_view unit) const {
+    const std::span<const CommonUnits> rows = CommonUnitsByQuantity();
+    // A row's quantity is read from its first unit of one reading ("rpm" where "rad/s" could
+    // also be radians per second of arc).
+    const auto measures = [&](const CommonUnits& r) {
+        const auto anchor = std::find_if(r.units.begin(), r.units.end(), [&](std::string_view u) {
+            return engine::ReadExpression(table_, u).quantity.has_value();
+        });
+        return same_quantity(unit, anchor != r.units.end() ? *anchor : r.units.front());
+    };
+    const auto row_offer = [](const CommonUnits& r) {
+        return Offer{std::string(r.category), {r.units.begin(), r.units.end()}};
+    };
+    const auto list_offer = [](const UnitCategory& c) { return Offer{c.name, {c.units.begin(), c.units.end()}}; };
+    for (const UnitCategory& c : categories_)
+        if (c.name == engine::kCurrencies && lists(c, unit))
+            return Offer{c.name, {std::begin(kCurrencyTargets), std::end(kCurrencyTargets)}};
+    // A row naming the unit: "N-m" is a torque before it is an energy.
+    for (const CommonUnits& r : rows)
+        if (std::any_of(r.units.begin(), r.units.end(), [&](std::string_view u) { return same_unit(u, unit); }) &&
+            measures(r))
+            return row_offer(r);
+    // A category listing the unit whose first unit measures the same: "Bq" stays radioactivity
+    // though the hertz has its dimension.
+    const auto row_named = [&](std::string_view category) {
+        return std::find_if(rows.begin(), rows.end(), [&](const CommonUnits& r) { return r.category == category; });
+    };
+    const auto by_dimension = [&](const UnitCategory& c) {
+        return !c.units.empty() && c.name != engine::kNumberFormats && c.name != engine::kCurrencies &&
+               same_quantity(unit, c.units.front());
+    };
+    for (const UnitCategory& c : categories_) {
+        if (!lists(c, unit) || !by_dimension(c)) continue;
+        if (const auto r = row_named(c.name); r != rows.end()) return row_offer(*r);
+        return list_offer(c);
+    }
+    for (const CommonUnits& r : rows)
+        if (measures(r)) return row_offer(r);
+    for (const UnitCategory& c : categories_)
+        if (by_dimension(c)) return list_offer(c);
+    return {};
+}
+
 std::vector<Answer> Answerer::targets(std::string_view value, std::string_view from) const {
-    const auto offer = [&](const UnitCategory& c) {
-        std::vector<std::string_view> candidates;
-        if (c.name == engine::kCurrencies)
-            candidates.assign(std::begin(kCurrencyTargets), std::end(kCurrencyTargets));
-        else
-            candidates.assign(c.units.begin(), c.units.end());
+    // A value written with its units ("5 ft 3 in", FROM "ft;in") is offered in the quantity
+    // of its last unit.
+    const std::string_view quantity_of = from.substr(from.rfind(';') + 1);
+    const Offer offer = offer_for(quantity_of);
+    // In the order given, those that read at a glance first.
+    const auto fill = [&](const std::vector<std::string>& candidates, const std::string& category) {
         std::vector<Answer> readable, others;
-        for (const std::string_view to : candidates) {
+        for (const std::string& to : candidates) {
             if (same_unit(to, from)) continue;
-            std::optional<Answer> a = convert(value, from, to);
-            if (!a) continue;
-            a->category = c.name;  // the category the unit was found in, for a unit in several
+            // The same unit spelled otherwise ("km/hr" for "km/h") would give the value back.
+            if (quantity_of == from) {
+                const engine::DimensionalReading same = engine::ReadConversion(table_, from, to, false);
+                if (same.ok && !same.reciprocal && same.from_scale == 0 && std::fabs(same.factor - 1) < 1e-12) continue;
+            }
+            // Named by the category offered, for a unit in several.
+            std::optional<Answer> a = convert(value, from, to, category);
+            if (!a || a->reciprocal) continue;
             const double x = std::fabs(engine::LeadingNumber(a->copy_text));
             (x >= kSmallestReadable && x < kLargestReadable ? readable : others).push_back(std::move(*a));
             if (readable.size() == kTargetsOffered) break;
@@ -213,21 +297,22 @@ std::vector<Answer> Answerer::targets(std::string_view value, std::string_view f
             if (readable.size() < kTargetsOffered) readable.push_back(std::move(a));
         return readable;
     };
-    // A unit in several categories ("g" of masses and of accelerations) answers in the first
-    // whose units it converts to.
+    if (!offer.units.empty()) return fill(offer.units, offer.category);
+    // No dimension: a scale ("4/0 AWG", "35 API") or a name only the walk reads. A unit in
+    // several categories answers in the first whose units it converts to.
     bool listed = false;
     for (const UnitCategory& c : categories_) {
         if (!lists(c, from)) continue;
         listed = true;
-        if (std::vector<Answer> offered = offer(c); !offered.empty()) return offered;
+        if (std::vector<Answer> offered = fill(c.units, c.name); !offered.empty()) return offered;
     }
     if (listed) return {};
-    // A unit no list shows ("kilo_ft", or whatever else the engine reads): the first category
-    // whose first unit it converts to. Number formats convert digits, not units.
+    // A unit no list shows: the first category whose first unit it converts to. Number
+    // formats convert digits, not units.
     for (const UnitCategory& c : categories_) {
         if (c.units.empty() || c.name == engine::kNumberFormats || c.name == engine::kCurrencies) continue;
         if (!convert(value, from, c.units.front())) continue;
-        if (std::vector<Answer> offered = offer(c); !offered.empty()) return offered;
+        if (std::vector<Answer> offered = fill(c.units, c.name); !offered.empty()) return offered;
     }
     return {};
 }
@@ -252,6 +337,29 @@ std::optional<Answer> Answerer::define(std::string_view term, bool forgiving) co
     return a;
 }
 
+// A value written with its units ("5 ft 3 in to cm", 5'3" cm, "5 ft 3 in" alone): the units
+// it carries stand for FROM, as velmora-cli's `convert VALUE TO` takes them; the longest such
+// value first. several_only: values of two parts or more, which the leading number alone
+// would misread.
+std::vector<Answer> Answerer::carried(const std::vector<std::string>& words, bool several_only) const {
+    engine::FixedContext ctx;
+    engine::Converter conv(table_, ctx);
+    for (std::size_t k = words.size(); k >= 1; --k) {
+        const std::string value = join(words, 0, k);
+        const engine::ValueReading r = conv.ReadValue(value, {});
+        if (r.kind != engine::ValueReading::Kind::WithUnits || r.clock || r.parts.empty()) continue;
+        if (several_only && r.parts.size() < 2) continue;
+        const std::string units = r.units();
+        if (k == words.size()) {
+            if (std::vector<Answer> offered = targets(value, units); !offered.empty()) return offered;
+            continue;
+        }
+        const std::size_t to = separator(words[k]) && k + 1 < words.size() ? k + 1 : k;
+        if (auto a = convert(value, units, join(words, to, words.size()))) return {std::move(*a)};
+    }
+    return {};
+}
+
 std::vector<Answer> Answerer::answer(std::string_view query) const {
     if (query.size() > kLongestQuery) return {};
     const std::vector<std::string> words = split_words(query);
@@ -267,19 +375,19 @@ std::vector<Answer> Answerer::answer(std::string_view query) const {
     // separator splits, since "in" may be the inch of the value.
     if (engine::HasArithmeticSign(query)) {
         for (std::size_t k = words.size() - 1; k-- > 1;) {
-            const std::string word = engine::ToLower(words[k]);
-            if (std::find(std::begin(kSeparators), std::end(kSeparators), word) == std::end(kSeparators)) continue;
+            if (!separator(words[k])) continue;
             if (auto a = convert(join(words, 0, k), {}, join(words, k + 1, words.size()))) return {std::move(*a)};
         }
     }
+
+    if (std::vector<Answer> a = carried(words, true); !a.empty()) return a;
 
     if (auto split = split_value(words)) {
         const std::string& value = split->first;
         const std::vector<std::string>& rest = split->second;
         // VALUE FROM <word> TO, at the first word that makes a conversion.
         for (std::size_t i = 1; i + 1 < rest.size(); ++i) {
-            const std::string word = engine::ToLower(rest[i]);
-            if (std::find(std::begin(kSeparators), std::end(kSeparators), word) == std::end(kSeparators)) continue;
+            if (!separator(rest[i])) continue;
             if (auto a = convert(value, join(rest, 0, i), join(rest, i + 1, rest.size()))) return {std::move(*a)};
         }
         // VALUE FROM TO: units of several words ("US Dollar") split where they convert.
@@ -290,6 +398,8 @@ std::vector<Answer> Answerer::answer(std::string_view query) const {
             if (!offered.empty()) return offered;
         }
     }
+    // A value of one unit that splitting did not read: 6" to mm.
+    if (std::vector<Answer> a = carried(words, false); !a.empty()) return a;
 
     const std::string term = join(words, 0, words.size());
     if (term.size() < kShortestBareTerm) return {};

@@ -31,12 +31,15 @@ struct Answer {
     std::string copy_text;
     // The conversion as the window would take it; category may be empty.
     std::string value, from, to, category;
+    // The result is k / value: the two units measure reciprocal quantities (s and Hz).
+    bool reciprocal = false;
 };
 
 // The words a request is split at, in the order tried: VALUE FROM <word> TO.
 inline constexpr std::string_view kSeparators[] = {"to", "in", "as", "->"};
 
-// How many targets "VALUE FROM" alone offers.
+// How many targets "VALUE FROM" alone offers: the coherent SI unit, then the most used
+// units of FROM's quantity whose results read at a glance.
 inline constexpr std::size_t kTargetsOffered = 3;
 
 // Longer queries are no request of ours: conversions and terms take a few words, and every
@@ -63,8 +66,17 @@ public:
     const std::vector<UnitCategory>& categories() const { return categories_; }
 
 private:
-    std::optional<Answer> convert(std::string_view value, std::string_view from, std::string_view to) const;
+    // category: the category to name; empty for the first unit list holding both units.
+    std::optional<Answer> convert(std::string_view value, std::string_view from, std::string_view to,
+                                  std::string_view category = {}) const;
+    struct Offer {
+        std::string category;
+        std::vector<std::string> units;
+    };
+    bool same_quantity(std::string_view from, std::string_view to) const;
+    Offer offer_for(std::string_view unit) const;
     std::vector<Answer> targets(std::string_view value, std::string_view from) const;
+    std::vector<Answer> carried(const std::vector<std::string>& words, bool several_only) const;
     std::optional<Answer> define(std::string_view term, bool forgiving) const;
     std::string category_of(std::string_view from, std::string_view to) const;
 
