@@ -152,6 +152,16 @@ std::string Answerer::category_of(std::string_view from, std::string_view to) co
     return {};
 }
 
+// The category a conversion is named by: the one "VALUE FROM" alone would offer TO in, else
+// the first whose lists hold both units.
+std::string Answerer::category_for(std::string_view from, std::string_view to) const {
+    if (trim(from).empty()) return category_of(from, to);
+    const Offer offer = offer_for(from.substr(from.rfind(';') + 1));
+    if (std::any_of(offer.units.begin(), offer.units.end(), [&](const std::string& u) { return same_unit(u, to); }))
+        return offer.category;
+    return category_of(from, to);
+}
+
 // An empty from-unit stands for arithmetic on quantities ("60 mph * 2 h"), which carries its units.
 std::optional<Answer> Answerer::convert(std::string_view value, std::string_view from, std::string_view to,
                                         std::string_view category) const {
@@ -181,7 +191,7 @@ std::optional<Answer> Answerer::convert(std::string_view value, std::string_view
     a.value = value;
     a.from = from;
     a.to = to;
-    a.category = category.empty() ? category_of(from, to) : std::string(category);
+    a.category = category.empty() ? category_for(from, to) : std::string(category);
     a.reciprocal = result.reciprocal;
     a.id = make_id({kConvertId, value, from, to});
 

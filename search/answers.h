@@ -79,6 +79,7 @@ private:
     std::vector<Answer> carried(const std::vector<std::string>& words, bool several_only) const;
     std::optional<Answer> define(std::string_view term, bool forgiving) const;
     std::string category_of(std::string_view from, std::string_view to) const;
+    std::string category_for(std::string_view from, std::string_view to) const;
 
     engine::UnitTable table_;
     std::vector<UnitCategory> categories_;

@@ -14,7 +14,7 @@ constexpr Names kVolume = {"m^3", "lit", "ml", "gal", "UKgal", "ft^3", "in^3", "
 constexpr Names kMass = {"kg", "g", "mg", "ton", "lb", "oz", "stone", "ton(short)", "ton(long)", "grain"};
 constexpr Names kTime = {"s", "milli_s", "micro_s", "min", "hr", "day", "week", "year"};
 constexpr Names kSpeed = {"m/s", "km/h", "mph", "ft/s", "knot", "ft/min", "cm/s"};
-constexpr Names kAcceleration = {"m/s^2", "ft/s^2", "cm/s^2", "mm/s^2", "in/s^2"};
+constexpr Names kAcceleration = {"m/s^2", "ft/s^2", "cm/s^2", "mm/s^2", "in/s^2", "galileo"};
 constexpr Names kForce = {"N", "kilo_N", "lbf", "kgf", "kip", "mega_N", "dyne", "ounceforce"};
 constexpr Names kPressure = {"Pa",        "kilo_Pa", "mega_Pa", "bar",      "psi", "atm",
                              "milli_bar", "mmHg",    "inchHg",  "kgf/cm^2", "Torr"};
