@@ -114,6 +114,23 @@ std::optional<std::pair<std::string, std::vector<std::string>>> split_value(cons
     return std::nullopt;
 }
 
+// The dimension of a list of units of one quantity, read from its first unit of one reading
+// ("rpm" where "rad/s" could be radians per second of arc); nullopt when none has one.
+std::optional<engine::Dimension> ListDimension(const engine::UnitTable& table,
+                                               const std::vector<std::string_view>& units) {
+    for (const std::string_view u : units) {
+        if (engine::NamesScale(u)) return std::nullopt;
+        const engine::ExpressionQuantity q = engine::ReadExpression(table, u);
+        if (!q.quantity) continue;
+        if (u != units.front()) {
+            const engine::DimensionalReading r = engine::ReadConversion(table, units.front(), u, false);
+            if (!r.ok || r.reciprocal) continue;
+        }
+        return q.quantity->dimension;
+    }
+    return std::nullopt;
+}
+
 std::string first_line(std::string_view text) {
     const std::size_t end = text.find_first_of("\r\n");
     return std::string(trim(text.substr(0, end)));
@@ -141,6 +158,13 @@ Answerer::Answerer(std::vector<UnitCategory> categories, engine::UnitTable table
             if (!table_.name(engine::kCurrencyGroup, slot).empty())
                 currencies.units.push_back(table_.name(engine::kCurrencyGroup, slot));
         categories_.push_back(std::move(currencies));
+    }
+    // The quantity of each list, read once: queries compare with it.
+    for (const CommonUnits& r : CommonUnitsByQuantity())
+        row_dimensions_.push_back(ListDimension(table_, {r.units.begin(), r.units.end()}));
+    for (const UnitCategory& c : categories_) {
+        const bool units = !c.units.empty() && c.name != engine::kNumberFormats && c.name != engine::kCurrencies;
+        category_dimensions_.push_back(units ? ListDimension(table_, {c.units.begin(), c.units.end()}) : std::nullopt);
     }
 }
 
@@ -223,61 +247,52 @@ std::optional<Answer> Answerer::convert(std::string_view value, std::string_view
     return a;
 }
 
-// Whether two units measure one quantity: the same dimension, read from each alone; a name
-// of several readings ("km/h", "rad") is read against the other unit, but not as its
-// reciprocal. A scale (a wire gauge, decibels) has no dimension of its own.
-bool Answerer::same_quantity(std::string_view from, std::string_view to) const {
-    if (engine::NamesScale(from) || engine::NamesScale(to)) return false;
-    const engine::ExpressionQuantity a = engine::ReadExpression(table_, from);
-    const engine::ExpressionQuantity b = engine::ReadExpression(table_, to);
-    if (a.quantity && b.quantity) return a.quantity->dimension == b.quantity->dimension;
-    const engine::DimensionalReading r = engine::ReadConversion(table_, from, to, false);
-    return r.ok && !r.reciprocal;
-}
-
 // The units a bare "VALUE UNIT" is offered in, and the category they are named by: the
 // quantity's most used units, else the unit file's category of the unit's dimension. A
-// scale, or a unit of no dimension the engine reads, keeps the first category listing it.
+// scale, or a name of no dimension, keeps the first category listing it (an empty offer).
 Answerer::Offer Answerer::offer_for(std::string_view unit) const {
-    const std::span<const CommonUnits> rows = CommonUnitsByQuantity();
-    // A row's quantity is read from its first unit of one reading ("rpm" where "rad/s" could
-    // also be radians per second of arc).
-    const auto measures = [&](const CommonUnits& r) {
-        const auto anchor = std::find_if(r.units.begin(), r.units.end(), [&](std::string_view u) {
-            return engine::ReadExpression(table_, u).quantity.has_value();
-        });
-        return same_quantity(unit, anchor != r.units.end() ? *anchor : r.units.front());
-    };
-    const auto row_offer = [](const CommonUnits& r) {
-        return Offer{std::string(r.category), {r.units.begin(), r.units.end()}};
-    };
-    const auto list_offer = [](const UnitCategory& c) { return Offer{c.name, {c.units.begin(), c.units.end()}}; };
     for (const UnitCategory& c : categories_)
         if (c.name == engine::kCurrencies && lists(c, unit))
             return Offer{c.name, {std::begin(kCurrencyTargets), std::end(kCurrencyTargets)}};
+    // A scale (a wire gauge, decibels) has no dimension of its own.
+    if (engine::NamesScale(unit)) return {};
+    const engine::ExpressionQuantity own = engine::ReadExpression(table_, unit);
+    // A name of several readings ("km/h", "rad") is read against each list's first unit.
+    if (!own.quantity && !engine::ReadConversion(table_, unit, unit, false).ok) return {};
+    const auto measures = [&](std::string_view first, const std::optional<engine::Dimension>& dimension) {
+        if (own.quantity && dimension) return own.quantity->dimension == *dimension;
+        const engine::DimensionalReading r = engine::ReadConversion(table_, unit, first, false);
+        return r.ok && !r.reciprocal;
+    };
+
+    const std::span<const CommonUnits> rows = CommonUnitsByQuantity();
+    const auto row_offer = [](const CommonUnits& r) {
+        return Offer{std::string(r.category), {r.units.begin(), r.units.end()}};
+    };
+    const auto row_measures = [&](std::size_t i) { return measures(rows[i].units.front(), row_dimensions_[i]); };
+    const auto category_measures = [&](std::size_t i) {
+        return category_dimensions_[i] && measures(categories_[i].units.front(), category_dimensions_[i]);
+    };
     // A row naming the unit: "N-m" is a torque before it is an energy.
-    for (const CommonUnits& r : rows)
-        if (std::any_of(r.units.begin(), r.units.end(), [&](std::string_view u) { return same_unit(u, unit); }) &&
-            measures(r))
-            return row_offer(r);
-    // A category listing the unit whose first unit measures the same: "Bq" stays radioactivity
-    // though the hertz has its dimension.
-    const auto row_named = [&](std::string_view category) {
-        return std::find_if(rows.begin(), rows.end(), [&](const CommonUnits& r) { return r.category == category; });
-    };
-    const auto by_dimension = [&](const UnitCategory& c) {
-        return !c.units.empty() && c.name != engine::kNumberFormats && c.name != engine::kCurrencies &&
-               same_quantity(unit, c.units.front());
-    };
-    for (const UnitCategory& c : categories_) {
-        if (!lists(c, unit) || !by_dimension(c)) continue;
-        if (const auto r = row_named(c.name); r != rows.end()) return row_offer(*r);
-        return list_offer(c);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (std::any_of(rows[i].units.begin(), rows[i].units.end(),
+                        [&](std::string_view u) { return same_unit(u, unit); }) &&
+            row_measures(i))
+            return row_offer(rows[i]);
+    // A category listing the unit whose first unit measures the same: "Becquerel" stays a
+    // radioactivity though the hertz has its dimension.
+    for (std::size_t i = 0; i < categories_.size(); ++i) {
+        const UnitCategory& c = categories_[i];
+        if (!lists(c, unit) || !category_measures(i)) continue;
+        const auto r =
+            std::find_if(rows.begin(), rows.end(), [&](const CommonUnits& row) { return row.category == c.name; });
+        if (r != rows.end()) return row_offer(*r);
+        return Offer{c.name, c.units};
     }
-    for (const CommonUnits& r : rows)
-        if (measures(r)) return row_offer(r);
-    for (const UnitCategory& c : categories_)
-        if (by_dimension(c)) return list_offer(c);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (row_measures(i)) return row_offer(rows[i]);
+    for (std::size_t i = 0; i < categories_.size(); ++i)
+        if (category_measures(i)) return Offer{categories_[i].name, categories_[i].units};
     return {};
 }
 
@@ -352,6 +367,21 @@ std::optional<Answer> Answerer::define(std::string_view term, bool forgiving) co
 // value first. several_only: values of two parts or more, which the leading number alone
 // would misread.
 std::vector<Answer> Answerer::carried(const std::vector<std::string>& words, bool several_only) const {
+    // Read only what could be such a value: it starts with its number ("½" too), and a second
+    // part has a number of its own or is written with marks (5'3").
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const std::string& first = words.front();
+    if (!starts_like_number(first) && static_cast<unsigned char>(first.front()) < 0x80) return {};
+    if (several_only) {
+        const bool marks = std::any_of(words.begin(), words.end(), [](const std::string& w) {
+            return w.find_first_of("'\"") != std::string::npos;
+        });
+        const bool later_number =
+            std::any_of(words.begin() + 1, words.end(), [&](const std::string& w) { return digit(w.front()); });
+        const std::size_t letter = first.find_first_not_of("0123456789.+-");
+        const bool glued = letter != std::string::npos && std::any_of(first.begin() + letter, first.end(), digit);
+        if (!marks && !later_number && !glued) return {};
+    }
     engine::FixedContext ctx;
     engine::Converter conv(table_, ctx);
     for (std::size_t k = words.size(); k >= 1; --k) {

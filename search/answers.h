@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/dimensions.h"
 #include "engine/unit_table.h"
 
 namespace velmora::search {
@@ -73,7 +74,6 @@ private:
         std::string category;
         std::vector<std::string> units;
     };
-    bool same_quantity(std::string_view from, std::string_view to) const;
     Offer offer_for(std::string_view unit) const;
     std::vector<Answer> targets(std::string_view value, std::string_view from) const;
     std::vector<Answer> carried(const std::vector<std::string>& words, bool several_only) const;
@@ -83,6 +83,9 @@ private:
 
     engine::UnitTable table_;
     std::vector<UnitCategory> categories_;
+    // The dimension of each row of common units and of each category; nullopt for none.
+    std::vector<std::optional<engine::Dimension>> row_dimensions_;
+    std::vector<std::optional<engine::Dimension>> category_dimensions_;
 };
 
 // The categories of the unit file in the data folder, each with its listed units, then the

@@ -24,14 +24,14 @@ namespace velmora::search {
 namespace {
 
 // Unit sizes from their definitions (NIST SP 811, NIST Handbook 44, SI Brochure).
-constexpr double kInch = 0.0254;                      // m
-constexpr double kFoot = 12 * kInch;                  // m
-constexpr double kMile = 5280 * kFoot;                // m
+constexpr double kInch = 0.0254;                           // m
+constexpr double kFoot = 12 * kInch;                       // m
+constexpr double kMile = 5280 * kFoot;                     // m
 constexpr double kUsGallon = 231 * kInch * kInch * kInch;  // m^3
-constexpr double kPoundForce = 0.45359237 * 9.80665;  // N
-constexpr double kAcre = 43560 * kFoot * kFoot;       // m^2, the international acre
-constexpr double kHour = 3600;                        // s
-constexpr double kPsi = kPoundForce / (kInch * kInch);  // Pa
+constexpr double kPoundForce = 0.45359237 * 9.80665;       // N
+constexpr double kAcre = 43560 * kFoot * kFoot;            // m^2, the international acre
+constexpr double kHour = 3600;                             // s
+constexpr double kPsi = kPoundForce / (kInch * kInch);     // Pa
 // A result that depends on the rates file: the two are compared, not checked against a figure.
 constexpr double kCompareOnly = std::numeric_limits<double>::quiet_NaN();
 
@@ -168,13 +168,17 @@ INSTANTIATE_TEST_SUITE_P(
         Offer{"5 ft", "Length", {"m", "cm", "mm"}, {5 * kFoot, 500 * kFoot, 5000 * kFoot}},
         Offer{"5 ft 3 in", "Length", {"m", "cm", "mm"}, {63 * kInch, 6300 * kInch, 63000 * kInch}},
         // A torque, though the joule has its dimension; N-m itself is not offered.
-        Offer{"1 N-m", "Moment", {"N-mm", "lbf-ft", "lbf-in"}, {1000, 1 / (kFoot * kPoundForce),
-                                                                 1 / (kInch * kPoundForce)}},
+        Offer{"1 N-m",
+              "Moment",
+              {"N-mm", "lbf-ft", "lbf-in"},
+              {1000, 1 / (kFoot * kPoundForce), 1 / (kInch * kPoundForce)}},
         // A time, not the frequency it is the reciprocal of; the minute reads 0.00033.
         Offer{"20 ms", "Time", {"s", "micro_s", "min"}, {0.02, 20000, 0.02 / 60}},
         // A dynamic viscosity, not the fluidity it is the reciprocal of; Pa-s reads 0.001.
-        Offer{"1 cP", "Viscosity (dynamic)", {"poise", "lb/ft-hr", "Pa-s"},
-              {0.01, 1e-3 / 0.45359237 * kFoot * kHour, 1e-3}},
+        Offer{"1 cP",
+              "Viscosity (dynamic)",
+              {"poise", "lb/ft-hr", "Pa-s"},
+              {0.01, 1e-3 / 0.45359237 * kFoot* kHour, 1e-3}},
         Offer{"100 C", "Temperature", {"K", "F", "R"}, {373.15, 212, 373.15 * 1.8}}));
 
 // The common units stand for what they claim: each row's first unit is coherent SI (a factor
@@ -185,9 +189,9 @@ TEST(SearchCommonUnits, EachRowIsOneQuantityLedByItsCoherentUnit) {
     const std::vector<UnitCategory> categories = ReadUnitCategories(VELMORA_SHIPPED_DATA_DIR);
     for (const CommonUnits& row : CommonUnitsByQuantity()) {
         const std::string_view first = row.units.front();
-        EXPECT_TRUE(std::any_of(categories.begin(), categories.end(),
-                                [&](const UnitCategory& c) { return c.name == row.category; }))
-            << row.category;
+        EXPECT_TRUE(std::any_of(categories.begin(), categories.end(), [&](const UnitCategory& c) {
+            return c.name == row.category;
+        })) << row.category;
         // A first unit of several readings ("rad/s") is sized through a unit of one.
         const engine::ExpressionQuantity own = engine::ReadExpression(table, first);
         bool sized = false;
