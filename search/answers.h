@@ -39,8 +39,8 @@ struct Answer {
 // The words a request is split at, in the order tried: VALUE FROM <word> TO.
 inline constexpr std::string_view kSeparators[] = {"to", "in", "as", "->"};
 
-// How many targets "VALUE FROM" alone offers: the coherent SI unit, then the most used
-// units of FROM's quantity whose results read at a glance.
+// How many targets "VALUE FROM" alone offers: units of FROM's own quantity, the coherent SI
+// unit first, then the most used; those whose results read at a glance before the others.
 inline constexpr std::size_t kTargetsOffered = 3;
 
 // Longer queries are no request of ours: conversions and terms take a few words, and every
@@ -67,7 +67,8 @@ public:
     const std::vector<UnitCategory>& categories() const { return categories_; }
 
 private:
-    // category: the category to name; empty for the first unit list holding both units.
+    // category: the category to name; empty for the one "VALUE FROM" would offer TO in, else
+    // the first whose lists hold both units.
     std::optional<Answer> convert(std::string_view value, std::string_view from, std::string_view to,
                                   std::string_view category = {}) const;
     struct Offer {
