@@ -11,6 +11,7 @@
 #include "engine/context.h"
 #include "engine/converter.h"
 #include "engine/dimensional.h"
+#include "engine/notation.h"
 #include "engine/number_text.h"
 #include "engine/result_format.h"
 #include "engine/scales.h"
@@ -79,9 +80,10 @@ bool lists(const UnitCategory& c, std::string_view unit) {
     return std::any_of(c.units.begin(), c.units.end(), [&](const std::string& u) { return same_unit(u, unit); });
 }
 
-// A whole number text, as the value of a request must be: "5", "-40", "1.5E3".
+// A whole number text, as the value of a request must be: "5", "-40", "1.5E3", "2.5x10^5".
 bool whole_value(std::string_view text) {
     if (engine::ReadLeadingNumber(text).has_value() && engine::PartialReadingNote(text).empty()) return true;
+    if (engine::ReadValueNotation(text)) return true;
     // A vulgar fraction ("½"), read whole as the value box reads it.
     const engine::WrittenNumber w = engine::ReadWrittenNumber(text, {});
     return w.kind == engine::WrittenNumber::Kind::Number && w.used == text.size();
@@ -96,10 +98,15 @@ bool starts_like_number(std::string_view text) {
 // The value and the words after it: "5 ft" and "5ft" both give 5 and ft.
 std::optional<std::pair<std::string, std::vector<std::string>>> split_value(const std::vector<std::string>& words) {
     if (words.empty()) return std::nullopt;
+    // A mixed number or groups of digits: "1 1/2 in", "1 000 ft".
+    if (words.size() > 2 && whole_value(words[0] + " " + words[1]))
+        return std::pair{words[0] + " " + words[1], std::vector<std::string>(words.begin() + 2, words.end())};
     std::vector<std::string> rest(words.begin() + 1, words.end());
     // "½ in" starts with no digit but is a whole value.
     if (whole_value(words[0])) return std::pair{words[0], std::move(rest)};
     if (!starts_like_number(words[0])) return std::nullopt;
+    // A time as a clock reads it ("1:30:00" hr), which the conversion reads against FROM.
+    if (words[0].find(':') != std::string::npos) return std::pair{words[0], std::move(rest)};
     if (!rest.empty() && engine::SplitScaleValue(words[0] + " " + rest[0])) return std::pair{words[0], std::move(rest)};
     // A unit written against its number: the longest number ending in a digit or point.
     const std::string& w = words[0];
@@ -194,6 +201,12 @@ std::optional<Answer> Answerer::convert(std::string_view value, std::string_view
     const bool gauge = !computed && !whole_value(value) &&
                        engine::SplitScaleValue(std::string(value) + " " + std::string(from)).has_value();
     if (trim(to).empty()) return std::nullopt;
+    // A number is no unit word: "1 1/2 in" is no 1 of "1/2 in", nor "6 ft 2" 6 of "ft 2". A
+    // scale's name may hold one ("SG 20/20").
+    for (const std::string_view expression : {from, to})
+        if (!engine::NamesScale(expression))
+            for (const std::string& word : split_words(expression))
+                if (whole_value(word)) return std::nullopt;
     // As velmora-cli's convert runs it: by dimension after the walk and the scales.
     engine::FixedContext ctx;
     ctx.set_texts(std::string(value), std::string(from), std::string(to));
@@ -203,8 +216,10 @@ std::optional<Answer> Answerer::convert(std::string_view value, std::string_view
     bool carried = false;
     if (!computed && !whole_value(value) && !gauge) {
         const engine::ValueReading r = conv.ReadValue(value, from);
-        carried = r.kind == engine::ValueReading::Kind::WithUnits && !r.clock && engine::SameUnits(from, r.units());
-        if (!carried) return std::nullopt;
+        if (r.kind != engine::ValueReading::Kind::WithUnits) return std::nullopt;
+        // A time as a clock reads it ("1:30:00" hr) is a value of FROM.
+        carried = !r.clock;
+        if (carried && !engine::SameUnits(from, r.units())) return std::nullopt;
     }
     if (computed && conv.ReadValue(value, {}).kind != engine::ValueReading::Kind::Quantity) return std::nullopt;
     const engine::ConversionResult result = conv.Convert(value, from, to);
@@ -239,9 +254,10 @@ std::optional<Answer> Answerer::convert(std::string_view value, std::string_view
     a.copy_text = window::SpreadsheetNumber(record);
     // Read at a glance in a list: six significant digits; the sentence and the copy keep all.
     // A number format's digits are shown as they are.
-    a.name = (result.digits ? std::string(engine::Trimmed(result.text))
-                            : engine::FormatSignificant(engine::LeadingNumber(result.text), kNameDigits)) +
-             " " + a.to;
+    // A result in several units is named as written ("1 ft 0 in").
+    a.name = !result.written.empty() ? std::string(engine::Trimmed(result.written))
+             : result.digits         ? std::string(engine::Trimmed(result.text)) + " " + a.to
+                             : engine::FormatSignificant(engine::LeadingNumber(result.text), kNameDigits) + " " + a.to;
     a.description = window::ResultSentence(record, reference::SharedValues{});
     if (!a.category.empty()) a.description += ", " + a.category;
     return a;

@@ -240,6 +240,7 @@ TEST(Answers, WhatIsNotAConversionOrATermHasNoAnswer) {
                               "5 ft to",
                               "5 ft to kg",
                               "5 furlongs and more",
+                              "6 ft 2",  // a number is no unit word: not 6 of "ft 2"
                               "define",
                               "define no such thing here",
                               "reynolds",  // a bare word must be a term as written; only define forgives

@@ -32,7 +32,8 @@ constexpr double kPoundForce = 0.45359237 * 9.80665;       // N
 constexpr double kAcre = 43560 * kFoot * kFoot;            // m^2, the international acre
 constexpr double kHour = 3600;                             // s
 constexpr double kPsi = kPoundForce / (kInch * kInch);     // Pa
-// A result that depends on the rates file: the two are compared, not checked against a figure.
+// A result compared between the two only: it depends on the rates file, or on a scale's
+// published table.
 constexpr double kCompareOnly = std::numeric_limits<double>::quiet_NaN();
 
 // The data folder's rates for both, whatever the user running the tests has updated.
@@ -109,6 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
         Request{"5'3\" to cm", {"5'3\"", "cm"}, "5'3\"", 63 * kInch * 100},
         Request{"10 \u00B5m to in", {"10", "\u00B5m", "in"}, "10 \u00B5m", 10e-6 / kInch},
         Request{"3/8 in mm", {"3/8", "in", "mm"}, "3/8 in", 0.375 * kInch * 1000},
+        // A mixed number is one value, not 1 of "1/2 in" read as a reciprocal.
+        Request{"1 1/2 in to mm", {"1 1/2", "in", "mm"}, "1 1/2 in", 1.5 * kInch * 1000},
+        Request{"2.5x10^5 Pa to psi", {"2.5x10^5", "Pa", "psi"}, "2.5x10^5 Pa", 2.5e5 / kPsi},
+        Request{"1:30:00 hr to min", {"1:30:00", "hr", "min"}, "1:30:00 hr", 90},
         // Reciprocal dimensions: fuel used per distance against distance per fuel, a period
         // against a frequency.
         Request{"8 L/100 km to mpg", {"8", "L/100 km", "mpg"}, "8 L/100 km", 100e3 * kUsGallon / (8e-3 * kMile)},
@@ -118,6 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         Request{"1.50 ft to m", {"1.50", "ft", "m"}, "1.50 ft", 1.5 * kFoot},
         Request{"-40 C to F", {"-40", "C", "F"}, "-40 C", -40},
         Request{"4/0 AWG to mm", {"4/0", "AWG", "mm"}, "4/0 AWG", 0.46 * kInch * 1000},  // 4/0 AWG is 0.46 in
+        // A scale whose name holds a number.
+        Request{"35 API to SG 20/20", {"35", "API", "SG 20/20"}, "35 API", kCompareOnly},
         Request{"60 mph * 2 h in km", {"60 mph * 2 h", "km"}, "60 mph * 2 h", 120 * kMile / 1000},
         Request{"100 US Dollar to Euro", {"100", "US Dollar", "Euro"}, "100 US Dollar", kCompareOnly}));
 
