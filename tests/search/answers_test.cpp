@@ -263,7 +263,8 @@ TEST(Answers, LongQueriesAreNotOurs) {
 }
 
 TEST(Answers, IdsNameTheirAnswerAgain) {
-    for (const char* query : {"5 ft to m", "100 US Dollar Euro", "define reynolds", "150 psi", "500 g"}) {
+    for (const char* query : {"5 ft to m", "100 US Dollar Euro", "define reynolds", "150 psi", "500 g", "100 km/h",
+                              "1 N-m", "5 ft 3 in", "5'3\" to cm", "8 L/100 km to mpg"}) {
         for (const Answer& a : answerer().answer(query)) {
             const std::optional<Answer> again = answerer().resolve(a.id);
             ASSERT_TRUE(again.has_value()) << a.id;
