@@ -16,8 +16,11 @@ void Answer(benchmark::State& state, const char* query) {
 }
 
 BENCHMARK_CAPTURE(Answer, conversion, "5 ft to m");
+BENCHMARK_CAPTURE(Answer, by_dimension, "60 mph in km/h");
+BENCHMARK_CAPTURE(Answer, value_with_units, "5 ft 3 in to cm");
 BENCHMARK_CAPTURE(Answer, currency, "100 US Dollar Euro");
 BENCHMARK_CAPTURE(Answer, targets, "150 psi");
+BENCHMARK_CAPTURE(Answer, targets_unlisted_unit, "100 km/h");
 BENCHMARK_CAPTURE(Answer, define, "define Reynolds number");
 BENCHMARK_CAPTURE(Answer, define_forgiving, "define reynolds");
 BENCHMARK_CAPTURE(Answer, bare_term, "Reynolds number");

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/dimensions.h"
 #include "engine/unit_table.h"
 
 namespace velmora::search {
@@ -31,12 +32,15 @@ struct Answer {
     std::string copy_text;
     // The conversion as the window would take it; category may be empty.
     std::string value, from, to, category;
+    // The result is k / value: the two units measure reciprocal quantities (s and Hz).
+    bool reciprocal = false;
 };
 
 // The words a request is split at, in the order tried: VALUE FROM <word> TO.
 inline constexpr std::string_view kSeparators[] = {"to", "in", "as", "->"};
 
-// How many targets "VALUE FROM" alone offers.
+// How many targets "VALUE FROM" alone offers: units of FROM's own quantity, the coherent SI
+// unit first, then the most used; those whose results read at a glance before the others.
 inline constexpr std::size_t kTargetsOffered = 3;
 
 // Longer queries are no request of ours: conversions and terms take a few words, and every
@@ -63,13 +67,26 @@ public:
     const std::vector<UnitCategory>& categories() const { return categories_; }
 
 private:
-    std::optional<Answer> convert(std::string_view value, std::string_view from, std::string_view to) const;
+    // category: the category to name; empty for the one "VALUE FROM" would offer TO in, else
+    // the first whose lists hold both units.
+    std::optional<Answer> convert(std::string_view value, std::string_view from, std::string_view to,
+                                  std::string_view category = {}) const;
+    struct Offer {
+        std::string category;
+        std::vector<std::string> units;
+    };
+    Offer offer_for(std::string_view unit) const;
     std::vector<Answer> targets(std::string_view value, std::string_view from) const;
+    std::vector<Answer> carried(const std::vector<std::string>& words, bool several_only) const;
     std::optional<Answer> define(std::string_view term, bool forgiving) const;
     std::string category_of(std::string_view from, std::string_view to) const;
+    std::string category_for(std::string_view from, std::string_view to) const;
 
     engine::UnitTable table_;
     std::vector<UnitCategory> categories_;
+    // The dimension of each row of common units and of each category; nullopt for none.
+    std::vector<std::optional<engine::Dimension>> row_dimensions_;
+    std::vector<std::optional<engine::Dimension>> category_dimensions_;
 };
 
 // The categories of the unit file in the data folder, each with its listed units, then the

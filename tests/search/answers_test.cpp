@@ -240,6 +240,7 @@ TEST(Answers, WhatIsNotAConversionOrATermHasNoAnswer) {
                               "5 ft to",
                               "5 ft to kg",
                               "5 furlongs and more",
+                              "6 ft 2",  // a number is no unit word: not 6 of "ft 2"
                               "define",
                               "define no such thing here",
                               "reynolds",  // a bare word must be a term as written; only define forgives
@@ -262,7 +263,8 @@ TEST(Answers, LongQueriesAreNotOurs) {
 }
 
 TEST(Answers, IdsNameTheirAnswerAgain) {
-    for (const char* query : {"5 ft to m", "100 US Dollar Euro", "define reynolds", "150 psi", "500 g"}) {
+    for (const char* query : {"5 ft to m", "100 US Dollar Euro", "define reynolds", "150 psi", "500 g", "100 km/h",
+                              "1 N-m", "5 ft 3 in", "5'3\" to cm", "8 L/100 km to mpg"}) {
         for (const Answer& a : answerer().answer(query)) {
             const std::optional<Answer> again = answerer().resolve(a.id);
             ASSERT_TRUE(again.has_value()) << a.id;

@@ -72,6 +72,10 @@ grep -qF "[('convert\\t-40\\tC\\tF', '-40 F', 'org.velmora.Velmora', 100, 1.0, {
 grep -qF "'subtext': <'-40 C = -40 F, Temperature'>" <<<"$match" || fail "match subtext: $match"
 grep -qF "'actions': <['open']>" <<<"$match" || fail "match actions: $match"
 same "(@a(sssida{sv}) [],)" "$(call $runner.Match "firefox")" "no match for a non-query"
+# A value written with its units converts from them and is said as typed.
+match=$(call $runner.Match "5 ft 3 in to cm")
+grep -qF "[('convert\\t5 ft 3 in\\tft;in\\tcm', '160.02 cm'" <<<"$match" || fail "value with units: $match"
+grep -qF "'subtext': <'5 ft 3 in = 160.02 cm, Length'>" <<<"$match" || fail "value with units subtext: $match"
 call $runner.Run 'convert\t-40\tC\tF' '' > /dev/null
 same "-40" "$(tail -n1 "$tmp/copied")" "the number the runner copied"
 call $runner.Run 'convert\t5\tft\tm' 'open' > /dev/null
