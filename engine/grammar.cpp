@@ -1,6 +1,7 @@
 #include "engine/grammar.h"
 
 #include <algorithm>
+#include <span>
 
 namespace velmora::engine {
 namespace {
@@ -44,7 +45,9 @@ SplitExpression SplitUnitExpression(std::string_view expression) {
 
 PrefixMatch FindPrefix(std::string_view token) {
     PrefixMatch m;
-    for (const PrefixWord& p : kPrefixWords) {
+    // Every prefix word ends in "_": a token without one holds none.
+    const bool may_hold = token.find('_') != std::string_view::npos;
+    for (const PrefixWord& p : may_hold ? std::span<const PrefixWord>(kPrefixWords) : std::span<const PrefixWord>()) {
         if (token.find(p.word) != std::string_view::npos) {
             m.found = true;
             m.word = p.word;

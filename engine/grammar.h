@@ -43,6 +43,12 @@ inline constexpr std::array<PrefixWord, 20> kPrefixWords{{
     {"TERA_", 1E+12}, {"PETA_", 1E+15},  {"EXA_", 1E+18},   {"ZETTA_", 1E+21}, {"YOTTA_", 1E+24},
 }};
 
+static_assert([] {
+    for (const PrefixWord& p : kPrefixWords)
+        if (p.word.empty() || p.word.back() != '_') return false;
+    return true;
+}());
+
 struct PrefixMatch {
     bool found = false;
     std::string_view word;   // the prefix word found, empty when none

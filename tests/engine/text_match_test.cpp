@@ -196,8 +196,8 @@ TEST(NearestNames, FindsWhatComparingEveryNameFinds) {
     const NameIndex index(names);
     for (int q = 0; q < 300; ++q) {
         const std::string wanted = word(1 + next() % 12);
-        for (const std::size_t most_edits : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{4},
-                                             std::size_t{7}, std::string_view::npos}) {
+        for (const std::size_t most_edits :
+             {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{4}, std::size_t{7}, std::string_view::npos}) {
             std::vector<std::pair<std::size_t, std::string>> all;
             std::vector<std::string> seen;
             for (const std::string& n : names) {
