@@ -434,13 +434,14 @@ std::string ReadingCase(std::string_view text) {
 
 char ScaleOfName(std::string_view upper) {
     if (upper.size() < 4) return 0;
+    // The scale's name alone, or after a degree word: a name that does not start with "DEG"
+    // can only be one of the names as a whole, told by its length first.
+    const bool degree = upper.starts_with("DEG");
     for (const ScaleWord& w : kScaleWords) {
-        // Every form ends with the scale's name: most names are no candidate.
-        if (!upper.ends_with(w.name)) continue;
-        if (upper.size() > 1 && upper == w.name) return w.letter;
+        if (upper == w.name) return w.letter;
+        if (!degree || !upper.ends_with(w.name)) continue;
         for (std::string_view d : kDegreeWords)
-            if (upper.size() == d.size() + w.name.size() && upper.starts_with(d) && upper.ends_with(w.name))
-                return w.letter;
+            if (upper.size() == d.size() + w.name.size() && upper.starts_with(d)) return w.letter;
     }
     return 0;
 }
