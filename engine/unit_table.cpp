@@ -916,12 +916,12 @@ void UnitTable::InitUnitTable() {
 }
 
 std::optional<double> BuiltInCurrencyRate(std::string_view name_upper) {
-    // The first row of the currency group named so, or coded so (ISO 4217), as places() finds it.
-    for (const Row& row : kGroups[kCurrencyGroup]) {
-        const std::string_view row_name(row.name);
-        if (row_name == name_upper) return row.factor;
-        if (const auto code = CurrencyCodeOf(row_name); code && *code == name_upper) return row.factor;
-    }
+    // The row of the currency group named so, else the row coded so (ISO 4217), as places()
+    // finds it: no currency's name is another's code. Rates files give names.
+    for (const Row& row : kGroups[kCurrencyGroup])
+        if (std::string_view(row.name) == name_upper) return row.factor;
+    for (const Row& row : kGroups[kCurrencyGroup])
+        if (const auto code = CurrencyCodeOf(row.name); code && *code == name_upper) return row.factor;
     return std::nullopt;
 }
 
