@@ -41,10 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!checked.ok && !scales) fuzz::require(direct == " 0");
     // A number and the text of that number convert alike (a power of ten written
     // after the number, 2.5x10^5, is part of it). A text the reader refuses ("-41/0") or
-    // computes ("150*1.5") is no number's text: its leading number is not what it says.
+    // computes ("150*1.5") is no number's text: its leading number is not what it says; a
+    // number written as people write it ("150¼", "1,000") is the number the reader reads.
     const engine::ValueReading read = converter.ReadValue(value, from);
+    const bool written =
+        read.kind == engine::ValueReading::Kind::Number || read.kind == engine::ValueReading::Kind::Partial;
+    const double number = written ? read.number : engine::WithPowerOfTen(engine::Value(value)).number();
     if (read.kind != engine::ValueReading::Kind::Refused && !read.computed)
-        fuzz::require(converter.GetResult(engine::WithPowerOfTen(engine::Value(value)).number(), from, to) == direct);
+        fuzz::require(converter.GetResult(number, from, to) == direct);
 
     // Going on by dimension keeps every result of the walk and turns failures into
     // results or leaves them " 0".
