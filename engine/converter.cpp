@@ -11,6 +11,7 @@
 #include "engine/dimensional.h"
 #include "engine/equivalence_rules.h"
 #include "engine/grammar.h"
+#include "engine/kept_readings.h"
 #include "engine/notation.h"
 #include "engine/number_formats.h"
 #include "engine/number_text.h"
@@ -673,26 +674,11 @@ UnitWord read_unit_word(const UnitTable& table, std::string_view name) {
 }  // namespace
 
 UnitWord ReadUnitWord(const UnitTable& table, std::string_view name) {
-    // Reading a name takes longer than the arithmetic: the readings of one table's
-    // revision are kept, a few hundred at most.
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-    };
-    struct Kept {
-        const UnitTable* table = nullptr;
-        std::uint64_t revision = 0;
-        std::unordered_map<std::string, UnitWord, Hash, std::equal_to<>> words;
-    };
-    thread_local Kept kept;
-    if (kept.table != &table || kept.revision != table.revision() || kept.words.size() >= 512) {
-        kept.words.clear();
-        kept.table = &table;
-        kept.revision = table.revision();
-    }
-    if (const auto it = kept.words.find(name); it != kept.words.end()) return it->second;
+    // Reading a name takes longer than the arithmetic: a few hundred readings are kept.
+    thread_local KeptReadings<UnitWord> kept(512);
+    if (const UnitWord* w = kept.find(table, name)) return *w;
     UnitWord w = read_unit_word(table, name);
-    kept.words.emplace(std::string(name), w);
+    kept.keep(std::string(name), w);
     return w;
 }
 

@@ -1,11 +1,10 @@
 #include "engine/dimensional.h"
 
-#include <unordered_map>
-
 #include <cmath>
 #include <vector>
 
 #include "engine/ascii_case.h"
+#include "engine/kept_readings.h"
 #include "engine/notation.h"
 #include "engine/number_text.h"
 #include "engine/symbols.h"
@@ -309,30 +308,14 @@ namespace {
 // read_side, kept per text and table: the same few expressions come back on every line of a
 // batch and on every keystroke, while a text no name reads is read once.
 SideReading kept_side(const UnitTable& table, std::string_view expression, bool nearest) {
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-    };
-    struct Kept {
-        const UnitTable* table = nullptr;
-        std::uint64_t revision = 0;
-        std::unordered_map<std::string, SideReading, Hash, std::equal_to<>> sides;
-        std::string key;
-    };
-    thread_local Kept kept;
+    thread_local KeptReadings<SideReading> kept(1024);
     if (expression.size() > 64) return read_side(table, expression, nearest);
-    if (kept.table != &table || kept.revision != table.revision() || kept.sides.size() >= 1024) {
-        kept.sides.clear();
-        kept.table = &table;
-        kept.revision = table.revision();
-    }
-    kept.key.assign(expression);
-    kept.key += nearest ? '\x01' : '\x02';
-    if (const auto it = kept.sides.find(std::string_view(kept.key)); it != kept.sides.end()) return it->second;
-    std::string key = kept.key;
+    std::string key(expression);
+    key += nearest ? '\x01' : '\x02';
+    if (const SideReading* side = kept.find(table, key)) return *side;
     SideReading side = read_side(table, expression, nearest);
     // A text no name reads is rarely typed twice: keeping it would only churn the memory.
-    if (side.reason.empty()) kept.sides.insert_or_assign(std::move(key), side);
+    if (side.reason.empty()) kept.keep(std::move(key), side);
     return side;
 }
 

@@ -8,11 +8,11 @@
 #include <functional>
 #include <numbers>
 #include <span>
-#include <unordered_map>
 
 #include "engine/ascii_case.h"
 #include "engine/constants.h"
 #include "engine/converter.h"
+#include "engine/kept_readings.h"
 #include "engine/number_text.h"
 #include "engine/text_match.h"
 
@@ -386,36 +386,21 @@ std::optional<Scale> find_scale(Converter& conv, std::string_view expression, st
         std::optional<Scale> scale;
         std::string gauge;
     };
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-    };
-    struct Kept {
-        const UnitTable* table = nullptr;
-        std::uint64_t revision = 0;
-        std::unordered_map<std::string, Read, Hash, std::equal_to<>> reads;
-        std::string key;
-    };
-    thread_local Kept kept;
+    thread_local KeptReadings<Read> kept(1024);
     if (expression.size() > 64) return read_scale(conv, expression, gauge);
-    if (kept.table != &conv.table() || kept.revision != conv.table().revision() || kept.reads.size() >= 1024) {
-        kept.reads.clear();
-        kept.table = &conv.table();
-        kept.revision = conv.table().revision();
-    }
     // Without a place for a gauge number, a gauge written in the name is no scale.
-    kept.key.assign(expression);
-    kept.key += gauge ? '\x01' : '\x02';
-    auto it = kept.reads.find(std::string_view(kept.key));
-    if (it == kept.reads.end()) {
-        // Reading may convert (a time unit under a standard volume), which uses the key.
-        std::string key = kept.key;
-        Read r;
-        r.scale = read_scale(conv, expression, gauge ? &r.gauge : nullptr);
-        it = kept.reads.insert_or_assign(std::move(key), std::move(r)).first;
+    std::string key(expression);
+    key += gauge ? '\x01' : '\x02';
+    Read read;
+    if (const Read* r = kept.find(conv.table(), key)) {
+        read = *r;
+    } else {
+        // Reading may convert (a time unit under a standard volume), which may keep readings too.
+        read.scale = read_scale(conv, expression, gauge ? &read.gauge : nullptr);
+        kept.keep(std::move(key), read);
     }
-    if (gauge && it->second.scale) *gauge = it->second.gauge;
-    return it->second.scale;
+    if (gauge && read.scale) *gauge = read.gauge;
+    return read.scale;
 }
 
 // ---- Each scale to and from its SI quantity ------------------------------------------
