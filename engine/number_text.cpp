@@ -17,17 +17,20 @@ void append_text(std::string& out, Float x, int digits) {
         out += " 0";
         return;
     }
-    std::array<char, 64> buf{};
+    std::array<char, 64> buf;
     const Float magnitude = x < 0 ? -x : x;
     auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::general, digits);
     if (ec != std::errc{}) {
         out += " 0";
         return;
     }
-    out += x < 0 ? '-' : ' ';
-    const char* p = buf.data();
+    // Rewritten in place and appended at once.
+    char* p = buf.data();
     if (p[0] == '0' && p + 1 < end && p[1] == '.') ++p;  // ".5", not "0.5"
-    for (; p != end; ++p) out += (*p == 'e') ? 'E' : *p;
+    for (char* c = p; c != end; ++c)
+        if (*c == 'e') *c = 'E';
+    out += x < 0 ? '-' : ' ';
+    out.append(p, static_cast<std::size_t>(end - p));
 }
 
 bool is_blank(char c) { return c == ' '; }
