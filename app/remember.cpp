@@ -17,6 +17,7 @@
 #include <QShortcut>
 
 #include "app/program_settings.h"
+#include "app/qt_text.h"
 #include "app/remember_windows.h"
 #include "window/all_units.h"
 #include "window/session_state.h"
@@ -52,8 +53,6 @@ constexpr int kSaveDelayMs = 1500;
 // In the order of SavedList.
 constexpr reference::SavedList kLists[] = {reference::SavedList::History, reference::SavedList::Recent,
                                            reference::SavedList::Favourites};
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // A menu caption shows "&" as a mnemonic; a unit text never means one.
 QString menu_text(const std::string& s) { return qs(s).replace(QLatin1Char('&'), QStringLiteral("&&")); }

@@ -9,13 +9,12 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "app/qt_text.h"
 #include "app/widgets.h"
 #include "engine/number_text.h"
 
 namespace velmora::app {
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 QString trimmed(const std::string& s) { return qs(s).trimmed(); }
 
