@@ -11,6 +11,7 @@
 
 #include "app/qt_text.h"
 #include "app/widgets.h"
+#include "engine/compared_texts.h"
 #include "engine/number_text.h"
 
 namespace velmora::app {
@@ -222,7 +223,7 @@ void AllUnitsWindow::show_table(const window::AllUnitsTable& t) {
         auto* result = new NumberItem(r.ok ? trimmed(r.shown) : QStringLiteral("\u2014"));
         if (r.ok) {
             result->setToolTip(trimmed(r.full));
-            if (t.category != "Number formats") result->setData(Qt::UserRole, engine::LeadingNumber(r.full));
+            if (t.category != engine::kNumberFormats) result->setData(Qt::UserRole, engine::LeadingNumber(r.full));
         } else {
             result->setToolTip(QStringLiteral("This unit does not convert from ") + qs(t.from));
         }
