@@ -473,7 +473,7 @@ void Remember::flush_log() {
     pending_log_.reset();
     if (log_path_.isEmpty()) return;
     std::string error;
-    if (!reference::AppendToLog(std::filesystem::path(log_path_.toStdString()), c, error)) {
+    if (!reference::AppendToLog(files_, std::filesystem::path(log_path_.toStdString()), c, error)) {
         set_log_path(QString());
         dialogs_.show_message("The log could not be written (" + error + "); logging has stopped.", "Velmora");
     }
