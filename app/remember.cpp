@@ -17,6 +17,7 @@
 #include "app/program_settings.h"
 #include "app/remember_settings.h"
 #include "app/remember_windows.h"
+#include "app/window_commands.h"
 #include "window/all_units.h"
 #include "window/session_state.h"
 
@@ -102,7 +103,7 @@ std::string Remember::now_text() const { return reference::LocalTimeText(files_.
 
 void Remember::add_menus() {
     QMainWindow* win = view_.main_window();
-    if (auto* file = win->findChild<QMenu*>(QStringLiteral("mnuFileMenu"))) {
+    if (QMenu* file = FindWindowMenu(win, WindowMenu::File)) {
         file->addSeparator();
         recent_menu_ = file->addMenu(QStringLiteral("&Recent"));
         recent_menu_->setObjectName(QStringLiteral("recentMenu"));
@@ -121,47 +122,40 @@ void Remember::add_menus() {
         });
         recent_actions_.push_back(a);
     }
-    if (auto* edit = win->findChild<QMenu*>(QStringLiteral("mnuOptionsMenu"))) {
+    if (QMenu* edit = FindWindowMenu(win, WindowMenu::Edit)) {
         edit->addSeparator();
-        QAction* fav = edit->addAction(QStringLiteral("&Add to favourites"));
-        fav->setObjectName(QStringLiteral("addFavourite"));
-        fav->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-        fav->setShortcutContext(Qt::WindowShortcut);
-        QObject::connect(fav, &QAction::triggered, context_.get(), [this] { add_favourite(); });
+        AddCommand(
+            edit,
+            {QStringLiteral("&Add to favourites"), QStringLiteral("addFavourite"), QKeySequence(Qt::CTRL | Qt::Key_D)},
+            context_.get(), [this] { add_favourite(); });
     }
     favourites_menu_ = new QMenu(QStringLiteral("Fav&ourites"), win);
     favourites_menu_->setObjectName(QStringLiteral("favouritesMenu"));
     favourites_menu_->setAccessibleName(QStringLiteral("Favourites"));
-    if (auto* help = win->findChild<QMenu*>(QStringLiteral("helpMenu")))
+    if (QMenu* help = FindWindowMenu(win, WindowMenu::Help))
         win->menuBar()->insertMenu(help->menuAction(), favourites_menu_);
     else
         win->menuBar()->addMenu(favourites_menu_);
 
-    if (auto* view = win->findChild<QMenu*>(QStringLiteral("viewMenu"))) {
+    if (QMenu* view = FindWindowMenu(win, WindowMenu::View)) {
         view->addSeparator();
-        restore_action_ = view->addAction(QStringLiteral("&Start where I left off"));
-        restore_action_->setObjectName(QStringLiteral("startWhereLeftOff"));
-        restore_action_->setCheckable(true);
-        restore_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
-        restore_action_->setShortcutContext(Qt::WindowShortcut);
+        restore_action_ = AddCommand(view,
+                                     {QStringLiteral("&Start where I left off"), QStringLiteral("startWhereLeftOff"),
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), true},
+                                     context_.get(), nullptr);
         restore_action_->setChecked(ProgramSettings().value(QLatin1String(kRestoreKey), true).toBool());
         QObject::connect(restore_action_, &QAction::toggled, context_.get(),
                          [this](bool on) { set_start_where_left_off(on); });
-        QAction* history = view->addAction(QStringLiteral("&History"));
-        history->setObjectName(QStringLiteral("historyAction"));
-        history->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-        history->setShortcutContext(Qt::WindowShortcut);
-        QObject::connect(history, &QAction::triggered, context_.get(), [this] { open_history(); });
-        QAction* all = view->addAction(QStringLiteral("&All units"));
-        all->setObjectName(QStringLiteral("allUnitsAction"));
-        all->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
-        all->setShortcutContext(Qt::WindowShortcut);
-        QObject::connect(all, &QAction::triggered, context_.get(), [this] { open_all_units(); });
-        log_action_ = view->addAction(QStringLiteral("Keep a &log..."));
-        log_action_->setObjectName(QStringLiteral("keepLog"));
-        log_action_->setCheckable(true);
-        log_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-        log_action_->setShortcutContext(Qt::WindowShortcut);
+        AddCommand(view,
+                   {QStringLiteral("&History"), QStringLiteral("historyAction"), QKeySequence(Qt::CTRL | Qt::Key_H)},
+                   context_.get(), [this] { open_history(); });
+        AddCommand(view,
+                   {QStringLiteral("&All units"), QStringLiteral("allUnitsAction"), QKeySequence(Qt::CTRL | Qt::Key_U)},
+                   context_.get(), [this] { open_all_units(); });
+        log_action_ = AddCommand(
+            view,
+            {QStringLiteral("Keep a &log..."), QStringLiteral("keepLog"), QKeySequence(Qt::CTRL | Qt::Key_L), true},
+            context_.get(), nullptr);
         log_action_->setChecked(!log_path_.isEmpty());
         log_action_->setToolTip(log_path_);
         QObject::connect(log_action_, &QAction::triggered, context_.get(), [this](bool on) {
