@@ -13,6 +13,7 @@
 
 #include "app/binder.h"
 #include "app/bindings.h"
+#include "app/qt_text.h"
 #include "app/theme.h"
 #include "app/twips.h"
 #include "app/widgets.h"
@@ -22,8 +23,6 @@ namespace velmora::app {
 using platform::Property;
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 bool is_fixed_pitch_face(const std::string& name) {
     static const char* const faces[] = {"Courier New", "Courier", "Lucida Console", "Consolas", "Fixedsys", "Terminal"};

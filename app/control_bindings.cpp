@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include "app/bindings.h"
+#include "app/qt_text.h"
 #include "app/theme.h"
 #include "app/twips.h"
 #include "app/widgets.h"
@@ -19,8 +20,6 @@ namespace velmora::app {
 using platform::Property;
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // A panel moved wholly above or left of its window is out of sight: hidden, so the keyboard
 // cannot wander into it either.

@@ -15,6 +15,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/qt_text.h"
+
 namespace velmora::app {
 namespace {
 
@@ -41,8 +43,6 @@ QString command_text(const QAction* a) {
     text.remove(QLatin1Char('&'));
     return text;
 }
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QString hit_text(const window::FindHit& hit) {
     if (hit.kind != window::FindKind::Unit) return qs(hit.text);

@@ -2,6 +2,7 @@
 #include "app/help_window.h"
 
 #include "app/accessibility.h"
+#include "app/qt_text.h"
 
 #include <algorithm>
 
@@ -18,8 +19,6 @@
 
 namespace velmora::app {
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 QString anchor_of(const reference::HelpSection& section) { return QStringLiteral("section-") + qs(section.number); }
 

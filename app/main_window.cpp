@@ -17,6 +17,7 @@
 
 #include "app/twips.h"
 #include "app/widgets.h"
+#include "app/window_commands.h"
 #include "app/windows.h"
 
 namespace velmora::app {
@@ -39,12 +40,12 @@ QLabel* bind_note(platform::Label& note, Binder& b, QWidget* parent, Qt::Alignme
 // Menus, in design order. Returns the File and the Edit menu.
 std::pair<QMenu*, QMenu*> bind_menus(window::Form2& f, Binder& b, QMenuBar* bar) {
     QMenu* file = bar->addMenu(QString());
-    file->setObjectName(QStringLiteral("mnuFileMenu"));
+    file->setObjectName(WindowMenuName(WindowMenu::File));
     b.bind(f.mnuFile, file->menuAction());
     for (platform::MenuItem* item : {&f.mnuExit, &f.mnuHelp, &f.mnuUC, &f.mnuAC})
         b.bind(*item, file->addAction(QString()));
     QMenu* edit = bar->addMenu(QString());
-    edit->setObjectName(QStringLiteral("mnuOptionsMenu"));
+    edit->setObjectName(WindowMenuName(WindowMenu::Edit));
     b.bind(f.mnuOptions, edit->menuAction());
     for (platform::MenuItem* item :
          {&f.mnuCompact, &f.mnuDictionary, &f.line11, &f.mnuSettings, &f.mnuCurr, &f.mnuUnitsList, &f.mnuValidUnits})

@@ -11,12 +11,11 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "app/qt_text.h"
 #include "app/twips.h"
 
 namespace velmora::app {
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 bool has_nul(const std::string& s) { return s.find('\0') != std::string::npos; }
 

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "app/program_settings.h"
+#include "app/window_commands.h"
 #include "reference/text_files.h"
 
 namespace velmora::app {
@@ -37,13 +38,12 @@ RatesUpdater::RatesUpdater(window::Application& app, platform::Dialogs& dialogs,
     timer_.setInterval(kPollMs);
     connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
 
-    if (auto* file = window->findChild<QMenu*>(QStringLiteral("mnuFileMenu"))) {
-        action_ = new QAction(QStringLiteral("&Update currency rates..."), file);
-        action_->setObjectName(QStringLiteral("mnuUpdateRates"));
+    if (QMenu* file = FindWindowMenu(window, WindowMenu::File)) {
         QAction* first = file->actions().isEmpty() ? nullptr : file->actions().first();
-        file->insertAction(first, action_);
+        action_ = AddCommand(
+            file, {QStringLiteral("&Update currency rates..."), QStringLiteral("mnuUpdateRates")}, this,
+            [this] { start(); }, first);
         file->insertSeparator(first);
-        connect(action_, &QAction::triggered, this, [this] { start(); });
     }
     // The question is put while the rates load, inside the category pick's handlers: the
     // update starts once they are done, so its reload does not run inside the load.

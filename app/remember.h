@@ -67,6 +67,8 @@ private:
     void load_history();
     void load_one(reference::SavedList list, std::vector<reference::SavedConversion>& items, std::string& reports);
     void report(const std::string& reports);
+    void save_session();
+    void save_lists();
     void rebuild_menus();
     void changed();
     void add_menus();

@@ -1,21 +1,23 @@
 // The history window, the All units window and the favourites dialog.
 #include "app/remember_windows.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScreen>
 #include <QVBoxLayout>
 
+#include "app/qt_text.h"
 #include "app/widgets.h"
+#include "engine/compared_texts.h"
 #include "engine/number_text.h"
 
 namespace velmora::app {
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 QString trimmed(const std::string& s) { return qs(s).trimmed(); }
 
@@ -223,7 +225,7 @@ void AllUnitsWindow::show_table(const window::AllUnitsTable& t) {
         auto* result = new NumberItem(r.ok ? trimmed(r.shown) : QStringLiteral("\u2014"));
         if (r.ok) {
             result->setToolTip(trimmed(r.full));
-            if (t.category != "Number formats") result->setData(Qt::UserRole, engine::LeadingNumber(r.full));
+            if (t.category != engine::kNumberFormats) result->setData(Qt::UserRole, engine::LeadingNumber(r.full));
         } else {
             result->setToolTip(QStringLiteral("This unit does not convert from ") + qs(t.from));
         }
@@ -290,6 +292,25 @@ void FavouritesDialog::refill(int select) {
     for (const reference::SavedConversion& c : memory_.favourites())
         list_->addItem(qs(window::ConversionMemory::favourite_caption(c)));
     if (list_->count() > 0) list_->setCurrentRow(std::clamp(select, 0, list_->count() - 1));
+}
+
+void PlaceBeside(QWidget* side, const QWidget* main) {
+    const QRect frame = main->frameGeometry();
+    const QScreen* screen = main->screen();
+    QPoint at(frame.right() + 8, frame.top());
+    if (screen == nullptr) {
+        side->move(at);
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    const QSize border = side->frameGeometry().size() - side->size();
+    side->resize(std::min(side->width(), room.width() - border.width()),
+                 std::min(side->height(), room.height() * 4 / 5));
+    const QSize outer = side->size() + border;
+    if (at.x() + outer.width() > room.right() + 1) at = frame.topLeft() + QPoint(40, 40);
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+    side->move(at);
 }
 
 }  // namespace velmora::app

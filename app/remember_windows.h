@@ -19,6 +19,10 @@ namespace velmora::app {
 // Widens window by what its table's columns lack of their contents and headings.
 void FitColumns(QWidget* window, const QTableWidget* table);
 
+// Moves side beside the main window where the screen has room, else over it; never larger
+// than the screen, and whole on it.
+void PlaceBeside(QWidget* side, const QWidget* main);
+
 class HistoryWindow : public QDialog {
 public:
     HistoryWindow(window::ConversionMemory& memory, QWidget* parent);

@@ -11,6 +11,7 @@
 
 #include "app/bindings.h"
 #include "app/plain_text_paste.h"
+#include "app/qt_text.h"
 #include "app/widgets.h"
 
 namespace velmora::app {
@@ -18,8 +19,6 @@ namespace velmora::app {
 using platform::Property;
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // Definitions end their lines with CR LF; a Qt text box wants LF alone.
 QString display_text(const std::string& s) {

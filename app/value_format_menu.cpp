@@ -7,6 +7,7 @@
 
 #include "app/program_settings.h"
 #include "app/widgets.h"
+#include "app/window_commands.h"
 
 namespace velmora::app {
 namespace {
@@ -45,18 +46,18 @@ ValueFormatMenu::ValueFormatMenu(window::Application& app, QMainWindow* win)
         if (format_key == QLatin1String(c.key)) format = c.format;
     int fraction = stored.value(QLatin1String(kFractionKey), 0).toInt();
 
-    QMenu* view = win->findChild<QMenu*>(QStringLiteral("viewMenu"));
+    QMenu* view = FindWindowMenu(win, WindowMenu::View);
     if (view == nullptr) return;
     QMenu* formats = view->addMenu(QStringLiteral("&Number format"));
     formats->setObjectName(QStringLiteral("numberFormatMenu"));
     formats->setAccessibleName(QStringLiteral("Number format"));
     auto* format_group = new QActionGroup(formats);
     for (const FormatChoice& c : kFormats) {
-        QAction* a = formats->addAction(QString::fromUtf8(c.caption));
-        a->setObjectName(QStringLiteral("numberFormat_%1").arg(QLatin1String(c.key)));
-        a->setCheckable(true);
+        QAction* a = AddCommand(
+            formats,
+            {QString::fromUtf8(c.caption), QStringLiteral("numberFormat_%1").arg(QLatin1String(c.key)), {}, true},
+            context_.get(), [this, f = c.format] { set_number_format(f); });
         format_group->addAction(a);
-        QObject::connect(a, &QAction::triggered, context_.get(), [this, f = c.format] { set_number_format(f); });
         format_actions_.push_back(a);
     }
     QMenu* fractions = view->addMenu(QStringLiteral("&Inch fractions"));
@@ -64,11 +65,13 @@ ValueFormatMenu::ValueFormatMenu(window::Application& app, QMainWindow* win)
     fractions->setAccessibleName(QStringLiteral("Inch fractions"));
     auto* fraction_group = new QActionGroup(fractions);
     for (const int n : kFractionChoices) {
-        QAction* a = fractions->addAction(n == 0 ? QStringLiteral("&Off") : QStringLiteral("1/%1").arg(n));
-        a->setObjectName(QStringLiteral("inchFraction%1").arg(n));
-        a->setCheckable(true);
+        QAction* a = AddCommand(fractions,
+                                {n == 0 ? QStringLiteral("&Off") : QStringLiteral("1/%1").arg(n),
+                                 QStringLiteral("inchFraction%1").arg(n),
+                                 {},
+                                 true},
+                                context_.get(), [this, n] { set_inch_fraction(n); });
         fraction_group->addAction(a);
-        QObject::connect(a, &QAction::triggered, context_.get(), [this, n] { set_inch_fraction(n); });
         fraction_actions_.push_back(a);
     }
     // The remembered choices, without a Calculate: start-up runs its own.

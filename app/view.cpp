@@ -19,6 +19,7 @@
 #include "app/twips.h"
 #include "app/widget_icon.h"
 #include "app/widgets.h"
+#include "app/window_commands.h"
 #include "app/windows.h"
 #include "reference/help_text.h"
 #include "reference/text_files.h"
@@ -182,7 +183,7 @@ void View::show() {
 
 void View::add_help_menu() {
     // Exit ends the File menu, below what other parts add to it after the window is made.
-    if (auto* file = main_->findChild<QMenu*>(QStringLiteral("mnuFileMenu"))) {
+    if (QMenu* file = FindWindowMenu(main_.get(), WindowMenu::File)) {
         QObject::connect(file, &QMenu::aboutToShow, context_.get(), [this, file] {
             auto* exit = main_->findChild<QAction*>(QStringLiteral("mnuExit"));
             if (exit == nullptr || file->actions().isEmpty() || file->actions().constLast() == exit) return;
@@ -191,30 +192,24 @@ void View::add_help_menu() {
             file->addAction(exit);
         });
     }
-    if (auto* edit = main_->findChild<QMenu*>(QStringLiteral("mnuOptionsMenu"))) {
+    if (QMenu* edit = FindWindowMenu(main_.get(), WindowMenu::Edit)) {
         // The parameter label's click, for the keyboard: the density or diameter prompt.
-        parameter_ = edit->addAction(QStringLiteral("Specify additional &parameter..."));
-        parameter_->setObjectName(QStringLiteral("specifyParameter"));
-        parameter_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-        parameter_->setShortcutContext(Qt::WindowShortcut);
-        QObject::connect(parameter_, &QAction::triggered, context_.get(), [this] { app_.main().Label1.click(); });
+        parameter_ = AddCommand(edit,
+                                {QStringLiteral("Specify additional &parameter..."), QStringLiteral("specifyParameter"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_P)},
+                                context_.get(), [this] { app_.main().Label1.click(); });
         refresh_parameter_item();
-        QAction* find = edit->addAction(QStringLiteral("&Find..."));
-        find->setObjectName(QStringLiteral("findAnything"));
-        find->setShortcut(QKeySequence::Find);
-        find->setShortcutContext(Qt::WindowShortcut);
-        QObject::connect(find, &QAction::triggered, context_.get(), [this] { open_find(); });
+        AddCommand(edit, {QStringLiteral("&Find..."), QStringLiteral("findAnything"), QKeySequence::Find},
+                   context_.get(), [this] { open_find(); });
     }
     QMenu* help = main_->menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("helpMenu"));
+    help->setObjectName(WindowMenuName(WindowMenu::Help));
     help->setAccessibleName(QStringLiteral("Help"));
-    QAction* contents = help->addAction(QStringLiteral("&Contents"));
-    contents->setObjectName(QStringLiteral("helpContents"));
-    QObject::connect(contents, &QAction::triggered, context_.get(), [this] { open_help(); });
+    AddCommand(help, {QStringLiteral("&Contents"), QStringLiteral("helpContents")}, context_.get(),
+               [this] { open_help(); });
     help->addSeparator();
-    QAction* about = help->addAction(QStringLiteral("&About Velmora"));
-    about->setObjectName(QStringLiteral("helpAbout"));
-    QObject::connect(about, &QAction::triggered, context_.get(), [this] { open_about(); });
+    AddCommand(help, {QStringLiteral("&About Velmora"), QStringLiteral("helpAbout")}, context_.get(),
+               [this] { open_about(); });
 }
 
 void View::refresh_parameter_item() {

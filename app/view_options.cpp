@@ -10,6 +10,7 @@
 #include <QMessageBox>
 
 #include "app/program_settings.h"
+#include "app/window_commands.h"
 #include "engine/result_format.h"
 #include "engine/scales.h"
 
@@ -56,11 +57,10 @@ ViewOptions::ViewOptions(window::Application& app, QMainWindow* win, Binder& bin
     f.set_digits(digits);
 
     QMenu* view = win->menuBar()->addMenu(QStringLiteral("&View"));
-    view->setObjectName(QStringLiteral("viewMenu"));
+    view->setObjectName(WindowMenuName(WindowMenu::View));
     view->setAccessibleName(QStringLiteral("View"));
-    live_ = view->addAction(QStringLiteral("Convert as you &type"));
-    live_->setObjectName(QStringLiteral("convertAsYouType"));
-    live_->setCheckable(true);
+    live_ = AddCommand(view, {QStringLiteral("Convert as you &type"), QStringLiteral("convertAsYouType"), {}, true},
+                       context_.get(), nullptr);
     live_->setChecked(live);
     QObject::connect(live_, &QAction::toggled, context_.get(), [this](bool on) { set_convert_as_you_type(on); });
 
@@ -71,32 +71,27 @@ ViewOptions::ViewOptions(window::Application& app, QMainWindow* win, Binder& bin
     for (const int n : kDigitChoices) {
         const QString caption =
             n == 0 ? QStringLiteral("As &designed") : QStringLiteral("%1 significant digits").arg(n);
-        QAction* a = precision->addAction(caption);
-        a->setObjectName(QStringLiteral("digits%1").arg(n));
-        a->setCheckable(true);
+        QAction* a = AddCommand(precision, {caption, QStringLiteral("digits%1").arg(n), {}, true}, context_.get(),
+                                [this, n] { set_digits(n); });
         a->setChecked(n == digits);
         group->addAction(a);
-        QObject::connect(a, &QAction::triggered, context_.get(), [this, n] { set_digits(n); });
         digit_actions_.push_back(a);
     }
 
     const double atmosphere = stored.value(QLatin1String(kAtmosphereKey), engine::kStandardAtmosphere).toDouble();
     if (atmosphere > 0) app_.shared().gAtmosphere = atmosphere;
     view->addSeparator();
-    QAction* pressure = view->addAction(QStringLiteral("Atmospheric &pressure..."));
-    pressure->setObjectName(QStringLiteral("atmosphere"));
-    QObject::connect(pressure, &QAction::triggered, context_.get(), [this, win] { ask_atmosphere(app_, win); });
+    AddCommand(view, {QStringLiteral("Atmospheric &pressure..."), QStringLiteral("atmosphere")}, context_.get(),
+               [this, win] { ask_atmosphere(app_, win); });
 
-    if (auto* edit = win->findChild<QMenu*>(QStringLiteral("mnuOptionsMenu"))) {
+    if (QMenu* edit = FindWindowMenu(win, WindowMenu::Edit)) {
         edit->addSeparator();
-        QAction* number = edit->addAction(QStringLiteral("Copy &number"));
-        number->setObjectName(QStringLiteral("copyNumber"));
-        number->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-        number->setShortcutContext(Qt::WindowShortcut);
-        QObject::connect(number, &QAction::triggered, context_.get(), [this] { status_.copy_number(); });
-        QAction* text = edit->addAction(QStringLiteral("Copy as &text"));
-        text->setObjectName(QStringLiteral("copyAsText"));
-        QObject::connect(text, &QAction::triggered, context_.get(), [this] { status_.copy_text(); });
+        AddCommand(edit,
+                   {QStringLiteral("Copy &number"), QStringLiteral("copyNumber"),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+                   context_.get(), [this] { status_.copy_number(); });
+        AddCommand(edit, {QStringLiteral("Copy as &text"), QStringLiteral("copyAsText")}, context_.get(),
+                   [this] { status_.copy_text(); });
     }
 
     timer_.setSingleShot(true);

@@ -1,5 +1,6 @@
 // The running window on the session bus and on its local socket.
 #include "app/window_instance.h"
+#include "app/qt_text.h"
 
 #include <cstdlib>
 
@@ -11,10 +12,10 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include "app/qt_text.h"
+
 namespace velmora::app {
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // How long a start waits for the running window's answer before it opens its own.
 constexpr int kAnswerMs = 5000;
@@ -63,7 +64,7 @@ std::optional<QStringList> ask_socket(const QStringList& request) {
     const std::string path = WindowSocketPath();
     if (path.empty()) return std::nullopt;
     QLocalSocket socket;
-    socket.connectToServer(q(path));
+    socket.connectToServer(qs(path));
     if (!socket.waitForConnected(kAnswerMs)) return std::nullopt;
     socket.write((joined(request) + QLatin1Char('\n')).toUtf8());
     if (!socket.waitForBytesWritten(kAnswerMs)) return std::nullopt;
@@ -109,10 +110,10 @@ bool WindowInstance::claim() {
     // A socket left by a window that died answers nobody: it is taken over. One that answers
     // belongs to a running window (it was asked before this one opened).
     if (ask_socket({QStringLiteral("shown")})) return on_bus;
-    QLocalServer::removeServer(q(path));
+    QLocalServer::removeServer(qs(path));
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(q(path))) {
+    if (!server_->listen(qs(path))) {
         delete server_;
         server_ = nullptr;
         return on_bus;
@@ -167,7 +168,7 @@ void WindowInstance::Show() {
 
 QStringList WindowInstance::Shown() {
     const window::CalculationRecord& r = app_.main().last_calculation();
-    return {q(r.value), q(r.from), q(r.to), q(r.category), q(r.raw)};
+    return {qs(r.value), qs(r.from), qs(r.to), qs(r.category), qs(r.raw)};
 }
 
 std::optional<bool> HandOver(const std::optional<window::ConversionRequest>& r) {
@@ -175,7 +176,7 @@ std::optional<bool> HandOver(const std::optional<window::ConversionRequest>& r) 
         QDBusMessage call = QDBusMessage::createMethodCall(
             QString::fromLatin1(kWindowBusName), QString::fromLatin1(kWindowObjectPath),
             QString::fromLatin1(kWindowInterface), r ? QStringLiteral("Convert") : QStringLiteral("Show"));
-        if (r) call << q(r->value) << q(r->from) << q(r->to) << q(r->category);
+        if (r) call << qs(r->value) << qs(r->from) << qs(r->to) << qs(r->category);
         const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, kAnswerMs);
         if (reply.type() == QDBusMessage::ReplyMessage) {
             if (!r) return true;
@@ -184,7 +185,7 @@ std::optional<bool> HandOver(const std::optional<window::ConversionRequest>& r) 
     }
     QStringList request;
     if (r)
-        request = {QStringLiteral("convert"), q(r->value), q(r->from), q(r->to), q(r->category)};
+        request = {QStringLiteral("convert"), qs(r->value), qs(r->from), qs(r->to), qs(r->category)};
     else
         request = {QStringLiteral("show")};
     const std::optional<QStringList> got = ask_socket(request);

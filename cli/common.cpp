@@ -265,7 +265,8 @@ namespace velmora::cli {
 
 bool AppendLog(std::string_view path, const reference::SavedConversion& c, std::ostream& err) {
     std::string error;
-    if (reference::AppendToLog(std::filesystem::path(std::string(path)), c, error)) return true;
+    platform::StdFileSystem files;
+    if (reference::AppendToLog(files, std::filesystem::path(std::string(path)), c, error)) return true;
     err << "velmora-cli: --log: " << error << '\n';
     return false;
 }

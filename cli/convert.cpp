@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -44,6 +45,33 @@ public:
 private:
     std::ostream& err_;
 };
+
+// The conversion convert and batch run, built one way for both: the unit table with the rates
+// in effect, the context of the category and number options, the scale settings, and the
+// conversion by dimension on. Held in one place, as the converter refers to the table and
+// the context.
+struct CliConverter {
+    explicit CliConverter(std::ostream& err) : ctx(err), conv(table, ctx) {}
+    engine::UnitTable table;
+    reference::RatesInUse rates;
+    CliContext ctx;
+    engine::Converter conv;
+};
+
+// nullptr after a usage error in the scale options, which it reports.
+std::unique_ptr<CliConverter> MakeConverter(std::string_view verb, const ParsedArgs& p, Io& io,
+                                            const std::string& category, const ValueOptions& options) {
+    auto c = std::make_unique<CliConverter>(io.err);
+    c->rates = LoadRates(c->table, io.env, io.err);
+    c->ctx.set_category(category);
+    c->ctx.set_number_options(options.number);
+    c->ctx.set_inch_fraction(options.inch_fraction);
+    const auto scale_settings = ReadScaleOptions(verb, p, c->conv, io.err);
+    if (!scale_settings) return nullptr;
+    c->conv.set_scale_settings(*scale_settings);
+    c->conv.set_by_dimension(true);
+    return c;
+}
 
 // The --category of convert and batch: names the engine knows need no data;
 // any other is looked up among the unit file's categories.
@@ -221,17 +249,12 @@ int Convert(const ParsedArgs& p, Io& io) {
     if (!options) return kUsage;
     const bool number_formats = *category == kNumberFormats;
 
-    engine::UnitTable table;
-    const reference::RatesInUse rates = LoadRates(table, io.env, io.err);
-    CliContext ctx(io.err);
-    ctx.set_category(*category);
-    ctx.set_number_options(options->number);
-    ctx.set_inch_fraction(options->inch_fraction);
-    engine::Converter conv(table, ctx);
-    const auto scale_settings = ReadScaleOptions("convert", p, conv, io.err);
-    if (!scale_settings) return kUsage;
-    conv.set_scale_settings(*scale_settings);
-    conv.set_by_dimension(true);
+    const auto converter = MakeConverter("convert", p, io, *category, *options);
+    if (!converter) return kUsage;
+    const engine::UnitTable& table = converter->table;
+    const reference::RatesInUse& rates = converter->rates;
+    CliContext& ctx = converter->ctx;
+    engine::Converter& conv = converter->conv;
 
     std::string_view value = p.positional[0];
     std::string units;  // VALUE TO: the units the value is written with stand for FROM
@@ -330,17 +353,11 @@ int Batch(const ParsedArgs& p, Io& io) {
     const auto options = ReadValueOptions("batch", p, io.err);
     if (!options) return kUsage;
 
-    engine::UnitTable table;
-    LoadRates(table, io.env, io.err);
-    CliContext ctx(io.err);
-    ctx.set_category(*category);
-    ctx.set_number_options(options->number);
-    ctx.set_inch_fraction(options->inch_fraction);
-    engine::Converter conv(table, ctx);
-    const auto scale_settings = ReadScaleOptions("batch", p, conv, io.err);
-    if (!scale_settings) return kUsage;
-    conv.set_scale_settings(*scale_settings);
-    conv.set_by_dimension(true);
+    const auto converter = MakeConverter("batch", p, io, *category, *options);
+    if (!converter) return kUsage;
+    const engine::UnitTable& table = converter->table;
+    CliContext& ctx = converter->ctx;
+    engine::Converter& conv = converter->conv;
 
     std::string line;
     std::string buffer;

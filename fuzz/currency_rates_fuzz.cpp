@@ -53,6 +53,10 @@ public:
         error = "read-only";
         return false;
     }
+    bool append_locked(const std::filesystem::path&, const AppendText&, std::string& error) override {
+        error = "read-only";
+        return false;
+    }
 
 private:
     bool known(const std::filesystem::path& path) const { return path == rates_ || path == program_; }

@@ -8,16 +8,10 @@ namespace velmora::platform {
 
 CheckBox::CheckBox(std::string name) : Control(std::move(name)) {}
 
-void CheckBox::set_caption(std::string caption) {
-    if (caption_ == caption) return;
-    caption_ = std::move(caption);
-    notify(Property::Caption);
-}
+void CheckBox::set_caption(std::string caption) { change(caption_, std::move(caption), Property::Caption); }
 
 void CheckBox::set_value(CheckValue value) {
-    if (value_ == value) return;
-    value_ = value;
-    notify(Property::Value);
+    if (!change(value_, value, Property::Value)) return;
     raise(on_click);
 }
 
@@ -27,11 +21,7 @@ OptionButton::~OptionButton() {
     if (group_ != nullptr) group_->remove(*this);
 }
 
-void OptionButton::set_caption(std::string caption) {
-    if (caption_ == caption) return;
-    caption_ = std::move(caption);
-    notify(Property::Caption);
-}
+void OptionButton::set_caption(std::string caption) { change(caption_, std::move(caption), Property::Caption); }
 
 void OptionButton::set_value(bool value) {
     if (!value) {
@@ -46,11 +36,7 @@ void OptionButton::set_value(bool value) {
     raise(on_click);
 }
 
-void OptionButton::set_value_silently(bool value) {
-    if (value_ == value) return;
-    value_ = value;
-    notify(Property::Value);
-}
+void OptionButton::set_value_silently(bool value) { change(value_, value, Property::Value); }
 
 OptionGroup::~OptionGroup() {
     for (OptionButton* member : members_) member->group_ = nullptr;
@@ -103,29 +89,13 @@ int OptionArray::selected_index() const noexcept {
 
 CommandButton::CommandButton(std::string name) : Control(std::move(name)) {}
 
-void CommandButton::set_caption(std::string caption) {
-    if (caption_ == caption) return;
-    caption_ = std::move(caption);
-    notify(Property::Caption);
-}
+void CommandButton::set_caption(std::string caption) { change(caption_, std::move(caption), Property::Caption); }
 
-void CommandButton::set_picture(std::string picture) {
-    if (picture_ == picture) return;
-    picture_ = std::move(picture);
-    notify(Property::Picture);
-}
+void CommandButton::set_picture(std::string picture) { change(picture_, std::move(picture), Property::Picture); }
 
-void CommandButton::set_default(bool is_default) {
-    if (default_ == is_default) return;
-    default_ = is_default;
-    notify(Property::DefaultButton);
-}
+void CommandButton::set_default(bool is_default) { change(default_, is_default, Property::DefaultButton); }
 
-void CommandButton::set_cancel(bool is_cancel) {
-    if (cancel_ == is_cancel) return;
-    cancel_ = is_cancel;
-    notify(Property::CancelButton);
-}
+void CommandButton::set_cancel(bool is_cancel) { change(cancel_, is_cancel, Property::CancelButton); }
 
 void CommandButton::press() { raise(on_click); }
 

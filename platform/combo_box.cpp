@@ -51,10 +51,6 @@ bool ComboBox::selection_moved() {
     return true;
 }
 
-void ComboBox::set_text_silently(std::string text) {
-    if (text_ == text) return;
-    text_ = std::move(text);
-    notify(Property::Text);
-}
+void ComboBox::set_text_silently(std::string text) { change(text_, std::move(text), Property::Text); }
 
 }  // namespace velmora::platform

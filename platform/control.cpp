@@ -117,24 +117,14 @@ Control::~Control() {
     if (scope_ != nullptr) scope_->remove(*this);
 }
 
-void Control::set_visible(bool visible) {
-    if (visible_ == visible) return;
-    visible_ = visible;
-    notify(Property::Visible);
-}
+void Control::set_visible(bool visible) { change(visible_, visible, Property::Visible); }
 
-void Control::set_enabled(bool enabled) {
-    if (enabled_ == enabled) return;
-    enabled_ = enabled;
-    notify(Property::Enabled);
-}
+void Control::set_enabled(bool enabled) { change(enabled_, enabled, Property::Enabled); }
 
 void Control::set_geometry(Rect geometry) {
     geometry.width = std::max(geometry.width, 0);
     geometry.height = std::max(geometry.height, 0);
-    if (geometry_ == geometry) return;
-    geometry_ = geometry;
-    notify(Property::Geometry);
+    change(geometry_, geometry, Property::Geometry);
 }
 
 void Control::set_left(int left) {
@@ -161,17 +151,9 @@ void Control::set_height(int height) {
     set_geometry(r);
 }
 
-void Control::set_tool_tip(std::string tool_tip) {
-    if (tool_tip_ == tool_tip) return;
-    tool_tip_ = std::move(tool_tip);
-    notify(Property::ToolTip);
-}
+void Control::set_tool_tip(std::string tool_tip) { change(tool_tip_, std::move(tool_tip), Property::ToolTip); }
 
-void Control::set_font(Font font) {
-    if (font_ == font) return;
-    font_ = std::move(font);
-    notify(Property::Font);
-}
+void Control::set_font(Font font) { change(font_, std::move(font), Property::Font); }
 
 void Control::set_font_underline(bool underline) {
     Font f = font_;
@@ -179,29 +161,13 @@ void Control::set_font_underline(bool underline) {
     set_font(std::move(f));
 }
 
-void Control::set_fore_color(std::optional<Color> color) {
-    if (fore_color_ == color) return;
-    fore_color_ = color;
-    notify(Property::ForeColor);
-}
+void Control::set_fore_color(std::optional<Color> color) { change(fore_color_, color, Property::ForeColor); }
 
-void Control::set_dimmed(bool dimmed) {
-    if (dimmed_ == dimmed) return;
-    dimmed_ = dimmed;
-    notify(Property::Dimmed);
-}
+void Control::set_dimmed(bool dimmed) { change(dimmed_, dimmed, Property::Dimmed); }
 
-void Control::set_back_color(std::optional<Color> color) {
-    if (back_color_ == color) return;
-    back_color_ = color;
-    notify(Property::BackColor);
-}
+void Control::set_back_color(std::optional<Color> color) { change(back_color_, color, Property::BackColor); }
 
-void Control::set_tab_index(int tab_index) {
-    if (tab_index_ == tab_index) return;
-    tab_index_ = tab_index;
-    notify(Property::TabIndex);
-}
+void Control::set_tab_index(int tab_index) { change(tab_index_, tab_index, Property::TabIndex); }
 
 void Control::set_focus() {
     if (focused_) return;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmora::platform {
@@ -197,6 +198,15 @@ public:
 
 protected:
     void notify(Property property);
+    // The one way a setter changes a property: stores value in field and reports property, unless field
+    // already holds it. Whether it changed, for setters that raise an event on a change.
+    template <class T, class V>
+    bool change(T& field, V&& value, Property property) {
+        if (field == value) return false;
+        field = std::forward<V>(value);
+        notify(property);
+        return true;
+    }
     // Calls a copy of the handler, so a handler that reassigns itself stays alive.
     static void raise(const std::function<void()>& handler);
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -83,6 +84,14 @@ public:
     // a failure; no temporary file is left. A file replaced keeps its permission bits; one
     // its owner cannot write is refused.
     virtual bool replace_files(std::span<const Replacement> replacements, std::string& error) = 0;
+
+    // What append_locked adds, given whether the file is empty and its first bytes (at most 127).
+    using AppendText = std::function<std::string(bool empty, std::string_view head)>;
+    // Appends to the file at path, made when missing, while holding an exclusive advisory lock
+    // on the file itself, so writers in several processes neither cut into each other's lines
+    // nor both begin the file. false, with error ("cannot open PATH for appending", "cannot
+    // write to PATH"), when it cannot be opened or written whole.
+    virtual bool append_locked(const std::filesystem::path& path, const AppendText& text, std::string& error) = 0;
 };
 
 class Screen {

@@ -7,11 +7,7 @@ namespace velmora::platform {
 
 Label::Label(std::string name) : Control(std::move(name)) {}
 
-void Label::set_caption(std::string caption) {
-    if (caption_ == caption) return;
-    caption_ = std::move(caption);
-    notify(Property::Caption);
-}
+void Label::set_caption(std::string caption) { change(caption_, std::move(caption), Property::Caption); }
 
 void Label::click() { raise(on_click); }
 
@@ -28,11 +24,7 @@ void Line::set_endpoints(int x1, int y1, int x2, int y2) {
 
 PictureBox::PictureBox(std::string name) : Control(std::move(name)) {}
 
-void PictureBox::set_picture(std::string picture) {
-    if (picture_ == picture) return;
-    picture_ = std::move(picture);
-    notify(Property::Picture);
-}
+void PictureBox::set_picture(std::string picture) { change(picture_, std::move(picture), Property::Picture); }
 
 void PictureBox::click() { raise(on_click); }
 

@@ -2,6 +2,7 @@
 #include "platform/std_file_system.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -164,6 +165,35 @@ std::optional<std::string> read_whole_file(const fs::path& path) {
         // Out of memory on a huge file reads as "cannot be read".
         return std::nullopt;
     }
+}
+
+bool StdFileSystem::append_locked(const fs::path& path, const AppendText& text, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "cannot open " + path.string() + " for appending";
+        return false;
+    }
+    // flock, not fcntl locks: held by the open file, so a second open in this process waits too.
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    struct stat st {};
+    const bool empty = ::fstat(fd, &st) != 0 || st.st_size == 0;
+    char head[128] = {};
+    const ssize_t n = empty ? 0 : ::pread(fd, head, sizeof head - 1, 0);
+    const std::string bytes = text(empty, std::string_view(head, n > 0 ? static_cast<std::size_t>(n) : 0));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) break;
+        done += static_cast<std::size_t>(w);
+    }
+    const bool closed = ::close(fd) == 0;
+    if (done != bytes.size() || !closed) {
+        error = "cannot write to " + path.string();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace velmora::platform

@@ -15,6 +15,7 @@ public:
                                                             std::string_view name) const override;
     bool create_folders(const std::filesystem::path& folder, std::string& error) override;
     bool replace_files(std::span<const Replacement> replacements, std::string& error) override;
+    bool append_locked(const std::filesystem::path& path, const AppendText& text, std::string& error) override;
     std::string read_failure(const std::filesystem::path& path) const override;
 };
 

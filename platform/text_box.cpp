@@ -27,17 +27,9 @@ std::string TextBox::selected_text() const {
     return text_.substr(static_cast<std::size_t>(sel_start_), static_cast<std::size_t>(sel_length_));
 }
 
-void TextBox::set_locked(bool locked) {
-    if (locked_ == locked) return;
-    locked_ = locked;
-    notify(Property::Locked);
-}
+void TextBox::set_locked(bool locked) { change(locked_, locked, Property::Locked); }
 
-void TextBox::set_stand_in(std::string stand_in) {
-    if (stand_in_ == stand_in) return;
-    stand_in_ = std::move(stand_in);
-    notify(Property::StandIn);
-}
+void TextBox::set_stand_in(std::string stand_in) { change(stand_in_, std::move(stand_in), Property::StandIn); }
 
 void TextBox::set_selection(int start, int length) {
     const int size = static_cast<int>(std::min<std::size_t>(text_.size(), 0x7fffffff));

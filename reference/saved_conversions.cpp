@@ -3,12 +3,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <ctime>
 #include <iterator>
 #include <memory>
@@ -361,44 +359,23 @@ std::string LogLine(const SavedConversion& c, bool with_format) {
     return out;
 }
 
-bool AppendToLog(const fs::path& path, const SavedConversion& c, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = "cannot open " + path.string() + " for appending";
-        return false;
-    }
-    // The lock on the log itself: two writers at once neither both write the header nor cut
-    // into each other's lines.
-    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-    }
-    struct stat st {};
-    const bool fresh = ::fstat(fd, &st) != 0 || st.st_size == 0;
-    // A log begun before the format column keeps its columns.
-    bool with_format = true;
-    if (!fresh) {
-        char head[128] = {};
-        const ssize_t n = ::pread(fd, head, sizeof head - 1, 0);
-        const std::string_view first(head, n > 0 ? static_cast<std::size_t>(n) : 0);
-        const std::string_view old_header = kLogHeaderWithoutFormat;
-        with_format = !(first.substr(0, old_header.size()) == old_header && first.size() > old_header.size() &&
-                        (first[old_header.size()] == '\r' || first[old_header.size()] == '\n'));
-    }
-    std::string text;
-    if (fresh) text = std::string(kLogHeader) + "\r\n";
-    text += LogLine(c, with_format) + "\r\n";
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    const bool closed = ::close(fd) == 0;
-    if (done != text.size() || !closed) {
-        error = "cannot write to " + path.string();
-        return false;
-    }
-    return true;
+bool AppendToLog(platform::FileSystem& files, const fs::path& path, const SavedConversion& c, std::string& error) {
+    // Under the lock on the log itself: two writers at once neither both write the header nor
+    // cut into each other's lines.
+    return files.append_locked(
+        path,
+        [&c](bool empty, std::string_view head) {
+            // A log begun before the format column keeps its columns.
+            const std::string_view old_header = kLogHeaderWithoutFormat;
+            const bool with_format =
+                empty || !(head.substr(0, old_header.size()) == old_header && head.size() > old_header.size() &&
+                           (head[old_header.size()] == '\r' || head[old_header.size()] == '\n'));
+            std::string text;
+            if (empty) text = std::string(kLogHeader) + "\r\n";
+            text += LogLine(c, with_format) + "\r\n";
+            return text;
+        },
+        error);
 }
 
 std::string LocalTimeText(platform::FileSystem::Clock::time_point t) {

@@ -99,11 +99,12 @@ inline constexpr std::string_view kLogHeaderWithoutFormat =
     "time,category,value,from,to,parameter,parameter value,parameter unit,result";
 // One line of the log, without its line end; without the format column when with_format is false.
 std::string LogLine(const SavedConversion& c, bool with_format = true);
-// Appends one line to the log at path, writing the header first when the file is new or
-// empty, under an advisory lock on the file so that writers at once neither cut into each
-// other's lines nor both write the header. false, with error saying why, when it could
-// not be written.
-bool AppendToLog(const std::filesystem::path& path, const SavedConversion& c, std::string& error);
+// Appends one line to the log at path through files, writing the header first when the file
+// is new or empty, under an advisory lock on the file so that writers at once neither cut
+// into each other's lines nor both write the header. false, with error saying why, when it
+// could not be written.
+bool AppendToLog(platform::FileSystem& files, const std::filesystem::path& path, const SavedConversion& c,
+                 std::string& error);
 
 // The local time now as "YYYY-MM-DD HH:MM:SS", and as a stamp fit for a file name.
 std::string LocalTimeText(platform::FileSystem::Clock::time_point t);

@@ -62,57 +62,58 @@ public:
     // The window itself.
     platform::Form form{"Form2"};
     // Outside both panels.
-    platform::CommandButton Command2{"Command2"};
+    platform::CommandButton Command2{"Command2"};  // switches the layout; placed out of sight, pressed by code
+    // The categories, hidden: its click loads the built-in unit lists.
     platform::ComboBox Combo5{"Combo5", platform::ComboStyle::DropDownList, platform::Sorting::Sorted};
-    platform::ComboBox Combo1{"Combo1", platform::ComboStyle::Editable, platform::Sorting::Sorted};
-    platform::PictureBox Picture1{"Picture1"};
-    platform::PictureBox Picture2{"Picture2"};
+    platform::ComboBox Combo1{"Combo1", platform::ComboStyle::Editable, platform::Sorting::Sorted};  // dictionary term
+    platform::PictureBox Picture1{"Picture1"};  // compact layout panel
+    platform::PictureBox Picture2{"Picture2"};  // normal layout panel
     // Normal layout (in Picture2).
-    platform::OptionArray Option1{"Option1", 2};
-    platform::ListBox List1{"List1", platform::Sorting::Sorted};
-    platform::TextBox Text1{"Text1"};
-    platform::TextBox Text2{"Text2"};
-    platform::TextBox Text4{"Text4"};
-    platform::ListBox List2{"List2"};
-    platform::ListBox List4{"List4"};
-    platform::TextBox Text3{"Text3"};  // several lines
-    platform::CheckBox Check1{"Check1"};
-    platform::Label Label3{"Label3"};
-    platform::CommandButton Command5{"Command5"};
-    platform::CommandButton Command1{"Command1"};
-    platform::Label Label1{"Label1"};
-    platform::Label Label6{"Label6"};
-    platform::Label Label4{"Label4"};
-    // Compact layout (in Picture1).
+    platform::OptionArray Option1{"Option1", 2};                  // mode: 0 Converter, 1 Dictionary
+    platform::ListBox List1{"List1", platform::Sorting::Sorted};  // side list: categories or terms
+    platform::TextBox Text1{"Text1"};                             // value
+    platform::TextBox Text2{"Text2"};                             // from unit
+    platform::TextBox Text4{"Text4"};                             // to unit
+    platform::ListBox List2{"List2"};                             // from-unit list
+    platform::ListBox List4{"List4"};                             // to-unit list
+    platform::TextBox Text3{"Text3"};                             // result or definition; several lines
+    platform::CheckBox Check1{"Check1"};                          // scientific format
+    platform::Label Label3{"Label3"};                             // "Sci": flips Check1
+    platform::CommandButton Command5{"Command5"};                 // Swap
+    platform::CommandButton Command1{"Command1"};  // Calculate (Define in dictionary mode); default button
+    platform::Label Label1{"Label1"};              // status label
+    platform::Label Label6{"Label6"};              // layout title
+    platform::Label Label4{"Label4"};              // "Find": opens the search window
+    // Compact layout (in Picture1); Combo2 is its category combo.
     platform::ComboBox Combo2{"Combo2", platform::ComboStyle::DropDownList, platform::Sorting::Sorted};
-    platform::TextBox Text5{"Text5"};
-    platform::ComboBox Combo7{"Combo7", platform::ComboStyle::Editable};
-    platform::ComboBox Combo8{"Combo8", platform::ComboStyle::Editable};
-    platform::TextBox Text6{"Text6"};  // several lines
-    platform::CheckBox Check2{"Check2"};
-    platform::Label Label2{"Label2"};
-    platform::CommandButton Command4{"Command4"};
-    platform::CommandButton Command3{"Command3"};
-    platform::Label Label7{"Label7"};
-    platform::Label Label5{"Label5"};
+    platform::TextBox Text5{"Text5"};                                     // value
+    platform::ComboBox Combo7{"Combo7", platform::ComboStyle::Editable};  // from unit
+    platform::ComboBox Combo8{"Combo8", platform::ComboStyle::Editable};  // to unit
+    platform::TextBox Text6{"Text6"};                                     // result, mirror of Text3; several lines
+    platform::CheckBox Check2{"Check2"};                                  // scientific format, mirror of Check1
+    platform::Label Label2{"Label2"};                                     // "Sci": flips Check1
+    platform::CommandButton Command4{"Command4"};                         // Calculate: presses Command1
+    platform::CommandButton Command3{"Command3"};                         // Swap
+    platform::Label Label7{"Label7"};                                     // status label, mirror of Label1
+    platform::Label Label5{"Label5"};                                     // layout title
     // Lines: 0 and 1 in the compact panel, 2 and 3 in the normal one.
     std::array<platform::Line, 4> Line1{platform::Line{"Line1", 0}, platform::Line{"Line1", 1},
                                         platform::Line{"Line1", 2}, platform::Line{"Line1", 3}};
     // Menus.
-    platform::MenuItem mnuFile{"mnuFile"};
-    platform::MenuItem mnuExit{"mnuExit"};
-    platform::MenuItem mnuHelp{"mnuHelp"};
-    platform::MenuItem mnuUC{"mnuUC"};
-    platform::MenuItem mnuAC{"mnuAC"};
-    platform::MenuItem mnuOptions{"mnuOptions"};
-    platform::MenuItem mnuCompact{"mnuCompact"};
+    platform::MenuItem mnuFile{"mnuFile"};        // File
+    platform::MenuItem mnuExit{"mnuExit"};        // File > Exit
+    platform::MenuItem mnuHelp{"mnuHelp"};        // Help: offers help.txt
+    platform::MenuItem mnuUC{"mnuUC"};            // Velmora and Dictionary (F1)
+    platform::MenuItem mnuAC{"mnuAC"};            // Alloys and Compositions (F3)
+    platform::MenuItem mnuOptions{"mnuOptions"};  // Edit
+    platform::MenuItem mnuCompact{"mnuCompact"};  // Edit > Compact Mode (F2), checked in the compact layout
     // Dictionary mode from either layout: the compact one has no option buttons.
     platform::MenuItem mnuDictionary{"mnuDictionary"};
-    platform::MenuItem line11{"line11"};
-    platform::MenuItem mnuSettings{"mnuSettings"};
-    platform::MenuItem mnuCurr{"mnuCurr"};
-    platform::MenuItem mnuUnitsList{"mnuUnitsList"};
-    platform::MenuItem mnuValidUnits{"mnuValidUnits"};
+    platform::MenuItem line11{"line11"};                // separator
+    platform::MenuItem mnuSettings{"mnuSettings"};      // Settings
+    platform::MenuItem mnuCurr{"mnuCurr"};              // Currencies.txt
+    platform::MenuItem mnuUnitsList{"mnuUnitsList"};    // Units.txt
+    platform::MenuItem mnuValidUnits{"mnuValidUnits"};  // Valid-Units.txt
 
     // Start-up and the window's own events.
     void Form_Load();

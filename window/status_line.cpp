@@ -53,7 +53,7 @@ std::string parameter_clause(const CalculationRecord& r, const reference::Shared
 // each within a third of the name's length.
 std::vector<std::string> nearest_units(const engine::UnitTable& table, const std::string& name) {
     std::vector<std::string> units;
-    for (int group = 1; group <= 46; ++group) {
+    for (int group = 1; group <= engine::kGroupCount; ++group) {
         for (int slot = 1; slot <= table.group_size(group); ++slot) {
             const std::string& unit = table.name(group, slot);
             if (unit != name) units.push_back(unit);

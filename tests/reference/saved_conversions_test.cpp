@@ -218,6 +218,7 @@ TEST(SavedConversions, TwoProcessesSavingAtOnceLoseNothing) {
 TEST(SavedConversions, TwoProcessesLoggingAtOnceLoseNothing) {
     test::TempDir dir;
     const fs::path log = dir.path() / "log.csv";
+    platform::StdFileSystem files;
     constexpr int kEach = 200;
     std::vector<pid_t> children;
     for (const char* name : {"a", "b"}) {
@@ -226,7 +227,7 @@ TEST(SavedConversions, TwoProcessesLoggingAtOnceLoseNothing) {
         if (pid == 0) {
             for (int i = 0; i < kEach; ++i) {
                 std::string error;
-                if (!AppendToLog(log, conversion(name + std::to_string(i)), error)) _exit(1);
+                if (!AppendToLog(files, log, conversion(name + std::to_string(i)), error)) _exit(1);
             }
             _exit(0);
         }
@@ -267,6 +268,7 @@ TEST(SavedConversions, ADamagedFileThatCannotBeCopiedIsNotOverwritten) {
 
 TEST(SavedConversions, LogLinesAreCsvWithAHeaderOnce) {
     test::TempDir dir;
+    platform::StdFileSystem files;
     const fs::path log = dir.path() / "log.csv";
     SavedConversion a = conversion(" 1.5");
     SavedConversion b = conversion("2", "kg/m^3", "lb/ft^3");
@@ -276,8 +278,8 @@ TEST(SavedConversions, LogLinesAreCsvWithAHeaderOnce) {
     b.parameter_unit = "kg/m^3";
     b.result = " 62.31";
     std::string error;
-    ASSERT_TRUE(AppendToLog(log, a, error)) << error;
-    ASSERT_TRUE(AppendToLog(log, b, error)) << error;
+    ASSERT_TRUE(AppendToLog(files, log, a, error)) << error;
+    ASSERT_TRUE(AppendToLog(files, log, b, error)) << error;
     EXPECT_EQ(platform::read_whole_file(log),
               std::string(kLogHeader) + "\r\n" +
                   "2026-12-13 10:00:00,Length,1.5,m,ft,,,,3.2808,\r\n"
@@ -287,13 +289,31 @@ TEST(SavedConversions, LogLinesAreCsvWithAHeaderOnce) {
     dir.write("old.csv", std::string(kLogHeaderWithoutFormat) + "\r\n");
     SavedConversion comma = conversion("1,5");
     comma.format = "decimal comma";
-    ASSERT_TRUE(AppendToLog(old_log, comma, error)) << error;
+    ASSERT_TRUE(AppendToLog(files, old_log, comma, error)) << error;
     EXPECT_EQ(platform::read_whole_file(old_log),
               std::string(kLogHeaderWithoutFormat) + "\r\n" + "2026-12-13 10:00:00,Length,\"1,5\",m,ft,,,,3.2808\r\n");
-    ASSERT_TRUE(AppendToLog(log, comma, error)) << error;
+    ASSERT_TRUE(AppendToLog(files, log, comma, error)) << error;
     EXPECT_NE(platform::read_whole_file(log)->find(",3.2808,decimal comma\r\n"), std::string::npos);
-    EXPECT_FALSE(AppendToLog(dir.path() / "no such folder" / "log.csv", a, error));
+    EXPECT_FALSE(AppendToLog(files, dir.path() / "no such folder" / "log.csv", a, error));
     EXPECT_FALSE(error.empty());
+}
+
+// The log goes through the file-system port like every other file: a refused write is
+// reported, not lost.
+TEST(SavedConversions, TheLogIsAppendedThroughTheFileSystem) {
+    test::FakeFileSystem files;
+    const fs::path log = "/logs/log.csv";
+    std::string error;
+    ASSERT_TRUE(AppendToLog(files, log, conversion("1"), error)) << error;
+    ASSERT_TRUE(AppendToLog(files, log, conversion("2"), error)) << error;
+    const std::string header = std::string(kLogHeader) + "\r\n";
+    const std::string text = files.read_file(log).value_or("");
+    EXPECT_EQ(text.substr(0, header.size()), header);
+    EXPECT_EQ(text.find(header, 1), std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
+    files.refuse_writes = "No space left on device";
+    EXPECT_FALSE(AppendToLog(files, log, conversion("3"), error));
+    EXPECT_EQ(error, "No space left on device");
 }
 
 TEST(SavedConversions, CopyTextIsTabSeparated) {

@@ -115,6 +115,17 @@ bool FakeFileSystem::replace_files(std::span<const Replacement> replacements, st
     return true;
 }
 
+bool FakeFileSystem::append_locked(const std::filesystem::path& path, const AppendText& text, std::string& error) {
+    if (refuse_writes) {
+        error = *refuse_writes;
+        return false;
+    }
+    File& file = files_[path.lexically_normal()];
+    file.content += text(file.content.empty(), std::string_view(file.content).substr(0, 127));
+    file.modified = now_;
+    return true;
+}
+
 PropertyLog::PropertyLog(platform::Control& control)
     : subscription_(control.observe([this](platform::Property p) { changes.push_back(p); })) {}
 

@@ -89,6 +89,8 @@ public:
     bool create_folders(const std::filesystem::path& folder, std::string& error) override;
     // Written files take now as their modification time.
     bool replace_files(std::span<const Replacement> replacements, std::string& error) override;
+    // Fails as replace_files does when writes are refused; otherwise appends in memory.
+    bool append_locked(const std::filesystem::path& path, const AppendText& text, std::string& error) override;
 
     // Every path read through read_file, in order.
     mutable std::vector<std::filesystem::path> reads;
