@@ -12,7 +12,7 @@ trap '[ -z "$holder" ] || kill "$holder" 2>/dev/null || true; [ -z "$xvfb" ] || 
 
 display=99
 while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 640x480x24 -nolisten tcp > /dev/null 2>&1 & xvfb=$!
+Xvfb ":$display" -screen 0 640x480x24 -nolisten tcp -noreset > /dev/null 2>&1 & xvfb=$!
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp"
 chmod 700 "$tmp"
