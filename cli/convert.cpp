@@ -134,12 +134,15 @@ std::string WhyFailed(const engine::UnitTable& table, std::string_view category,
 class KnownFailures {
 public:
     void keep(std::string_view from, std::string_view to, std::string reason) {
+        // A from-text holding the separator would make two pairs one key.
+        if (from.find('\x1f') != std::string_view::npos) return;
         if (reasons_.size() >= 4096) reasons_.clear();
         reasons_.insert_or_assign(key(from, to), std::move(reason));
     }
     std::string why(const engine::UnitTable& table, std::string_view category, std::string_view value,
                     std::string_view from, std::string_view to) {
-        if (const auto it = reasons_.find(key(from, to)); it != reasons_.end()) return it->second;
+        if (from.find('\x1f') == std::string_view::npos)
+            if (const auto it = reasons_.find(key(from, to)); it != reasons_.end()) return it->second;
         return WhyFailed(table, category, value, from, to);
     }
 

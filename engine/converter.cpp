@@ -795,8 +795,9 @@ std::optional<double> Converter::plain_number(const Value& value) const {
 }
 
 bool Converter::plan_key(std::string_view from, std::string_view to) {
-    // Long texts are rare and would only fill the memory.
-    if (!plans_on_ || from.size() + to.size() > 200) return false;
+    // Long texts are rare and would only fill the memory; a from-text holding the separator
+    // would make two pairs one key.
+    if (!plans_on_ || from.size() + to.size() > 200 || from.find('\x1f') != std::string_view::npos) return false;
     if (plans_revision_ != table_.revision()) {
         plans_.clear();
         plans_revision_ = table_.revision();

@@ -22,11 +22,34 @@ struct Pair {
 // inch fractions, radices, and failures of the names and of the value.
 std::vector<Pair> pairs() {
     std::vector<Pair> out = {
-        {"kg/m^3", "lb/ft^3"}, {"C", "F"},      {"F", "K"},       {"degF", "degC"},  {"mph", "km/h"},
-        {"L/100 km", "mpg"},   {"ms", "Hz"},    {"AWG", "mm^2"},  {"API", "kg/m^3"}, {"psig", "kPa"},
-        {"dBm", "W"},          {"ft", "ft;in"}, {"m", "1/16 in"}, {"in", "in"},      {"Decimal", "Hexadecimal"},
-        {"furlongz", "m"},     {"kg", "L"},     {"", "m"},        {"m", ""},         {"m", "kg"},
-        {"SCFM", "Nm^3/h"},    {"Brix", "SG"},  {"10^3 m", "km"}, {"s", "1/s"},      {"ft;in", "cm"},
+        {"kg/m^3", "lb/ft^3"},
+        {"C", "F"},
+        {"F", "K"},
+        {"degF", "degC"},
+        {"mph", "km/h"},
+        {"L/100 km", "mpg"},
+        {"ms", "Hz"},
+        {"AWG", "mm^2"},
+        {"API", "kg/m^3"},
+        {"psig", "kPa"},
+        {"dBm", "W"},
+        {"ft", "ft;in"},
+        {"m", "1/16 in"},
+        {"in", "in"},
+        {"Decimal", "Hexadecimal"},
+        {"furlongz", "m"},
+        {"kg", "L"},
+        {"", "m"},
+        {"m", ""},
+        {"m", "kg"},
+        {"SCFM", "Nm^3/h"},
+        {"Brix", "SG"},
+        {"10^3 m", "km"},
+        {"s", "1/s"},
+        {"ft;in", "cm"},
+        // Two pairs that would join to one text: each keeps its own answer.
+        {std::string("m\x1f") + "ft", "in"},
+        {"m", std::string("ft\x1f") + "in"},
     };
     for (const test::requests::Request& r : test::requests::kRequests) out.push_back({r.from, r.to});
     for (const test::requests::Refusal& r : test::requests::kRefusals) out.push_back({r.from, r.to});
