@@ -47,7 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool written =
         read.kind == engine::ValueReading::Kind::Number || read.kind == engine::ValueReading::Kind::Partial;
     const double number = written ? read.number : engine::WithPowerOfTen(engine::Value(value)).number();
-    if (read.kind != engine::ValueReading::Kind::Refused && !read.computed)
+    // A value written with its units ("1m", "5 ft 3 in", "60 mph * 2 h") converts from them:
+    // its number alone is another request.
+    const bool own_units =
+        read.kind == engine::ValueReading::Kind::WithUnits || read.kind == engine::ValueReading::Kind::Quantity;
+    if (read.kind != engine::ValueReading::Kind::Refused && !read.computed && !own_units)
         fuzz::require(converter.GetResult(number, from, to) == direct);
 
     // Going on by dimension keeps every result of the walk and turns failures into
@@ -58,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(fuzz::is_number_text(reached.text));
     if (checked.ok) fuzz::require(reached.text == checked.text);
     if (!reached.ok && !scales) fuzz::require(reached.text == " 0");
-    const engine::DimensionalReading reading = engine::ReadConversion(table, from, to);
+    // Undescribed: the nearest-name search has a target of its own (notation).
+    const engine::DimensionalReading reading = engine::ReadConversion(table, from, to, false);
     fuzz::require(reading.ok || !reading.reason.empty());
 
     fuzz::require(fuzz::is_number_text(converter.getM3PerS(value, from)));
