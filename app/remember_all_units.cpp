@@ -25,13 +25,7 @@ void Remember::open_all_units() {
         };
     }
     all_units_->show_table(window::AllUnitsForWindow(app_));
-    if (!all_units_->isVisible()) {
-        all_units_->show();
-        FitColumns(all_units_, all_units_->unit_rows());
-        PlaceBeside(all_units_, view_.main_window());
-    }
-    all_units_->raise();
-    all_units_->activateWindow();
+    ShowBeside(all_units_, all_units_->unit_rows(), view_.main_window());
 }
 
 QWidget* Remember::all_units_window() const { return all_units_; }

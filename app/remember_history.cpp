@@ -41,13 +41,7 @@ void Remember::open_history() {
         history_->on_clear = [this] { clear_history(); };
     }
     history_->refresh();
-    if (!history_->isVisible()) {
-        history_->show();
-        FitColumns(history_, history_->history_table());
-        PlaceBeside(history_, view_.main_window());
-    }
-    history_->raise();
-    history_->activateWindow();
+    ShowBeside(history_, history_->history_table(), view_.main_window());
 }
 
 QWidget* Remember::history_window() const { return history_; }

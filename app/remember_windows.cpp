@@ -313,4 +313,14 @@ void PlaceBeside(QWidget* side, const QWidget* main) {
     side->move(at);
 }
 
+void ShowBeside(QWidget* side, const QTableWidget* table, const QWidget* main) {
+    if (!side->isVisible()) {
+        side->show();
+        FitColumns(side, table);
+        PlaceBeside(side, main);
+    }
+    side->raise();
+    side->activateWindow();
+}
+
 }  // namespace velmora::app

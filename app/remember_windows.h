@@ -23,6 +23,10 @@ void FitColumns(QWidget* window, const QTableWidget* table);
 // than the screen, and whole on it.
 void PlaceBeside(QWidget* side, const QWidget* main);
 
+// Brings a side window to the front; opened for the first time, it is shown beside the main
+// window with its table's columns fitted first.
+void ShowBeside(QWidget* side, const QTableWidget* table, const QWidget* main);
+
 class HistoryWindow : public QDialog {
 public:
     HistoryWindow(window::ConversionMemory& memory, QWidget* parent);
