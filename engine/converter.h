@@ -213,6 +213,8 @@ private:
     std::optional<ConversionResult> apply_plan(Plan plan, double x, Value value, std::string_view from,
                                                std::string_view to);
     void keep_plan(const ConversionResult& result, double x, bool scale_answered);
+    // The value's number as the walk reads it, for the steps after the walk.
+    std::optional<double> value_as_read(const Value& value, std::string_view from);
     // The steps after a walk that failed on the names: the scale step, then by dimension.
     ConversionResult after_failed_walk(Value value, std::string_view from, std::string_view to, Trace& trace,
                                        ConversionResult result, Explanation* explanation, bool& scale_answered);

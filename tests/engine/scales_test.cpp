@@ -107,6 +107,19 @@ TEST_F(Scales, GaugeWrittenEveryWayEngineersWriteIt) {
     }
 }
 
+// A scale takes the value as the walk reads it: "1,000" psig is a thousand, not 1 (the digits
+// before the comma), and "½" is a half, not a text without a number.
+TEST_F(Scales, TakeTheValueAsWrittenNumbersRead) {
+    const double psi = 0.45359237 * 9.80665 / (0.0254 * 0.0254);  // Pa, NIST SP 811
+    const double atmosphere = 101325;
+    for (const auto& [value, psig] : std::vector<std::pair<std::string, double>>{
+             {"1,000", 1000}, {"½", 0.5}, {"1½", 1.5}, {"1 1/2", 1.5}, {"2.5", 2.5}}) {
+        const ConversionResult r = conv.Convert(value, "psig", "kPa");
+        ASSERT_TRUE(r.ok) << value << ": " << conv.scale_note();
+        EXPECT_NEAR(LeadingNumber(r.text), (psig * psi + atmosphere) / 1000, 1E-9) << value;
+    }
+}
+
 TEST_F(Scales, SizeToGaugeNamesTheNearestStandardGauge) {
     // 13 AWG: 0.005 in x 92^(23/39) = 1.8277 mm, 2.6236 mm^2.
     ASSERT_TRUE(conv.Convert("2.5", "mm^2", "AWG").ok);
