@@ -892,7 +892,7 @@ void Converter::keep_plan(const ConversionResult& result, double x, bool scale_a
     plans_.emplace(key_, plan);
 }
 
-std::optional<double> Converter::value_as_read(const Value& value, std::string_view from) {
+std::optional<double> Converter::ReadNumber(const Value& value, std::string_view from) {
     if (value.is_number()) return value.number();
     // A number written as people write numbers ("½", "1 1/2", "1,000") is the number the walk
     // read, not the text's leading digits.
@@ -909,7 +909,7 @@ ConversionResult Converter::after_failed_walk(Value value, std::string_view from
         if (!result.ok && scale_step_ && ctx_.category() != kNumberFormats) {
             in_scale_ = true;
             std::optional<ScaleConversion> scale =
-                ConvertScale(*this, value.text(), value_as_read(value, from), from, to, scale_settings_);
+                ConvertScale(*this, value.text(), ReadNumber(value, from), from, to, scale_settings_);
             in_scale_ = false;
             scale_answered = scale.has_value();
             if (scale && scale->ok) {

@@ -159,6 +159,10 @@ public:
     // The value text as this converter reads it, units included.
     ValueReading ReadValue(std::string_view text, std::string_view from);
 
+    // The value's number as the walk reads it ("1,000" a thousand, "½" a half), for a step
+    // that takes a number beside the text; the leading digits when no number reads whole.
+    std::optional<double> ReadNumber(const Value& value, std::string_view from);
+
     // The pair factor of two tokens (upper-cased here); 0 when unresolved.
     double ResolvePair(std::string_view a, std::string_view b);
 
@@ -213,8 +217,6 @@ private:
     std::optional<ConversionResult> apply_plan(Plan plan, double x, Value value, std::string_view from,
                                                std::string_view to);
     void keep_plan(const ConversionResult& result, double x, bool scale_answered);
-    // The value's number as the walk reads it, for the steps after the walk.
-    std::optional<double> value_as_read(const Value& value, std::string_view from);
     // The steps after a walk that failed on the names: the scale step, then by dimension.
     ConversionResult after_failed_walk(Value value, std::string_view from, std::string_view to, Trace& trace,
                                        ConversionResult result, Explanation* explanation, bool& scale_answered);

@@ -306,7 +306,8 @@ void Form2::scale_path() {
     const std::string value = value_for_reading();
     const std::string from = Text2.text();
     const std::string to = Text4.text();
-    const std::optional<double> number = engine::Value(value).read();
+    // The number as the conversion reads it: "1,000" psig is a thousand, not 1.
+    const std::optional<double> number = converter_.ReadNumber(value, from);
     std::optional<engine::ScaleConversion> r = engine::ConvertScale(converter_, value, number, from, to, settings);
     // The plain units these categories list beside their scales meet through the same
     // parameters: a wire's diameter and cross-section, a gas's amount and mass, a level's

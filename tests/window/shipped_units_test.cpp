@@ -374,6 +374,9 @@ TEST_F(ShippedScalesTest, ConvertAsTheirDefinitionsGive) {
         {"Signal level", "0", "dBu", "V", std::sqrt(0.6), 1e-9},
         {"Density scales", "35", "API", "kg/m^3", 141.5 / 166.5 * 999.016, 1e-9},
         {"Gauge pressure", "100", "psig", "bara", (100 * kPsi + 101325) / 1e5, 1e-9},
+        // A number as people write it is read whole by the scale too, not by its first digits.
+        {"Gauge pressure", "1,000", "psig", "bara", (1000 * kPsi + 101325) / 1e5, 1e-9},
+        {"Gauge pressure", "\u00BD", "psig", "bara", (0.5 * kPsi + 101325) / 1e5, 1e-9},
         {"Standard gas flow", "500", "SCFM", "Nm^3/h", 500 * 60 * scf / nm3, 1e-9},
     };
     check(cases);
