@@ -48,10 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         read.kind == engine::ValueReading::Kind::Number || read.kind == engine::ValueReading::Kind::Partial;
     const double number = written ? read.number : engine::WithPowerOfTen(engine::Value(value)).number();
     // A value written with its units ("1m", "5 ft 3 in", "60 mph * 2 h") converts from them:
-    // its number alone is another request.
+    // its number alone is another request. A text without a number is no number's text (a
+    // scale refuses it where 0 has a reading).
     const bool own_units =
         read.kind == engine::ValueReading::Kind::WithUnits || read.kind == engine::ValueReading::Kind::Quantity;
-    if (read.kind != engine::ValueReading::Kind::Refused && !read.computed && !own_units)
+    const bool no_number = read.kind == engine::ValueReading::Kind::NoNumber;
+    if (read.kind != engine::ValueReading::Kind::Refused && !read.computed && !own_units && !no_number)
         fuzz::require(converter.GetResult(number, from, to) == direct);
 
     // Going on by dimension keeps every result of the walk and turns failures into
