@@ -2,7 +2,9 @@
 // the offscreen platform; and helpers that act on widgets as a user would.
 #pragma once
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <QAbstractItemView>
@@ -22,6 +24,16 @@
 #include "window/application.h"
 
 namespace velmora::test {
+
+#ifdef VELMORA_SHIPPED_DATA_DIR
+// A file of the shipped data folder, whole (empty when it cannot be read).
+inline std::string ShippedFile(const char* name) {
+    std::ifstream in(std::string(VELMORA_SHIPPED_DATA_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+#endif
 
 class AppFixture {
 public:

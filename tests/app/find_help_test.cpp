@@ -20,13 +20,6 @@
 namespace velmora::test {
 namespace {
 
-std::string shipped(const char* name) {
-    std::ifstream in(std::string(VELMORA_SHIPPED_DATA_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 // The Find dialog's tree as "Group: hit | hit; Group: ...", for comparing and for messages.
 QString tree_text(const QTreeWidget* tree) {
     QStringList groups;
@@ -327,7 +320,7 @@ void FindHelpTest::the_term_box_completes_and_the_lookup_forgives() {
 
 void FindHelpTest::help_shows_the_text_inside_the_program() {
     AppFixture fx;
-    fx.dir.write("help.txt", shipped("help.txt"));
+    fx.dir.write("help.txt", ShippedFile("help.txt"));
     QVERIFY(QTest::qWaitForWindowActive(fx.main()));
     QVERIFY(fx.view().help_window() == nullptr);
     fx.main()->findChild<QAction*>("helpContents")->trigger();
@@ -355,7 +348,7 @@ void FindHelpTest::help_shows_the_text_inside_the_program() {
 
 void FindHelpTest::f1_opens_help_at_the_section_of_the_focused_control() {
     AppFixture fx;
-    fx.dir.write("help.txt", shipped("help.txt"));
+    fx.dir.write("help.txt", ShippedFile("help.txt"));
     QVERIFY(QTest::qWaitForWindowActive(fx.main()));
     QTest::keyClick(fx.main(), Qt::Key_F2);
     fx.find<QLineEdit>("Text2")->setFocus();
@@ -450,7 +443,7 @@ void FindHelpTest::every_control_is_named_in_the_accessibility_tree() {
 
 void FindHelpTest::every_window_has_the_icon() {
     AppFixture fx;
-    fx.dir.write("help.txt", shipped("help.txt"));
+    fx.dir.write("help.txt", ShippedFile("help.txt"));
     QVERIFY(QTest::qWaitForWindowActive(fx.main()));
     QTest::keyClick(fx.main(), Qt::Key_F, Qt::ControlModifier);
     fx.main()->findChild<QAction*>("helpContents")->trigger();

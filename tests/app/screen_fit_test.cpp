@@ -27,13 +27,6 @@
 namespace velmora::test {
 namespace {
 
-std::string shipped(const char* name) {
-    std::ifstream in(std::string(VELMORA_SHIPPED_DATA_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 QString where(const QWidget* w) { return w->window()->objectName() + QLatin1Char('/') + w->objectName(); }
 
 // The window lies within the screen's free area, and each shown button, scrolled to where a
@@ -137,7 +130,7 @@ void ScreenFitTest::every_window_fits_the_screen() {
              QSize(1280, 800));
     QTemporaryDir data;
     AppFixture fx(true);
-    fx.dir.write("help.txt", shipped("help.txt"));
+    fx.dir.write("help.txt", ShippedFile("help.txt"));
     QVERIFY(QTest::qWaitForWindowActive(fx.main()));
     app::Remember remember(fx.app(), fx.view(), fx.files, fx.dialogs, std::filesystem::path(data.path().toStdString()));
     remember.load_lists();  // as the program does once it runs
@@ -184,7 +177,7 @@ void ScreenFitTest::every_window_fits_the_screen() {
 // Help comes up whole on the screen, over the middle of the main window.
 void ScreenFitTest::help_opens_whole_over_the_main_window() {
     AppFixture fx(true);
-    fx.dir.write("help.txt", shipped("help.txt"));
+    fx.dir.write("help.txt", ShippedFile("help.txt"));
     QVERIFY(QTest::qWaitForWindowActive(fx.main()));
     QTest::keyClick(fx.main(), Qt::Key_F2);
     fx.main()->findChild<QAction*>("helpContents")->trigger();

@@ -20,13 +20,6 @@ namespace {
 
 QString g_out_dir;
 
-std::string shipped(const char* name) {
-    std::ifstream in(std::string(VELMORA_SHIPPED_DATA_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 void save(QWidget* w, const char* name) {
     const QString suffix = w->devicePixelRatioF() > 1 ? QStringLiteral("-200") : QString();
     const QString file = QDir(g_out_dir).filePath(QString::fromUtf8(name) + suffix + QStringLiteral(".png"));
@@ -113,7 +106,7 @@ private slots:
     // The main window made larger, Find, the term box completing, Help and About.
     void new_windows() {
         AppFixture fx(true);
-        fx.dir.write("help.txt", shipped("help.txt"));
+        fx.dir.write("help.txt", ShippedFile("help.txt"));
         QVERIFY(QTest::qWaitForWindowActive(fx.main()));
         QTest::keyClick(fx.main(), Qt::Key_F2);
         fx.main()->resize(fx.main()->size() + QSize(260, 160));
