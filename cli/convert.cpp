@@ -399,7 +399,7 @@ int Batch(const ParsedArgs& p, Io& io) {
         // A pair converted before answers from its plan; any other conversion records its
         // steps, which give the reason should it fail.
         std::optional<engine::ConversionResult> planned = conv.Planned(value, from, to);
-        steps = {};
+        steps.clear();
         engine::ConversionResult result = planned ? std::move(*planned) : conv.Convert(value, from, to, &steps);
         const std::string& scale = conv.scale_note();
         const bool digits = number_formats || result.digits;
@@ -426,11 +426,13 @@ int Batch(const ParsedArgs& p, Io& io) {
             reasons += "velmora-cli: line ";
             reasons += std::to_string(number);
             reasons += ": ";
-            reasons += planned ? known.why(table, *category, value, from, to) : engine::FailureReason(table, steps);
+            std::string why =
+                planned ? known.why(table, *category, value, from, to) : engine::FailureReason(table, steps);
+            reasons += why;
             reasons += '\n';
             // A failure of the names alone reads the same for every value.
             if (!planned && result.plain_value && result.failure == engine::Failure::Names)
-                known.keep(from, to, engine::FailureReason(table, steps));
+                known.keep(from, to, std::move(why));
         }
         any_failed = any_failed || !result.ok;
         if (result.written.empty() && !options->number.decimal_comma)

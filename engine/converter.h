@@ -65,6 +65,13 @@ struct Explanation {
 
     // Whether a failing pair or a reason is recorded: what a reader is told.
     bool gives_failure() const;
+    // Empty again, keeping the memory for the next conversion's steps.
+    void clear() {
+        pairs.clear();
+        notes.clear();
+        failures.clear();
+        ok = true;
+    }
 };
 
 // The road that answered a conversion.

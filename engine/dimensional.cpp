@@ -1,6 +1,7 @@
 #include "engine/dimensional.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/ascii_case.h"
@@ -306,16 +307,17 @@ ExpressionQuantity ReadExpression(const UnitTable& table, std::string_view expre
 namespace {
 
 // read_side, kept per text and table: the same few expressions come back on every line of a
-// batch and on every keystroke, while a text no name reads is read once.
-SideReading kept_side(const UnitTable& table, std::string_view expression, bool nearest) {
-    thread_local KeptReadings<SideReading> kept(1024);
-    if (expression.size() > 64) return read_side(table, expression, nearest);
+// batch and on every keystroke, while a text no name reads is read once. Shared, so that a
+// reading that only tells why it fails is never copied.
+std::shared_ptr<const SideReading> kept_side(const UnitTable& table, std::string_view expression, bool nearest) {
+    thread_local KeptReadings<std::shared_ptr<const SideReading>> kept(1024);
+    if (expression.size() > 64) return std::make_shared<const SideReading>(read_side(table, expression, nearest));
     std::string key(expression);
     key += nearest ? '\x01' : '\x02';
-    if (const SideReading* side = kept.find(table, key)) return *side;
-    SideReading side = read_side(table, expression, nearest);
+    if (const std::shared_ptr<const SideReading>* side = kept.find(table, key)) return *side;
+    auto side = std::make_shared<const SideReading>(read_side(table, expression, nearest));
     // A text no name reads is rarely typed twice: keeping it would only churn the memory.
-    if (side.reason.empty()) kept.keep(std::move(key), side);
+    if (side->reason.empty()) kept.keep(std::move(key), side);
     return side;
 }
 
@@ -330,12 +332,19 @@ DimensionalReading ReadConversion(const UnitTable& table, std::string_view from,
         r.how = std::string("absolute temperature ") + a + " -> " + b;
         return r;
     }
-    SideReading f = kept_side(table, from, describe);
-    SideReading t = kept_side(table, to, describe);
-    if (!f.reason.empty() || !t.reason.empty()) {
-        r.reason = !f.reason.empty() ? f.reason : t.reason;
+    const std::shared_ptr<const SideReading> from_side = kept_side(table, from, describe);
+    if (!from_side->reason.empty()) {
+        r.reason = from_side->reason;
         return r;
     }
+    const std::shared_ptr<const SideReading> to_side = kept_side(table, to, describe);
+    if (!to_side->reason.empty()) {
+        r.reason = to_side->reason;
+        return r;
+    }
+    // Copies: the later tier completes the readings.
+    SideReading f = *from_side;
+    SideReading t = *to_side;
     // Each tier in turn: dimensions that agree, then those apart only by the angle.
     for (int tier = 0; tier < 2; ++tier) {
         if (tier == 1) {

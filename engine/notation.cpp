@@ -1,5 +1,6 @@
 #include "engine/notation.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -228,6 +229,18 @@ std::string NormaliseNotation(std::string_view text) {
 
 ParsedExpression ParseExpression(std::string_view normalised, const std::function<bool(std::string_view)>& known) {
     ParsedExpression r;
+    // One plain word is one term whether or not it is a name (split_word keeps it whole), so
+    // the commonest text, and every unknown word, asks no name of the table.
+    const bool letters = !normalised.empty() && std::all_of(normalised.begin(), normalised.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+    if (letters) {
+        const std::string upper = ToUpper(normalised);
+        if (upper != "PER" && upper != "SQUARE" && upper != "SQ" && upper != "CUBIC" && upper != "CU") {
+            r.terms.push_back({std::string(normalised), 1});
+            return r;
+        }
+    }
     const std::vector<Token> tokens = lex(normalised);
     // Words joined by single blanks into the longest run that names one unit.
     struct Item {

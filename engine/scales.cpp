@@ -4,10 +4,13 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <numbers>
 #include <span>
+#include <string_view>
+#include <unordered_set>
 
 #include "engine/ascii_case.h"
 #include "engine/constants.h"
@@ -341,11 +344,43 @@ std::string pressure_key(std::string key) {
     return key;
 }
 
+// Whether a normalised text can name a scale at all: a wire gauge, or a key of the tables
+// (a pressure's mark written apart, a standard volume over a time). Most texts that reach the
+// scale step name no scale, and this tells them by one lookup.
+bool may_name_scale(const std::string& key) {
+    // The keys by length and first letter first: one bit test turns most texts away.
+    struct Keys {
+        std::unordered_set<std::string_view> all;
+        std::array<std::uint32_t, 256> lengths_by_first{};  // bit n: a key of length n
+        bool has(std::string_view k) const {
+            return !k.empty() && k.size() < 32 &&
+                   (lengths_by_first[static_cast<unsigned char>(k.front())] >> k.size() & 1U) != 0 && all.contains(k);
+        }
+    };
+    static const Keys kKeys = [] {
+        Keys keys;
+        const auto add = [&keys](std::string_view k) {
+            keys.all.insert(k);
+            keys.lengths_by_first[static_cast<unsigned char>(k.front())] |= std::uint32_t{1} << k.size();
+        };
+        for (const NamedScale& s : kNamedScales) add(s.key);
+        for (const NamedPressure& p : kPressures) add(p.key);
+        for (const NamedFlow& f : kStdFlows) add(f.key);
+        for (const NamedVolume& v : kStdVolumes) add(v.key);
+        return keys;
+    }();
+    if (key.find("AWG") != std::string::npos || key.find("SWG") != std::string::npos) return true;
+    const std::string_view whole(key);
+    if (kKeys.has(whole) || kKeys.has(whole.substr(0, whole.find('/')))) return true;
+    // A pressure's mark written apart ("KPA,A", "PSIABS") is a longer text than its key.
+    return (key.ends_with("ABS") || key.ends_with(",A") || key.ends_with(",G")) && kKeys.has(pressure_key(key));
+}
+
 // The scale an expression names as a whole, or nullopt. A gauge may carry its number
 // ("AWG 12", "#12 AWG", "4/0 AWG"), which comes back in gauge.
 std::optional<Scale> read_scale(Converter& conv, std::string_view expression, std::string* gauge) {
     std::string key = normalise(expression);
-    if (key.empty()) return std::nullopt;
+    if (key.empty() || !may_name_scale(key)) return std::nullopt;
     for (const char* wire : {"AWG", "SWG"}) {
         const std::size_t at = key.find(wire);
         if (at == std::string::npos || (at != 0 && at + 3 != key.size())) continue;
@@ -388,6 +423,8 @@ std::optional<Scale> find_scale(Converter& conv, std::string_view expression, st
     };
     thread_local KeptReadings<Read> kept(1024);
     if (expression.size() > 64) return read_scale(conv, expression, gauge);
+    // A text no scale reads is not kept: unknown names would crowd out the few that return.
+    if (!may_name_scale(normalise(expression))) return std::nullopt;
     // Without a place for a gauge number, a gauge written in the name is no scale.
     std::string key(expression);
     key += gauge ? '\x01' : '\x02';

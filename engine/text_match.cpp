@@ -1,6 +1,8 @@
 #include "engine/text_match.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <unordered_set>
 
 #include "engine/ascii_case.h"
@@ -35,6 +37,16 @@ std::size_t fewest_edits(std::uint64_t a, std::uint64_t b) {
 // fewest_edits(a, b) <= most, told from one side when that side alone is too far.
 bool within_edits(std::uint64_t a, std::uint64_t b, std::size_t most) {
     return static_cast<std::size_t>(bits_set(a & ~b)) <= most && static_cast<std::size_t>(bits_set(b & ~a)) <= most;
+}
+
+// 64 slots a word, two words a vector: the letter counts of 128 slots at once.
+using Lanes = std::uint64_t __attribute__((vector_size(16)));
+constexpr std::size_t kLanesWords = sizeof(Lanes) / sizeof(std::uint64_t);
+
+// Words of slots per length, a whole number of vectors.
+std::size_t padded_words(std::size_t slots) {
+    const std::size_t words = (slots + 63) / 64;
+    return (words + kLanesWords - 1) / kLanesWords * kLanesWords;
 }
 
 std::size_t length_gap(std::size_t a, std::size_t b) { return a > b ? a - b : b - a; }
@@ -103,7 +115,7 @@ NameIndex::NameIndex(const std::vector<std::string>& candidates) {
     }
     holding_.resize(by_length_.size());
     for (std::size_t n = 0; n < by_length_.size(); ++n) {
-        const std::size_t words = (by_length_[n].size() + 63) / 64;
+        const std::size_t words = padded_words(by_length_[n].size());
         holding_[n].assign(64 * words, 0);
         for (std::size_t i = 0; i < by_length_[n].size(); ++i)
             for (int b = 0; b < 64; ++b)
@@ -120,7 +132,9 @@ std::vector<std::string> NameIndex::nearest(std::string_view wanted, std::size_t
     const std::uint64_t key_bits = letter_bits(key);
     // Those within reach, in the given order: a name holding the text (when that counts),
     // else one whose length and letters leave it no more than max_edits away.
-    std::vector<std::uint32_t> reach;
+    // Scratch kept per thread: a search over unknown names on every line allocates nothing.
+    thread_local std::vector<std::uint32_t> reach;
+    reach.clear();
     if (holding_is_nearest && !key.empty()) {
         for (std::uint32_t i = 0; i < entries_.size(); ++i)
             if (entries_[i].lower.find(key) != std::string::npos ||
@@ -135,7 +149,8 @@ std::vector<std::string> NameIndex::nearest(std::string_view wanted, std::size_t
             within_reach(n, key_bits, max_edits, reach);
         std::sort(reach.begin(), reach.end());
     }
-    std::vector<std::pair<std::size_t, const Entry*>> ranked;
+    thread_local std::vector<std::pair<std::size_t, const Entry*>> ranked;
+    ranked.clear();
     std::size_t compared = 0;
     for (const std::uint32_t i : reach) {
         const Entry& e = entries_[i];
@@ -154,48 +169,70 @@ std::vector<std::string> NameIndex::nearest(std::string_view wanted, std::size_t
     return out;
 }
 
+namespace {
+
+// Lanes whose slots lack more than `most` of the key's letters, for the vector of words at
+// `at`: a counter per lane in Planes bit planes, saturating into `over`.
+template <int Planes>
+Lanes lacking_too_many(const std::uint64_t* at, std::size_t words, std::uint64_t key_bits, std::size_t most) {
+    Lanes count[Planes] = {};
+    Lanes over{};
+    for (std::uint64_t rest = key_bits; rest != 0; rest &= rest - 1) {
+        Lanes carry;
+        std::memcpy(&carry, at + static_cast<std::size_t>(std::countr_zero(rest)) * words, sizeof carry);
+        carry = ~carry;
+        for (int p = 0; p < Planes; ++p) {
+            const Lanes next = count[p] & carry;
+            count[p] ^= carry;
+            carry = next;
+        }
+        over |= carry;
+    }
+    // Compared with `most` plane by plane from the top.
+    Lanes above = over;
+    Lanes equal = ~over;
+    for (int p = Planes - 1; p >= 0; --p) {
+        const std::uint64_t bit = (most >> p) & 1U ? ~std::uint64_t{0} : 0;
+        const Lanes m = {bit, bit};
+        above |= equal & count[p] & ~m;
+        equal &= ~(count[p] ^ m);
+    }
+    return above;
+}
+
+}  // namespace
+
 void NameIndex::within_reach(std::size_t n, std::uint64_t key_bits, std::size_t most,
                              std::vector<std::uint32_t>& reach) const {
     const std::vector<Slot>& slots = by_length_[n];
-    const std::size_t words = (slots.size() + 63) / 64;
-    const std::vector<std::uint64_t>& holding = holding_[n];
-    // Bit planes of a counter per slot of the key's letters the slot lacks, saturating past
-    // `most`; no more than `most` lacking when the key has no more letters than that.
+    const std::size_t words = padded_words(slots.size());
+    const std::uint64_t* holding = holding_[n].data();
+    // Only a key of more letters than `most` can lack too many (then most < 64): planes
+    // enough to count to `most`, one more saturating.
     const std::size_t key_letters = static_cast<std::size_t>(bits_set(key_bits));
-    // Only a key of more letters than `most` can lack too many (then most < 64).
-    const bool counted = key_letters > most;
     int planes = 0;
-    while (counted && (std::size_t{1} << planes) <= most) ++planes;
-    for (std::size_t w = 0; w < words; ++w) {
-        const std::size_t first = w * 64;
-        const std::size_t in_word = std::min<std::size_t>(64, slots.size() - first);
-        std::uint64_t near = in_word == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << in_word) - 1;
-        if (counted) {
-            std::uint64_t count[8] = {};
-            std::uint64_t over = 0;
-            for (std::uint64_t rest = key_bits; rest != 0; rest &= rest - 1) {
-                const int b = bits_set((rest & (~rest + 1)) - 1);
-                std::uint64_t carry = ~holding[static_cast<std::size_t>(b) * words + w];
-                for (int p = 0; p < planes && carry; ++p) {
-                    const std::uint64_t next = count[p] & carry;
-                    count[p] ^= carry;
-                    carry = next;
-                }
-                over |= carry;
-            }
-            // Lanes whose count is above `most`: compared plane by plane from the top.
-            std::uint64_t above = over;
-            std::uint64_t equal = ~over;
-            for (int p = planes - 1; p >= 0; --p) {
-                const std::uint64_t m = (most >> p) & 1U ? ~std::uint64_t{0} : 0;
-                above |= equal & count[p] & ~m;
-                equal &= ~(count[p] ^ m);
-            }
-            near &= ~above;
+    while (key_letters > most && (std::size_t{1} << planes) <= most) ++planes;
+    for (std::size_t w = 0; w < words; w += kLanesWords) {
+        Lanes above{};
+        switch (planes) {
+            case 0: break;
+            case 1: above = lacking_too_many<1>(holding + w, words, key_bits, most); break;
+            case 2: above = lacking_too_many<2>(holding + w, words, key_bits, most); break;
+            case 3: above = lacking_too_many<3>(holding + w, words, key_bits, most); break;
+            case 4: above = lacking_too_many<4>(holding + w, words, key_bits, most); break;
+            case 5: above = lacking_too_many<5>(holding + w, words, key_bits, most); break;
+            default: above = lacking_too_many<6>(holding + w, words, key_bits, most); break;
         }
-        for (; near != 0; near &= near - 1) {
-            const Slot& slot = slots[first + static_cast<std::size_t>(bits_set((near & (~near + 1)) - 1))];
-            if (within_edits(key_bits, slot.letters, most)) reach.push_back(slot.entry);
+        for (std::size_t k = 0; k < kLanesWords; ++k) {
+            const std::size_t first = (w + k) * 64;
+            if (first >= slots.size()) break;
+            const std::size_t in_word = std::min<std::size_t>(64, slots.size() - first);
+            std::uint64_t near = in_word == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << in_word) - 1;
+            near &= ~above[k];
+            for (; near != 0; near &= near - 1) {
+                const Slot& slot = slots[first + static_cast<std::size_t>(std::countr_zero(near))];
+                if (within_edits(key_bits, slot.letters, most)) reach.push_back(slot.entry);
+            }
         }
     }
 }
