@@ -547,7 +547,7 @@ ConversionResult after_walk(const UnitTable& table, ConversionContext& ctx, Valu
     std::string reason;
     ConversionResult r = ConvertByDimension(table, value, from, to, trace.recording() ? &reason : nullptr);
     if (!r.ok) {
-        if (!reason.empty()) trace.failure([&] { return reason; });
+        if (!reason.empty()) trace.failure([&] { return std::move(reason); });
         // A failure the value caused here is no longer the names' alone.
         if (r.failure != Failure::Names) failed.failure = r.failure;
         return failed;

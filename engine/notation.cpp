@@ -410,8 +410,8 @@ std::string_view UnitListPhrase(std::string_view to) {
 }
 
 int InchFractionAsked(std::string_view to) {
+    if (!Trimmed(to).starts_with("1/")) return 0;
     std::string t = ToLower(Trimmed(to));
-    if (!t.starts_with("1/")) return 0;
     std::size_t i = 2;
     int n = 0;
     while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])) && n <= 64) n = n * 10 + (t[i++] - '0');

@@ -465,7 +465,9 @@ void CaseBlindReadings(const UnitTable& table, std::string_view upper, std::vect
     }
     // Prefixes in full (KILOPASCAL), then "SQ" and "CU" before a length (SQFT, CUIN).
     for (const PrefixSymbol& pn : kPrefixNames) {
-        if (!upper.starts_with(pn.text) || upper.size() < pn.text.size() + 2) continue;
+        // The first letter first: most names start with none of the prefixes.
+        if (upper.front() != pn.text.front() || upper.size() < pn.text.size() + 2 || !upper.starts_with(pn.text))
+            continue;
         std::vector<Candidate> inner;
         spelling_readings(table, upper.substr(pn.text.size()), inner);
         for (Candidate c : inner) {
@@ -495,7 +497,7 @@ void SymbolReadings(std::string_view text, std::vector<Candidate>& out) {
         add(out, {{it->second->factor, it->second->dimension}, it->second->what});
     // A prefix symbol is one letter, or "da".
     for (const PrefixSymbol& p : kPrefixSymbols) {
-        if (text.size() <= p.text.size() || !text.starts_with(p.text)) continue;
+        if (text.size() <= p.text.size() || text.front() != p.text.front() || !text.starts_with(p.text)) continue;
         const auto it = kByText.find(text.substr(p.text.size()));
         if (it != kByText.end() && it->second->takes_prefix)
             add(out, {{p.value * it->second->factor, it->second->dimension}, it->second->what});

@@ -1,5 +1,6 @@
 #include "engine/unit_list.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numeric>
@@ -65,7 +66,8 @@ bool IsInchFraction(int n) { return n == 2 || n == 4 || n == 8 || n == 16 || n =
 std::vector<ListedUnit> ParseUnitList(std::string_view to) {
     std::vector<ListedUnit> list;
     if (const std::string_view phrase = UnitListPhrase(to); !phrase.empty()) to = phrase;
-    if (to.find_first_of(";+") == std::string_view::npos) return list;
+    // One pass for both marks (find_first_of searches the text once per mark).
+    if (std::none_of(to.begin(), to.end(), [](char c) { return c == ';' || c == '+'; })) return list;
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = to.find_first_of(";+", start);
