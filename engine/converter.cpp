@@ -929,6 +929,28 @@ ConversionResult Converter::after_failed_walk(Value value, std::string_view from
     return result;
 }
 
+Converter::NumberStep Converter::ConvertNumber(double x, std::string_view from, std::string_view to) {
+    // As apply_plan answers a walk or a dimension's constant, less the text.
+    if (std::isfinite(x) && ctx_.category() != kNumberFormats && plan_key(from, to))
+        if (const auto it = plans_.find(std::string_view(key_)); it != plans_.end()) {
+            const Plan& plan = it->second;
+            const bool constant = plan.road == Road::Walk || plan.road == Road::Dimension;
+            const bool fraction = plan.road == Road::Walk && IsInchFraction(ctx_.inch_fraction()) && IsInch(to);
+            if (constant && !fraction && !(plan.reciprocal && x == 0)) {
+                const double y = plan.reciprocal ? plan.factor / x : x * plan.factor;
+                if (std::isfinite(y) && !(y == 0 && x != 0)) {
+                    ctx_.hide_status();
+                    full_.reset();
+                    if (plan.road == Road::Walk) full_ = y;
+                    if (!in_scale_) scale_note_.clear();
+                    return {true, plan.reciprocal, NumberTextValue(y)};
+                }
+            }
+        }
+    const ConversionResult r = Convert(x, from, to);
+    return {r.ok, r.reciprocal, LeadingNumber(r.text)};
+}
+
 std::optional<ConversionResult> Converter::Planned(Value value, std::string_view from, std::string_view to) {
     if (ctx_.category() == kNumberFormats) return std::nullopt;
     const std::optional<double> plain = plain_number(value);

@@ -158,6 +158,16 @@ public:
     // converted before; nullopt where only the whole conversion can tell.
     std::optional<ConversionResult> Planned(Value value, std::string_view from, std::string_view to);
 
+    // A number converted as a step inside another conversion reads it: whether Convert gives a
+    // result, whether it is a reciprocal one, and the number its text holds. A pair converted
+    // before answers from its plan without writing the text.
+    struct NumberStep {
+        bool ok = false;
+        bool reciprocal = false;
+        double number = 0;
+    };
+    NumberStep ConvertNumber(double x, std::string_view from, std::string_view to);
+
     // Convert's text alone.
     std::string GetResult(Value value, std::string_view from, std::string_view to) {
         return Convert(value, from, to).text;

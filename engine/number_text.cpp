@@ -138,6 +138,34 @@ std::string NumberText(double x) {
     return s;
 }
 
+double NumberTextValue(double x) {
+    if (!std::isfinite(x) || x == 0) return 0;
+    // The powers of ten a double holds exactly.
+    static constexpr std::array<double, 23> kTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double m = std::fabs(x);
+    // The 15 digits as a whole number M of [1e14, 1e15], with m ~ M x 10^-k. Scaling by an
+    // exact power of ten rounds once, by at most half a unit in the last place, 1/16 at that size: unless the digits
+    // after M lie near one half, M is the rounding of the exact value, and M / 10^k (or M x 10^-k) is one correctly
+    // rounded operation on exact numbers, as reading the text would give.
+    int k = 14 - static_cast<int>(std::floor(std::log10(m)));
+    const auto scaled = [&](int power) { return power >= 0 ? m * kTen[power] : m / kTen[-power]; };
+    if (k >= -22 && k <= 22) {
+        double s = scaled(k);
+        if (s >= 1e15 && k > -22) s = scaled(--k);
+        if (s < 1e14 && k < 22) s = scaled(++k);
+        const double whole = std::floor(s);
+        const double part = s - whole;
+        if (s >= 1e14 && s < 1e15 && std::fabs(part - 0.5) > 0.0625) {
+            const double digits = part > 0.5 ? whole + 1 : whole;
+            const double value = k >= 0 ? digits / kTen[k] : digits * kTen[-k];
+            return x < 0 ? -value : value;
+        }
+    }
+    return LeadingNumber(NumberText(x));
+}
+
 std::string SingleText(float x) {
     std::string s;
     append_text(s, x, 7);

@@ -13,6 +13,11 @@ namespace velmora::engine {
 // Non-finite values never reach the text: they are written as " 0".
 std::string NumberText(double x);
 
+// LeadingNumber(NumberText(x)) without the text: x rounded to the 15 significant digits the
+// result text holds, so that a step that takes another step's number reads what that step
+// would have written.
+double NumberTextValue(double x);
+
 // The same for a single-precision value: at most 7 significant digits.
 std::string SingleText(float x);
 

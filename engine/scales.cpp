@@ -423,8 +423,6 @@ std::optional<Scale> find_scale(Converter& conv, std::string_view expression, st
     };
     thread_local KeptReadings<Read> kept(1024);
     if (expression.size() > 64) return read_scale(conv, expression, gauge);
-    // A text no scale reads is not kept: unknown names would crowd out the few that return.
-    if (!may_name_scale(normalise(expression))) return std::nullopt;
     // Without a place for a gauge number, a gauge written in the name is no scale.
     std::string key(expression);
     key += gauge ? '\x01' : '\x02';
@@ -432,6 +430,8 @@ std::optional<Scale> find_scale(Converter& conv, std::string_view expression, st
     if (const Read* r = kept.find(conv.table(), key)) {
         read = *r;
     } else {
+        // A text no scale reads is not kept: unknown names would crowd out the few that return.
+        if (!may_name_scale(normalise(expression))) return std::nullopt;
         // Reading may convert (a time unit under a standard volume), which may keep readings too.
         read.scale = read_scale(conv, expression, gauge ? &read.gauge : nullptr);
         kept.keep(std::move(key), read);
@@ -754,8 +754,10 @@ struct LegValue {
 // A leg's conversion: the walk, then, for a caller that has not switched it on, the
 // conversion by dimension, which reads every unit of the quantity by its own factor
 // (mm2, cSt) where the walk's names stop.
-ConversionResult leg_convert(Converter& conv, double x, std::string_view from, std::string_view to, bool walk) {
-    return walk ? conv.Convert(x, from, to) : conv.ConvertByDimensionOnly(x, from, to);
+Converter::NumberStep leg_convert(Converter& conv, double x, std::string_view from, std::string_view to, bool walk) {
+    if (walk) return conv.ConvertNumber(x, from, to);
+    const ConversionResult r = conv.ConvertByDimensionOnly(x, from, to);
+    return {r.ok, r.reciprocal, LeadingNumber(r.text)};
 }
 
 LegValue unit_to_si(Converter& conv, double x, std::string_view unit, ScaleQuantity q, const ScaleSettings& settings) {
@@ -763,14 +765,14 @@ LegValue unit_to_si(Converter& conv, double x, std::string_view unit, ScaleQuant
     const std::string u = prefixed_symbol(unit, q);
     for (const bool walk : {true, false})
         for (const Leg& leg : legs(q)) {
-            const ConversionResult r = leg_convert(conv, x, u, leg.expression, walk);
+            const Converter::NumberStep r = leg_convert(conv, x, u, leg.expression, walk);
             // A scale's quantity is no reciprocal of another.
             if (!r.ok || r.reciprocal) continue;
             if (leg.needs_gas && settings.gas_molar_mass <= 0) {
                 out.gas_missing = true;
                 continue;
             }
-            out.value = leg.inverse(LeadingNumber(r.text), settings);
+            out.value = leg.inverse(r.number, settings);
             out.leg = &leg;
             return out;
         }
@@ -787,9 +789,9 @@ LegValue si_to_unit(Converter& conv, double q_si, std::string_view unit, ScaleQu
                 if (leg_convert(conv, 1.0, leg.expression, u, walk).ok) out.gas_missing = true;
                 continue;
             }
-            const ConversionResult r = leg_convert(conv, leg.forward(q_si, settings), leg.expression, u, walk);
+            const Converter::NumberStep r = leg_convert(conv, leg.forward(q_si, settings), leg.expression, u, walk);
             if (!r.ok || r.reciprocal) continue;
-            out.value = LeadingNumber(r.text);
+            out.value = r.number;
             out.leg = &leg;
             return out;
         }

@@ -44,6 +44,8 @@ constexpr std::array<Vulgar, 9> kVulgarFractions{{
 
 // The vulgar fraction at pos, with its length in bytes.
 std::optional<Vulgar> vulgar_at(std::string_view text, std::size_t pos) {
+    // Every vulgar fraction is a character beyond ASCII.
+    if (pos >= text.size() || static_cast<unsigned char>(text[pos]) < 0x80) return std::nullopt;
     for (const Vulgar& v : kVulgarFractions)
         if (starts(text, pos, v.text)) return v;
     return std::nullopt;

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace velmora::engine {
@@ -42,6 +47,43 @@ TEST(NumberText, Forms) {
     EXPECT_EQ(SingleText(1.23456789f), " 1.234568");
     EXPECT_EQ(SingleText(-273.15f), "-273.15");
     EXPECT_EQ(SingleText(3e38f), " 3E+38");
+}
+
+// The number a step reads from another's result must be the one its text holds, to the bit:
+// random doubles over the whole range, and doubles next to a tie in the sixteenth digit.
+TEST(NumberText, NumberTextValueReadsWhatTheTextHolds) {
+    const auto same = [](double x) {
+        const double want = LeadingNumber(NumberText(x));
+        const double got = NumberTextValue(x);
+        std::uint64_t a = 0, b = 0;
+        std::memcpy(&a, &want, sizeof a);
+        std::memcpy(&b, &got, sizeof b);
+        return a == b;
+    };
+    for (const double x : {0.0, -0.0, 1.0, -1.0, 1e14, 1e15, 999999999999999.5, 99999999999999.95, 0.1, 1e-7, 1e22,
+                           1e23, 1e-22, 1e-23, 5e-324, 2.2250738585072014e-308, std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_TRUE(same(x)) << x;
+
+    std::mt19937_64 random(20261214);
+    int differing = 0;
+    for (int i = 0; i < 200000; ++i) {
+        // A random mantissa at a random scale.
+        const double mantissa = 1 + static_cast<double>(random() >> 11) / 9007199254740992.0;
+        const double x = std::ldexp(mantissa, static_cast<int>(random() % 260) - 130) * (i % 2 == 0 ? 1 : -1);
+        if (!same(x)) ++differing;
+        // Next to a tie: fifteen digits, then 5 and a few more digits, at a random power.
+        char text[64];
+        const std::uint64_t digits = 100000000000000ULL + random() % 900000000000000ULL;
+        const int power = static_cast<int>(random() % 80) - 40;
+        const int tail = static_cast<int>(random() % 3);
+        const int n = std::snprintf(text, sizeof text, "%llu5%se%d", static_cast<unsigned long long>(digits),
+                                    tail == 0 ? "" : (tail == 1 ? "000001" : "999999"), power);
+        double near = 0;
+        std::from_chars(text, text + n, near);
+        if (!same(near)) ++differing;
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(NumberText, LeadingNumberRule) {
