@@ -20,7 +20,8 @@ constexpr std::array kTable{
     FailureWords{K::NoValue, "no value", "No result: there is no value to convert",
                  "empty: there is no number to convert"},
     FailureWords{K::NoNumber, "no number", "No result: no number in the value \"{value}\"", "{reason}"},
-    FailureWords{K::ValueBeyondRange, "value beyond range", "No result: the value \"{value}\" is beyond the number range",
+    FailureWords{K::ValueBeyondRange, "value beyond range",
+                 "No result: the value \"{value}\" is beyond the number range",
                  "beyond the number range (about 1.8E+308 at most)"},
     FailureWords{K::ValueRefused, "value refused", "No result: {reason}", "{reason}"},
     FailureWords{K::NoUnitTo, "no unit to", "No result: there is no unit to convert to", "{reason}"},
@@ -46,12 +47,18 @@ std::string fill(std::string_view words, const FailureDetails& d) {
             continue;
         }
         const std::string_view field = words.substr(i + 1, close - i - 1);
-        if (field == "value") s += d.value;
-        else if (field == "from") s += d.from;
-        else if (field == "to") s += d.to;
-        else if (field == "reason") s += d.reason;
-        else if (field == "parameter") s += d.diameter ? "diameter" : "density";
-        else if (field == "size") s += d.too_small ? "small" : "large";
+        if (field == "value")
+            s += d.value;
+        else if (field == "from")
+            s += d.from;
+        else if (field == "to")
+            s += d.to;
+        else if (field == "reason")
+            s += d.reason;
+        else if (field == "parameter")
+            s += d.diameter ? "diameter" : "density";
+        else if (field == "size")
+            s += d.too_small ? "small" : "large";
         i = close;
     }
     return s;

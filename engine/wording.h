@@ -33,10 +33,10 @@ enum class Audience : unsigned char { StatusLine, Cli };
 
 // What a failure's words name.
 struct FailureDetails {
-    std::string value;   // as typed, trimmed
-    std::string from;    // trimmed
-    std::string to;      // trimmed
-    std::string reason;  // the engine's own words: a refusal, the units' reason, a message
+    std::string value;       // as typed, trimmed
+    std::string from;        // trimmed
+    std::string to;          // trimmed
+    std::string reason;      // the engine's own words: a refusal, the units' reason, a message
     bool diameter = false;   // ParameterNeeded: a diameter, not a density
     bool too_small = false;  // OutOfRange: the result underflows, not overflows
 };

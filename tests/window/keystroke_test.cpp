@@ -103,7 +103,9 @@ TEST_F(KeystrokeTest, AFailureIsDescribedWhenCalculateEnds) {
     EXPECT_EQ(runs_of([&] { p().refresh(); }), 0);
     EXPECT_EQ(p().StatusText.caption(), sentence);
     f().Text1.set_text("2");
-    EXPECT_EQ(runs_of([&] { f().Command1.press(); }), 1 + 1) << "the conversion, and the range it is checked for";
+    // Calculate's own roads: the direct conversion, then the step by dimension; the units'
+    // explanation is the one kept.
+    EXPECT_EQ(runs_of([&] { f().Command1.press(); }), 2);
     EXPECT_EQ(p().StatusText.caption(), sentence);
 }
 
@@ -124,6 +126,23 @@ TEST_F(KeystrokeTest, WatchedChangesConvertOnlyInCalculate) {
     EXPECT_EQ(runs_of([&] { f().Text1.set_text("70"); }), 0);
     EXPECT_EQ(runs_of([&] { p().copy_number(); }), 0);
     EXPECT_EQ(f().calculate_count(), calculations);
+}
+
+// The value's note and the result's tip follow what is typed before Calculate runs: the note
+// reads the value again (no conversion), the tip converts one unit of a unit box edited since.
+TEST_F(KeystrokeTest, TipsFollowTheTypingBeforeCalculate) {
+    pick(f().List1, "Length");
+    pick(f().List2, "m");
+    pick(f().List4, "ft");
+    f().Text1.set_text("3");
+    f().Command1.press();
+    EXPECT_EQ(p().value_tip(), "");
+    EXPECT_EQ(runs_of([&] { f().Text1.set_text("abc"); }), 0);
+    EXPECT_EQ(p().value_tip(), "No number at the start: read as 0");
+    EXPECT_EQ(runs_of([&] { f().Text1.set_text("3"); }), 0);
+    EXPECT_EQ(p().value_tip(), "");
+    EXPECT_EQ(runs_of([&] { f().Text4.set_text("km"); }), 1);
+    EXPECT_EQ(p().result_tip(), "1 m = 0.001 km; 1 km = 1000 m");
 }
 
 }  // namespace
