@@ -75,6 +75,25 @@ TEST_F(KeystrokeTest, EachKeystrokeThatCalculatesConvertsOnce) {
     EXPECT_EQ(runs_of([&] { p().refresh(); }), 0);
 }
 
+// The compact layout's value box the same: its text goes to the normal one, and Calculate
+// reads the compact boxes.
+TEST_F(KeystrokeTest, EachKeystrokeInTheCompactLayoutConvertsOnce) {
+    pick(f().List1, "Length");
+    pick(f().List2, "m");
+    pick(f().List4, "ft");
+    f().mnuCompact.click();
+    ASSERT_TRUE(f().compact_layout());
+    std::string typed;
+    for (const char key : std::string_view("304.8")) {
+        typed += key;
+        EXPECT_EQ(runs_of([&] { f().Text5.set_text(typed); }), 0) << typed;
+        EXPECT_EQ(runs_of([&] { f().Command1.press(); }), 1) << typed;
+        EXPECT_TRUE(p().result_current()) << typed;
+    }
+    // 304.8 m is 1000 ft: a foot is 0.3048 m.
+    EXPECT_EQ(p().StatusText.caption(), "304.8 m = 1000 ft");
+}
+
 // A new pair of units costs the conversion and, once, what describes them: the explanation
 // of the units (which the status line reads for money and failures) and one unit's factor for
 // the result's tip. Picking the unit sets the box and calculates in one go: the presenter
