@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "cli/json_output.h"
 #include "cli/verbs.h"
@@ -26,6 +27,7 @@
 #include "engine/unit_table.h"
 #include "engine/value_reading.h"
 #include "engine/value_text.h"
+#include "engine/wording.h"
 #include "reference/saved_conversions.h"
 
 namespace velmora::cli {
@@ -208,9 +210,15 @@ bool value_says_why(engine::Converter& conv, std::string_view note, std::string_
 // What convert, batch and calc say about a value text on stderr: a part left unread, a
 // form refused, or nothing.
 std::string ValueWarning(engine::Converter& conv, std::string_view value, std::string_view from) {
-    if (engine::Trimmed(value).empty()) return "empty: there is no number to convert";
+    using engine::FailureKind;
+    const auto words = [](FailureKind kind, std::string reason = {}) {
+        engine::FailureDetails details;
+        details.reason = std::move(reason);
+        return engine::WordFailure(kind, engine::Audience::Cli, details);
+    };
+    if (engine::Trimmed(value).empty()) return words(FailureKind::NoValue);
     if (const auto read = engine::ReadLeadingNumber(value); read && !std::isfinite(*read))
-        return "beyond the number range (about 1.8E+308 at most)";
+        return words(FailureKind::ValueBeyondRange);
     // A power of ten ("2.5x10^5") is read whole by the conversion.
     if (engine::ReadValueNotation(value)) return {};
     const engine::ValueReading r = conv.ReadValue(value, from);
@@ -225,6 +233,8 @@ std::string ValueWarning(engine::Converter& conv, std::string_view value, std::s
                    "\" is not used: no result";
         return r.note;
     }
+    if (r.kind == engine::ValueReading::Kind::NoNumber) return words(FailureKind::NoNumber, r.note);
+    if (r.kind == engine::ValueReading::Kind::Refused) return words(FailureKind::ValueRefused, r.note);
     return engine::ValueNote(r);
 }
 

@@ -234,7 +234,7 @@ int Calc(const ParsedArgs& p, Io& io) {
         io.out << result << '\n';
     }
     if (status_shown) io.err << form.Label1.caption() << '\n';
-    if (ok && window::UsedCurrencyRates(form.last_calculation(), h.app.table()))
+    if (ok && form.last_calculation().facts.used_rates)
         if (const std::string old = OldRatesLine(h.app.rates_in_use()); !old.empty()) io.err << old << '\n';
     // A failure says why, as the window's status line does.
     if (!ok) {

@@ -961,6 +961,7 @@ std::optional<ConversionResult> Converter::Planned(Value value, std::string_view
 }
 
 ConversionResult Converter::Convert(Value value, std::string_view from, std::string_view to, Explanation* explanation) {
+    const Request request(*this);
     const bool number_formats = ctx_.category() == kNumberFormats;
     // A plain number with a pair seen before: what the pair did then, it does now.
     const std::optional<double> plain = number_formats ? std::nullopt : plain_number(value);
@@ -998,6 +999,7 @@ ConversionResult Converter::Convert(Value value, std::string_view from, std::str
 }
 
 ConversionResult Converter::ConvertByDimensionOnly(Value value, std::string_view from, std::string_view to) {
+    const Request request(*this);
     Trace trace(nullptr);
     if (!value.is_number() && ctx_.category() != kNumberFormats)
         if (const std::optional<double> n = ReadValueNotation(value.text())) value = *n;
@@ -1010,6 +1012,7 @@ double Converter::last_number(const std::string& text) const { return full_ ? *f
 
 std::string Converter::GetResult2(Value t1, std::string_view c2, std::string_view cA, double cf, std::string_view cB,
                                   std::string_view c4, std::string_view cr) {
+    const Request request(*this);
     const bool side2 = c2.find(cr) != std::string_view::npos;
     if (cB.find(' ') != std::string_view::npos && !cB.empty()) cB.remove_suffix(1);
     if (!side2) {
@@ -1021,6 +1024,7 @@ std::string Converter::GetResult2(Value t1, std::string_view c2, std::string_vie
 }
 
 std::string Converter::getM3PerS(Value value, std::string_view unit) {
+    const Request request(*this);
     std::string r = GetResult(value, unit, "m^3/s");
     // Litres a second, the discharge chain's first bridge, reach what m^3/s alone does not.
     const EquivalenceRule& litres = kDischargeRules[0];
@@ -1030,6 +1034,7 @@ std::string Converter::getM3PerS(Value value, std::string_view unit) {
 }
 
 std::string Converter::getmuKgMS(Value value, std::string_view unit) {
+    const Request request(*this);
     std::string r = GetResult(value, unit, "kg/m-s");
     for (const EquivalenceRule& s : std::span(kViscosityRules).first(kDynamicViscosityRules)) {
         if (LeadingNumber(r) != 0) break;

@@ -123,6 +123,14 @@ struct ConversionResult {
 
 class Trace;
 
+// Told of each conversion a caller asks of a Converter, not of the steps it runs inside one:
+// the port through which a front end's conversions are counted.
+class ConversionObserver {
+public:
+    virtual ~ConversionObserver() = default;
+    virtual void conversion_requested() = 0;
+};
+
 // The engine's conversion entry points, bound to a table and a window context.
 class Converter {
 public:
@@ -131,6 +139,10 @@ public:
     // Whether Convert goes on by dimension after the described walk fails (see
     // ConvertByDimension); off unless asked for, so paths built on the walk's failures keep them.
     void set_by_dimension(bool on) { by_dimension_ = on; }
+
+    // Who is told of each conversion asked of this converter (Convert, GetResult, GetResult2,
+    // the flow and viscosity readings, ConvertByDimensionOnly); none when null.
+    void set_observer(ConversionObserver* observer) { observer_ = observer; }
 
     // Whether Convert keeps what each pair of expressions does to a plain number, so that a
     // pair seen before costs a lookup (on unless turned off, to compare both ways).
@@ -211,6 +223,20 @@ public:
     const std::string& scale_note() const { return scale_note_; }
 
 private:
+    // Tells the observer of a conversion asked from outside: the outermost entry point only.
+    class Request {
+    public:
+        explicit Request(Converter& c) : c_(c) {
+            if (c_.depth_++ == 0 && c_.observer_ != nullptr) c_.observer_->conversion_requested();
+        }
+        ~Request() { --c_.depth_; }
+        Request(const Request&) = delete;
+        Request& operator=(const Request&) = delete;
+
+    private:
+        Converter& c_;
+    };
+
     // What a pair of expressions does to any plain number, learnt from one whole
     // conversion: the road that answered and its constant, or that the walk fails on the
     // names alone (then the scale step reads the value itself), or that nothing answers.
@@ -254,6 +280,8 @@ private:
     std::unordered_map<std::string, Plan, PlanHash, std::equal_to<>> plans_;
     std::uint64_t plans_revision_ = 0;
     std::string key_;
+    ConversionObserver* observer_ = nullptr;
+    int depth_ = 0;  // entry points under way
 };
 
 // The conversion that follows a failed walk: both expressions read to a factor to

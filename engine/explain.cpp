@@ -90,17 +90,19 @@ std::string_view GroupDescription(int group) {
 }
 
 Explanation ExplainConversion(const UnitTable& table, std::string_view category, std::string_view value,
-                              std::string_view from, std::string_view to) {
+                              std::string_view from, std::string_view to, ConversionObserver* observer) {
     FixedContext context{std::string(category)};
     context.set_texts(std::string(value), std::string(from), std::string(to));
     Explanation e;
-    Converter(table, context).Convert(value, from, to, &e);
+    Converter converter(table, context);
+    converter.set_observer(observer);
+    converter.Convert(value, from, to, &e);
     return e;
 }
 
 Explanation ExplainConversion(const UnitTable& table, std::string_view category, std::string_view from,
-                              std::string_view to) {
-    return ExplainConversion(table, category, "1", from, to);
+                              std::string_view to, ConversionObserver* observer) {
+    return ExplainConversion(table, category, "1", from, to, observer);
 }
 
 std::vector<std::string> ExplanationLines(const UnitTable& table, const Explanation& explanation) {

@@ -13,12 +13,13 @@ namespace velmora::engine {
 
 // The steps of converting the value text from one expression to another in a
 // category, as the conversion itself records them (see Converter::Convert).
+// An observer, when given, is told of the conversion.
 Explanation ExplainConversion(const UnitTable& table, std::string_view category, std::string_view value,
-                              std::string_view from, std::string_view to);
+                              std::string_view from, std::string_view to, ConversionObserver* observer = nullptr);
 
 // The same for the value 1: what the unit expressions alone make of it.
 Explanation ExplainConversion(const UnitTable& table, std::string_view category, std::string_view from,
-                              std::string_view to);
+                              std::string_view to, ConversionObserver* observer = nullptr);
 
 // Human-readable lines, e.g. "numerator 1: KG -> LB in group 2 (mass), factor 2.20462247603796".
 std::vector<std::string> ExplanationLines(const UnitTable& table, const Explanation& explanation);

@@ -1,13 +1,76 @@
 // What one Calculate read and produced, kept for the status line and the copy commands.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace velmora::window {
 
 // The stored value a derived conversion used.
 enum class Parameter { None, Density, Diameter };
+
+// What the status line and the tool tips say of one Calculate as far as the engine tells it,
+// worked out once when Calculate finishes: describing the result again costs no conversion.
+// The sentences are put together from these and the window's state when shown.
+struct CalculationFacts {
+    // Why a failure failed, each where the status sentence asks for it (empty otherwise):
+    // arithmetic on quantities, the units beyond the parameter a derived path used, the first
+    // part of the units that does not convert (with the nearest names of an unknown one), a
+    // result out of range (too large, or too small for a value not 0).
+    std::string quantity_reason;
+    std::string beyond_parameter;
+    bool units_convert = false;  // the units convert by their dimensions without the parameter
+    std::string unit_reason;
+    bool out_of_range = false;
+    bool too_small = false;
+    // The explanation's lines on the parts that did not convert, each after a line break.
+    std::string details;
+    bool used_rates = false;  // the conversion converted money
+    // The result box's tip: one from-unit in the to-unit, for the category and unit boxes as
+    // Calculate left them; nullopt where no single factor describes the conversion.
+    std::string tip_category;
+    std::string tip_from;
+    std::string tip_to;
+    bool tip_read = false;  // one_unit was worked out for these
+    std::optional<double> one_unit;
+    // The value's note, for the category, value, from box and decimal comma it was read with.
+    std::string note_category;
+    std::string note_value;
+    std::string note_from;
+    bool note_comma = false;
+    bool note_read = false;  // the note below was read for these
+    std::string value_note;
+};
+
+// What the engine said of a category's two unit texts alone, kept while they and the table
+// stay: Calculate after a keystroke in the value box does not ask it again.
+template <class T>
+class KeptForUnits {
+public:
+    const T* find(std::uint64_t revision, std::string_view category, std::string_view from, std::string_view to) const {
+        if (!value_ || revision != revision_ || category != category_ || from != from_ || to != to_) return nullptr;
+        return &*value_;
+    }
+    const T& keep(std::uint64_t revision, std::string_view category, std::string_view from, std::string_view to,
+                  T value) {
+        revision_ = revision;
+        category_ = category;
+        from_ = from;
+        to_ = to;
+        value_ = std::move(value);
+        return *value_;
+    }
+
+private:
+    std::uint64_t revision_ = 0;
+    std::string category_;
+    std::string from_;
+    std::string to_;
+    std::optional<T> value_;
+};
 
 struct CalculationRecord {
     bool valid = false;       // a Calculate has run
@@ -40,6 +103,7 @@ struct CalculationRecord {
     // The result box's text as Calculate left it: a later rewrite (the Sci switch reading a
     // number format's digits as a decimal number) is no longer the result of the inputs.
     std::string shown;
+    CalculationFacts facts;
 };
 
 }  // namespace velmora::window

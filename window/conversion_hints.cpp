@@ -26,21 +26,6 @@ namespace {
 using engine::kErrorCaption;
 using engine::kNumberFormats;
 
-// The lines of the conversion's explanation about the parts that did not convert, and its
-// notes, each on a line of its own: details under the one sentence of the reason.
-std::string explanation_details(const Form2& f, const engine::UnitTable& table) {
-    const CalculationRecord& r = f.last_calculation();
-    if (!r.valid || r.dictionary || r.ok || r.category == kNumberFormats) return {};
-    const engine::Explanation e = engine::ExplainConversion(table, r.category, r.from, r.to);
-    const std::vector<std::string> lines = engine::ExplanationLines(table, e);
-    std::string details;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i < e.pairs.size() && e.pairs[i].reading.status == engine::PairReading::Status::Resolved) continue;
-        details += "\n" + lines[i];
-    }
-    return details;
-}
-
 // The status label's tip: what clicking it does, or why there is no result. The caption's
 // kind comes from the window's model, the reason from the one sentence the status line says.
 std::string status_hint(const Form2& f, const engine::UnitTable& table, const reference::SharedValues& shared) {
@@ -58,41 +43,102 @@ std::string status_hint(const Form2& f, const engine::UnitTable& table, const re
         return {};
     if (r.valid && r.dictionary && !r.found) return "\"" + r.term + "\" is not in the dictionary.";
     if (!click.empty()) return why.empty() ? click : why + "\n" + click;
-    return why + explanation_details(f, table);
+    return why + r.facts.details;
+}
+
+// One from-unit in the to-unit, as the result box's tip states it; nullopt where no single
+// factor describes the conversion.
+std::optional<double> one_unit(const engine::UnitTable& table, const std::string& category, const std::string& from,
+                               const std::string& to, engine::ConversionObserver* observer) {
+    // Units listed ("ft;in") have no single factor either.
+    if (!engine::ParseUnitList(from).empty() || !engine::ParseUnitList(to).empty()) return std::nullopt;
+    // Absolute temperatures have an offset: no single factor describes them.
+    if (engine::ScaleLetter(engine::ToUpper(from)) != 0 && engine::ScaleLetter(engine::ToUpper(to)) != 0)
+        return std::nullopt;
+    engine::FixedContext context(category);
+    engine::Converter converter(table, context);
+    converter.set_observer(observer);
+    const double factor = engine::LeadingNumber(converter.GetResult(1.0, from, to));
+    // Zero: the result came from a chain or a derived path, not from one factor.
+    if (factor == 0 || !std::isfinite(factor) || !std::isfinite(1 / factor)) return std::nullopt;
+    return factor;
+}
+
+// Whether the result box's tip has anything to say of the inputs on show.
+bool result_tip_shown(const Form2& f) {
+    if (!f.converter_mode()) return false;
+    if (f.Combo5.text() == kNumberFormats || engine::LeadingNumber(f.Text3.text()) == 0) return false;
+    return !engine::Trimmed(f.Text2.text()).empty() && !engine::Trimmed(f.Text4.text()).empty();
 }
 
 std::string result_hint(const Form2& f, const engine::UnitTable& table) {
-    if (!f.converter_mode()) return {};
+    if (!result_tip_shown(f)) return {};
     const std::string category = f.Combo5.text();
-    if (category == kNumberFormats || engine::LeadingNumber(f.Text3.text()) == 0) return {};
     const std::string from(engine::Trimmed(f.Text2.text()));
     const std::string to(engine::Trimmed(f.Text4.text()));
-    if (from.empty() || to.empty()) return {};
-    // Units listed ("ft;in") have no single factor either.
-    if (!engine::ParseUnitList(from).empty() || !engine::ParseUnitList(to).empty()) return {};
-    // Absolute temperatures have an offset: no single factor describes them.
-    if (engine::ScaleLetter(engine::ToUpper(from)) != 0 && engine::ScaleLetter(engine::ToUpper(to)) != 0) return {};
-    engine::FixedContext context(category);
-    engine::Converter converter(table, context);
-    const double factor = engine::LeadingNumber(converter.GetResult(1.0, from, to));
-    // Zero: the result came from a chain or a derived path, not from one factor.
-    if (factor == 0 || !std::isfinite(factor) || !std::isfinite(1 / factor)) return {};
-    return "1 " + from + " = " + engine::PlainNumber(factor) + " " + to + "; 1 " + to + " = " +
-           engine::PlainNumber(1 / factor) + " " + from;
+    // The factor Calculate worked out, unless a unit box was edited since (the tip follows
+    // what is typed there before the next Calculate).
+    const CalculationFacts& facts = f.last_calculation().facts;
+    const bool kept = facts.tip_read && facts.tip_category == category && facts.tip_from == from && facts.tip_to == to;
+    const std::optional<double> factor =
+        kept ? facts.one_unit : one_unit(table, category, from, to, f.conversion_observer());
+    if (!factor) return {};
+    return "1 " + from + " = " + engine::PlainNumber(*factor) + " " + to + "; 1 " + to + " = " +
+           engine::PlainNumber(1 / *factor) + " " + from;
 }
 
-std::string value_hint(const Form2& f, const engine::UnitTable& table) {
-    if (!f.converter_mode() || !f.Text1.visible() || f.Combo5.text() == kNumberFormats) return {};
+bool value_note_shown(const Form2& f) {
     // A scale reads its values itself ("4/0" is a gauge, no fraction); its basis is told apart.
-    if (engine::NamesScale(f.Text2.text())) return {};
-    // Read as Calculate reads it: with the number format chosen, units in the value included.
+    return f.converter_mode() && f.Text1.visible() && f.Combo5.text() != kNumberFormats &&
+           !engine::NamesScale(f.Text2.text());
+}
+
+// The value box read as Calculate reads it: with the number format chosen, units in the value
+// included.
+std::string read_value_note(const Form2& f, const engine::UnitTable& table) {
     engine::FixedContext context(f.Combo5.text());
     context.set_number_options({f.decimal_comma_chosen()});
     engine::Converter converter(table, context);
     return engine::ValueNote(converter.ReadValue(f.value_for_reading(), f.Text2.text()));
 }
 
+std::string value_hint(const Form2& f, const engine::UnitTable& table) {
+    if (!value_note_shown(f)) return {};
+    // The note Calculate read, unless the value or its units were edited since: the note
+    // follows the typing before the next Calculate.
+    const CalculationFacts& facts = f.last_calculation().facts;
+    if (facts.note_read && facts.note_category == f.Combo5.text() && facts.note_value == f.value_for_reading() &&
+        facts.note_from == f.Text2.text() && facts.note_comma == f.decimal_comma_chosen())
+        return facts.value_note;
+    return read_value_note(f, table);
+}
+
 }  // namespace
+
+void DescribeHints(const Form2& f, const engine::UnitTable& table, CalculationFacts& facts,
+                   KeptForUnits<std::optional<double>>* kept) {
+    facts.tip_category = f.Combo5.text();
+    facts.tip_from = engine::Trimmed(f.Text2.text());
+    facts.tip_to = engine::Trimmed(f.Text4.text());
+    facts.one_unit.reset();
+    facts.tip_read = result_tip_shown(f);
+    if (facts.tip_read) {
+        const std::optional<double>* factor =
+            kept ? kept->find(table.revision(), facts.tip_category, facts.tip_from, facts.tip_to) : nullptr;
+        facts.one_unit =
+            factor ? *factor
+                   : one_unit(table, facts.tip_category, facts.tip_from, facts.tip_to, f.conversion_observer());
+        if (kept && !factor)
+            kept->keep(table.revision(), facts.tip_category, facts.tip_from, facts.tip_to, facts.one_unit);
+    }
+    facts.note_read = value_note_shown(f);
+    if (!facts.note_read) return;
+    facts.note_category = f.Combo5.text();
+    facts.note_value = f.value_for_reading();
+    facts.note_from = f.Text2.text();
+    facts.note_comma = f.decimal_comma_chosen();
+    facts.value_note = read_value_note(f, table);
+}
 
 ConversionHints ReadConversionHints(const Form2& form, const engine::UnitTable& table,
                                     const reference::SharedValues& shared) {

@@ -55,6 +55,13 @@ public:
     void plug(Form2Ports ports);
 
     engine::Converter& converter() { return converter_; }
+    // Who is told of each conversion the window asks of the engine: Calculate's, and those
+    // that describe its result. None when null.
+    void observe_conversions(engine::ConversionObserver* observer) {
+        conversions_ = observer;
+        converter_.set_observer(observer);
+    }
+    engine::ConversionObserver* conversion_observer() const { return conversions_; }
     const std::string& data_folder() const { return data_folder_; }
     const platform::FileSystem& files() const { return services_.files; }
     reference::SharedValues& shared() { return shared_; }
@@ -135,6 +142,9 @@ public:
 
     // How many times Calculate has run: lets tests prove an action ran it once.
     int calculate_count() const { return calculate_count_; }
+    // A Calculate is under way, or a unit list's click that ends in one: the controls set
+    // meanwhile are not yet a result to describe.
+    bool calculating() const { return calculating_; }
 
     // The precision of results: 0 keeps the standard display (cut to a few decimals), 1 to 15
     // rounds them to that many significant digits. Takes effect at the next Calculate.
@@ -291,6 +301,11 @@ private:
     NullDictionary null_dictionary_;
     Form2Ports ports_;
     int calculate_count_ = 0;
+    bool calculating_ = false;
+    engine::ConversionObserver* conversions_ = nullptr;
+    // What the engine said of the last units alone, for the next Calculate's description.
+    KeptForUnits<engine::Explanation> explained_units_;
+    KeptForUnits<std::optional<double>> one_unit_;
     int digits_ = 0;
     bool quiet_messages_ = false;
     CalculationRecord record_;

@@ -13,6 +13,7 @@
 #include "platform/display_format.h"
 #include "reference/compared_texts.h"
 #include "reference/frm_density.h"
+#include "window/conversion_hints.h"
 #include "window/form2.h"
 #include "window/status_line.h"
 #include "window/substitution.h"
@@ -64,6 +65,7 @@ void Form2::RunEquivalenceChain(std::string_view category, engine::Value value, 
 
 void Form2::Command1_Click() {
     ++calculate_count_;
+    calculating_ = true;
     record_ = CalculationRecord{};
     record_.valid = true;
     Text1.set_sel_start(static_cast<int>(Text1.text().size()));
@@ -238,6 +240,10 @@ void Form2::style_status_labels() {
 void Form2::finish_calculation() {
     style_status_labels();
     record_.shown = Text3.text();
+    // What the status line and the tips say of this result is read from the engine once, here.
+    record_.facts = DescribeCalculation(record_, converter_.table(), conversions_, &explained_units_);
+    DescribeHints(*this, converter_.table(), record_.facts, &one_unit_);
+    calculating_ = false;
     if (on_calculated) on_calculated();
 }
 

@@ -75,12 +75,15 @@ void Form2::Combo5_Click() {
 }
 
 void Form2::List2_Click() {
+    // The box set here is Calculate's input: the result is read once Calculate has run.
+    calculating_ = true;
     Text2.set_text(List2.item(List2.list_index()));
     apply_synonym_in_place(Text2);
     Command1.set_value(true);
 }
 
 void Form2::List4_Click() {
+    calculating_ = true;
     Text4.set_text(List4.item(List4.list_index()));
     apply_synonym_in_place(Text4);
     Command1.set_value(true);
@@ -89,6 +92,7 @@ void Form2::List4_Click() {
 void Form2::Combo7_Change() { Text2.set_text(Combo7.text()); }
 
 void Form2::Combo7_Click() {
+    calculating_ = true;
     // The combo's text is tested; a synonym goes into Text2.
     const std::string replaced = ApplyUnitSynonym(Combo7.text());
     if (replaced != Combo7.text()) Text2.set_text(replaced);

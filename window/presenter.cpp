@@ -123,8 +123,9 @@ void Presenter::set_sentence(const std::string& sentence) {
 }
 
 void Presenter::refresh() {
-    // A change made while refreshing (none is expected) does not start another pass.
-    if (refreshing_) return;
+    // A change made while refreshing (none is expected) does not start another pass; the
+    // controls a Calculate sets are read once it has finished.
+    if (refreshing_ || form_.calculating()) return;
     refreshing_ = true;
     const bool is_stale = stale();
     // A failure's zero is the engine's signal, not a number to read: the boxes show a stand-in
@@ -150,7 +151,7 @@ void Presenter::refresh() {
 
 std::string Presenter::with_rates_age(std::string sentence) const {
     const CalculationRecord& r = form_.last_calculation();
-    if (!r.ok || sentence.empty() || !UsedCurrencyRates(r, table_)) return sentence;
+    if (!r.ok || sentence.empty() || !r.facts.used_rates) return sentence;
     const std::string& caption = shared_.gRatesCaption;
     const std::string note = reference::OldRatesNote(
         caption.empty() ? std::nullopt : std::optional<std::string>(caption), reference::LocalDay(form_.files().now()));

@@ -20,6 +20,7 @@
 #include "engine/temperature.h"
 #include "engine/text_match.h"
 #include "engine/value_text.h"
+#include "engine/wording.h"
 #include "reference/compared_texts.h"
 
 namespace velmora::window {
@@ -64,8 +65,7 @@ std::vector<std::string> nearest_units(const engine::UnitTable& table, const std
 
 // The reason the engine's explanation gives for the first part that does not convert, with
 // the nearest names of a unit it does not know.
-std::string unit_reason(const CalculationRecord& r, const engine::UnitTable& table) {
-    const engine::Explanation e = engine::ExplainConversion(table, r.category, r.from, r.to);
+std::string unit_reason(const engine::Explanation& e, const engine::UnitTable& table) {
     const std::vector<std::string> lines = engine::ExplanationLines(table, e);
     for (std::size_t i = 0; i < e.pairs.size(); ++i) {
         const engine::PairExplanation& p = e.pairs[i];
@@ -89,29 +89,60 @@ std::string unit_reason(const CalculationRecord& r, const engine::UnitTable& tab
     return e.failures.empty() ? std::string() : e.failures.front();
 }
 
-// What the value text alone keeps from a result: none, no number, a number out of range.
-std::string value_reason(const CalculationRecord& r) {
-    const std::string_view value = engine::Trimmed(r.value);
-    if (value.empty()) return "No result: there is no value to convert";
-    const std::optional<double> read = engine::ReadLeadingNumber(value);
-    if (!read) return "No result: no number in the value \"" + std::string(value) + "\"";
-    if (!std::isfinite(*read)) return "No result: the value \"" + std::string(value) + "\" is beyond the number range";
-    return {};
+// The lines of the explanation about the parts that did not convert, and its notes, each on a
+// line of its own: details under the one sentence of the reason.
+std::string explanation_details(const engine::Explanation& e, const engine::UnitTable& table) {
+    const std::vector<std::string> lines = engine::ExplanationLines(table, e);
+    std::string details;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i < e.pairs.size() && e.pairs[i].reading.status == engine::PairReading::Status::Resolved) continue;
+        details += "\n" + lines[i];
+    }
+    return details;
 }
 
-// A value whose units convert but whose result leaves the number range.
-std::string range_reason(const CalculationRecord& r, const engine::UnitTable& table) {
+// Whether the units the explanation read, or in the currencies' own category a currency's
+// whole name ("US Dollar"), are money.
+bool converted_money(const CalculationRecord& r, const engine::Explanation& e, const engine::UnitTable& table) {
+    bool other_units = false;
+    for (const engine::PairExplanation& p : e.pairs)
+        for (const std::string* name : {&p.reading.from_name, &p.reading.to_name})
+            for (const auto& [group, slot] : table.places(*name)) {
+                if (group == engine::kCurrencyGroup) return true;
+                other_units = true;
+            }
+    // Other units converted in the currencies' category (a gauge pressure) used no rate.
+    if (r.category != reference::kCurrencies || other_units) return false;
+    for (const std::string* name : {&r.from, &r.to})
+        for (const auto& [group, slot] : table.places(engine::ToUpper(std::string(engine::Trimmed(*name)))))
+            if (group == engine::kCurrencyGroup) return true;
+    return false;
+}
+
+// Whether a value whose units convert gives a result out of the number range: too large,
+// or too small for a value that is not 0.
+void read_range(const CalculationRecord& r, const engine::UnitTable& table, engine::ConversionObserver* observer,
+                CalculationFacts& f) {
     engine::FixedContext context(r.category);
     engine::Converter converter(table, context);
+    converter.set_observer(observer);
     const engine::ConversionResult one = converter.Convert(std::string("1"), r.from, r.to);
-    if (!one.ok) return {};
+    if (!one.ok) return;
     const double factor = engine::LeadingNumber(one.text);
     const double x = engine::LeadingNumber(r.value);
     const double y = x * factor;
-    const std::string shown = std::string(engine::Trimmed(r.value)) + " " + std::string(engine::Trimmed(r.from));
-    if (!std::isfinite(y)) return shown + " is too large to convert to " + std::string(engine::Trimmed(r.to));
-    if (y == 0 && x != 0) return shown + " is too small to convert to " + std::string(engine::Trimmed(r.to));
-    return {};
+    f.out_of_range = !std::isfinite(y) || (y == 0 && x != 0);
+    f.too_small = f.out_of_range && std::isfinite(y);
+}
+
+// The explanation of the record's units alone, for the value 1.
+engine::Explanation explain_units(const CalculationRecord& r, const engine::UnitTable& table,
+                                  engine::ConversionObserver* observer, KeptForUnits<engine::Explanation>* kept) {
+    if (kept != nullptr)
+        if (const engine::Explanation* e = kept->find(table.revision(), r.category, r.from, r.to)) return *e;
+    engine::Explanation e = engine::ExplainConversion(table, r.category, r.from, r.to, observer);
+    if (kept != nullptr) kept->keep(table.revision(), r.category, r.from, r.to, e);
+    return e;
 }
 
 }  // namespace
@@ -128,45 +159,107 @@ std::string ReasonBeyondParameter(const engine::UnitTable& table, std::string_vi
     return bridge ? std::string() : d.reason;
 }
 
-std::string FailureSentence(const CalculationRecord& r, const engine::UnitTable& table,
-                            const reference::SharedValues& shared) {
-    if (!r.valid || r.dictionary || r.ok) return {};
+CalculationFacts DescribeCalculation(const CalculationRecord& r, const engine::UnitTable& table,
+                                     engine::ConversionObserver* observer, KeptForUnits<engine::Explanation>* kept) {
+    CalculationFacts f;
+    if (!r.valid || r.dictionary) return f;
+    if (r.ok) {
+        f.used_rates = converted_money(r, explain_units(r, table, observer, kept), table);
+        return f;
+    }
+    // The facts FailureSentence reads, in its order; the one explanation of the units serves
+    // the reason, the details and nothing else.
+    std::optional<engine::Explanation> e;
+    if (r.category != reference::kNumberFormats) {
+        e = explain_units(r, table, observer, kept);
+        f.details = explanation_details(*e, table);
+    }
     const std::string from(engine::Trimmed(r.from));
     const std::string to(engine::Trimmed(r.to));
-    if (!r.message.empty()) return "No result: " + r.message;
-    if (!r.value_refusal.empty()) return "No result: " + r.value_refusal;
-    if (to.empty()) return "No result: there is no unit to convert to";
-    // Arithmetic on quantities carries its own units: the reason is its own, not the from-unit's.
+    if (!r.message.empty() || !r.value_refusal.empty() || to.empty()) return f;
     if (!r.value_expression.empty() && !r.value_number) {
         engine::FixedContext context(r.category);
         engine::Converter converter(table, context);
-        engine::Explanation e;
-        converter.Convert(r.value, r.from, r.to, &e);
-        if (!e.failures.empty()) return "No result: " + e.failures.front();
+        converter.set_observer(observer);
+        engine::Explanation q;
+        converter.Convert(r.value, r.from, r.to, &q);
+        if (!q.failures.empty()) {
+            f.quantity_reason = q.failures.front();
+            return f;
+        }
     }
-    if (from.empty()) return "No result: there is no unit to convert from";
-    std::string s = "No conversion from \"" + from + "\" to \"" + to + "\"";
+    if (from.empty()) return f;
+    if (r.parameter != Parameter::None) {
+        f.beyond_parameter = ReasonBeyondParameter(table, from, to, r.parameter);
+        if (!f.beyond_parameter.empty()) return f;
+        const bool scale = engine::NamesScale(from) || engine::NamesScale(to);
+        f.units_convert = !scale && engine::ReadConversion(table, from, to, false).ok;
+    }
+    if (number_formats(r) || engine::ValueFailure(r.value) != engine::FailureKind::None || !e) return f;
+    f.unit_reason = unit_reason(*e, table);
+    if (f.unit_reason.empty()) read_range(r, table, observer, f);
+    return f;
+}
+
+engine::FailureKind ReadFailure(const CalculationRecord& r, const reference::SharedValues& shared,
+                                engine::FailureDetails* details) {
+    using engine::FailureKind;
+    if (!r.valid || r.dictionary || r.ok) return FailureKind::None;
+    engine::FailureDetails own;
+    engine::FailureDetails& d = details != nullptr ? *details : own;
+    const CalculationFacts& facts = r.facts;
+    d.value = engine::Trimmed(r.value);
+    d.from = engine::Trimmed(r.from);
+    d.to = engine::Trimmed(r.to);
+    if (!r.message.empty()) {
+        d.reason = r.message;
+        return FailureKind::Message;
+    }
+    if (!r.value_refusal.empty()) {
+        d.reason = r.value_refusal;
+        return FailureKind::ValueRefused;
+    }
+    if (d.to.empty()) return FailureKind::NoUnitTo;
+    // Arithmetic on quantities carries its own units: the reason is its own, not the from-unit's.
+    if (!facts.quantity_reason.empty()) {
+        d.reason = facts.quantity_reason;
+        return FailureKind::Quantity;
+    }
+    if (d.from.empty()) return FailureKind::NoUnitFrom;
     // A derived path ran, but the units themselves tell why: a name not known, or two
     // dimensions no density or diameter bridges. Only a bridge still missing asks for one. A
     // scale (SCFM, psig) is no name of the table: the parameter it waits for is the reason.
     if (r.parameter != Parameter::None) {
         const bool density = r.parameter == Parameter::Density;
         const double given = engine::LeadingNumber(density ? shared.gDensity : shared.gDiameter);
-        if (std::string reason = ReasonBeyondParameter(table, from, to, r.parameter); !reason.empty()) {
-            if (std::string why = value_reason(r); !why.empty()) return why;
-            return s + ": " + reason;
+        if (!facts.beyond_parameter.empty()) {
+            if (const FailureKind value = engine::ValueFailure(r.value); value != FailureKind::None) return value;
+            d.reason = facts.beyond_parameter;
+            return FailureKind::Units;
         }
-        const bool scale = engine::NamesScale(from) || engine::NamesScale(to);
-        const bool converts = !scale && engine::ReadConversion(table, from, to, false).ok;
-        if (given == 0 && !converts)
-            return density ? "No result: this conversion needs a density; click the status label to enter one"
-                           : "No result: this conversion needs a diameter; click the status label to enter one";
+        if (given == 0 && !facts.units_convert) {
+            d.diameter = !density;
+            return FailureKind::ParameterNeeded;
+        }
     }
-    if (number_formats(r)) return s + " for \"" + std::string(engine::Trimmed(r.value)) + "\"";
-    if (std::string why = value_reason(r); !why.empty()) return why;
-    if (std::string why = unit_reason(r, table); !why.empty()) return s + ": " + why;
-    if (std::string range = range_reason(r, table); !range.empty()) return "No result: " + range;
-    return s;
+    if (number_formats(r)) return FailureKind::NumberFormat;
+    if (const FailureKind value = engine::ValueFailure(r.value); value != FailureKind::None) return value;
+    if (!facts.unit_reason.empty()) {
+        d.reason = facts.unit_reason;
+        return FailureKind::Units;
+    }
+    if (facts.out_of_range) {
+        d.too_small = facts.too_small;
+        return FailureKind::OutOfRange;
+    }
+    return FailureKind::NoConversion;
+}
+
+std::string FailureSentence(const CalculationRecord& r, const engine::UnitTable& /*table*/,
+                            const reference::SharedValues& shared) {
+    engine::FailureDetails details;
+    const engine::FailureKind kind = ReadFailure(r, shared, &details);
+    return engine::WordFailure(kind, engine::Audience::StatusLine, details);
 }
 
 std::string ResultSentence(const CalculationRecord& r, const reference::SharedValues& shared) {
@@ -226,25 +319,6 @@ std::string SpreadsheetNumber(const CalculationRecord& r) {
     if (!r.valid || r.dictionary || !r.ok) return {};
     if (number_formats(r)) return std::string(engine::Trimmed(r.raw));
     return engine::WithDecimalSeparator(spreadsheet_number(r), {r.decimal_comma});
-}
-
-bool UsedCurrencyRates(const CalculationRecord& r, const engine::UnitTable& table) {
-    if (!r.valid || r.dictionary) return false;
-    const engine::Explanation e = engine::ExplainConversion(table, r.category, r.from, r.to);
-    bool other_units = false;
-    for (const engine::PairExplanation& p : e.pairs)
-        for (const std::string* name : {&p.reading.from_name, &p.reading.to_name})
-            for (const auto& [group, slot] : table.places(*name)) {
-                if (group == engine::kCurrencyGroup) return true;
-                other_units = true;
-            }
-    // In the currencies' own category a currency's whole name ("US Dollar") counts too; other
-    // units converted there (a gauge pressure) used no rate.
-    if (r.category != reference::kCurrencies || other_units) return false;
-    for (const std::string* name : {&r.from, &r.to})
-        for (const auto& [group, slot] : table.places(engine::ToUpper(std::string(engine::Trimmed(*name)))))
-            if (group == engine::kCurrencyGroup) return true;
-    return false;
 }
 
 }  // namespace velmora::window

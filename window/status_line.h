@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/converter.h"
 #include "engine/unit_table.h"
+#include "engine/wording.h"
 #include "reference/shared_values.h"
 #include "window/calculation_record.h"
 
@@ -18,10 +20,24 @@ namespace velmora::window {
 std::string StatusSentence(const CalculationRecord& record, const engine::UnitTable& table,
                            const reference::SharedValues& shared);
 
+// What the status sentence and the status label's tip need of the engine about the record:
+// the reasons of a failure, whether a result converted money. Calculate keeps them in the
+// record; the sentences below read them from there.
+// The observer, when given, is told of each conversion this runs; the explanation of the
+// units alone is taken from kept, when given, and left there.
+CalculationFacts DescribeCalculation(const CalculationRecord& record, const engine::UnitTable& table,
+                                     engine::ConversionObserver* observer = nullptr,
+                                     KeptForUnits<engine::Explanation>* kept = nullptr);
+
+// The kind of failure the record's conversion ended in, and what its words name (when details
+// is given); None for a result, a lookup or no Calculate yet.
+engine::FailureKind ReadFailure(const CalculationRecord& record, const reference::SharedValues& shared,
+                                engine::FailureDetails* details = nullptr);
+
 // Why the last conversion gave no result, in one sentence: a message it showed, a density or
 // diameter still to enter, a unit missing or unknown (with the nearest names), units of
 // different kinds, no number in the value, a result out of range. Empty when it gave one.
-// The status line and the status label's tool tip both say this.
+// The status line and the status label's tool tip both say this. Reads the record's facts.
 std::string FailureSentence(const CalculationRecord& record, const engine::UnitTable& table,
                             const reference::SharedValues& shared);
 
@@ -39,9 +55,5 @@ std::string ResultSentence(const CalculationRecord& record, const reference::Sha
 // "1.5E+20", "-40"; a temperature between scales with the digits its single precision
 // holds ("37.77778"); a number format's digits as they are. Empty when there is no result.
 std::string SpreadsheetNumber(const CalculationRecord& record);
-
-// Whether the conversion of the record converted money: its category is the currencies, or
-// one of its units is a currency.
-bool UsedCurrencyRates(const CalculationRecord& record, const engine::UnitTable& table);
 
 }  // namespace velmora::window
