@@ -24,71 +24,73 @@ struct Symbol {
     bool takes_prefix;
 };
 
+// A symbol of the quantity a unit group measures: the dimension and its name are the group's.
+consteval Symbol of_group(std::string_view text, double factor, std::string_view group, bool takes_prefix) {
+    const UnitGroup& g = *UnitGroupOf(GroupNamed(group));
+    return {text, factor, g.dimension, g.name, takes_prefix};
+}
+
 const std::vector<Symbol>& symbols() {
     static const std::vector<Symbol> kSymbols = [] {
         const auto D = [](std::initializer_list<std::pair<Base, int>> p) { return Dimension::Of(p); };
-        const Dimension energy = D({{B::Mass, 1}, {B::Length, 2}, {B::Time, -2}});
-        const Dimension power = D({{B::Mass, 1}, {B::Length, 2}, {B::Time, -3}});
-        const Dimension charge = D({{B::Time, 1}, {B::Current, 1}});
-        const Dimension information = D({{B::Information, 1}});
         return std::vector<Symbol>{
-            {"m", 1, D({{B::Length, 1}}), "length", true},
-            {"g", 1E-03, D({{B::Mass, 1}}), "mass", true},
-            {"s", 1, D({{B::Time, 1}}), "time", true},
-            {"A", 1, D({{B::Current, 1}}), "electric current", true},
-            {"K", 1, D({{B::Temperature, 1}}), "temperature interval", true},
-            {"mol", 1, D({{B::Amount, 1}}), "amount of substance", true},
-            {"cd", 1, D({{B::Luminous, 1}}), "luminous intensity", true},
-            {"N", 1, D({{B::Mass, 1}, {B::Length, 1}, {B::Time, -2}}), "force", true},
-            {"Pa", 1, D({{B::Mass, 1}, {B::Length, -1}, {B::Time, -2}}), "pressure", true},
-            {"J", 1, energy, "energy", true},
-            {"W", 1, power, "power", true},
-            {"C", 1, charge, "electric charge", true},
-            {"V", 1, D({{B::Mass, 1}, {B::Length, 2}, {B::Time, -3}, {B::Current, -1}}), "electric potential", true},
-            {"F", 1, D({{B::Mass, -1}, {B::Length, -2}, {B::Time, 4}, {B::Current, 2}}), "capacitance", true},
-            {"ohm", 1, D({{B::Mass, 1}, {B::Length, 2}, {B::Time, -3}, {B::Current, -2}}), "resistance", true},
-            {"S", 1, D({{B::Mass, -1}, {B::Length, -2}, {B::Time, 3}, {B::Current, 2}}), "conductance", true},
-            {"Wb", 1, D({{B::Mass, 1}, {B::Length, 2}, {B::Time, -2}, {B::Current, -1}}), "magnetic flux", true},
-            {"T", 1, D({{B::Mass, 1}, {B::Time, -2}, {B::Current, -1}}), "magnetic flux density", true},
-            {"H", 1, D({{B::Mass, 1}, {B::Length, 2}, {B::Time, -2}, {B::Current, -2}}), "inductance", true},
-            {"Hz", 1, D({{B::Time, -1}}), "frequency", true},
-            {"Bq", 1, D({{B::Time, -1}}), "radioactivity", true},
-            {"Gy", 1, D({{B::Length, 2}, {B::Time, -2}}), "absorbed dose", true},
-            {"Sv", 1, D({{B::Length, 2}, {B::Time, -2}}), "dose equivalent", true},
-            {"lm", 1, D({{B::Luminous, 1}, {B::SolidAngle, 1}}), "luminous flux", true},
-            {"lx", 1, D({{B::Luminous, 1}, {B::SolidAngle, 1}, {B::Length, -2}}), "illuminance", true},
-            {"rad", 1, D({{B::Angle, 1}}), "plane angle", true},
-            {"sr", 1, D({{B::SolidAngle, 1}}), "solid angle", true},
-            {"L", 1E-03, D({{B::Length, 3}}), "volume", true},
-            {"l", 1E-03, D({{B::Length, 3}}), "volume", true},
-            {"t", 1000, D({{B::Mass, 1}}), "mass", false},
-            {"min", 60, D({{B::Time, 1}}), "time", false},
-            {"h", 3600, D({{B::Time, 1}}), "time", false},
-            {"d", 86400, D({{B::Time, 1}}), "time", false},
-            {"ha", 10000, D({{B::Length, 2}}), "area", false},
-            {"bar", 100000, D({{B::Mass, 1}, {B::Length, -1}, {B::Time, -2}}), "pressure", true},
-            {"eV", 1.602176634E-19, energy, "energy", true},
-            {"bit", 1, information, "information", true},
-            {"St", 1E-04, D({{B::Length, 2}, {B::Time, -1}}), "kinematic viscosity", true},
-            {"B", 8, information, "information", true},
+            of_group("m", 1, "length", true),
+            of_group("g", 1E-03, "mass", true),
+            of_group("s", 1, "time", true),
+            of_group("A", 1, "electric current", true),
+            of_group("K", 1, "temperature interval", true),
+            of_group("mol", 1, "amount of substance", true),
+            of_group("cd", 1, "luminous intensity", true),
+            of_group("N", 1, "force", true),
+            of_group("Pa", 1, "pressure", true),
+            of_group("J", 1, "energy", true),
+            of_group("W", 1, "power", true),
+            of_group("C", 1, "electric charge", true),
+            of_group("V", 1, "electric potential", true),
+            of_group("F", 1, "capacitance", true),
+            of_group("ohm", 1, "resistance", true),
+            of_group("S", 1, "conductance", true),
+            of_group("Wb", 1, "magnetic flux", true),
+            of_group("T", 1, "magnetic flux density", true),
+            of_group("H", 1, "inductance", true),
+            of_group("Hz", 1, "frequency", true),
+            of_group("Bq", 1, "radioactivity", true),
+            of_group("Gy", 1, "absorbed dose", true),
+            of_group("Sv", 1, "dose equivalent", true),
+            of_group("lm", 1, "luminous flux", true),
+            of_group("lx", 1, "illuminance", true),
+            of_group("rad", 1, "plane angle", true),
+            of_group("sr", 1, "solid angle", true),
+            of_group("L", 1E-03, "volume", true),
+            of_group("l", 1E-03, "volume", true),
+            of_group("t", 1000, "mass", false),
+            of_group("min", 60, "time", false),
+            of_group("h", 3600, "time", false),
+            of_group("d", 86400, "time", false),
+            of_group("ha", 10000, "area", false),
+            of_group("bar", 100000, "pressure", true),
+            of_group("eV", 1.602176634E-19, "energy", true),
+            of_group("bit", 1, "information", true),
+            of_group("St", 1E-04, "kinematic viscosity", true),
+            of_group("B", 8, "information", true),
             // Products engineers write as one symbol.
-            {"Nm", 1, energy, "torque", true},
-            {"Wh", 3600, energy, "energy", true},
-            {"Ah", 3600, charge, "electric charge", true},
-            {"VA", 1, power, "power", true},
+            {"Nm", 1, UnitGroupOf(kEnergyGroup)->dimension, "torque", true},
+            of_group("Wh", 3600, "energy", true),
+            of_group("Ah", 3600, "electric charge", true),
+            of_group("VA", 1, "power", true),
             // Binary multiples of the byte and the bit (IEC 80000-13), and the JEDEC KB of
             // 1024 bytes, whose capital K is no SI prefix.
-            {"KiB", 8 * 0x1p10, information, "information", false},
-            {"MiB", 8 * 0x1p20, information, "information", false},
-            {"GiB", 8 * 0x1p30, information, "information", false},
-            {"TiB", 8 * 0x1p40, information, "information", false},
-            {"PiB", 8 * 0x1p50, information, "information", false},
-            {"EiB", 8 * 0x1p60, information, "information", false},
-            {"Kibit", 0x1p10, information, "information", false},
-            {"Mibit", 0x1p20, information, "information", false},
-            {"Gibit", 0x1p30, information, "information", false},
-            {"Tibit", 0x1p40, information, "information", false},
-            {"KB", 8 * 0x1p10, information, "information", false},
+            of_group("KiB", 8 * 0x1p10, "information", false),
+            of_group("MiB", 8 * 0x1p20, "information", false),
+            of_group("GiB", 8 * 0x1p30, "information", false),
+            of_group("TiB", 8 * 0x1p40, "information", false),
+            of_group("PiB", 8 * 0x1p50, "information", false),
+            of_group("EiB", 8 * 0x1p60, "information", false),
+            of_group("Kibit", 0x1p10, "information", false),
+            of_group("Mibit", 0x1p20, "information", false),
+            of_group("Gibit", 0x1p30, "information", false),
+            of_group("Tibit", 0x1p40, "information", false),
+            of_group("KB", 8 * 0x1p10, "information", false),
             // Rates in their exact case: MBps is megabytes a second, Mbps megabits; KBps has the
             // JEDEC KB.
             {"bps", 1, D({{B::Information, 1}, {B::Time, -1}}), "data rate", true},
@@ -96,11 +98,11 @@ const std::vector<Symbol>& symbols() {
             {"KBps", 8 * 0x1p10, D({{B::Information, 1}, {B::Time, -1}}), "data rate", false},
             // The curie (3.7E10 Bq) and the rem (0.01 Sv) take prefixes as health physics writes
             // them (mCi, pCi/L, mrem); the millidarcy of reservoir permeability is mD.
-            {"Ci", 3.7E+10, D({{B::Time, -1}}), "radioactivity", true},
-            {"rem", 1E-02, D({{B::Length, 2}, {B::Time, -2}}), "dose equivalent", true},
+            of_group("Ci", 3.7E+10, "radioactivity", true),
+            of_group("rem", 1E-02, "dose equivalent", true),
             {"mD", 1E-03 * 1E-06 * 1E-02 / (1E-04 * 101325) * 1E-03, D({{B::Length, 2}}), "permeability", false},
             // The flight level, 100 ft of pressure altitude, in capitals only: fL is the femtolitre.
-            {"FL", 100 * 0.3048, D({{B::Length, 1}}), "length", false},
+            of_group("FL", 100 * 0.3048, "length", false),
         };
     }();
     return kSymbols;
