@@ -6,7 +6,7 @@
 namespace {
 
 const velmora::search::Answerer& answerer() {
-    static const velmora::search::Answerer a(velmora::search::ReadUnitCategories(VELMORA_SHIPPED_DATA_DIR));
+    static const velmora::search::Answerer a(velmora::search::ReadUnitCatalog(VELMORA_SHIPPED_DATA_DIR));
     return a;
 }
 
@@ -30,8 +30,7 @@ BENCHMARK_CAPTURE(Answer, unit_alone_not_listed, "5 furlongs");
 
 void Startup(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            velmora::search::Answerer(velmora::search::ReadUnitCategories(VELMORA_SHIPPED_DATA_DIR)));
+        benchmark::DoNotOptimize(velmora::search::Answerer(velmora::search::ReadUnitCatalog(VELMORA_SHIPPED_DATA_DIR)));
 }
 BENCHMARK(Startup);
 

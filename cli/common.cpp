@@ -16,8 +16,8 @@
 #include "engine/value_reading.h"
 #include "platform/std_file_system.h"
 #include "reference/rates_age.h"
+#include "reference/unit_file.h"
 #include "window/application.h"
-#include "window/unit_file.h"
 
 namespace velmora::cli {
 namespace {
@@ -182,11 +182,7 @@ std::optional<std::string> RequireDataFolder(const Environment& env, std::ostrea
 }
 
 std::vector<std::string> ReadCategoryNames(const std::string& data_folder) {
-    const platform::StdFileSystem files;
-    window::UnitFileReader reader(files, window::UnitFilePath(files, data_folder));
-    std::vector<std::string> names = window::ReadUnitFileCategories(reader);
-    names.emplace_back(engine::kCurrencies);  // start-up adds it after the unit file's categories
-    return names;
+    return reference::UnitCatalog::Read(platform::StdFileSystem(), data_folder).names();
 }
 
 reference::RatesInUse LoadRates(engine::UnitTable& table, const Environment& env, std::ostream& err) {

@@ -18,11 +18,11 @@
 #include "platform/std_file_system.h"
 #include "reference/pipe_sizes.h"
 #include "reference/saved_conversions.h"
+#include "reference/unit_file.h"
 #include "window/all_units.h"
 #include "window/application.h"
 #include "window/conversion_memory.h"
 #include "window/status_line.h"
-#include "window/unit_file.h"
 
 namespace velmora::cli {
 namespace {
@@ -279,12 +279,8 @@ namespace {
 // The first category, in the side list's order, that lists unit (letter case aside).
 std::optional<std::string> category_listing(const std::string& data_folder, std::string_view unit,
                                             const std::vector<std::string>& categories) {
-    platform::StdFileSystem files;
-    window::UnitFileReader reader(files, window::UnitFilePath(files, data_folder));
-    const std::string wanted = engine::ToUpper(unit);
-    std::vector<std::string> listing;
-    for (window::UnitRecord r; reader.next(r);)
-        if (r.listed && engine::ToUpper(r.unit) == wanted) listing.push_back(r.category);
+    const std::vector<std::string> listing =
+        reference::UnitCatalog::Read(platform::StdFileSystem(), data_folder).listing(unit);
     for (const std::string& c : categories)
         if (std::find(listing.begin(), listing.end(), c) != listing.end()) return c;
     return std::nullopt;

@@ -85,8 +85,8 @@ std::string describe(const PairExplanation& p, const UnitTable& table) {
 
 std::string_view GroupDescription(int group) {
     // The number formats are no quantity, but an explanation still names them.
-    if (group == kNumberFormatGroup) return "number format";
-    return GroupQuantityName(group);
+    const UnitGroup* g = UnitGroupOf(group);
+    return g == nullptr ? std::string_view() : g->name;
 }
 
 Explanation ExplainConversion(const UnitTable& table, std::string_view category, std::string_view value,

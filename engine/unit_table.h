@@ -9,12 +9,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/unit_groups.h"
+
 namespace velmora::engine {
 
-inline constexpr int kGroupCount = 46;  // groups 1..46; group 0 is never filled
 inline constexpr int kSlotCount = 100;  // slots 1..100; slot 0 is never filled
-inline constexpr int kCurrencyGroup = 34;
-inline constexpr int kNumberFormatGroup = 35;
 
 // Where a pair of names resolved: the group and the two slots.
 struct PairPlace {
@@ -32,8 +31,8 @@ public:
     // Refills every group with the built-in content.
     void InitUnitTable();
 
-    // One slot of a group, in the order the table stores them. Outside groups
-    // 1..46 and slots 1..100 a slot reads as empty: the empty name and factor 0.
+    // One slot of a group, in the order the table stores them. Outside the
+    // groups and slots a slot reads as empty: the empty name and factor 0.
     const std::string& name(int group, int slot) const;
     double factor(int group, int slot) const;
     int group_size(int group) const;  // the last filled slot of the group

@@ -5,7 +5,7 @@
 
 #include "fuzz/fuzz_input.h"
 #include "platform/comma_fields.h"
-#include "window/unit_file.h"
+#include "reference/unit_file.h"
 
 using namespace velmora;
 
@@ -23,13 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fuzz::require(fields.at_end());
 
-    auto records = window::UnitFileReader::from_text(text);
-    window::UnitRecord record;
+    auto records = reference::UnitFileReader::from_text(text);
+    reference::UnitRecord record;
     std::size_t record_count = 0;
     while (records.next(record)) fuzz::require(++record_count <= size / 3 + 1);
 
-    auto again = window::UnitFileReader::from_text(text);
-    const std::vector<std::string> categories = window::ReadUnitFileCategories(again);
-    fuzz::require(categories.size() <= record_count);
+    // The currencies come once, after the file's categories, each of which took a record.
+    const reference::UnitCatalog catalog = reference::UnitCatalog::FromText(text);
+    fuzz::require(catalog.records().size() == record_count);
+    fuzz::require(catalog.names().size() <= record_count + 1);
     return 0;
 }

@@ -1,7 +1,6 @@
 // The valid-units text, built from the unit table so the shipped file cannot drift from it.
 #include "reference/valid_units.h"
 
-#include <array>
 #include <charconv>
 #include <string_view>
 
@@ -9,57 +8,6 @@
 
 namespace velmora::reference {
 namespace {
-
-// What each group measures, by group number; groups without a title are not written.
-constexpr std::array<std::string_view, engine::kGroupCount + 1> kGroupTitles{
-    "",
-    "Length",
-    "Mass",
-    "Time",
-    "Energy",
-    "Temperature",
-    "Plane angle",
-    "Force",
-    "Magnetomotive force (gilbert)",
-    "Pressure",
-    "Volume",
-    "Power",
-    "Electric resistance",
-    "Electric capacitance",
-    "Electric inductance",
-    "Electric charge",
-    "Electric current",
-    "Electric potential",
-    "Magnetic flux",
-    "Magnetic flux density",
-    "Magnetomotive force (ampere-turn)",
-    "Illumination",
-    "Luminance",
-    "Luminous flux and intensity",
-    "Pure number",
-    "Area",
-    "Electric conductance",
-    "Solid angle",
-    "Amount of substance and counts",
-    "Kinematic viscosity",
-    "Dynamic viscosity",
-    "Speed",
-    "Radioactivity",
-    "Luminous intensity",
-    "Currencies (built-in; Currency.txt may rewrite them)",
-    "Number formats",
-    "Magnetic field strength",
-    "Frequency",
-    "Absorbed dose",
-    "Dose equivalent",
-    "Exposure",
-    "Electric dipole moment",
-    "Acceleration",
-    "Fluidity",
-    "Digital information",
-    "Lens power",
-    "Volume flow",
-};
 
 constexpr std::string_view kPreamble =
     "Valid unit names\n"
@@ -88,18 +36,16 @@ void append_number(std::string& out, int n) {
 
 std::string valid_units_text(const engine::UnitTable& table) {
     std::string out(kPreamble);
-    for (int group = 1; group <= engine::kGroupCount; ++group) {
-        const int size = table.group_size(group);
+    for (const engine::UnitGroup& group : engine::kUnitGroups) {
+        const int size = table.group_size(group.number);
         if (size == 0) continue;
         out += "\nGroup ";
-        append_number(out, group);
-        if (!kGroupTitles[static_cast<std::size_t>(group)].empty()) {
-            out += ": ";
-            out += kGroupTitles[static_cast<std::size_t>(group)];
-        }
+        append_number(out, group.number);
+        out += ": ";
+        out += group.title;
         out += '\n';
         for (int slot = 1; slot <= size; ++slot) {
-            const std::string& name = table.name(group, slot);
+            const std::string& name = table.name(group.number, slot);
             if (name.empty()) continue;
             out += name;
             out += '\n';

@@ -26,7 +26,6 @@
 #include "search/common_units.h"
 #include "window/calculation_record.h"
 #include "window/status_line.h"
-#include "window/unit_file.h"
 
 namespace velmora::search {
 namespace {
@@ -154,18 +153,8 @@ std::string make_id(std::initializer_list<std::string_view> parts) {
 
 }  // namespace
 
-Answerer::Answerer(std::vector<UnitCategory> categories, engine::UnitTable table)
-    : table_(std::move(table)), categories_(std::move(categories)) {
-    // The currencies, as start-up adds them after the unit file's categories.
-    const bool listed = std::any_of(categories_.begin(), categories_.end(),
-                                    [](const UnitCategory& c) { return c.name == engine::kCurrencies; });
-    if (!listed) {
-        UnitCategory currencies{std::string(engine::kCurrencies), {}};
-        for (int slot = 1; slot <= table_.group_size(engine::kCurrencyGroup); ++slot)
-            if (!table_.name(engine::kCurrencyGroup, slot).empty())
-                currencies.units.push_back(table_.name(engine::kCurrencyGroup, slot));
-        categories_.push_back(std::move(currencies));
-    }
+Answerer::Answerer(const reference::UnitCatalog& catalog, engine::UnitTable table)
+    : table_(std::move(table)), categories_(catalog.categories(table_)) {
     // The quantity of each list, read once: queries compare with it.
     for (const CommonUnits& r : CommonUnitsByQuantity())
         row_dimensions_.push_back(ListDimension(table_, {r.units.begin(), r.units.end()}));
@@ -485,35 +474,15 @@ std::optional<Answer> Answerer::resolve(std::string_view id) const {
     return std::nullopt;
 }
 
-std::vector<UnitCategory> UnitCategoriesFromText(std::string text) {
-    window::UnitFileReader reader = window::UnitFileReader::from_text(std::move(text));
-    std::vector<UnitCategory> categories;
-    std::string previous;
-    bool reading = false;  // the current run of records is a category's first
-    window::UnitRecord r;
-    while (reader.next(r)) {
-        if (r.category != previous) {
-            previous = r.category;
-            const bool seen = std::any_of(categories.begin(), categories.end(),
-                                          [&](const UnitCategory& c) { return c.name == r.category; });
-            reading = !seen && r.listed;
-            if (reading) categories.push_back({r.category, {}});
-        }
-        if (reading && r.listed) categories.back().units.push_back(r.unit);
-    }
-    return categories;
-}
-
 engine::UnitTable TableWithRatesInEffect(const std::string& data_folder) {
     engine::UnitTable table;
     reference::LoadRatesInEffect(table, {reference::UserDataFolder(), data_folder}, platform::StdFileSystem());
     return table;
 }
 
-std::vector<UnitCategory> ReadUnitCategories(const std::string& data_folder) {
-    const platform::StdFileSystem files;
-    const auto text = files.read_file(window::UnitFilePath(files, data_folder));
-    return text ? UnitCategoriesFromText(*text) : std::vector<UnitCategory>{};
+reference::UnitCatalog ReadUnitCatalog(const std::optional<std::string>& data_folder) {
+    if (!data_folder) return reference::UnitCatalog::FromText({});
+    return reference::UnitCatalog::Read(platform::StdFileSystem(), *data_folder);
 }
 
 std::string JoinTerms(std::span<const std::string> terms) {

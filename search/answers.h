@@ -11,14 +11,11 @@
 
 #include "engine/dimensions.h"
 #include "engine/unit_table.h"
+#include "reference/unit_file.h"
 
 namespace velmora::search {
 
-// A category of the side list and the units its lists show, in the unit file's order.
-struct UnitCategory {
-    std::string name;
-    std::vector<std::string> units;
-};
+using reference::UnitCategory;
 
 struct Answer {
     enum class Kind { Conversion, Definition };
@@ -54,9 +51,10 @@ inline constexpr std::size_t kShortestBareTerm = 3;
 
 class Answerer {
 public:
-    // categories: the side list's categories with their listed units (ReadUnitCategories);
-    // table: the unit table to convert with, holding the rates in effect (TableWithRatesInEffect).
-    explicit Answerer(std::vector<UnitCategory> categories, engine::UnitTable table = engine::UnitTable());
+    // catalog: the unit file, whose categories and listed units the side list shows, the
+    // currencies of the table last; table: the unit table to convert with, holding the rates
+    // in effect (TableWithRatesInEffect).
+    explicit Answerer(const reference::UnitCatalog& catalog, engine::UnitTable table = engine::UnitTable());
 
     // The answers to a query, best first; none for what is neither a conversion nor a term.
     std::vector<Answer> answer(std::string_view query) const;
@@ -89,11 +87,8 @@ private:
     std::vector<std::optional<engine::Dimension>> category_dimensions_;
 };
 
-// The categories of the unit file in the data folder, each with its listed units, then the
-// currencies; only the first run of records of a category counts, as the side list reads it.
-std::vector<UnitCategory> ReadUnitCategories(const std::string& data_folder);
-// The same from the unit file's text, for tests.
-std::vector<UnitCategory> UnitCategoriesFromText(std::string text);
+// The unit file of the data folder; none (the currencies alone) without a folder.
+reference::UnitCatalog ReadUnitCatalog(const std::optional<std::string>& data_folder);
 
 // The unit table with the currency rates the window and velmora-cli would use: the user's
 // rates file when there is one, else the data folder's, else the built-in rates.

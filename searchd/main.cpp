@@ -111,9 +111,8 @@ int main(int argc, char** argv) {
         std::fputs("velmora-search: no data folder (units.txt): only dictionary terms are answered\n", stderr);
     // The rates in effect are read once: the service ends after a short idle time, so a rates
     // update reaches the next query that starts it again.
-    velmora::search::Answerer answerer(
-        data_folder ? velmora::search::ReadUnitCategories(*data_folder) : std::vector<velmora::search::UnitCategory>{},
-        velmora::search::TableWithRatesInEffect(data_folder.value_or("")));
+    velmora::search::Answerer answerer(velmora::search::ReadUnitCatalog(data_folder),
+                                       velmora::search::TableWithRatesInEffect(data_folder.value_or("")));
 
     velmora::searchd::SearchService service(std::move(answerer), idle_ms);
     new velmora::searchd::ShellSearchProvider(&service);

@@ -8,7 +8,7 @@
 #include "reference/currency_rates.h"
 #include "reference/rates_update.h"
 #include "reference/text_files.h"
-#include "window/unit_file.h"
+#include "reference/unit_file.h"
 
 namespace velmora::window {
 
@@ -142,7 +142,7 @@ std::vector<std::string> DataFolderCandidates(const std::string& program_folder)
 
 std::optional<std::string> LocateDataFolder(const platform::FileSystem& files, const std::string& program_folder) {
     for (std::string& folder : DataFolderCandidates(program_folder))
-        if (files.exists(UnitFilePath(files, folder))) return std::move(folder);
+        if (files.exists(reference::UnitFilePath(files, folder))) return std::move(folder);
     return std::nullopt;
 }
 

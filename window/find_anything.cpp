@@ -11,8 +11,8 @@
 #include "engine/currency_codes.h"
 #include "engine/text_match.h"
 #include "reference/compared_texts.h"
+#include "reference/unit_file.h"
 #include "window/form2.h"
-#include "window/unit_file.h"
 
 namespace velmora::window {
 namespace {
@@ -87,8 +87,8 @@ FindIndex FindIndex::Build(const Form2& form, const engine::UnitTable& table) {
     std::set<std::pair<std::string, std::string>> seen;  // (upper-case unit, category)
     std::map<int, std::string> group_category;           // a table group -> the first category listing a name of it
     std::map<std::string, std::string> spelled;          // upper-case unit -> as the unit file first writes it
-    UnitFileReader reader(form.files(), UnitFilePath(form.files(), form.data_folder()));
-    for (UnitRecord r; reader.next(r);) {
+    const reference::UnitCatalog catalog = reference::UnitCatalog::Read(form.files(), form.data_folder());
+    for (const reference::UnitRecord& r : catalog.records()) {
         const std::string key = engine::ToUpper(r.unit);
         spelled.try_emplace(key, r.unit);
         if (!seen.insert({key, r.category}).second) continue;
@@ -108,14 +108,14 @@ FindIndex FindIndex::Build(const Form2& form, const engine::UnitTable& table) {
     }
 
     // The currencies, by name and by ISO 4217 code, in the category that converts them.
-    const std::string currencies(reference::kCurrencies);
-    for (int slot = 1; slot <= table.group_size(engine::kCurrencyGroup); ++slot) {
-        const std::string& name = table.name(engine::kCurrencyGroup, slot);
-        if (name.empty() || table.factor(engine::kCurrencyGroup, slot) == 0) continue;
-        if (seen.insert({name, currencies}).second) units.push_back({engine::ToLower(name), currencies});
-        if (const auto code = engine::CurrencyCodeOf(name);
-            code && seen.insert({std::string(*code), currencies}).second)
-            units.push_back({std::string(*code), currencies});
+    for (const reference::UnitCategory& c : catalog.categories(table)) {
+        if (c.name != reference::kCurrencies) continue;
+        for (const std::string& name : c.units) {
+            if (seen.insert({name, c.name}).second) units.push_back({engine::ToLower(name), c.name});
+            if (const auto code = engine::CurrencyCodeOf(name);
+                code && seen.insert({std::string(*code), c.name}).second)
+                units.push_back({std::string(*code), c.name});
+        }
     }
     for (const UnitListEntry& l : kUnitLists)
         if (std::find(categories.begin(), categories.end(), l.category) != categories.end())

@@ -258,7 +258,6 @@ private:
     void set_rates_caption();
     void arrange_converter_mode();
     void arrange_dictionary_mode();
-    void read_categories();
     void load_units_from_file(const std::string& category);
     double density() const;
     double diameter() const;

@@ -5,8 +5,8 @@
 #include "engine/number_text.h"
 #include "platform/display_format.h"
 #include "reference/compared_texts.h"
+#include "reference/unit_file.h"
 #include "window/form2.h"
-#include "window/unit_file.h"
 
 namespace velmora::window {
 
@@ -62,20 +62,10 @@ void Form2::show_category_in_use() {
 }
 
 void Form2::load_units_from_file(const std::string& category) {
-    UnitFileReader reader(services_.files, UnitFilePath(services_.files, data_folder_));
-    const std::string wanted = engine::ToUpper(category);
-    std::string last_match;
-    UnitRecord r;
-    while (reader.next(r)) {
-        if (engine::ToUpper(r.category) == wanted) {
-            last_match = r.category;
-            if (r.listed) {
-                List2.add_item(r.unit);
-                List4.add_item(r.unit);
-            }
-        }
-        // The category's block has ended once units were listed and another category begins.
-        if (List4.list_count() > 0 && r.category != last_match) break;
+    // Read again at each pick: the unit file may have been edited since start-up.
+    for (const std::string& unit : reference::UnitCatalog::Read(services_.files, data_folder_).units(category)) {
+        List2.add_item(unit);
+        List4.add_item(unit);
     }
 }
 

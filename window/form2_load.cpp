@@ -1,13 +1,12 @@
 // Start-up and the window's own events.
 #include <filesystem>
 
-#include "reference/compared_texts.h"
+#include "reference/unit_file.h"
 #include "window/form2.h"
-#include "window/unit_file.h"
 
 namespace velmora::window {
 void Form2::Form_Load() {
-    const std::filesystem::path picture = DataFilePath(services_.files, data_folder_, "vmbg.jpg");
+    const std::filesystem::path picture = reference::DataFilePath(services_.files, data_folder_, "vmbg.jpg");
     const std::string picture_text = services_.files.exists(picture) ? picture.string() : std::string{};
     Picture1.set_picture(picture_text);
     Picture2.set_picture(picture_text);
@@ -21,13 +20,12 @@ void Form2::Form_Load() {
     ports_.dictionary->fill_term_list(Combo1);
     table_.InitUnitTable();
 
+    // The side list's categories as the unit file gives them, the currencies among them.
+    const std::vector<std::string> categories = reference::UnitCatalog::Read(services_.files, data_folder_).names();
     Combo5.clear();
-    read_categories();
-    List1.add_items(Combo5.items());
-    Combo2.add_items(Combo5.items());
-    List1.add_item(std::string(reference::kCurrencies));
-    Combo5.add_item(std::string(reference::kCurrencies));
-    Combo2.add_item(std::string(reference::kCurrencies));
+    Combo5.add_items(categories);
+    List1.add_items(categories);
+    Combo2.add_items(categories);
     Combo2.add_item(std::string(kGeneralCategoryHeading));
     // The heading on top is shown; the category in use is picked below.
     carrying_ = true;
@@ -41,11 +39,6 @@ void Form2::Form_Load() {
     Label1.set_font_underline(true);
     Label7.set_font_underline(true);
     Command2.set_value(true);
-}
-
-void Form2::read_categories() {
-    UnitFileReader reader(services_.files, UnitFilePath(services_.files, data_folder_));
-    Combo5.add_items(ReadUnitFileCategories(reader));
 }
 
 void Form2::Form_Activate() { Command1.set_value(true); }

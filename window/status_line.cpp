@@ -54,9 +54,9 @@ std::string parameter_clause(const CalculationRecord& r, const reference::Shared
 // each within a third of the name's length.
 std::vector<std::string> nearest_units(const engine::UnitTable& table, const std::string& name) {
     std::vector<std::string> units;
-    for (int group = 1; group <= engine::kGroupCount; ++group) {
-        for (int slot = 1; slot <= table.group_size(group); ++slot) {
-            const std::string& unit = table.name(group, slot);
+    for (const engine::UnitGroup& group : engine::kUnitGroups) {
+        for (int slot = 1; slot <= table.group_size(group.number); ++slot) {
+            const std::string& unit = table.name(group.number, slot);
             if (unit != name) units.push_back(unit);
         }
     }

@@ -11,11 +11,17 @@
 
 #include "cli/verbs.h"
 #include "dictionary/define_term.h"
+#include "engine/ascii_case.h"
+#include "engine/compared_texts.h"
 #include "engine/version.h"
 #include "platform/combo_box.h"
 #include "platform/std_file_system.h"
 #include "reference/saved_conversions.h"
+#include "reference/shared_values.h"
+#include "reference/unit_file.h"
+#include "tests/support/fake_services.h"
 #include "tests/support/temp_dir.h"
+#include "window/form2.h"
 
 namespace velmora::cli {
 namespace {
@@ -143,6 +149,44 @@ TEST_F(CliWindowTest, ListsAndErrors) {
     EXPECT_EQ(cli({"calc", "--category", "Nowhere", "1", "m", "ft"}).status, 2);
     EXPECT_EQ(cli({"calc", "--density"}).status, 2);
     EXPECT_EQ(cli({"calc", "1", "m"}).status, 2);
+}
+
+// The shipped unit file read once: the window's side list and unit lists and the
+// categories verb show what the reader gives, the currencies once.
+TEST(OneUnitFile, TheWindowAndTheCategoriesVerbShowTheReadersCategories) {
+    const std::string folder = VELMORA_SHIPPED_DATA_DIR;
+    const platform::StdFileSystem disk;
+    const reference::UnitCatalog catalog = reference::UnitCatalog::Read(disk, folder);
+    std::vector<std::string> names = catalog.names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), engine::kCurrencies), 1);
+    EXPECT_GT(names.size(), 20u);
+    // The side list is sorted as a sorted list control sorts, without regard to case.
+    std::stable_sort(names.begin(), names.end(),
+                     [](const std::string& a, const std::string& b) { return engine::LessIgnoringCase(a, b); });
+
+    engine::UnitTable table;
+    reference::SharedValues shared;
+    test::RecordingDialogs dialogs;
+    dialogs.default_answer = true;  // corrosion rates convert in this window
+    test::FakeScreen screen{19200, 14400};
+    test::FakeProcessControl process;
+    window::Form2 form(table, shared, window::Form2Services{dialogs, screen, process, disk}, folder);
+    form.Form_Load();
+    EXPECT_EQ(form.List1.items(), names);
+
+    std::string printed;
+    for (const std::string& name : names) printed += name + "\n";
+    EXPECT_EQ(run_cli({"categories"}, "", folder).out, printed);
+
+    for (int i = 0; i < form.List1.list_count(); ++i) {
+        const std::string name = form.List1.item(i);
+        if (name == engine::kCurrencies) continue;  // the rates file fills its lists
+        form.List1.set_list_index(i);
+        const std::vector<std::string> units = catalog.units(name);
+        EXPECT_FALSE(units.empty()) << name;
+        EXPECT_EQ(form.List2.items(), units) << name;
+        EXPECT_EQ(form.List4.items(), units) << name;
+    }
 }
 
 TEST_F(CliWindowTest, CategoriesMatchExactlyThenIgnoringCase) {

@@ -25,7 +25,7 @@ constexpr double kRiyalPerDollar = 3.755;
 constexpr double kRiyalPerEuro = 3.3607;
 
 const Answerer& answerer() {
-    static const Answerer a(ReadUnitCategories(VELMORA_SHIPPED_DATA_DIR));
+    static const Answerer a(ReadUnitCatalog(VELMORA_SHIPPED_DATA_DIR));
     return a;
 }
 
@@ -205,8 +205,7 @@ TEST(Answers, CurrenciesUseTheRatesInEffectAfterAnUpdate) {
         places, files);
     ASSERT_TRUE(report.ok) << report.error;
 
-    const Answerer updated(ReadUnitCategories(VELMORA_SHIPPED_DATA_DIR),
-                           TableWithRatesInEffect(VELMORA_SHIPPED_DATA_DIR));
+    const Answerer updated(ReadUnitCatalog(VELMORA_SHIPPED_DATA_DIR), TableWithRatesInEffect(VELMORA_SHIPPED_DATA_DIR));
     const std::vector<Answer> answers = updated.answer("100 US Dollar Euro");
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_NEAR(number(answers[0]), 100 / 1.25, 1e-9);
@@ -284,12 +283,14 @@ TEST(Answers, UnitCategoriesAreTheSideListsFirstRuns) {
         "\"Length\",\"m\",1\n\"Length\",\"ft\",1\n\"Length\",\"hidden\",0\n"
         "\"Unlisted\",\"x\",0\n\"Unlisted\",\"y\",1\n"
         "\"Mass\",\"kg\",1\n\"Length\",\"mile\",1\n";
-    const std::vector<UnitCategory> c = UnitCategoriesFromText(file);
-    ASSERT_EQ(c.size(), 2u);
+    const Answerer a(reference::UnitCatalog::FromText(file));
+    const std::vector<UnitCategory>& c = a.categories();
+    ASSERT_EQ(c.size(), 3u);
     EXPECT_EQ(c[0].name, "Length");
     EXPECT_EQ(c[0].units, (std::vector<std::string>{"m", "ft"}));
     EXPECT_EQ(c[1].name, "Mass");
     EXPECT_EQ(c[1].units, (std::vector<std::string>{"kg"}));
+    EXPECT_EQ(c[2].name, "Currencies");  // the table's, after the unit file's
 }
 
 TEST(Answers, TermsOfTheDesktopAreOneQuery) {

@@ -44,7 +44,7 @@ engine::UnitTable DataFolderTable() {
 }
 
 const Answerer& answerer() {
-    static const Answerer a(ReadUnitCategories(VELMORA_SHIPPED_DATA_DIR), DataFolderTable());
+    static const Answerer a(ReadUnitCatalog(VELMORA_SHIPPED_DATA_DIR), DataFolderTable());
     return a;
 }
 
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
 // file.
 TEST(SearchCommonUnits, EachRowIsOneQuantityLedByItsCoherentUnit) {
     const engine::UnitTable table;
-    const std::vector<UnitCategory> categories = ReadUnitCategories(VELMORA_SHIPPED_DATA_DIR);
+    const std::vector<UnitCategory> categories = ReadUnitCatalog(VELMORA_SHIPPED_DATA_DIR).categories(table);
     for (const CommonUnits& row : CommonUnitsByQuantity()) {
         const std::string_view first = row.units.front();
         EXPECT_TRUE(std::any_of(categories.begin(), categories.end(), [&](const UnitCategory& c) {
