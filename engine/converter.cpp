@@ -313,6 +313,35 @@ UnitChecks unit_checks(const UnitTable& table, ConversionContext& ctx) {
     return checks;
 }
 
+// ReadValueText with the conversion's own unit checks, the last reading kept: a conversion
+// that goes past the walk reads the same value text again (by dimension, the scale step), and
+// reading it asks the table for every word in it.
+ValueReading read_value_text(const UnitTable& table, ConversionContext& ctx, std::string_view text,
+                             std::string_view from) {
+    struct Last {
+        const UnitTable* table = nullptr;
+        std::uint64_t revision = 0;
+        std::string category, text, from;
+        bool decimal_comma = false;
+        ValueReading reading;
+    };
+    thread_local Last last;
+    const NumberOptions options = ctx.number_options();
+    if (last.table == &table && last.revision == table.revision() && last.decimal_comma == options.decimal_comma &&
+        last.text == text && last.from == from && last.category == ctx.category())
+        return last.reading;
+    const UnitChecks checks = unit_checks(table, ctx);
+    ValueReading reading = ReadValueText(text, options, &checks, from);
+    last = {&table,
+            table.revision(),
+            std::string(ctx.category()),
+            std::string(text),
+            std::string(from),
+            options.decimal_comma,
+            reading};
+    return reading;
+}
+
 // A value computed from quantities ("60 mph * 2 h") in the to-expression's terms.
 ConversionResult quantity_walk(const UnitTable& table, const ValueReading& v, std::string_view value,
                                std::string_view to, Trace& trace, std::optional<double>& full) {
@@ -434,8 +463,7 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
     } else if (const std::optional<double> plain = PlainValue(value.text(), options)) {
         read = plain;  // a number and nothing else: no units to look for
     } else {
-        const UnitChecks checks = unit_checks(table, ctx);
-        const ValueReading v = ReadValueText(value.text(), options, &checks, from);
+        const ValueReading v = read_value_text(table, ctx, value.text(), from);
         switch (v.kind) {
             case ValueReading::Kind::Refused: trace.failure([&] { return v.note; }); return {" 0", false};
             case ValueReading::Kind::WithUnits:
@@ -517,8 +545,7 @@ ConversionResult after_walk(const UnitTable& table, ConversionContext& ctx, Valu
         if (const std::optional<double> plain = PlainValue(value.text(), ctx.number_options())) {
             value = *plain;
         } else if (!ReadValueNotation(value.text())) {
-            const UnitChecks checks = unit_checks(table, ctx);
-            const ValueReading v = ReadValueText(value.text(), ctx.number_options(), &checks, from);
+            const ValueReading v = read_value_text(table, ctx, value.text(), from);
             switch (v.kind) {
                 case ValueReading::Kind::Refused:
                 case ValueReading::Kind::Quantity:
@@ -757,8 +784,7 @@ ValueReading Converter::ReadValue(std::string_view text, std::string_view from) 
         r.number = *plain;
         return r;
     }
-    const UnitChecks checks = unit_checks(table_, ctx_);
-    return ReadValueText(text, ctx_.number_options(), &checks, from);
+    return read_value_text(table_, ctx_, text, from);
 }
 
 namespace {
