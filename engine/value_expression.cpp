@@ -31,6 +31,7 @@ constexpr std::string_view kDoublePrime = "\u2033";
 std::size_t mark_at(std::string_view t, std::size_t p) {
     if (p >= t.size()) return 0;
     if (t[p] == '\'' || t[p] == '"') return 1;
+    if (static_cast<unsigned char>(t[p]) < 0x80) return 0;  // the primes are beyond ASCII
     if (starts(t, p, kPrime)) return kPrime.size();
     if (starts(t, p, kDoublePrime)) return kDoublePrime.size();
     return 0;
@@ -41,6 +42,7 @@ std::size_t operator_at(std::string_view t, std::size_t p) {
     if (p >= t.size()) return 0;
     const char c = t[p];
     if (c == '+' || c == '-' || c == '*' || c == '/' || c == '^' || c == '(' || c == ')') return 1;
+    if (static_cast<unsigned char>(c) < 0x80) return 0;  // the other signs are beyond ASCII
     for (std::string_view s : {kTimes, kDivide, kMiddleDot, kDotOperator, kMinusSign})
         if (starts(t, p, s)) return s.size();
     return 0;

@@ -256,6 +256,7 @@ bool is_mark_at(std::string_view text, std::size_t pos, std::size_t& len) {
         len = 1;
         return true;
     }
+    if (static_cast<unsigned char>(text[pos]) < 0x80) return false;  // the other marks are beyond ASCII
     for (std::string_view m : {"\u2032", "\u2033"}) {
         if (starts(text, pos, m)) {
             len = m.size();
