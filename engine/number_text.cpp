@@ -3,11 +3,90 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <type_traits>
 
 namespace velmora::engine {
 namespace {
+
+// The powers of ten a double holds exactly.
+constexpr std::array<double, 23> kTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A magnitude's first 15 significant digits, rounded, as the whole number `digits` of
+// [1e14, 1e15]: the magnitude is about digits x 10^-k.
+struct Fifteen {
+    std::uint64_t digits;
+    int k;
+};
+
+// Scaling by an exact power of ten rounds once, by at most half a unit in the last place (1/16
+// at that size): unless the digits after the fifteenth lie near one half, rounding the scaled
+// number rounds the exact value. Then digits / 10^k (or x 10^-k) is one correctly rounded
+// operation on exact numbers, as reading the text back would give. nullopt where this does not
+// decide (the power of ten is not exact, or the digits lie near one half): the caller takes the
+// long way.
+std::optional<Fifteen> fifteen_digits(double m) {
+    int k = 14 - static_cast<int>(std::floor(std::log10(m)));
+    const auto scaled = [&](int power) { return power >= 0 ? m * kTen[power] : m / kTen[-power]; };
+    if (k < -22 || k > 22) return std::nullopt;
+    double s = scaled(k);
+    if (s >= 1e15 && k > -22) s = scaled(--k);
+    if (s < 1e14 && k < 22) s = scaled(++k);
+    const double whole = std::floor(s);
+    const double part = s - whole;
+    if (!(s >= 1e14 && s < 1e15) || std::fabs(part - 0.5) <= 0.0625) return std::nullopt;
+    return Fifteen{static_cast<std::uint64_t>(part > 0.5 ? whole + 1 : whole), k};
+}
+
+// NumberText from fifteen digits, as %.15G writes them and append_text rewrites them: fixed
+// from 1E-04 to below 1E+15, else exponent form; no trailing zeros; no "0" before the point.
+void append_fifteen(std::string& out, bool negative, Fifteen f) {
+    if (f.digits == 1000000000000000ULL) {  // rounded up to the next power of ten
+        f.digits /= 10;
+        --f.k;
+    }
+    char d[15];
+    for (int i = 14; i >= 0; --i) {
+        d[i] = static_cast<char>('0' + f.digits % 10);
+        f.digits /= 10;
+    }
+    int last = 14;  // the last digit that is not a trailing zero
+    while (last > 0 && d[last] == '0') --last;
+    const int exponent = 14 - f.k;  // of the first digit
+    char buf[32];
+    int n = 0;
+    buf[n++] = negative ? '-' : ' ';
+    if (exponent >= -4 && exponent < 15) {
+        if (exponent < 0) {
+            buf[n++] = '.';
+            for (int i = -1; i > exponent; --i) buf[n++] = '0';
+            for (int i = 0; i <= last; ++i) buf[n++] = d[i];
+        } else {
+            for (int i = 0; i <= exponent; ++i) buf[n++] = d[i];
+            if (last > exponent) {
+                buf[n++] = '.';
+                for (int i = exponent + 1; i <= last; ++i) buf[n++] = d[i];
+            }
+        }
+    } else {
+        buf[n++] = d[0];
+        if (last > 0) {
+            buf[n++] = '.';
+            for (int i = 1; i <= last; ++i) buf[n++] = d[i];
+        }
+        buf[n++] = 'E';
+        buf[n++] = exponent < 0 ? '-' : '+';
+        const int e = exponent < 0 ? -exponent : exponent;
+        if (e >= 100) buf[n++] = static_cast<char>('0' + e / 100);
+        buf[n++] = static_cast<char>('0' + e / 10 % 10);
+        buf[n++] = static_cast<char>('0' + e % 10);
+    }
+    out.append(buf, static_cast<std::size_t>(n));
+}
 
 // Formats |x| with the given significant digits the way %G would, then
 // rewrites it into the result form: "E" upper case, no leading "0.".
@@ -17,6 +96,9 @@ void append_text(std::string& out, Float x, int digits) {
         out += " 0";
         return;
     }
+    if constexpr (std::is_same_v<Float, double>)
+        if (digits == 15)
+            if (const std::optional<Fifteen> f = fifteen_digits(x < 0 ? -x : x)) return append_fifteen(out, x < 0, *f);
     std::array<char, 64> buf;
     const Float magnitude = x < 0 ? -x : x;
     auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::general, digits);
@@ -140,28 +222,10 @@ std::string NumberText(double x) {
 
 double NumberTextValue(double x) {
     if (!std::isfinite(x) || x == 0) return 0;
-    // The powers of ten a double holds exactly.
-    static constexpr std::array<double, 23> kTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const double m = std::fabs(x);
-    // The 15 digits as a whole number M of [1e14, 1e15], with m ~ M x 10^-k. Scaling by an
-    // exact power of ten rounds once, by at most half a unit in the last place, 1/16 at that size: unless the digits
-    // after M lie near one half, M is the rounding of the exact value, and M / 10^k (or M x 10^-k) is one correctly
-    // rounded operation on exact numbers, as reading the text would give.
-    int k = 14 - static_cast<int>(std::floor(std::log10(m)));
-    const auto scaled = [&](int power) { return power >= 0 ? m * kTen[power] : m / kTen[-power]; };
-    if (k >= -22 && k <= 22) {
-        double s = scaled(k);
-        if (s >= 1e15 && k > -22) s = scaled(--k);
-        if (s < 1e14 && k < 22) s = scaled(++k);
-        const double whole = std::floor(s);
-        const double part = s - whole;
-        if (s >= 1e14 && s < 1e15 && std::fabs(part - 0.5) > 0.0625) {
-            const double digits = part > 0.5 ? whole + 1 : whole;
-            const double value = k >= 0 ? digits / kTen[k] : digits * kTen[-k];
-            return x < 0 ? -value : value;
-        }
+    if (const std::optional<Fifteen> f = fifteen_digits(std::fabs(x))) {
+        const double digits = static_cast<double>(f->digits);
+        const double value = f->k >= 0 ? digits / kTen[f->k] : digits * kTen[-f->k];
+        return x < 0 ? -value : value;
     }
     return LeadingNumber(NumberText(x));
 }

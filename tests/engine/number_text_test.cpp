@@ -11,6 +11,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace velmora::engine {
 namespace {
@@ -83,6 +84,52 @@ TEST(NumberText, NumberTextValueReadsWhatTheTextHolds) {
         std::from_chars(text, text + n, near);
         if (!same(near)) ++differing;
     }
+    EXPECT_EQ(differing, 0);
+}
+
+// The result text is %.15G of the magnitude with "E" upper case, no "0" before the point, and
+// a blank or "-" in front: compared over the same doubles as above, every form (fixed, small,
+// large, exponents of three digits, ties in the sixteenth digit).
+TEST(NumberText, TextIsFifteenSignificantDigitsAsPrintfWritesThem) {
+    const auto reference = [](double x) {
+        if (!std::isfinite(x) || x == 0) return std::string(" 0");
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.15G", std::fabs(x));
+        std::string t = buffer;
+        if (t.rfind("0.", 0) == 0) t.erase(0, 1);
+        return (x < 0 ? "-" : " ") + t;
+    };
+    std::vector<double> xs = {1e-4,
+                              1e-5,
+                              0.000123456789012345,
+                              1e14,
+                              999999999999999.0,
+                              1e15,
+                              123456789012345678.0,
+                              1e100,
+                              1e-100,
+                              1.5e300,
+                              5e-324,
+                              0.5,
+                              2.5,
+                              1000,
+                              1234.5,
+                              -0.1};
+    std::mt19937_64 random(1214);
+    for (int i = 0; i < 100000; ++i) {
+        const double mantissa = 1 + static_cast<double>(random() >> 11) / 9007199254740992.0;
+        xs.push_back(std::ldexp(mantissa, static_cast<int>(random() % 200) - 100) * (i % 3 == 0 ? -1 : 1));
+        char text[64];
+        const std::uint64_t digits = 100000000000000ULL + random() % 900000000000000ULL;
+        const int n = std::snprintf(text, sizeof text, "%llu5e%d", static_cast<unsigned long long>(digits),
+                                    static_cast<int>(random() % 60) - 30);
+        double near = 0;
+        std::from_chars(text, text + n, near);
+        xs.push_back(near);
+    }
+    int differing = 0;
+    for (const double x : xs)
+        if (NumberText(x) != reference(x) && ++differing <= 5) ADD_FAILURE() << NumberText(x) << " " << reference(x);
     EXPECT_EQ(differing, 0);
 }
 
