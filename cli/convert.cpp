@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -156,6 +157,56 @@ private:
         return k;
     }
     std::unordered_map<std::string, std::string> reasons_;
+};
+
+// The lines of a stream as getline gives them, read a block at a time: a batch of short
+// lines costs no stream call and no copy per line. A line is valid until the next call.
+class LineReader {
+public:
+    explicit LineReader(std::istream& in) : in_(in), block_(1 << 16, '\0') {}
+
+    bool next(std::string_view& line) {
+        carry_.clear();
+        bool carried = false;
+        for (;;) {
+            if (pos_ == end_ && !fill()) {
+                line = carry_;
+                return carried;
+            }
+            const char* start = block_.data() + pos_;
+            const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - pos_));
+            if (newline != nullptr) {
+                const auto length = static_cast<std::size_t>(newline - start);
+                pos_ += length + 1;
+                if (!carried) {
+                    line = std::string_view(start, length);
+                } else {
+                    carry_.append(start, length);
+                    line = carry_;
+                }
+                return true;
+            }
+            // A line longer than what is left of the block goes on in the next one.
+            carry_.append(start, end_ - pos_);
+            carried = true;
+            pos_ = end_;
+        }
+    }
+
+private:
+    bool fill() {
+        if (!in_) return false;
+        in_.read(block_.data(), static_cast<std::streamsize>(block_.size()));
+        pos_ = 0;
+        end_ = static_cast<std::size_t>(in_.gcount());
+        return end_ > 0;
+    }
+
+    std::istream& in_;
+    std::string block_;
+    std::string carry_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
 };
 
 // Whether a value carries its units ("5 ft 3 in", "60 mph * 2 h"), so that it needs no FROM.
@@ -372,7 +423,8 @@ int Batch(const ParsedArgs& p, Io& io) {
     CliContext& ctx = converter->ctx;
     engine::Converter& conv = converter->conv;
 
-    std::string line;
+    LineReader lines(io.in);
+    std::string_view line;
     std::string buffer;
     buffer.reserve(1 << 16);
     engine::Explanation steps;
@@ -388,10 +440,10 @@ int Batch(const ParsedArgs& p, Io& io) {
         io.err.write(reasons.data(), static_cast<std::streamsize>(reasons.size()));
         reasons.clear();
     };
-    while (std::getline(io.in, line)) {
+    while (lines.next(line)) {
         ++number;
-        if (number == 1) SkipByteOrderMark(line);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (number == 1) line = WithoutByteOrderMark(line);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         std::optional<BatchLine> fields = SplitBatchLine(line);
         // VALUE<TAB>TO: a value written with its units needs no FROM.
         if (!fields && !number_formats) fields = SplitUnitsLine(line, conv);
