@@ -430,8 +430,16 @@ std::optional<Scale> find_scale(Converter& conv, std::string_view expression, st
     if (const Read* r = kept.find(conv.table(), key)) {
         read = *r;
     } else {
-        // A text no scale reads is not kept: unknown names would crowd out the few that return.
-        if (!may_name_scale(normalise(expression))) return std::nullopt;
+        // A text no scale reads is not kept with the scales, where unknown names would crowd
+        // out the few that return, but in a few slots of its own: the unit on the other side of
+        // a scale ("kg/m^3") comes back with every conversion of that scale.
+        thread_local std::array<std::string, 64> no_scale;
+        std::string& slot = no_scale[std::hash<std::string_view>{}(expression) % no_scale.size()];
+        if (slot == expression) return std::nullopt;
+        if (!may_name_scale(normalise(expression))) {
+            slot.assign(expression);
+            return std::nullopt;
+        }
         // Reading may convert (a time unit under a standard volume), which may keep readings too.
         read.scale = read_scale(conv, expression, gauge ? &read.gauge : nullptr);
         kept.keep(std::move(key), read);
