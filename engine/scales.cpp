@@ -661,7 +661,7 @@ Step from_si(const Scale& s, double q, const ScaleSettings& settings) {
     return refuse("");
 }
 
-std::string basis_note(const Scale& s, const ScaleSettings& settings) {
+std::string write_basis_note(const Scale& s, const ScaleSettings& settings) {
     switch (s.kind) {
         case Kind::Awg: return "AWG: d = 0.005 in x 92^((36 - n)/39)";
         case Kind::Swg: return "SWG: Imperial Standard Wire Gauge table";
@@ -690,6 +690,24 @@ std::string basis_note(const Scale& s, const ScaleSettings& settings) {
         case Kind::StdFlow: return s.name + " at " + std_basis(s.moles) + ", ideal gas";
     }
     return {};
+}
+
+// The basis note, written once per scale and atmosphere: every conversion of a scale shows it.
+const std::string& basis_note(const Scale& s, const ScaleSettings& settings) {
+    struct Written {
+        bool used = false;
+        Kind kind{};
+        std::string name;
+        double moles = 0;
+        double atmosphere = 0;
+        std::string note;
+    };
+    thread_local std::array<Written, 16> written;
+    Written& w = written[std::hash<std::string_view>{}(s.name) % written.size()];
+    if (!w.used || w.kind != s.kind || w.name != s.name || w.moles != s.moles || w.atmosphere != settings.atmosphere) {
+        w = {true, s.kind, s.name, s.moles, settings.atmosphere, write_basis_note(s, settings)};
+    }
+    return w.note;
 }
 
 // ---- The other side: any unit of the scale's quantity ----------------------------------
