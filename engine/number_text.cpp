@@ -23,12 +23,12 @@ struct Fifteen {
     int k;
 };
 
-// Scaling by an exact power of ten rounds once, by at most half a unit in the last place (1/16
-// at that size): unless the digits after the fifteenth lie near one half, rounding the scaled
-// number rounds the exact value. Then digits / 10^k (or x 10^-k) is one correctly rounded
-// operation on exact numbers, as reading the text back would give. nullopt where this does not
-// decide (the power of ten is not exact, or the digits lie near one half): the caller takes the
-// long way.
+// Scaling by an exact power of ten rounds once, by at most half a unit in the last place:
+// unless the digits after the fifteenth lie that near one half, rounding the scaled number
+// rounds the exact value. Then digits / 10^k (or x 10^-k) is one correctly rounded operation
+// on exact numbers, as reading the text back would give. nullopt where this does not decide
+// (the power of ten is not exact, or the digits lie near one half): the caller takes the long
+// way.
 std::optional<Fifteen> fifteen_digits(double m) {
     int k = 14 - static_cast<int>(std::floor(std::log10(m)));
     const auto scaled = [&](int power) { return power >= 0 ? m * kTen[power] : m / kTen[-power]; };
@@ -38,7 +38,9 @@ std::optional<Fifteen> fifteen_digits(double m) {
     if (s < 1e14 && k < 22) s = scaled(++k);
     const double whole = std::floor(s);
     const double part = s - whole;
-    if (!(s >= 1e14 && s < 1e15) || std::fabs(part - 0.5) <= 0.0625) return std::nullopt;
+    // Half a unit in the last place of s: 1/128 near 1e14, 1/16 near 1e15.
+    const double half_ulp = (std::nextafter(s, 2 * s) - s) / 2;
+    if (!(s >= 1e14 && s < 1e15) || std::fabs(part - 0.5) <= half_ulp) return std::nullopt;
     return Fifteen{static_cast<std::uint64_t>(part > 0.5 ? whole + 1 : whole), k};
 }
 
