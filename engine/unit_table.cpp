@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/constants.h"
@@ -993,17 +994,17 @@ std::uint64_t next_names_stamp() {
     return ++last;
 }
 
-// The built-in names as strings, made once on the first call for a built-in slot's name.
-const std::array<std::array<std::string, kSlotCount + 1>, kGroupCount + 1>& built_in_names() {
-    static const auto names = [] {
-        auto out = std::make_unique<std::array<std::array<std::string, kSlotCount + 1>, kGroupCount + 1>>();
-        for (int g = 1; g <= kGroupCount; ++g) {
-            int s = 1;
-            for (const Row& row : kGroups[g]) (*out)[g][s++] = row.name;
-        }
-        return out;
-    }();
-    return *names;
+// A built-in slot's name as a string, the group's strings made on the first call for it.
+const std::string& built_in_name_string(int group, int slot) {
+    static std::array<std::once_flag, kGroupCount + 1> made;
+    static std::array<std::unique_ptr<std::string[]>, kGroupCount + 1> names;
+    const auto g = static_cast<std::size_t>(group);
+    std::call_once(made[g], [g] {
+        names[g] = std::make_unique<std::string[]>(kGroups[g].size());
+        std::size_t s = 0;
+        for (const Row& row : kGroups[g]) names[g][s++] = row.name;
+    });
+    return names[g][static_cast<std::size_t>(slot) - 1];
 }
 
 }  // namespace
@@ -1105,7 +1106,7 @@ const std::string& UnitTable::name(int group, int slot) const {
     static const std::string empty;
     if (!in_table(group, slot)) return empty;
     if (renamed(group, slot)) return own_group(group)->names[static_cast<std::size_t>(slot)];
-    return static_cast<std::size_t>(slot) <= kGroups[group].size() ? built_in_names()[group][slot] : empty;
+    return static_cast<std::size_t>(slot) <= kGroups[group].size() ? built_in_name_string(group, slot) : empty;
 }
 
 double UnitTable::factor(int group, int slot) const {
