@@ -909,6 +909,7 @@ constexpr std::uint64_t name_hash(std::string_view s) {
 // relocated, page by page, at every start): a slot's name, or with kCodeKey the code of a
 // row of the currency codes.
 constexpr std::uint16_t kCodeKey = 0x8000;
+static_assert(kSlotCount < 128 && kGroupCount < 256 && kKeyTotal < kCodeKey, "a key is a group, a slot and a flag");
 constexpr std::uint16_t slot_key(int group, int slot) { return static_cast<std::uint16_t>(group << 7 | slot); }
 constexpr std::string_view key_text(std::uint16_t key) {
     if (key & kCodeKey) return currency_detail::kCurrencyNames[key & ~kCodeKey].code;
@@ -941,6 +942,7 @@ constexpr void for_each_key(F f) {
 struct BuiltInIndex {
     std::array<std::uint16_t, kBuckets> bucket{};      // key number + 1; 0 is an empty bucket
     std::array<std::uint16_t, kKeyTotal> key{};        // see key_text
+    std::array<std::uint8_t, kKeyTotal> length{};      // the key's length: most keys probed differ in it
     std::array<std::uint16_t, kKeyTotal + 1> first{};  // a key's places: first[k] .. first[k + 1]
     std::array<UnitTable::Place, kKeyTotal> places{};
     std::size_t keys = 0;
@@ -949,7 +951,9 @@ struct BuiltInIndex {
     constexpr int find(std::string_view k) const {
         for (std::size_t b = name_hash(k) & (kBuckets - 1);; b = (b + 1) & (kBuckets - 1)) {
             if (bucket[b] == 0) return -1;
-            if (key_text(key[bucket[b] - 1]) == k) return bucket[b] - 1;
+            const int at = bucket[b] - 1;
+            if (length[static_cast<std::size_t>(at)] == k.size() && key_text(key[static_cast<std::size_t>(at)]) == k)
+                return at;
         }
     }
     constexpr int find_or_add(std::uint16_t ref) {
@@ -958,6 +962,7 @@ struct BuiltInIndex {
         for (; bucket[b] != 0; b = (b + 1) & (kBuckets - 1))
             if (key_text(key[bucket[b] - 1]) == k) return bucket[b] - 1;
         key[keys] = ref;
+        length[keys] = static_cast<std::uint8_t>(k.size());
         bucket[b] = static_cast<std::uint16_t>(++keys);
         return static_cast<int>(keys - 1);
     }
@@ -985,6 +990,14 @@ static_assert(
         return true;
     }(),
     "a unit group holds at most kSlotCount names");
+static_assert(
+    [] {
+        for (int g = 1; g <= kGroupCount; ++g)
+            for (const Row& row : kGroups[g])
+                if (std::string_view(row.name).size() > 255) return false;
+        return true;
+    }(),
+    "a unit name is at most 255 bytes long");
 
 bool before(UnitTable::Place a, UnitTable::Place b) { return a.group != b.group ? a.group < b.group : a.slot < b.slot; }
 
