@@ -24,20 +24,33 @@ awk -v c="$cli_ir" -v f="$floor_ir" 'BEGIN {
   printf "instructions: convert 1 km m %d, do_nothing %d, ratio %.2f\n", c, f, c / f }'
 
 if command -v perf >/dev/null && perf stat -r 1 true >/dev/null 2>&1; then
-  stat() {  # "wall_ms cpu_ms" over $runs runs
-    perf stat -x, -r "$runs" -e task-clock "$@" >/dev/null 2>"$tmp/perf" || true
-    local cpu; cpu=$(awk -F, '/task-clock/ { print $1 }' "$tmp/perf")
+  # Rounds of each program in turn, so a load that comes and goes on a shared machine weighs
+  # on both alike; per round the mean of $per runs, and the medians over the rounds.
+  rounds=10
+  per=$(( (runs + rounds - 1) / rounds ))
+  cpu_ms() {  # mean processor time of one run, from perf stat
+    perf stat -x, -r "$per" -e task-clock "$@" >/dev/null 2>"$tmp/perf" || true
+    awk -F, '/task-clock/ { print $1 }' "$tmp/perf"
+  }
+  wall_ms() {  # mean wall time of one run
     local start end
     start=$(date +%s%N)
-    for _ in $(seq "$runs"); do "$@" >/dev/null; done
+    for _ in $(seq "$per"); do "$@" >/dev/null; done
     end=$(date +%s%N)
-    awk -v cpu="$cpu" -v ns=$((end - start)) -v n="$runs" 'BEGIN { printf "%.3f %.3f", ns / n / 1e6, cpu }'
+    awk -v ns=$((end - start)) -v n="$per" 'BEGIN { printf "%.4f", ns / n / 1e6 }'
   }
-  read -r cli_wall cli_cpu <<<"$(stat "$cli" convert 1 km m)"
-  read -r floor_wall floor_cpu <<<"$(stat "$floor")"
-  awk -v cw="$cli_wall" -v cc="$cli_cpu" -v fw="$floor_wall" -v fc="$floor_cpu" -v n="$runs" 'BEGIN {
-    printf "processor time (perf stat, mean of %d): convert 1 km m %.3f ms, do_nothing %.3f ms, ratio %.2f\n", n, cc, fc, cc / fc
-    printf "wall time (mean of %d): convert 1 km m %.3f ms, do_nothing %.3f ms, ratio %.2f\n", n, cw, fw, cw / fw }'
+  : >"$tmp/rounds"
+  for _ in $(seq "$rounds"); do
+    echo "$(cpu_ms "$cli" convert 1 km m) $(cpu_ms "$floor") $(wall_ms "$cli" convert 1 km m) $(wall_ms "$floor")" \
+      >>"$tmp/rounds"
+  done
+  median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+  col() { awk -v k="$1" '{ print $k }' "$tmp/rounds" | median; }
+  ratio() { awk -v a="$1" -v b="$2" '{ print $a / $b }' "$tmp/rounds" | median; }
+  awk -v cc="$(col 1)" -v fc="$(col 2)" -v cr="$(ratio 1 2)" -v cw="$(col 3)" -v fw="$(col 4)" -v wr="$(ratio 3 4)" \
+      -v n="$rounds" -v per="$per" 'BEGIN {
+    printf "processor time (perf stat, median of %d rounds of %d): convert 1 km m %.3f ms, do_nothing %.3f ms, ratio %.2f\n", n, per, cc, fc, cr
+    printf "wall time (median of %d rounds of %d): convert 1 km m %.3f ms, do_nothing %.3f ms, ratio %.2f\n", n, per, cw, fw, wr }'
 else
   echo "perf stat is not usable here: instructions only"
 fi
