@@ -4,7 +4,8 @@
 #include <atomic>
 #include <cmath>
 #include <initializer_list>
-#include <stdexcept>
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/constants.h"
@@ -39,7 +40,7 @@ constexpr double kCubicFoot = 0.3048 * 0.3048 * 0.3048 * 1000;          // litre
 // plurals and units engineers also type. None of the further names is a first name of any
 // group, so every pair of first names resolves in the group it always did; a symbol of two
 // units (T, H, L) stands in both groups and the other name of the pair picks one.
-const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
+constexpr std::initializer_list<Row> kGroups[kGroupCount + 1] = {
     {},
     // Group 1: length, base IN. A barleycorn is 1/3 in and an em (pica) 1/6 in,
     // so an inch holds 3 and 6 of them.
@@ -880,81 +881,273 @@ const std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"MGD", 86400 / (1E+06 * kGallon / 1000)}},
 };
 
-}  // namespace
-
-UnitTable::UnitTable() { InitUnitTable(); }
-
-namespace {
-std::atomic<std::uint64_t> revisions{0};
-std::uint64_t next_names_stamp() {
-    static std::atomic<std::uint64_t> last{0};
-    return ++last;
+// The built-in names indexed at compile time: an open-addressing hash over the names (and
+// the currencies' ISO 4217 codes) to each name's places in scan order, so a table starts
+// without building a string or an index entry per name.
+constexpr std::size_t key_total() {
+    std::size_t n = 0;
+    for (int g = 1; g <= kGroupCount; ++g) n += kGroups[g].size();
+    return n + kGroups[kCurrencyGroup].size();  // room for a code per currency
 }
-}  // namespace
+constexpr std::size_t kKeyTotal = key_total();
+constexpr std::size_t kBuckets = [] {
+    std::size_t n = 1;
+    while (n < 2 * kKeyTotal) n *= 2;  // at most half full: short probes
+    return n;
+}();
 
-void UnitTable::InitUnitTable() {
-    revision_ = ++revisions;
-    for (auto& group : names_) group.fill(std::string{});
-    for (auto& group : factors_) group.fill(0.0);
-    index_.clear();
-    // Room for every name and code at once: the index is built without rehashing.
-    std::size_t rows = 0;
-    for (int g = 1; g <= kGroupCount; ++g) rows += kGroups[g].size();
-    index_.reserve(rows + rows / 4);
-    names_stamp_ = next_names_stamp();
+constexpr std::uint64_t name_hash(std::string_view s) {
+    std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+    for (const char c : s) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// A key of the built-in index without a pointer of its own (a table of pointers would be
+// relocated, page by page, at every start): a slot's name, or with kCodeKey the code of a
+// row of the currency codes.
+constexpr std::uint16_t kCodeKey = 0x8000;
+static_assert(kSlotCount < 128 && kGroupCount < 256 && kKeyTotal < kCodeKey, "a key is a group, a slot and a flag");
+constexpr std::uint16_t slot_key(int group, int slot) { return static_cast<std::uint16_t>(group << 7 | slot); }
+constexpr std::string_view key_text(std::uint16_t key) {
+    if (key & kCodeKey) return currency_detail::kCurrencyNames[key & ~kCodeKey].code;
+    return kGroups[key >> 7].begin()[(key & 0x7F) - 1].name;
+}
+constexpr std::optional<std::uint16_t> code_key(std::string_view name) {
+    std::uint16_t k = 0;
+    for (const currency_detail::Named& n : currency_detail::kCurrencyNames) {
+        if (n.name == name) return static_cast<std::uint16_t>(kCodeKey | k);
+        ++k;
+    }
+    return std::nullopt;
+}
+
+// Calls f(group, slot, key) for every key of every built-in slot, in scan order.
+template <class F>
+constexpr void for_each_key(F f) {
     for (int g = 1; g <= kGroupCount; ++g) {
         int s = 1;
         for (const Row& row : kGroups[g]) {
-            // A group holds kSlotCount names; one more would write past the slots.
-            if (s > kSlotCount) throw std::length_error("unit table: group " + std::to_string(g) + " is full");
-            names_[g][s] = row.name;
-            factors_[g][s] = row.factor;
-            add_to_index(g, s);
+            const std::string_view name = row.name;
+            f(g, s, slot_key(g, s));
+            if (g == kCurrencyGroup)
+                if (const auto code = code_key(name); code && key_text(*code) != name) f(g, s, *code);
             ++s;
         }
     }
 }
 
+struct BuiltInIndex {
+    std::array<std::uint16_t, kBuckets> bucket{};      // key number + 1; 0 is an empty bucket
+    std::array<std::uint16_t, kKeyTotal> key{};        // see key_text
+    std::array<std::uint8_t, kKeyTotal> length{};      // the key's length: most keys probed differ in it
+    std::array<std::uint16_t, kKeyTotal + 1> first{};  // a key's places: first[k] .. first[k + 1]
+    std::array<UnitTable::Place, kKeyTotal> places{};
+    std::size_t keys = 0;
+
+    // The key's number, or -1.
+    constexpr int find(std::string_view k) const {
+        for (std::size_t b = name_hash(k) & (kBuckets - 1);; b = (b + 1) & (kBuckets - 1)) {
+            if (bucket[b] == 0) return -1;
+            const int at = bucket[b] - 1;
+            if (length[static_cast<std::size_t>(at)] == k.size() && key_text(key[static_cast<std::size_t>(at)]) == k)
+                return at;
+        }
+    }
+    constexpr int find_or_add(std::uint16_t ref) {
+        const std::string_view k = key_text(ref);
+        std::size_t b = name_hash(k) & (kBuckets - 1);
+        for (; bucket[b] != 0; b = (b + 1) & (kBuckets - 1))
+            if (key_text(key[bucket[b] - 1]) == k) return bucket[b] - 1;
+        key[keys] = ref;
+        length[keys] = static_cast<std::uint8_t>(k.size());
+        bucket[b] = static_cast<std::uint16_t>(++keys);
+        return static_cast<int>(keys - 1);
+    }
+};
+
+constexpr BuiltInIndex build_index() {
+    BuiltInIndex ix{};
+    std::array<std::uint16_t, kKeyTotal + 1> count{};
+    for_each_key([&](int, int, std::uint16_t k) { ++count[static_cast<std::size_t>(ix.find_or_add(k))]; });
+    for (std::size_t k = 0; k < ix.keys; ++k) ix.first[k + 1] = static_cast<std::uint16_t>(ix.first[k] + count[k]);
+    std::array<std::uint16_t, kKeyTotal + 1> next = ix.first;
+    for_each_key([&](int g, int s, std::uint16_t k) {
+        ix.places[next[static_cast<std::size_t>(ix.find(key_text(k)))]++] = {static_cast<std::uint8_t>(g),
+                                                                             static_cast<std::uint8_t>(s)};
+    });
+    return ix;
+}
+
+constexpr BuiltInIndex kIndex = build_index();
+
+static_assert(
+    [] {
+        for (int g = 1; g <= kGroupCount; ++g)
+            if (kGroups[g].size() > static_cast<std::size_t>(kSlotCount)) return false;
+        return true;
+    }(),
+    "a unit group holds at most kSlotCount names");
+static_assert(
+    [] {
+        for (int g = 1; g <= kGroupCount; ++g)
+            for (const Row& row : kGroups[g])
+                if (std::string_view(row.name).size() > 255) return false;
+        return true;
+    }(),
+    "a unit name is at most 255 bytes long");
+
+bool before(UnitTable::Place a, UnitTable::Place b) { return a.group != b.group ? a.group < b.group : a.slot < b.slot; }
+
+std::atomic<std::uint64_t> revisions{0};
+std::uint64_t next_names_stamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+// A built-in slot's name as a string, the group's strings made on the first call for it.
+const std::string& built_in_name_string(int group, int slot) {
+    static std::array<std::once_flag, kGroupCount + 1> made;
+    static std::array<std::unique_ptr<std::string[]>, kGroupCount + 1> names;
+    const auto g = static_cast<std::size_t>(group);
+    std::call_once(made[g], [g] {
+        names[g] = std::make_unique<std::string[]>(kGroups[g].size());
+        std::size_t s = 0;
+        for (const Row& row : kGroups[g]) names[g][s++] = row.name;
+    });
+    return names[g][static_cast<std::size_t>(slot) - 1];
+}
+
+}  // namespace
+
+// The places of one name in scan order: the built-in ones outside renamed slots, merged with
+// those of renamed slots.
+class UnitTable::PlaceCursor {
+public:
+    PlaceCursor(const UnitTable& table, const Place* fixed, const Place* fixed_end, const Place* own,
+                const Place* own_end)
+        : table_(table), fixed_(fixed), fixed_end_(fixed_end), own_(own), own_end_(own_end) {
+        skip();
+    }
+    bool done() const { return fixed_ == fixed_end_ && own_ == own_end_; }
+    Place operator*() const { return take_fixed() ? *fixed_ : *own_; }
+    void operator++() {
+        if (take_fixed())
+            ++fixed_;
+        else
+            ++own_;
+        skip();
+    }
+
+private:
+    bool take_fixed() const { return own_ == own_end_ || (fixed_ != fixed_end_ && before(*fixed_, *own_)); }
+    void skip() {
+        while (fixed_ != fixed_end_ && table_.renamed(fixed_->group, fixed_->slot)) ++fixed_;
+    }
+    const UnitTable& table_;
+    const Place* fixed_;
+    const Place* fixed_end_;
+    const Place* own_;
+    const Place* own_end_;
+};
+
+UnitTable::UnitTable() { InitUnitTable(); }
+
+void UnitTable::InitUnitTable() {
+    revision_ = ++revisions;
+    own_.clear();
+    own_at_.fill(-1);
+    index_.clear();
+    names_stamp_ = next_names_stamp();
+}
+
 std::optional<double> BuiltInCurrencyRate(std::string_view name_upper) {
     // The row of the currency group named so, else the row coded so (ISO 4217), as places()
     // finds it: no currency's name is another's code. Rates files give names.
-    for (const Row& row : kGroups[kCurrencyGroup])
-        if (std::string_view(row.name) == name_upper) return row.factor;
-    for (const Row& row : kGroups[kCurrencyGroup])
-        if (const auto code = CurrencyCodeOf(row.name); code && *code == name_upper) return row.factor;
+    const int k = kIndex.find(name_upper);
+    if (k < 0) return std::nullopt;
+    const auto* place = kIndex.places.data() + kIndex.first[static_cast<std::size_t>(k)];
+    const auto* end = kIndex.places.data() + kIndex.first[static_cast<std::size_t>(k) + 1];
+    for (; place != end; ++place)
+        if (place->group == kCurrencyGroup) return kGroups[kCurrencyGroup].begin()[place->slot - 1].factor;
     return std::nullopt;
+}
+
+const UnitTable::OwnGroup* UnitTable::own_group(int group) const {
+    const int at = own_at_[static_cast<std::size_t>(group)];
+    return at < 0 ? nullptr : &own_[static_cast<std::size_t>(at)];
+}
+
+UnitTable::OwnGroup& UnitTable::own(int group) {
+    if (own_at_[static_cast<std::size_t>(group)] < 0) {
+        OwnGroup copy;
+        int s = 1;
+        for (const Row& row : kGroups[group]) copy.factors[static_cast<std::size_t>(s++)] = row.factor;
+        own_at_[static_cast<std::size_t>(group)] = static_cast<std::int8_t>(own_.size());
+        own_.push_back(std::move(copy));
+    }
+    return own_[static_cast<std::size_t>(own_at_[static_cast<std::size_t>(group)])];
+}
+
+bool UnitTable::renamed(int group, int slot) const {
+    const OwnGroup* own = own_group(group);
+    return own != nullptr && own->renamed[static_cast<std::size_t>(slot)];
+}
+
+namespace {
+std::string_view built_in_name(int group, int slot) {
+    return static_cast<std::size_t>(slot) <= kGroups[group].size() ? kGroups[group].begin()[slot - 1].name : "";
+}
+}  // namespace
+
+std::string_view UnitTable::name_view(int group, int slot) const {
+    return renamed(group, slot) ? own_group(group)->names[static_cast<std::size_t>(slot)] : built_in_name(group, slot);
 }
 
 int UnitTable::group_size(int group) const {
     if (group < 1 || group > kGroupCount) return 0;
+    if (own_group(group) == nullptr) return static_cast<int>(kGroups[group].size());
     int last = 0;
     for (int s = 1; s <= kSlotCount; ++s)
-        if (!names_[group][s].empty()) last = s;
+        if (!name_view(group, s).empty()) last = s;
     return last;
 }
 
 const std::string& UnitTable::name(int group, int slot) const {
     static const std::string empty;
-    return in_table(group, slot) ? names_[group][slot] : empty;
+    if (!in_table(group, slot)) return empty;
+    if (renamed(group, slot)) return own_group(group)->names[static_cast<std::size_t>(slot)];
+    return static_cast<std::size_t>(slot) <= kGroups[group].size() ? built_in_name_string(group, slot) : empty;
 }
 
-double UnitTable::factor(int group, int slot) const { return in_table(group, slot) ? factors_[group][slot] : 0; }
+double UnitTable::factor(int group, int slot) const {
+    if (!in_table(group, slot)) return 0;
+    if (const OwnGroup* own = own_group(group)) return own->factors[static_cast<std::size_t>(slot)];
+    return static_cast<std::size_t>(slot) <= kGroups[group].size() ? kGroups[group].begin()[slot - 1].factor : 0;
+}
 
 void UnitTable::set_unit(int group, int slot, std::string_view name, double factor) {
     if (!in_table(group, slot)) return;
     revision_ = ++revisions;
-    remove_from_index(group, slot);
+    OwnGroup& own = this->own(group);
+    own.factors[static_cast<std::size_t>(slot)] = factor;
     std::string upper = ToUpper(name);
-    if (upper != names_[group][slot]) names_stamp_ = next_names_stamp();
-    names_[group][slot] = std::move(upper);
-    factors_[group][slot] = factor;
-    add_to_index(group, slot);
+    if (upper == name_view(group, slot)) return;  // the rates loader mostly rewrites a rate
+    names_stamp_ = next_names_stamp();
+    if (own.renamed[static_cast<std::size_t>(slot)]) remove_from_index(group, slot);
+    // Back to the built-in name: the compile-time index finds it again.
+    const bool back = upper == built_in_name(group, slot);
+    own.renamed[static_cast<std::size_t>(slot)] = !back;
+    own.names[static_cast<std::size_t>(slot)] = back ? std::string() : std::move(upper);
+    if (!back) add_to_index(group, slot);
 }
 
 // The keys a slot is found by: its name, and for a currency also its ISO 4217 code, so
 // the code follows the name wherever the rates file puts it.
 std::vector<std::string_view> UnitTable::keys(int group, int slot) const {
-    const std::string& name = names_[group][slot];
+    const std::string& name = own_group(group)->names[static_cast<std::size_t>(slot)];
     if (name.empty()) return {};  // an empty name never resolves
     std::vector<std::string_view> out{name};
     if (group == kCurrencyGroup)
@@ -965,11 +1158,10 @@ std::vector<std::string_view> UnitTable::keys(int group, int slot) const {
 void UnitTable::add_to_index(int group, int slot) {
     const Place place{static_cast<std::uint8_t>(group), static_cast<std::uint8_t>(slot)};
     for (const std::string_view key : keys(group, slot)) {
-        auto& list = index_[std::string(key)];
-        auto at = std::lower_bound(list.begin(), list.end(), place, [](Place a, Place b) {
-            return a.group != b.group ? a.group < b.group : a.slot < b.slot;
-        });
-        list.insert(at, place);
+        auto it = index_.find(key);
+        if (it == index_.end()) it = index_.emplace(std::string(key), std::vector<Place>{}).first;
+        auto& list = it->second;
+        list.insert(std::lower_bound(list.begin(), list.end(), place, before), place);
     }
 }
 
@@ -985,29 +1177,43 @@ void UnitTable::remove_from_index(int group, int slot) {
     }
 }
 
+UnitTable::PlaceCursor UnitTable::cursor(std::string_view name_upper) const {
+    const Place* fixed = nullptr;
+    const Place* fixed_end = nullptr;
+    if (const int k = kIndex.find(name_upper); k >= 0) {
+        fixed = kIndex.places.data() + kIndex.first[static_cast<std::size_t>(k)];
+        fixed_end = kIndex.places.data() + kIndex.first[static_cast<std::size_t>(k) + 1];
+    }
+    const Place* own = nullptr;
+    const Place* own_end = nullptr;
+    if (!index_.empty())
+        if (const auto it = index_.find(name_upper); it != index_.end()) {
+            own = it->second.data();
+            own_end = own + it->second.size();
+        }
+    return PlaceCursor(*this, fixed, fixed_end, own, own_end);
+}
+
 std::optional<PairPlace> UnitTable::find_pair(std::string_view from_upper, std::string_view to_upper) const {
     if (from_upper.empty() || to_upper.empty()) return std::nullopt;
-    const auto a = index_.find(from_upper);
-    if (a == index_.end()) return std::nullopt;
-    const auto b = index_.find(to_upper);
-    if (b == index_.end()) return std::nullopt;
+    PlaceCursor a = cursor(from_upper);
+    if (a.done()) return std::nullopt;
+    PlaceCursor b = cursor(to_upper);
     // Both lists are in scan order; the first group holding both names wins,
     // and within a group the first slot of each name (names are unique there,
     // but a rewritten currency slot may repeat one).
-    auto bi = b->second.begin();
-    for (const Place pa : a->second) {
-        while (bi != b->second.end() && bi->group < pa.group) ++bi;
-        if (bi == b->second.end()) return std::nullopt;
-        if (bi->group == pa.group) return PairPlace{pa.group, pa.slot, bi->slot};
+    for (; !a.done(); ++a) {
+        const Place pa = *a;
+        while (!b.done() && (*b).group < pa.group) ++b;
+        if (b.done()) return std::nullopt;
+        if ((*b).group == pa.group) return PairPlace{pa.group, pa.slot, (*b).slot};
     }
     return std::nullopt;
 }
 
 std::vector<std::pair<int, int>> UnitTable::places(std::string_view name_upper) const {
     std::vector<std::pair<int, int>> out;
-    const auto it = index_.find(name_upper);
-    if (it == index_.end()) return out;
-    for (const Place p : it->second) out.emplace_back(p.group, p.slot);
+    for (PlaceCursor c = cursor(name_upper); !c.done(); ++c) out.emplace_back((*c).group, (*c).slot);
     return out;
 }
 

@@ -58,25 +58,41 @@ public:
     // from the names alone (the nearest-name index) is rebuilt only when it changes.
     std::uint64_t names_stamp() const { return names_stamp_; }
 
-private:
+    // A slot's place in the table; lists of places are kept in scan order (group, slot).
     struct Place {
         std::uint8_t group;
         std::uint8_t slot;
     };
+
+private:
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
     };
+    // A group set_unit has written into: the table's own factors, and the names of the slots
+    // renamed away from the built-in content. Every other name is the built-in one, indexed
+    // at compile time.
+    struct OwnGroup {
+        std::array<double, kSlotCount + 1> factors{};
+        std::array<bool, kSlotCount + 1> renamed{};
+        std::array<std::string, kSlotCount + 1> names{};  // a renamed slot's name
+    };
+    class PlaceCursor;
     static bool in_table(int group, int slot) {
         return group >= 1 && group <= kGroupCount && slot >= 1 && slot <= kSlotCount;
     }
+    const OwnGroup* own_group(int group) const;
+    OwnGroup& own(int group);
+    PlaceCursor cursor(std::string_view name_upper) const;
+    bool renamed(int group, int slot) const;
+    std::string_view name_view(int group, int slot) const;
     std::vector<std::string_view> keys(int group, int slot) const;
     void add_to_index(int group, int slot);
     void remove_from_index(int group, int slot);
 
-    std::array<std::array<std::string, kSlotCount + 1>, kGroupCount + 1> names_{};
-    std::array<std::array<double, kSlotCount + 1>, kGroupCount + 1> factors_{};
-    // Upper-case name -> its places, kept sorted by (group, slot): scan order.
+    std::vector<OwnGroup> own_;
+    std::array<std::int8_t, kGroupCount + 1> own_at_{};  // index into own_, -1 for a built-in group
+    // Upper-case name -> its places in renamed slots, in scan order.
     std::unordered_map<std::string, std::vector<Place>, Hash, std::equal_to<>> index_;
     std::uint64_t revision_ = 0;
     std::uint64_t names_stamp_ = 0;

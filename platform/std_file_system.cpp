@@ -8,8 +8,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -153,14 +151,26 @@ std::string ReadFailure(const fs::path& path) {
 }
 
 std::optional<std::string> read_whole_file(const fs::path& path) {
+    // Read with the system calls: a stream would set up a buffer and a locale for one read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
     try {
-        std::error_code ec;
-        if (fs::is_directory(path, ec)) return std::nullopt;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return std::nullopt;
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) return std::nullopt;
-        return bytes;
+        std::string bytes;
+        if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+        char buffer[16384];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return std::nullopt;
+            if (n == 0) return bytes;
+            bytes.append(buffer, static_cast<std::size_t>(n));
+        }
     } catch (const std::exception&) {
         // Out of memory on a huge file reads as "cannot be read".
         return std::nullopt;

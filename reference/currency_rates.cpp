@@ -87,6 +87,10 @@ struct CheckedRates {
 CheckedRates check_rates(const std::filesystem::path& path, std::string bytes, const FallbackOf& fallback) {
     CheckedRates out;
     const std::string where = path.string() + ":";
+    // Where a problem is, "file:line: name: "; made only for a line that has one.
+    const auto at = [&where](const RatesEntry& entry) {
+        return where + std::to_string(entry.line) + ": " + entry.name + ": ";
+    };
     if (bytes.empty()) {
         out.unusable = "the file is empty";
         return out;
@@ -97,7 +101,6 @@ CheckedRates check_rates(const std::filesystem::path& path, std::string bytes, c
     std::size_t good = 0;
     for (std::size_t i = 0; i < taken; ++i) {
         const RatesEntry& entry = content.entries[i];
-        const std::string at = where + std::to_string(entry.line) + ": " + entry.name + ": ";
         const std::optional<double> number = rate_number(entry.rate);
         const std::optional<Fallback> other = fallback(entry.name);
         std::string fault;
@@ -119,9 +122,9 @@ CheckedRates check_rates(const std::filesystem::path& path, std::string bytes, c
             ++good;
         } else if (other) {
             out.pairs.emplace_back(entry.name, other->rate);
-            out.problems.push_back(at + fault + "; the " + other->whose + " rate is used");
+            out.problems.push_back(at(entry) + fault + "; the " + other->whose + " rate is used");
         } else {
-            out.problems.push_back(at + fault + "; no other source has a rate for it, so it is left out");
+            out.problems.push_back(at(entry) + fault + "; no other source has a rate for it, so it is left out");
         }
     }
     if (content.cut_at_line > 0) {

@@ -2,10 +2,12 @@
 // convert as engineers write them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/context.h"
@@ -269,6 +271,52 @@ TEST(UnitTableSlots, AreAddressedGroupFirstAndCheckedForBounds) {
     table.set_unit(kCurrencyGroup, kSlotCount, "Last", 2);
     EXPECT_EQ(table.name(kCurrencyGroup, kSlotCount), "LAST");
     EXPECT_EQ(table.places("LAST"), (std::vector<std::pair<int, int>>{{kCurrencyGroup, kSlotCount}}));
+}
+
+// A written slot is found by its new name alone, in scan order among the built-in places of
+// that name, until it is given its old name back; a copy made before keeps what it had.
+TEST(UnitTableSlots, ARenamedSlotIsFoundByItsNewNameUntilItGetsItsOldOneBack) {
+    // A pair's place as (group, from slot, to slot); (0, 0, 0) for none.
+    const auto at = [](std::optional<PairPlace> p) {
+        return p ? std::tuple{p->group, p->from_slot, p->to_slot} : std::tuple{0, 0, 0};
+    };
+    const std::tuple<int, int, int> feet_to_inches{1, 4, 1}, none{0, 0, 0};
+    UnitTable table;
+    const auto feet = table.places("FT");
+    const auto metres = table.places("M");
+    ASSERT_EQ(at(table.find_pair("FT", "IN")), feet_to_inches);
+    const std::uint64_t names = table.names_stamp();
+    const std::uint64_t revision = table.revision();
+
+    table.set_unit(1, 4, "ft", 0.5);  // the same name: only the factor changes
+    EXPECT_EQ(table.names_stamp(), names);
+    EXPECT_NE(table.revision(), revision);
+    EXPECT_EQ(table.factor(1, 4), 0.5);
+    EXPECT_EQ(table.places("FT"), feet);
+
+    const UnitTable before = table;
+    table.set_unit(1, 4, "Pes", 1.0 / 12);
+    EXPECT_NE(table.names_stamp(), names);
+    EXPECT_EQ(table.name(1, 4), "PES");
+    EXPECT_EQ(at(table.find_pair("PES", "IN")), feet_to_inches);
+    EXPECT_EQ(at(table.find_pair("FT", "IN")), none);
+    EXPECT_EQ(table.places("PES"), (std::vector<std::pair<int, int>>{{1, 4}}));
+    EXPECT_EQ(table.group_size(1), before.group_size(1));
+    EXPECT_EQ(before.name(1, 4), "FT");
+    EXPECT_EQ(at(before.find_pair("FT", "IN")), feet_to_inches);
+
+    // A currency slot named like a length: both places, the length's group first.
+    table.set_unit(kCurrencyGroup, 1, "m", 2);
+    auto both = metres;
+    both.emplace_back(kCurrencyGroup, 1);
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(table.places("M"), both);
+    EXPECT_EQ(std::get<0>(at(table.find_pair("M", "US DOLLAR"))), kCurrencyGroup);
+
+    table.set_unit(1, 4, "FT", 1.0 / 12);
+    EXPECT_EQ(table.places("FT"), feet);
+    EXPECT_TRUE(table.places("PES").empty());
+    EXPECT_EQ(at(table.find_pair("FT", "IN")), feet_to_inches);
 }
 
 }  // namespace
