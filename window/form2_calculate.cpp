@@ -193,6 +193,7 @@ void Form2::Command1_Click() {
     const bool by_walk = result.road != engine::Road::Chain && result.road != engine::Road::Derived &&
                          result.road != engine::Road::Scale && result.road != engine::Road::Dimension;
     record_.written = result.ok && by_walk ? result.written : std::string();
+    record_.road = result.road;
     // Two number formats named in any category give digits, shown as they are.
     record_.digits = result.ok && result.digits;
     last_result_ok_ = result.ok;
