@@ -17,8 +17,8 @@ constexpr std::string_view kGaugeNote = "gauge, against 101.325 kPa";
 
 struct Mark {
     std::string_view name;
-    double pascal;           // 10 of it in pascals
-    std::string_view note;   // what the status line, --json and scale_note say; none when absolute
+    double pascal;          // 10 of it in pascals
+    std::string_view note;  // what the status line, --json and scale_note say; none when absolute
 };
 constexpr std::array kMarks{
     Mark{"psia", 10 * kPsi, ""},
