@@ -929,29 +929,57 @@ std::optional<double> Converter::ReadNumber(const Value& value, std::string_view
 
 ConversionResult Converter::after_failed_walk(Value value, std::string_view from, std::string_view to, Trace& trace,
                                               ConversionResult result, Explanation* explanation, bool& scale_answered) {
-    // A scale's own legs convert without the scale step, but may take the dimensions.
-    if (!in_scale_) {
-        scale_note_.clear();
-        if (!result.ok && scale_step_ && ctx_.category() != kNumberFormats) {
-            in_scale_ = true;
-            std::optional<ScaleConversion> scale =
-                ConvertScale(*this, value.text(), ReadNumber(value, from), from, to, scale_settings_);
-            in_scale_ = false;
-            scale_answered = scale.has_value();
-            if (scale && scale->ok) {
-                if (explanation) *explanation = Explanation{};
-                trace.note("scale: " + scale->note);
-                result = {NumberText(scale->value), true};
-                result.road = Road::Scale;
-                full_ = scale->value;
-            } else if (scale) {
-                trace.failure([&] { return scale->note; });
-            }
-            if (scale) scale_note_ = std::move(scale->note);
+    // A front end's steps belong to its request alone, not to the conversions they run inside.
+    const FrontSteps* front = depth_ == 1 ? front_ : nullptr;
+    const bool number_formats = ctx_.category() == kNumberFormats;
+    if (!in_scale_) scale_note_.clear();
+    std::optional<ConversionResult> walk;
+    if (front) walk = result;
+    for (const RequestStep step : kStepOrder) {
+        if (result.ok) break;
+        switch (step) {
+            case RequestStep::Walk: break;
+            case RequestStep::Chain:
+            case RequestStep::Derived:
+            case RequestStep::Across:
+                if (const FrontStep* own = front ? front->at(step) : nullptr) {
+                    const StepOutcome outcome = (*own)(StepRequest{value, from, to, *walk}, result);
+                    if (outcome == StepOutcome::Stop) return result;
+                    if (outcome == StepOutcome::Answered) {
+                        result.ok = true;
+                        result.failure = Failure::None;
+                        result.road = step == RequestStep::Chain     ? Road::Chain
+                                      : step == RequestStep::Derived ? Road::Derived
+                                                                     : Road::Scale;
+                    }
+                }
+                break;
+            case RequestStep::Scale:
+                // A scale's own legs convert without the scale step, but may take the dimensions.
+                if (!in_scale_ && (scale_step_ || front) && !number_formats) {
+                    in_scale_ = true;
+                    std::optional<ScaleConversion> scale =
+                        ConvertScale(*this, value.text(), ReadNumber(value, from), from, to, scale_settings_);
+                    in_scale_ = false;
+                    scale_answered = scale.has_value();
+                    if (scale && scale->ok) {
+                        if (explanation) *explanation = Explanation{};
+                        if (!scale->note.empty()) trace.note("scale: " + scale->note);
+                        result = {NumberText(scale->value), true};
+                        result.road = Road::Scale;
+                        full_ = scale->value;
+                    } else if (scale) {
+                        trace.failure([&] { return scale->note; });
+                    }
+                    if (scale) scale_note_ = std::move(scale->note);
+                }
+                break;
+            case RequestStep::Dimension:
+                if ((by_dimension_ || (front && !number_formats)) && scale_note_.empty())
+                    result = after_walk(table_, ctx_, value, from, to, trace, std::move(result));
+                break;
         }
     }
-    if (!result.ok && by_dimension_ && scale_note_.empty())
-        result = after_walk(table_, ctx_, value, from, to, trace, std::move(result));
     return result;
 }
 
@@ -993,9 +1021,13 @@ ConversionResult Converter::Convert(Value value, std::string_view from, std::str
     const std::optional<double> plain = number_formats ? std::nullopt : plain_number(value);
     const double x = plain.value_or(0);
     const bool keyed = plain && plan_key(from, to);
+    // A front end's request shares its keys with the conversions its steps run: only what the
+    // walk answered holds for both.
+    const bool front = depth_ == 1 && front_ != nullptr;
     if (keyed && !explanation)
         if (const auto it = plans_.find(std::string_view(key_)); it != plans_.end())
-            if (std::optional<ConversionResult> r = apply_plan(Plan(it->second), x, value, from, to)) return *r;
+            if (!front || it->second.road == Road::Walk || it->second.road == Road::Temperature)
+                if (std::optional<ConversionResult> r = apply_plan(Plan(it->second), x, value, from, to)) return *r;
     const bool plain_value = plain && std::isfinite(x);
 
     Trace trace(explanation);
@@ -1020,7 +1052,17 @@ ConversionResult Converter::Convert(Value value, std::string_view from, std::str
     trace.verdict(result.ok);
     result.plain_value = plain_value;
     // The key again: a scale's own legs have used it meanwhile.
-    if (keyed && plannable && plan_key(from, to)) keep_plan(result, x, scale_answered);
+    if (keyed && plannable && (!front || result.road == Road::Walk || result.road == Road::Temperature) &&
+        plan_key(from, to))
+        keep_plan(result, x, scale_answered);
+    return result;
+}
+
+ConversionResult Converter::Run(const FrontSteps& steps, Value value, std::string_view from, std::string_view to) {
+    const FrontSteps* outer = front_;
+    front_ = &steps;
+    ConversionResult result = Convert(std::move(value), from, to);
+    front_ = outer;
     return result;
 }
 

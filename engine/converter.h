@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/context.h"
+#include "engine/pipeline.h"
 #include "engine/scales.h"
 #include "engine/unit_table.h"
 #include "engine/value.h"
@@ -85,6 +86,8 @@ enum class Road : unsigned char {
     Radix,         // two number formats named in another category: digits, or "" when refused
     Scale,         // a gauge, level, density scale, gauge pressure or standard gas
     Dimension,     // both expressions read to coherent SI after the walk failed
+    Chain,         // a front end's equivalence chain
+    Derived,       // a front end's path through a stored density or diameter
 };
 
 // What kept a conversion from a result, as far as a later value could change it.
@@ -165,6 +168,11 @@ public:
     // ("ft;in"). A to-expression may list units ("ft;in", FormatInUnits).
     ConversionResult Convert(Value value, std::string_view from, std::string_view to,
                              Explanation* explanation = nullptr);
+
+    // Convert with a front end's own steps at their places in kStepOrder, and with every
+    // engine step (the scale with this converter's settings, the dimensions) whatever the
+    // switches say; the switches still govern the conversions the steps run inside.
+    ConversionResult Run(const FrontSteps& steps, Value value, std::string_view from, std::string_view to);
 
     // Convert's result where a plan answers it: a plain value and a pair of expressions
     // converted before; nullopt where only the whole conversion can tell.
@@ -281,7 +289,8 @@ private:
     std::uint64_t plans_revision_ = 0;
     std::string key_;
     ConversionObserver* observer_ = nullptr;
-    int depth_ = 0;  // entry points under way
+    int depth_ = 0;                      // entry points under way
+    const FrontSteps* front_ = nullptr;  // the steps of the request Run is running
 };
 
 // The conversion that follows a failed walk: both expressions read to a factor to

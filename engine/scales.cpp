@@ -1047,6 +1047,9 @@ std::optional<ScaleConversion> ConvertScale(Converter& conv, std::string_view va
     }
     if (through_impedance) note = join(note, impedance_note(settings.impedance));
     if (!std::isfinite(out.value)) return fail("the result leaves the number range");
+    // Absolute pressures among themselves and plain pressure units meet by their factors alone,
+    // as the dimensions read psia and bara: there is no basis to state.
+    if ((!a || a->kind == Kind::Absolute) && (!b || b->kind == Kind::Absolute)) note.clear();
     out.ok = true;
     out.note = std::move(note);
     return out;

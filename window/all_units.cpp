@@ -49,21 +49,22 @@ AllUnitsTable BuildAllUnits(const engine::UnitTable& table, const AllUnitsReques
     engine::FixedContext context(request.category);
     engine::Converter converter(table, context);
     const bool number_formats = request.category == reference::kNumberFormats;
+    // As Calculate: a failed walk tries the category's equivalence chain, which ends at its
+    // first non-zero result, then the scale and the dimensions, in the engine's one order.
+    std::string_view unit_now;
+    engine::FrontSteps steps;
+    steps.add(engine::RequestStep::Chain, [&](const engine::StepRequest&, engine::ConversionResult& r) {
+        for (const EquivalenceRule& rule : EquivalenceChain(request.category)) {
+            r.text = converter.GetResult2(request.value, request.from, rule.named, rule.factor, rule.compound, unit_now,
+                                          rule.marker);
+            if (engine::LeadingNumber(r.text) != 0) return engine::StepOutcome::Answered;
+        }
+        return engine::StepOutcome::Pass;
+    });
     for (const std::string& unit : request.units) {
         context.set_texts(request.value, request.from, unit);
-        engine::ConversionResult r = converter.Convert(request.value, request.from, unit);
-        // As Calculate: a failed direct conversion tries the category's equivalence chain,
-        // which ends at its first non-zero result.
-        if (!r.ok && engine::LeadingNumber(r.text) == 0) {
-            for (const EquivalenceRule& rule : EquivalenceChain(request.category)) {
-                r.text = converter.GetResult2(request.value, request.from, rule.named, rule.factor, rule.compound, unit,
-                                              rule.marker);
-                if (engine::LeadingNumber(r.text) != 0) {
-                    r.ok = true;
-                    break;
-                }
-            }
-        }
+        unit_now = unit;
+        engine::ConversionResult r = converter.Run(steps, request.value, request.from, unit);
         AllUnitsRow row;
         row.unit = unit;
         row.ok = r.ok;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/converter.h"
+
 namespace velmora::window {
 
 // The stored value a derived conversion used.
@@ -84,9 +86,10 @@ struct CalculationRecord {
     // The result before the display format: the engine's number text, or a number
     // format's digits.
     std::string raw;
-    bool ok = false;          // raw is a result, not the failure signal
-    bool digits = false;      // raw is a number format's digits though the category is another
-    bool reciprocal = false;  // raw is k / value: the dimensions were exact reciprocals
+    bool ok = false;                         // raw is a result, not the failure signal
+    engine::Road road = engine::Road::None;  // the step of the request that answered
+    bool digits = false;                     // raw is a number format's digits though the category is another
+    bool reciprocal = false;                 // raw is k / value: the dimensions were exact reciprocals
     Parameter parameter = Parameter::None;
     std::string message;  // a message the conversion showed, if any
     // The value as read: its number ("3/8" is 0.375), or nullopt to read `value` by the

@@ -10,8 +10,10 @@ namespace velmora::window {
 Form2::Form2(engine::UnitTable& table, reference::SharedValues& shared, Form2Services services, std::string data_folder)
     : table_(table), shared_(shared), services_(services), data_folder_(std::move(data_folder)),
       converter_(table, *this) {
-    // Calculate runs the scales itself, after every described path.
+    // The conversions inside Calculate's steps walk alone; Calculate's own request runs every
+    // step (Converter::Run).
     converter_.set_scale_step(false);
+    register_steps();
     plug({});
     design_states();
     lay_out();

@@ -244,14 +244,17 @@ private:
     void mnuUnitsList_Click();
     void mnuValidUnits_Click();
 
-    // Calculate's derived-quantity paths.
+    // Calculate's steps in the engine's order, and its derived-quantity paths.
+    void register_steps();
+    engine::StepOutcome chain_step(const engine::StepRequest& request, engine::ConversionResult& result);
+    engine::StepOutcome derived_step(engine::ConversionResult& result);
+    engine::StepOutcome across_step(engine::ConversionResult& result);
+    engine::ScaleSettings scale_settings() const;
     void corrosion_path();
     void weight_path();
     void flow_path();
-    void scale_path();
     void viscosity_path();
     void rotation_path();
-    void by_dimension_path(const std::string& value, const std::string& from, const std::string& to);
     void run_rules(std::span<const EquivalenceRule> rules, const std::string& key, engine::Value value,
                    std::string_view from, std::string_view to);
     void apply_synonym_in_place(platform::TextBox& box);
@@ -313,6 +316,10 @@ private:
     bool to_unit_in_place_ = false;
     platform::Subscription to_list_watch_;
     std::string scale_caption_;  // a scale's basis or refusal, for the status line
+    engine::FrontSteps steps_;   // Calculate's chains, derived paths and pairs across quantities
+    bool steps_ran_ = false;     // the walk failed and Calculate's own steps took the request
+    bool weight_ended_ = false;  // the weight path answered: it ends the command
+    bool across_answered_ = false;
     bool last_result_ok_ = false;
     reference::PromptKind status_kind_ = reference::PromptKind::None;
     // Set while the layout switch carries the inputs over: the compact category pick then

@@ -63,6 +63,91 @@ void Form2::RunEquivalenceChain(std::string_view category, engine::Value value, 
     run_rules(EquivalenceChain(category), std::string(category), value, from, to);
 }
 
+void Form2::register_steps() {
+    steps_.add(engine::RequestStep::Chain, [this](const engine::StepRequest& request, engine::ConversionResult& r) {
+        return chain_step(request, r);
+    });
+    steps_.add(engine::RequestStep::Derived,
+               [this](const engine::StepRequest&, engine::ConversionResult& r) { return derived_step(r); });
+    steps_.add(engine::RequestStep::Across,
+               [this](const engine::StepRequest&, engine::ConversionResult& r) { return across_step(r); });
+}
+
+engine::ScaleSettings Form2::scale_settings() const {
+    engine::ScaleSettings settings;
+    settings.atmosphere = shared_.gAtmosphere;
+    settings.gas = shared_.gGas;
+    settings.gas_molar_mass = shared_.gGasMolarMass;
+    settings.impedance = shared_.gImpedance;
+    return settings;
+}
+
+// The walk's failure goes on to the category's equivalence chain. A true zero of the walk is a
+// result and never comes here: only a failure, which also writes zero.
+engine::StepOutcome Form2::chain_step(const engine::StepRequest& request, engine::ConversionResult& result) {
+    steps_ran_ = true;
+    Text3.set_text(request.walk.text);
+    if (LeadingNumber(Text3.text()) != 0) Text3.set_text(" 0");
+    // Arithmetic on quantities ("60 mph * 2 h") carries its units: the later steps, which read
+    // the value in the from-unit, have nothing to add to its conversion.
+    if (!record_.value_expression.empty() && !record_.value_number) return engine::StepOutcome::Stop;
+    RunEquivalenceChain(Combo5.text(), value_for_reading(), Text2.text(), Text4.text());
+    if (LeadingNumber(Text3.text()) == 0) return engine::StepOutcome::Pass;
+    result.text = Text3.text();
+    return engine::StepOutcome::Answered;
+}
+
+// The derived-quantity paths of the categories that have one, each tested in turn.
+engine::StepOutcome Form2::derived_step(engine::ConversionResult& result) {
+    const std::string category = Combo5.text();
+    const bool to_picked = to_unit_chosen();
+    if (category == reference::kCorrosionRate && to_picked) corrosion_path();
+    if (category == reference::kMassOrWeight && to_picked) {
+        weight_path();
+        if (LeadingNumber(record_.raw) != 0) {
+            weight_ended_ = true;
+            result.text = Text3.text();
+            return engine::StepOutcome::Answered;
+        }
+        // No weight: the later steps are still the roads before the error, as in every
+        // category ("1 kip" to kN is a force either way).
+        Text3.set_text(" 0");
+        record_.raw.clear();
+    }
+    if (category == reference::kFlowrate && to_picked && LeadingNumber(Text3.text()) == 0) flow_path();
+    if (category == reference::kViscosity && to_picked && LeadingNumber(Text3.text()) == 0) viscosity_path();
+    if (category == reference::kVelocity && to_picked) rotation_path();
+    // Zero stays the failure signal here: a bridge over a density not yet entered gives 0 too.
+    if (LeadingNumber(Text3.text()) == 0) return engine::StepOutcome::Pass;
+    result.text = Text3.text();
+    return engine::StepOutcome::Answered;
+}
+
+// The plain units the scale categories list beside their scales meet through the same
+// parameters: a wire's diameter and cross-section, a gas's amount and mass, a level's power
+// and voltage. The status line states the scale's basis, or why it refused.
+engine::StepOutcome Form2::across_step(engine::ConversionResult& result) {
+    if (Combo5.text() == reference::kNumberFormats) return engine::StepOutcome::Pass;
+    // A scale that refused named one side: its reason is the caption.
+    scale_caption_ = converter_.scale_note();
+    const engine::ScaleSettings settings = scale_settings();
+    std::optional<engine::ScaleConversion> r;
+    if (scale_caption_.empty() && reference::ListsUnitsAcrossQuantities(Combo5.text()))
+        if (const std::optional<double> number = converter_.ReadNumber(value_for_reading(), Text2.text()))
+            r = engine::ConvertAcross(converter_, *number, Text2.text(), Text4.text(), settings);
+    // A level's power against its voltage wants the impedance: the status label opens the
+    // prompt for it.
+    if (Combo5.text() == reference::kSignalLevel && settings.impedance <= 0 && !(r && r->ok))
+        prepare_prompt(reference::kSignalLevel);
+    if (!r) return engine::StepOutcome::Pass;
+    scale_caption_ = std::move(r->note);
+    if (!r->ok) return engine::StepOutcome::Pass;
+    Text3.set_text(engine::NumberText(r->value));
+    result.text = Text3.text();
+    across_answered_ = true;
+    return engine::StepOutcome::Answered;
+}
+
 void Form2::Command1_Click() {
     ++calculate_count_;
     calculating_ = true;
@@ -92,60 +177,54 @@ void Form2::Command1_Click() {
     record_.value = Text1.text();
     record_.from = Text2.text();
     record_.to = Text4.text();
-    engine::ConversionResult direct = converter_.Convert(value_for_reading(), Text2.text(), Text4.text());
-    record_value_reading(direct);
-    const bool direct_ok = direct.ok;
-    // Two number formats named in any category give digits, shown as they are.
-    record_.digits = direct.ok && direct.digits;
-    Text3.set_text(std::move(direct.text));
-    last_result_ok_ = direct_ok;
-    // A failure whose text is not zero (a temperature of a value with no number converts
-    // that as 0) is a failure all the same: it goes on as one and never shows its number.
-    if (!direct_ok && LeadingNumber(Text3.text()) != 0) Text3.set_text(" 0");
-
-    // A true zero of the direct conversion is a result; only a failure, which
-    // also writes zero, goes on to the chains and the derived paths.
-    // Arithmetic on quantities ("60 mph * 2 h") carries its units: the chains and paths, which
-    // read the value in the from-unit, have nothing to add to its conversion.
-    const bool quantity = !record_.value_expression.empty() && !record_.value_number;
-    if (!direct_ok && LeadingNumber(Text3.text()) == 0 && !quantity) {
-        const std::string category = Combo5.text();
-        const std::string value = value_for_reading();
-        const std::string from = Text2.text();
-        const std::string to = Text4.text();
-        RunEquivalenceChain(category, value, from, to);
-        const bool to_picked = to_unit_chosen();
-        if (category == reference::kCorrosionRate && to_picked) corrosion_path();
-        if (category == reference::kMassOrWeight && to_picked) {
-            weight_path();
-            if (LeadingNumber(record_.raw) != 0) {
-                last_result_ok_ = true;
-                record_.ok = true;
-                Label7.set_caption(Label1.caption());
-                Label7.set_visible(Label1.visible());
-                form.set_mouse_pointer(platform::MousePointer::Default);
-                finish_calculation();
-                return;
-            }
-            // No weight: the step by dimension is still the last road before the error, as in
-            // every category ("1 kip" to kN is a force either way).
-            Text3.set_text(" 0");
-            record_.raw.clear();
-        }
-        if (category == reference::kFlowrate && to_picked && LeadingNumber(Text3.text()) == 0) flow_path();
-        if (category == reference::kViscosity && to_picked && LeadingNumber(Text3.text()) == 0) viscosity_path();
-        if (category == reference::kVelocity && to_picked) rotation_path();
-        // After a failed direct conversion zero stays the failure signal: a
-        // bridge over a density not yet entered gives 0 too.
-        last_result_ok_ = LeadingNumber(Text3.text()) != 0;
-        if (!last_result_ok_ && category != reference::kNumberFormats) by_dimension_path(value, from, to);
-    }
-
-    // A value on a scale, the last road before the error.
+    // How the value reads decides whether a step after the walk may answer: read it first.
+    record_value_reading(engine::ConversionResult{});
+    const engine::ScaleSettings settings = scale_settings();
+    const engine::ScaleSettings& kept = converter_.scale_settings();
+    if (settings.atmosphere != kept.atmosphere || settings.gas != kept.gas ||
+        settings.gas_molar_mass != kept.gas_molar_mass || settings.impedance != kept.impedance)
+        converter_.set_scale_settings(settings);
     const std::string earlier_scale_caption = std::move(scale_caption_);
     scale_caption_.clear();
-    if (!last_result_ok_ && LeadingNumber(Text3.text()) == 0 && Combo5.text() != reference::kNumberFormats && !quantity)
-        scale_path();
+    steps_ran_ = false;
+    weight_ended_ = false;
+    across_answered_ = false;
+    engine::ConversionResult result = converter_.Run(steps_, value_for_reading(), Text2.text(), Text4.text());
+    const bool by_walk = result.road != engine::Road::Chain && result.road != engine::Road::Derived &&
+                         result.road != engine::Road::Scale && result.road != engine::Road::Dimension;
+    record_.written = result.ok && by_walk ? result.written : std::string();
+    record_.road = result.road;
+    // Two number formats named in any category give digits, shown as they are.
+    record_.digits = result.ok && result.digits;
+    last_result_ok_ = result.ok;
+    // Calculate's own steps wrote the result box as they went; the engine's steps leave it here.
+    const bool written = steps_ran_ && (!result.ok || result.road == engine::Road::Chain ||
+                                        result.road == engine::Road::Derived || across_answered_);
+    if (!written) {
+        Text3.set_text(std::move(result.text));
+        // A failure whose text is not zero (a temperature of a value with no number converts
+        // that as 0) is a failure all the same: it never shows its number.
+        if (!result.ok && LeadingNumber(Text3.text()) != 0) Text3.set_text(" 0");
+    }
+    if (steps_ran_ && !written && result.road == engine::Road::Scale) {
+        scale_caption_ = converter_.scale_note();
+    } else if (steps_ran_ && !written) {
+        // By dimension: a prompt a derived path raised asked for what this result did not need.
+        record_.reciprocal = result.reciprocal;
+        record_.parameter = Parameter::None;
+        Label1.set_visible(false);
+    }
+    if (weight_ended_) {
+        // The command ends before the status line is looked at: it keeps what it showed.
+        scale_caption_ = earlier_scale_caption;
+        record_.ok = true;
+        Label7.set_caption(Label1.caption());
+        Label7.set_visible(Label1.visible());
+        form.set_mouse_pointer(platform::MousePointer::Default);
+        finish_calculation();
+        return;
+    }
+
     // An earlier scale's basis or refusal says nothing of these inputs.
     if (!earlier_scale_caption.empty() && scale_caption_.empty() && Label1.caption() == earlier_scale_caption) {
         if (Combo5.text() == reference::kCurrencies) {
@@ -301,36 +380,6 @@ void Form2::flow_path() {
     Label1.set_visible(true);
 }
 
-// Wire gauges, levels, density scales, gauge pressure and standard gas: the status line
-// states the basis used, or why the scale refused.
-void Form2::scale_path() {
-    engine::ScaleSettings settings;
-    settings.atmosphere = shared_.gAtmosphere;
-    settings.gas = shared_.gGas;
-    settings.gas_molar_mass = shared_.gGasMolarMass;
-    settings.impedance = shared_.gImpedance;
-    const std::string value = value_for_reading();
-    const std::string from = Text2.text();
-    const std::string to = Text4.text();
-    // The number as the conversion reads it: "1,000" psig is a thousand, not 1.
-    const std::optional<double> number = converter_.ReadNumber(value, from);
-    std::optional<engine::ScaleConversion> r = engine::ConvertScale(converter_, value, number, from, to, settings);
-    // The plain units these categories list beside their scales meet through the same
-    // parameters: a wire's diameter and cross-section, a gas's amount and mass, a level's
-    // power and voltage.
-    if (!r && number && reference::ListsUnitsAcrossQuantities(Combo5.text()))
-        r = engine::ConvertAcross(converter_, *number, from, to, settings);
-    // A level's power against its voltage wants the impedance: the status label opens the
-    // prompt for it.
-    if (Combo5.text() == reference::kSignalLevel && settings.impedance <= 0 && !(r && r->ok))
-        prepare_prompt(reference::kSignalLevel);
-    if (!r) return;
-    scale_caption_ = std::move(r->note);
-    if (!r->ok) return;
-    Text3.set_text(engine::NumberText(r->value));
-    last_result_ok_ = true;
-}
-
 // Dynamic and kinematic viscosity, bridged by the fluid's density.
 void Form2::viscosity_path() {
     prepare_prompt(reference::kViscosity);
@@ -381,18 +430,6 @@ void Form2::rotation_path() {
             Text3.set_text(GetResult2(linear, "m/s", "SPEED_OF_LIGHT", kSpeedOfLight, "m/s", to, "/"));
     }
     Label1.set_visible(true);
-}
-
-// The last step before "Error !": the two expressions converted by their dimensions.
-// A prompt a derived path raised asked for what this result did not need.
-void Form2::by_dimension_path(const std::string& value, const std::string& from, const std::string& to) {
-    engine::ConversionResult r = converter_.ConvertByDimensionOnly(value, from, to);
-    if (!r.ok) return;
-    Text3.set_text(std::move(r.text));
-    last_result_ok_ = true;
-    record_.reciprocal = r.reciprocal;
-    record_.parameter = Parameter::None;
-    Label1.set_visible(false);
 }
 
 }  // namespace velmora::window

@@ -13,12 +13,14 @@
 #include "dictionary/define_term.h"
 #include "engine/ascii_case.h"
 #include "engine/compared_texts.h"
+#include "engine/number_text.h"
 #include "engine/version.h"
 #include "platform/combo_box.h"
 #include "platform/std_file_system.h"
 #include "reference/saved_conversions.h"
 #include "reference/shared_values.h"
 #include "reference/unit_file.h"
+#include "tests/engine/pressure_marks.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/temp_dir.h"
 #include "window/form2.h"
@@ -1015,6 +1017,31 @@ TEST(Cli, AFailureSaysWhy) {
               "velmora-cli: line 2: \"kg\" is kg and \"L\" is m^3: converting them needs a density\n"
               // The value's warning says why line 4 fails: no second line for it.
               "velmora-cli: line 4: value \"abc\": No number at the start: read as 0\n");
+}
+
+}  // namespace
+}  // namespace velmora::cli
+
+namespace velmora::cli {
+namespace {
+
+// psia and bara, which the dimensions read too, and the other marked pressures: the number
+// and the scale's note the engine and the window give (tests/engine/pressure_marks.h).
+TEST(Cli, MarkedPressuresGiveTheScalesNumberAndNote) {
+    namespace pm = test::pressure_marks;
+    for (const pm::Mark& m : pm::kMarks)
+        for (const pm::Plain& p : pm::kPlain) {
+            SCOPED_TRACE(std::string(m.name) + " -> " + std::string(p.name));
+            const double want = m.pascal / p.pascal;
+            const Outcome plain = run_cli({"convert", pm::kValue, m.name, p.name});
+            EXPECT_EQ(plain.status, 0);
+            EXPECT_EQ(plain.err, "");
+            EXPECT_NEAR(engine::LeadingNumber(plain.out), want, want * 1E-12);
+            const Outcome json = run_cli({"convert", "--json", pm::kValue, m.name, p.name});
+            const auto j = nlohmann::json::parse(json.out);
+            EXPECT_EQ(j["result"].get<std::string>() + "\n", plain.out);
+            EXPECT_EQ(j.value("scale", std::string()), m.note);
+        }
 }
 
 }  // namespace

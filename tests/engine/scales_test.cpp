@@ -12,6 +12,7 @@
 #include "engine/number_text.h"
 #include "engine/scales.h"
 #include "engine/unit_table.h"
+#include "tests/engine/pressure_marks.h"
 
 namespace velmora::engine {
 namespace {
@@ -197,6 +198,59 @@ TEST(Tables, HoldEveryRowOfTheDataFolder) {
     }
     EXPECT_EQ(gauges, 57);
     EXPECT_EQ(brix, 96);
+}
+
+}  // namespace
+}  // namespace velmora::engine
+
+namespace velmora::engine {
+namespace {
+
+// psia and bara are names the dimensions read too (as psi and bar): the scale answers them
+// for the CLI's and the search's converter and for a front end's request alike.
+TEST(PressureMarks, TheScaleAnswersWithOneNumberAndNoteForEveryFrontEnd) {
+    namespace pm = test::pressure_marks;
+    UnitTable table;
+    FixedContext ctx;
+    Converter by_dimension(table, ctx);  // as velmora-cli and the desktop search set it up
+    by_dimension.set_by_dimension(true);
+    Converter window(table, ctx);  // as the window: its steps' conversions walk alone
+    window.set_scale_step(false);
+    const FrontSteps none;
+    for (const pm::Mark& m : pm::kMarks)
+        for (const pm::Plain& p : pm::kPlain) {
+            SCOPED_TRACE(std::string(m.name) + " -> " + std::string(p.name));
+            const double want = m.pascal / p.pascal;
+            const ConversionResult a = by_dimension.Convert(std::string(pm::kValue), m.name, p.name);
+            const std::string note_a = by_dimension.scale_note();
+            const ConversionResult b = window.Run(none, std::string(pm::kValue), m.name, p.name);
+            ASSERT_TRUE(a.ok);
+            ASSERT_TRUE(b.ok);
+            EXPECT_EQ(a.road, Road::Scale);
+            EXPECT_EQ(b.road, Road::Scale);
+            EXPECT_NEAR(LeadingNumber(a.text), want, want * 1E-12);
+            EXPECT_EQ(a.text, b.text);
+            EXPECT_EQ(note_a, m.note);
+            EXPECT_EQ(window.scale_note(), m.note);
+        }
+}
+
+// Below a perfect vacuum an absolute pressure is refused, whichever front end asks: the
+// dimensions, which would read -10 psia as -10 psi, do not step in after the scale.
+TEST(PressureMarks, BelowAVacuumIsRefusedEverywhere) {
+    UnitTable table;
+    FixedContext ctx;
+    Converter by_dimension(table, ctx);
+    by_dimension.set_by_dimension(true);
+    Converter window(table, ctx);
+    window.set_scale_step(false);
+    for (const char* mark : {"psia", "bara"}) {
+        SCOPED_TRACE(mark);
+        EXPECT_FALSE(by_dimension.Convert(-10.0, mark, "kPa").ok);
+        EXPECT_FALSE(window.Run(FrontSteps{}, -10.0, mark, "kPa").ok);
+        EXPECT_EQ(window.scale_note(), by_dimension.scale_note());
+        EXPECT_FALSE(window.scale_note().empty());
+    }
 }
 
 }  // namespace

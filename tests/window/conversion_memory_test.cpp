@@ -31,6 +31,22 @@ SavedConversion made(std::string value, std::string from = "m", std::string to =
     return c;
 }
 
+// All units runs the request's steps in the one order, as Calculate does: the category's chain
+// (1 Poise = 0.1 N-s/m^2) and, where neither the walk nor a chain reaches, the dimensions
+// (1 knot = 1852 m/h, so 1 m/s = 3600/1852 knot).
+TEST(AllUnitsSteps, ChainsAndDimensionsAnswerAsInCalculate) {
+    engine::UnitTable table;
+    const window::AllUnitsTable t =
+        window::BuildAllUnits(table, {"Velocity (Linear or Angular)", "1", "m/s", {"knot", "m/s"}});
+    ASSERT_EQ(t.rows.size(), 2u);
+    ASSERT_TRUE(t.rows[0].ok);
+    EXPECT_NEAR(engine::LeadingNumber(t.rows[0].full), 3600.0 / 1852, 1e-12);
+    const window::AllUnitsTable v = window::BuildAllUnits(table, {"Viscosity", "1", "Poise", {"N-s/m^2"}});
+    ASSERT_EQ(v.rows.size(), 1u);
+    ASSERT_TRUE(v.rows[0].ok);
+    EXPECT_NEAR(engine::LeadingNumber(v.rows[0].full), 0.1, 1e-12);
+}
+
 TEST(ConversionMemory, RecentIsNewestFirstDistinctAndCapped) {
     ConversionMemory m;
     long long t = 0;

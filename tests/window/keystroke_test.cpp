@@ -122,9 +122,9 @@ TEST_F(KeystrokeTest, AFailureIsDescribedWhenCalculateEnds) {
     EXPECT_EQ(runs_of([&] { p().refresh(); }), 0);
     EXPECT_EQ(p().StatusText.caption(), sentence);
     f().Text1.set_text("2");
-    // Calculate's own roads: the direct conversion, then the step by dimension; the units'
-    // explanation is the one kept.
-    EXPECT_EQ(runs_of([&] { f().Command1.press(); }), 2);
+    // Calculate's request runs every step in one pass, the step by dimension among them; the
+    // units' explanation is the one kept.
+    EXPECT_EQ(runs_of([&] { f().Command1.press(); }), 1);
     EXPECT_EQ(p().StatusText.caption(), sentence);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/number_text.h"
 #include "engine/result_format.h"
 #include "platform/std_file_system.h"
+#include "tests/engine/pressure_marks.h"
 #include "tests/window/window_fixture.h"
 
 namespace velmora::test {
@@ -513,6 +514,39 @@ TEST_F(ShippedPairsTest, APowerAndAVoltageWithoutAnImpedanceAreNoResult) {
     pick_units("V", "W");
     EXPECT_EQ(LeadingNumber(calculate("1")), 0);
     EXPECT_FALSE(form->last_result_ok());
+}
+
+}  // namespace
+}  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+// psia and bara, which the dimensions read too, and the other marked pressures: Calculate's
+// request is answered by the scale, with the number and note of the engine and the CLI
+// (tests/engine/pressure_marks.h), in the category of plain pressures and in that of the marks.
+TEST_F(ShippedUnitsTest, MarkedPressuresAreAnsweredByTheScale) {
+    for (const char* category : {"Pressure", "Gauge pressure"}) {
+        choose(category);
+        for (const pressure_marks::Mark& m : pressure_marks::kMarks)
+            for (const pressure_marks::Plain& p : pressure_marks::kPlain) {
+                SCOPED_TRACE(std::string(category) + ": " + std::string(m.name) + " -> " + std::string(p.name));
+                const double want = m.pascal / p.pascal;
+                form->Text2.set_text(std::string(m.name));
+                form->Text4.set_text(std::string(p.name));
+                calculate(pressure_marks::kValue);
+                const window::CalculationRecord& got = form->last_calculation();
+                ASSERT_TRUE(got.ok) << got.raw;
+                EXPECT_EQ(got.road, engine::Road::Scale);
+                EXPECT_NEAR(LeadingNumber(got.raw), want, want * 1E-12);
+                EXPECT_EQ(form->scale_caption(), m.note);
+                // A note is shown; a plain factor leaves the status label hidden.
+                EXPECT_EQ(form->Label1.visible(), !m.note.empty());
+                if (!m.note.empty()) {
+                    EXPECT_EQ(form->Label1.caption(), m.note);
+                }
+            }
+    }
 }
 
 }  // namespace
