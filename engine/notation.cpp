@@ -1,6 +1,7 @@
 #include "engine/notation.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -208,7 +209,13 @@ std::string NormaliseNotation(std::string_view text) {
     bool in_superscript = false;
     for (std::size_t i = 0; i < text.size();) {
         const Spelling* hit = nullptr;
-        if (static_cast<unsigned char>(text[i]) >= 0x80)
+        // The first bytes of the spellings, to pass over any other character at once.
+        static constexpr std::array<bool, 256> kFirstByte = [] {
+            std::array<bool, 256> first{};
+            for (const Spelling& s : kSpellings) first[static_cast<unsigned char>(s.utf8.front())] = true;
+            return first;
+        }();
+        if (kFirstByte[static_cast<unsigned char>(text[i])])
             for (const Spelling& s : kSpellings)
                 if (text.substr(i, s.utf8.size()) == s.utf8) {
                     hit = &s;
@@ -350,7 +357,8 @@ std::optional<double> ReadValueNotation(std::string_view text) {
     bool sign = false;
     for (char c : text)
         sign = sign || c == 'x' || c == 'X' || c == '*' || c == '^' || static_cast<unsigned char>(c) >= 0x80;
-    if (!sign) return std::nullopt;
+    // The base is written "10" in ASCII digits, whatever the signs around it.
+    if (!sign || text.find("10") == std::string_view::npos) return std::nullopt;
     const std::string s = NormaliseNotation(text);
     // mantissa, optional blanks, a times sign (x, X or *), blanks, "10", a power
     std::size_t i = 0;

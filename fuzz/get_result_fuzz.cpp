@@ -23,15 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Converter converter(table, context);
 
     const std::string direct = converter.GetResult(value, from, to);
+    const engine::ConversionResult checked = converter.Convert(value, from, to);
     // Number formats write digits, in their category and wherever two are named.
-    if (category == "Number formats" || converter.Convert(value, from, to).road == engine::Road::Radix) {
+    if (category == "Number formats" || checked.road == engine::Road::Radix) {
         fuzz::require(fuzz::is_digit_text(direct));
         return 0;
     }
     fuzz::require(fuzz::is_number_text(direct));
     // Only a temperature writes a non-zero text without a result (the empty
     // value from C to F is " 32"); anything else that failed writes " 0".
-    const engine::ConversionResult checked = converter.Convert(value, from, to);
     fuzz::require(checked.text == direct);
     // The second time the pair answers from its plan, if it has one: the same text.
     engine::Converter whole(table, context);
