@@ -34,6 +34,14 @@ constexpr double kParsec = 149597870700 * 648000 / kPi;                 // metre
 constexpr double kBushel = 2150.42 * 0.016387064;                       // litres: the US bushel, 2150.42 in^3
 constexpr double kCubicFoot = 0.3048 * 0.3048 * 0.3048 * 1000;          // litres
 
+// x to a small whole power at compile time, multiplied from the left: for every power written
+// here (squares and the cube of 0.3048, powers of 2) that is the correctly rounded power.
+constexpr double power(double x, int n) {
+    double r = 1;
+    for (int i = 0; i < n; ++i) r *= x;
+    return r;
+}
+
 // Factors are written as their expressions, evaluated in double from left to
 // right, so 1 / 63360 / 1.15 is (1 / 63360) / 1.15.
 // Each group lists its first names, then under "further names" the symbols, spellings,
@@ -419,7 +427,7 @@ constexpr std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"TABLESPOON", 1000.0 / 15},
      {"CC", 1000},
      {"M3", 1.0 / 1000},
-     {"CFT", 1.0 / 1000 / std::pow(0.3048, 3)},
+     {"CFT", 1.0 / 1000 / power(0.3048, 3)},
      {"CUP", 1 / kGallon * 16},
      {"STERE", 1.0 / 1000},
      {"BUCKET", 1 / kUkGallon / 4},
@@ -664,8 +672,8 @@ constexpr std::initializer_list<Row> kGroups[kGroupCount + 1] = {
     // Group 25: area, base M2. A darcy passes 1 cm^3/s of a 1 cP fluid through 1 cm^2 under
     // 1 atm/cm: 1E-03 * 1E-06 * 1E-02 / (1E-04 * 101325) m^2.
     {{"M2", 1},
-     {"SFT", 1 / std::pow(0.3048, 2)},
-     {"SQYARD", 1 / std::pow(0.3048, 2) / 9},
+     {"SFT", 1 / power(0.3048, 2)},
+     {"SQYARD", 1 / power(0.3048, 2) / 9},
      {"ACRE", 1 / (43560 * 0.3048 * 0.3048)},
      {"ARE", 0.01},
      {"HECTARE", 1.0 / 10000},
@@ -686,14 +694,14 @@ constexpr std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"AC", 1 / (43560 * 0.3048 * 0.3048)},
      // Construction take-offs: square feet (SF) and square yards (SY); the abbreviations with
      // points; the circular mil in words.
-     {"SF", 1 / std::pow(0.3048, 2)},
-     {"SY", 1 / std::pow(0.3048, 2) / 9},
-     {"SQ. FT.", 1 / std::pow(0.3048, 2)},
-     {"SQ.FT.", 1 / std::pow(0.3048, 2)},
-     {"SQ.FT", 1 / std::pow(0.3048, 2)},
-     {"SQ. FT", 1 / std::pow(0.3048, 2)},
+     {"SF", 1 / power(0.3048, 2)},
+     {"SY", 1 / power(0.3048, 2) / 9},
+     {"SQ. FT.", 1 / power(0.3048, 2)},
+     {"SQ.FT.", 1 / power(0.3048, 2)},
+     {"SQ.FT", 1 / power(0.3048, 2)},
+     {"SQ. FT", 1 / power(0.3048, 2)},
      {"SQ. IN.", 1 / (0.0254 * 0.0254)},
-     {"SQ. YD.", 1 / std::pow(0.3048, 2) / 9},
+     {"SQ. YD.", 1 / power(0.3048, 2) / 9},
      {"SQ. MI.", 1 / (1609.344 * 1609.344)},
      {"SQ. M", 1},
      {"SQ. M.", 1},
@@ -856,15 +864,15 @@ constexpr std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"OCTET", 1},
      {"OCTETS", 1},
      {"KIBIBYTE", 1.0 / 1024},
-     {"MEBIBYTE", 1 / std::pow(2.0, 20)},
-     {"GIBIBYTE", 1 / std::pow(2.0, 30)},
-     {"TEBIBYTE", 1 / std::pow(2.0, 40)},
-     {"PEBIBYTE", 1 / std::pow(2.0, 50)},
-     {"EXBIBYTE", 1 / std::pow(2.0, 60)},
+     {"MEBIBYTE", 1 / power(2.0, 20)},
+     {"GIBIBYTE", 1 / power(2.0, 30)},
+     {"TEBIBYTE", 1 / power(2.0, 40)},
+     {"PEBIBYTE", 1 / power(2.0, 50)},
+     {"EXBIBYTE", 1 / power(2.0, 60)},
      {"KIBIBIT", 8 / 1024.0},
-     {"MEBIBIT", 8 / std::pow(2.0, 20)},
-     {"GIBIBIT", 8 / std::pow(2.0, 30)},
-     {"TEBIBIT", 8 / std::pow(2.0, 40)}},
+     {"MEBIBIT", 8 / power(2.0, 20)},
+     {"GIBIBIT", 8 / power(2.0, 30)},
+     {"TEBIBIT", 8 / power(2.0, 40)}},
     // Group 45: lens power, base DIOPTRE (1/m)
     {{"DIOPTRE", 1}, {"DIOPTER", 1}},
     // Group 46: volume flow, base CUMEC (m^3/s; the window bridges the compounds)
