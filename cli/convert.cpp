@@ -360,8 +360,9 @@ int Convert(const ParsedArgs& p, Io& io) {
         digits || result.plain_value || (!scale.empty() && result.ok) ? std::string() : ValueWarning(conv, value, from);
     if (note.empty() && !taken.empty()) note = units_taking_from_note(taken, p.positional[1]);
     if (!note.empty()) io.err << "velmora-cli: value \"" << value << "\": " << note << '\n';
-    if (!scale.empty() && !result.ok && !p.has("--explain") && !p.has("--json"))
-        io.err << "velmora-cli: " << scale << '\n';
+    // A scale's refusal is the reason: said once.
+    const bool scale_said = !scale.empty() && !result.ok && !p.has("--explain") && !p.has("--json");
+    if (scale_said) io.err << "velmora-cli: " << scale << '\n';
     // As other converters print it: the result is k / value, not value x k.
     if (result.reciprocal) io.err << "velmora-cli: reciprocal conversion\n";
 
@@ -371,7 +372,7 @@ int Convert(const ParsedArgs& p, Io& io) {
         explanation.push_back("rates: " + reference::DescribeRatesInUse(rates));
     if (p.has("--explain"))
         for (const std::string& line : explanation) io.err << line << '\n';
-    if (!result.ok && (!taken.empty() || !value_says_why(conv, note, value, from))) {
+    if (!result.ok && !scale_said && (!taken.empty() || !value_says_why(conv, note, value, from))) {
         io.err << "velmora-cli: " << engine::FailureReason(table, steps) << '\n';
     }
 

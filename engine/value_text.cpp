@@ -231,22 +231,9 @@ std::optional<double> PlainValue(std::string_view text, const NumberOptions& o) 
     }
     const std::string_view t = Trimmed(text);
     if (t.empty()) return std::nullopt;
-    // The last text read the long way: one conversion asks again at each of its steps, and a
-    // form the reader refuses ("4/0") words its reason every time.
-    struct Last {
-        std::string text;
-        bool decimal_comma = false;
-        std::optional<double> value;
-    };
-    thread_local Last last;
-    if (last.text == t && last.decimal_comma == o.decimal_comma && !last.text.empty()) return last.value;
     const WrittenNumber n = ReadWrittenNumber(t, o);
-    std::optional<double> value;
-    if (n.kind == WrittenNumber::Kind::Number && n.used == t.size()) value = n.value;
-    last.text.assign(t);
-    last.decimal_comma = o.decimal_comma;
-    last.value = value;
-    return value;
+    if (n.kind != WrittenNumber::Kind::Number || n.used != t.size()) return std::nullopt;
+    return n.value;
 }
 
 std::string_view UnitForName(std::string_view name) {

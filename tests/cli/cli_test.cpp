@@ -1042,6 +1042,10 @@ TEST(Cli, MarkedPressuresGiveTheScalesNumberAndNote) {
             EXPECT_EQ(j["result"].get<std::string>() + "\n", plain.out);
             EXPECT_EQ(j.value("scale", std::string()), m.note);
         }
+    // A scale's refusal is the reason, said once.
+    const Outcome vacuum = run_cli({"convert", "--", "-10", "psia", "kPa"});
+    EXPECT_EQ(vacuum.status, 1);
+    EXPECT_EQ(vacuum.err, "velmora-cli: below a perfect vacuum\n");
 }
 
 }  // namespace
