@@ -964,7 +964,8 @@ ConversionResult Converter::after_failed_walk(Value value, std::string_view from
                     scale_answered = scale.has_value();
                     if (scale && scale->ok) {
                         if (explanation) *explanation = Explanation{};
-                        if (!scale->note.empty()) trace.note("scale: " + scale->note);
+                        if (!scale->note.empty() || !scale->path.empty())
+                            trace.note("scale: " + (scale->note.empty() ? scale->path : scale->note));
                         result = {NumberText(scale->value), true};
                         result.road = Road::Scale;
                         full_ = scale->value;

@@ -11,6 +11,7 @@
 #include <span>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/ascii_case.h"
 #include "engine/constants.h"
@@ -1049,7 +1050,7 @@ std::optional<ScaleConversion> ConvertScale(Converter& conv, std::string_view va
     if (!std::isfinite(out.value)) return fail("the result leaves the number range");
     // Absolute pressures among themselves and plain pressure units meet by their factors alone,
     // as the dimensions read psia and bara: there is no basis to state.
-    if ((!a || a->kind == Kind::Absolute) && (!b || b->kind == Kind::Absolute)) note.clear();
+    if ((!a || a->kind == Kind::Absolute) && (!b || b->kind == Kind::Absolute)) out.path = std::exchange(note, {});
     out.ok = true;
     out.note = std::move(note);
     return out;

@@ -52,6 +52,9 @@ struct ScaleConversion {
     bool ok = false;
     double value = 0;
     std::string note;
+    // The scales the conversion went through where the note states no basis ("psia absolute"
+    // to kPa): what an explanation says of the road.
+    std::string path;
 };
 
 // Converts when either expression names a scale as a whole; nullopt when neither does.

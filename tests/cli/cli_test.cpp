@@ -1041,6 +1041,8 @@ TEST(Cli, MarkedPressuresGiveTheScalesNumberAndNote) {
             const auto j = nlohmann::json::parse(json.out);
             EXPECT_EQ(j["result"].get<std::string>() + "\n", plain.out);
             EXPECT_EQ(j.value("scale", std::string()), m.note);
+            // The explanation names the road even where no basis is stated.
+            EXPECT_EQ(j["explanation"], nlohmann::json::array({"scale: " + std::string(m.path)}));
         }
     // A scale's refusal is the reason, said once.
     const Outcome vacuum = run_cli({"convert", "--", "-10", "psia", "kPa"});

@@ -19,13 +19,14 @@ struct Mark {
     std::string_view name;
     double pascal;          // 10 of it in pascals
     std::string_view note;  // what the status line, --json and scale_note say; none when absolute
+    std::string_view path;  // what an explanation says of the road: the note, or the scale
 };
 constexpr std::array kMarks{
-    Mark{"psia", 10 * kPsi, ""},
-    Mark{"bara", 10 * kBar, ""},
-    Mark{"kPaa", 10 * 1E+03, ""},
-    Mark{"psig", 10 * kPsi + kAtmosphere, kGaugeNote},
-    Mark{"barg", 10 * kBar + kAtmosphere, kGaugeNote},
+    Mark{"psia", 10 * kPsi, "", "psia absolute"},
+    Mark{"bara", 10 * kBar, "", "bara absolute"},
+    Mark{"kPaa", 10 * 1E+03, "", "kPaa absolute"},
+    Mark{"psig", 10 * kPsi + kAtmosphere, kGaugeNote, kGaugeNote},
+    Mark{"barg", 10 * kBar + kAtmosphere, kGaugeNote, kGaugeNote},
 };
 
 struct Plain {
