@@ -313,6 +313,15 @@ UnitChecks unit_checks(const UnitTable& table, ConversionContext& ctx) {
     return checks;
 }
 
+// A plan's constant applied to x (factor / x for a reciprocal), or nullopt where only the whole
+// conversion can tell: 0 against a reciprocal, a result that leaves the number range.
+std::optional<double> by_constant(double factor, bool reciprocal, double x) {
+    if (reciprocal && x == 0) return std::nullopt;
+    const double y = reciprocal ? factor / x : x * factor;
+    if (!std::isfinite(y) || (y == 0 && x != 0)) return std::nullopt;
+    return y;
+}
+
 // ReadValueText with the conversion's own unit checks, the last reading kept: a conversion
 // that goes past the walk reads the same value text again (by dimension, the scale step), and
 // reading it asks the table for every word in it.
@@ -845,9 +854,9 @@ std::optional<ConversionResult> Converter::apply_plan(Plan plan, double x, Value
         case Road::Walk:
         case Road::Dimension: {
             if (plan.road == Road::Walk && IsInchFraction(ctx_.inch_fraction()) && IsInch(to)) return std::nullopt;
-            if (plan.reciprocal && x == 0) return std::nullopt;
-            const double y = plan.reciprocal ? plan.factor / x : x * plan.factor;
-            if (!std::isfinite(y) || (y == 0 && x != 0)) return std::nullopt;
+            const std::optional<double> by_factor = by_constant(plan.factor, plan.reciprocal, x);
+            if (!by_factor) return std::nullopt;
+            const double y = *by_factor;
             r = {NumberText(y), true};
             r.road = plan.road;
             r.factor = plan.factor;
@@ -991,16 +1000,14 @@ Converter::NumberStep Converter::ConvertNumber(double x, std::string_view from, 
             const Plan& plan = it->second;
             const bool constant = plan.road == Road::Walk || plan.road == Road::Dimension;
             const bool fraction = plan.road == Road::Walk && IsInchFraction(ctx_.inch_fraction()) && IsInch(to);
-            if (constant && !fraction && !(plan.reciprocal && x == 0)) {
-                const double y = plan.reciprocal ? plan.factor / x : x * plan.factor;
-                if (std::isfinite(y) && !(y == 0 && x != 0)) {
+            if (constant && !fraction)
+                if (const std::optional<double> y = by_constant(plan.factor, plan.reciprocal, x)) {
                     ctx_.hide_status();
                     full_.reset();
-                    if (plan.road == Road::Walk) full_ = y;
+                    if (plan.road == Road::Walk) full_ = *y;
                     if (!in_scale_) scale_note_.clear();
-                    return {true, plan.reciprocal, NumberTextValue(y)};
+                    return {true, plan.reciprocal, NumberTextValue(*y)};
                 }
-            }
         }
     const ConversionResult r = Convert(x, from, to);
     return {r.ok, r.reciprocal, LeadingNumber(r.text)};
