@@ -313,6 +313,27 @@ UnitChecks unit_checks(const UnitTable& table, ConversionContext& ctx) {
     return checks;
 }
 
+// PlainValue with the last text kept: one request asks it of the same value text at each of
+// its steps (the plan, the walk, the scale's number, the dimensions), and a text that is no
+// plain number ("4/0") is read the long way each time. The reading depends on the text and
+// the options alone.
+std::optional<double> read_plain(std::string_view text, const NumberOptions& options) {
+    struct Last {
+        bool used = false;
+        bool decimal_comma = false;
+        std::string text;
+        std::optional<double> value;
+    };
+    thread_local Last last;
+    if (last.used && last.decimal_comma == options.decimal_comma && last.text == text) return last.value;
+    const std::optional<double> value = PlainValue(text, options);
+    last.used = true;
+    last.decimal_comma = options.decimal_comma;
+    last.text.assign(text);
+    last.value = value;
+    return value;
+}
+
 // A plan's constant applied to x (factor / x for a reciprocal), or nullopt where only the whole
 // conversion can tell: 0 against a reciprocal, a result that leaves the number range.
 std::optional<double> by_constant(double factor, bool reciprocal, double x) {
@@ -324,9 +345,9 @@ std::optional<double> by_constant(double factor, bool reciprocal, double x) {
 
 // ReadValueText with the conversion's own unit checks, the last reading kept: a conversion
 // that goes past the walk reads the same value text again (by dimension, the scale step), and
-// reading it asks the table for every word in it.
-ValueReading read_value_text(const UnitTable& table, ConversionContext& ctx, std::string_view text,
-                             std::string_view from) {
+// reading it asks the table for every word in it. The reading holds until the next one.
+const ValueReading& read_value_text(const UnitTable& table, ConversionContext& ctx, std::string_view text,
+                                    std::string_view from) {
     struct Last {
         const UnitTable* table = nullptr;
         std::uint64_t revision = 0;
@@ -347,8 +368,8 @@ ValueReading read_value_text(const UnitTable& table, ConversionContext& ctx, std
             std::string(text),
             std::string(from),
             options.decimal_comma,
-            reading};
-    return reading;
+            std::move(reading)};
+    return last.reading;
 }
 
 // A value computed from quantities ("60 mph * 2 h") in the to-expression's terms.
@@ -469,10 +490,10 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
     const NumberOptions options = ctx.number_options();
     if (value.is_number()) {
         read = value.number();
-    } else if (const std::optional<double> plain = PlainValue(value.text(), options)) {
+    } else if (const std::optional<double> plain = read_plain(value.text(), options)) {
         read = plain;  // a number and nothing else: no units to look for
     } else {
-        const ValueReading v = read_value_text(table, ctx, value.text(), from);
+        const ValueReading& v = read_value_text(table, ctx, value.text(), from);
         switch (v.kind) {
             case ValueReading::Kind::Refused: trace.failure([&] { return v.note; }); return {" 0", false};
             case ValueReading::Kind::WithUnits:
@@ -492,7 +513,11 @@ ConversionResult walk(const UnitTable& table, ConversionContext& ctx, Value valu
                 units_from = v.parts.back().unit;
                 read = v.number;
                 break;
-            case ValueReading::Kind::Quantity: return quantity_walk(table, v, value.text(), to, trace, full);
+            case ValueReading::Kind::Quantity: {
+                // Its conversions read other texts meanwhile.
+                const ValueReading quantity = v;
+                return quantity_walk(table, quantity, value.text(), to, trace, full);
+            }
             case ValueReading::Kind::Number:
             case ValueReading::Kind::Partial: read = v.number; break;
             case ValueReading::Kind::NoNumber: break;
@@ -551,10 +576,10 @@ ConversionResult after_walk(const UnitTable& table, ConversionContext& ctx, Valu
     // own; several units were summed by the walk in the last one's terms ("5 ft 3 in" is
     // 63 in), which then stands for the from-unit.
     if (!value.is_number()) {
-        if (const std::optional<double> plain = PlainValue(value.text(), ctx.number_options())) {
+        if (const std::optional<double> plain = read_plain(value.text(), ctx.number_options())) {
             value = *plain;
         } else if (!ReadValueNotation(value.text())) {
-            const ValueReading v = read_value_text(table, ctx, value.text(), from);
+            const ValueReading& v = read_value_text(table, ctx, value.text(), from);
             switch (v.kind) {
                 case ValueReading::Kind::Refused:
                 case ValueReading::Kind::Quantity:
@@ -785,7 +810,7 @@ ConversionResult ApplyDimensionalReading(Value value, const DimensionalReading& 
 ValueReading Converter::ReadValue(std::string_view text, std::string_view from) {
     // A number and nothing else needs no unit looked up; a power of ten ("2.5x10^5") reads
     // whole, as Convert reads it.
-    std::optional<double> plain = PlainValue(text, ctx_.number_options());
+    std::optional<double> plain = read_plain(text, ctx_.number_options());
     if (!plain && ctx_.category() != kNumberFormats) plain = ReadValueNotation(text);
     if (plain) {
         ValueReading r;
@@ -826,7 +851,7 @@ std::optional<double> Converter::plain_number(const Value& value) const {
     if (!ctx_.number_options().decimal_comma)
         if (const std::optional<double> x = simple_decimal(value.text())) return x;
     if (std::optional<double> n = ReadValueNotation(value.text())) return n;
-    return PlainValue(value.text(), ctx_.number_options());
+    return read_plain(value.text(), ctx_.number_options());
 }
 
 bool Converter::plan_key(std::string_view from, std::string_view to) {
@@ -834,7 +859,7 @@ bool Converter::plan_key(std::string_view from, std::string_view to) {
     // would make two pairs one key.
     if (!plans_on_ || from.size() + to.size() > 200 || from.find('\x1f') != std::string_view::npos) return false;
     if (plans_revision_ != table_.revision()) {
-        plans_.clear();
+        forget_plans();
         plans_revision_ = table_.revision();
     }
     key_.assign(from);
@@ -923,7 +948,7 @@ void Converter::keep_plan(const ConversionResult& result, double x, bool scale_a
         return;
     }
     // A bounded memory: a run over many different pairs starts afresh.
-    if (plans_.size() >= 4096) plans_.clear();
+    if (plans_.size() >= 4096) forget_plans();
     plans_.emplace(key_, plan);
 }
 
@@ -931,7 +956,10 @@ std::optional<double> Converter::ReadNumber(const Value& value, std::string_view
     if (value.is_number()) return value.number();
     // A number written as people write numbers ("½", "1 1/2", "1,000") is the number the walk
     // read, not the text's leading digits.
-    const ValueReading r = ReadValue(value.text(), from);
+    if (const std::optional<double> plain = read_plain(value.text(), ctx_.number_options())) return plain;
+    if (ctx_.category() != kNumberFormats)
+        if (const std::optional<double> n = ReadValueNotation(value.text())) return n;
+    const ValueReading& r = read_value_text(table_, ctx_, value.text(), from);
     if (r.kind == ValueReading::Kind::Number || r.kind == ValueReading::Kind::Partial) return r.number;
     return value.read();
 }
@@ -973,7 +1001,7 @@ ConversionResult Converter::after_failed_walk(Value value, std::string_view from
                     scale_answered = scale.has_value();
                     if (scale && scale->ok) {
                         if (explanation) *explanation = Explanation{};
-                        if (!scale->note.empty() || !scale->path.empty())
+                        if (trace.recording() && (!scale->note.empty() || !scale->path.empty()))
                             trace.note("scale: " + (scale->note.empty() ? scale->path : scale->note));
                         result = {NumberText(scale->value), true};
                         result.road = Road::Scale;
@@ -998,6 +1026,13 @@ Converter::NumberStep Converter::ConvertNumber(double x, std::string_view from, 
     if (std::isfinite(x) && ctx_.category() != kNumberFormats && plan_key(from, to))
         if (const auto it = plans_.find(std::string_view(key_)); it != plans_.end()) {
             const Plan& plan = it->second;
+            // Nothing answers these names for any plain number.
+            if (plan.road == Road::None) {
+                ctx_.hide_status();
+                full_.reset();
+                if (!in_scale_) scale_note_.clear();
+                return {false, false, 0};
+            }
             const bool constant = plan.road == Road::Walk || plan.road == Road::Dimension;
             const bool fraction = plan.road == Road::Walk && IsInchFraction(ctx_.inch_fraction()) && IsInch(to);
             if (constant && !fraction)
@@ -1011,6 +1046,23 @@ Converter::NumberStep Converter::ConvertNumber(double x, std::string_view from, 
         }
     const ConversionResult r = Convert(x, from, to);
     return {r.ok, r.reciprocal, LeadingNumber(r.text)};
+}
+
+Converter::PairPlan Converter::PlanOf(std::string_view from, std::string_view to) {
+    PairPlan out;
+    if (ctx_.category() == kNumberFormats || !plan_key(from, to)) return out;
+    const auto it = plans_.find(std::string_view(key_));
+    if (it == plans_.end()) return out;
+    const Plan& plan = it->second;
+    if (plan.road == Road::None) {
+        out.kind = PairPlan::Kind::None;
+    } else if ((plan.road == Road::Walk && !(IsInchFraction(ctx_.inch_fraction()) && IsInch(to))) ||
+               plan.road == Road::Dimension) {
+        out.kind = PairPlan::Kind::Constant;
+        out.factor = plan.factor;
+        out.reciprocal = plan.reciprocal;
+    }
+    return out;
 }
 
 std::optional<ConversionResult> Converter::Planned(Value value, std::string_view from, std::string_view to) {

@@ -141,7 +141,10 @@ public:
 
     // Whether Convert goes on by dimension after the described walk fails (see
     // ConvertByDimension); off unless asked for, so paths built on the walk's failures keep them.
-    void set_by_dimension(bool on) { by_dimension_ = on; }
+    void set_by_dimension(bool on) {
+        by_dimension_ = on;
+        ++plans_generation_;
+    }
 
     // Who is told of each conversion asked of this converter (Convert, GetResult, GetResult2,
     // the flow and viscosity readings, ConvertByDimensionOnly); none when null.
@@ -151,7 +154,7 @@ public:
     // pair seen before costs a lookup (on unless turned off, to compare both ways).
     void set_plans(bool on) {
         plans_on_ = on;
-        plans_.clear();
+        forget_plans();
     }
 
     // The value converted from one expression to another as number text
@@ -188,6 +191,20 @@ public:
     };
     NumberStep ConvertNumber(double x, std::string_view from, std::string_view to);
 
+    // What ConvertNumber's plan for a pair does to every plain number: Constant (by
+    // `factor`, or factor / x when `reciprocal`), None (no result), or Unknown (no plan yet,
+    // or one that depends on the value). Plans off: always Unknown.
+    struct PairPlan {
+        enum class Kind : unsigned char { Unknown, None, Constant };
+        Kind kind = Kind::Unknown;
+        double factor = 0;
+        bool reciprocal = false;
+    };
+    PairPlan PlanOf(std::string_view from, std::string_view to);
+    // Changes whenever a plan may no longer hold (the table's rates, the switches, the
+    // scale settings): what a caller that keeps PlanOf's answers keys them on.
+    std::uint64_t plans_generation() const { return plans_generation_ + table_.revision(); }
+
     // Convert's text alone.
     std::string GetResult(Value value, std::string_view from, std::string_view to) {
         return Convert(value, from, to).text;
@@ -220,10 +237,13 @@ public:
 
     // Scales (gauges, levels, density scales, gauge pressure, standard gas) step in
     // where the walk fails, unless turned off for a caller that runs them itself.
-    void set_scale_step(bool on) { scale_step_ = on; }
+    void set_scale_step(bool on) {
+        scale_step_ = on;
+        ++plans_generation_;
+    }
     void set_scale_settings(ScaleSettings settings) {
         scale_settings_ = std::move(settings);
-        plans_.clear();
+        forget_plans();
     }
     const ScaleSettings& scale_settings() const { return scale_settings_; }
     // The last conversion's scale: its basis ("gauge, against 101.325 kPa") or why it
@@ -260,6 +280,10 @@ private:
         std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
     };
 
+    void forget_plans() {
+        plans_.clear();
+        ++plans_generation_;
+    }
     // A number and nothing else, as the walk reads it: a number, a power of ten, a plain text.
     std::optional<double> plain_number(const Value& value) const;
     // The key of (from, to) under the present switches in key_; false when not kept.
@@ -287,6 +311,7 @@ private:
     bool plans_on_ = true;
     std::unordered_map<std::string, Plan, PlanHash, std::equal_to<>> plans_;
     std::uint64_t plans_revision_ = 0;
+    std::uint64_t plans_generation_ = 0;
     std::string key_;
     ConversionObserver* observer_ = nullptr;
     int depth_ = 0;                      // entry points under way

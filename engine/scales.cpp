@@ -19,6 +19,7 @@
 #include "engine/kept_readings.h"
 #include "engine/number_text.h"
 #include "engine/text_match.h"
+#include "engine/unit_list.h"
 
 namespace velmora::engine {
 namespace {
@@ -787,9 +788,70 @@ Converter::NumberStep leg_convert(Converter& conv, double x, std::string_view fr
     return {r.ok, r.reciprocal, LeadingNumber(r.text)};
 }
 
+// The leg a unit meets its scale's quantity by, kept where the converter's plans make it one
+// constant for every number and every leg before it no result for any: a scale converted
+// again then skips the legs' lookups.
+struct KeptLeg {
+    const Converter* converter = nullptr;
+    const UnitTable* table = nullptr;
+    std::uint64_t generation = 0;
+    ScaleQuantity quantity{};
+    bool to_si = false;
+    std::string unit;
+    const Leg* leg = nullptr;  // null: nothing kept
+    double factor = 0;
+};
+
+KeptLeg& leg_slot(std::string_view unit, ScaleQuantity q, bool to_si) {
+    thread_local std::array<KeptLeg, 16> kept;
+    const std::size_t h = std::hash<std::string_view>{}(unit)*4 + static_cast<std::size_t>(q) * 2 + (to_si ? 1 : 0);
+    return kept[h % kept.size()];
+}
+
+// Inch fractions write a result the plans do not answer.
+bool legs_kept(Converter& conv) { return !IsInchFraction(conv.context().inch_fraction()); }
+
+const KeptLeg* find_leg(Converter& conv, std::string_view unit, ScaleQuantity q, bool to_si) {
+    const KeptLeg& k = leg_slot(unit, q, to_si);
+    if (k.leg && k.converter == &conv && k.table == &conv.table() && k.generation == conv.plans_generation() &&
+        k.quantity == q && k.to_si == to_si && k.unit == unit && legs_kept(conv))
+        return &k;
+    return nullptr;
+}
+
+void keep_leg(Converter& conv, std::string_view unit, ScaleQuantity q, bool to_si, const Leg& answered) {
+    if (!legs_kept(conv)) return;
+    for (const Leg& leg : legs(q)) {
+        if (leg.needs_gas) return;
+        const Converter::PairPlan plan = to_si ? conv.PlanOf(unit, leg.expression) : conv.PlanOf(leg.expression, unit);
+        if (&leg != &answered) {
+            if (plan.kind != Converter::PairPlan::Kind::None) return;
+            continue;
+        }
+        if (plan.kind != Converter::PairPlan::Kind::Constant || plan.reciprocal) return;
+        leg_slot(unit, q, to_si) = {&conv, &conv.table(), conv.plans_generation(), q, to_si, std::string(unit),
+                                    &leg,  plan.factor};
+        return;
+    }
+}
+
+// A kept leg's number for x, as the leg's conversion gives it; nullopt where the
+// conversion itself must tell (a result out of range).
+std::optional<double> kept_leg_number(const KeptLeg& k, double x) {
+    const double y = x * k.factor;
+    if (!std::isfinite(y) || (y == 0 && x != 0)) return std::nullopt;
+    return NumberTextValue(y);
+}
+
 LegValue unit_to_si(Converter& conv, double x, std::string_view unit, ScaleQuantity q, const ScaleSettings& settings) {
     LegValue out;
     const std::string u = prefixed_symbol(unit, q);
+    if (const KeptLeg* k = find_leg(conv, u, q, true))
+        if (const std::optional<double> n = kept_leg_number(*k, x)) {
+            out.value = k->leg->inverse(*n, settings);
+            out.leg = k->leg;
+            return out;
+        }
     for (const bool walk : {true, false})
         for (const Leg& leg : legs(q)) {
             const Converter::NumberStep r = leg_convert(conv, x, u, leg.expression, walk);
@@ -801,6 +863,7 @@ LegValue unit_to_si(Converter& conv, double x, std::string_view unit, ScaleQuant
             }
             out.value = leg.inverse(r.number, settings);
             out.leg = &leg;
+            if (walk) keep_leg(conv, u, q, true, leg);
             return out;
         }
     return out;
@@ -810,6 +873,12 @@ LegValue si_to_unit(Converter& conv, double q_si, std::string_view unit, ScaleQu
                     const ScaleSettings& settings) {
     LegValue out;
     const std::string u = prefixed_symbol(unit, q);
+    if (const KeptLeg* k = find_leg(conv, u, q, false))
+        if (const std::optional<double> n = kept_leg_number(*k, k->leg->forward(q_si, settings))) {
+            out.value = *n;
+            out.leg = k->leg;
+            return out;
+        }
     for (const bool walk : {true, false})
         for (const Leg& leg : legs(q)) {
             if (leg.needs_gas && settings.gas_molar_mass <= 0) {
@@ -820,6 +889,7 @@ LegValue si_to_unit(Converter& conv, double q_si, std::string_view unit, ScaleQu
             if (!r.ok || r.reciprocal) continue;
             out.value = r.number;
             out.leg = &leg;
+            if (walk) keep_leg(conv, u, q, false, leg);
             return out;
         }
     return out;
