@@ -441,6 +441,14 @@ int Batch(const ParsedArgs& p, Io& io) {
         io.err.write(reasons.data(), static_cast<std::streamsize>(reasons.size()));
         reasons.clear();
     };
+    // Ends the line's result; false when output can no longer be written, which ends the run
+    // (main names the reason).
+    const auto end_line = [&] {
+        buffer += '\n';
+        if (buffer.size() < (1 << 16) - 256) return true;
+        flush();
+        return static_cast<bool>(io.out.flush());
+    };
     while (lines.next(line)) {
         ++number;
         if (number == 1) line = WithoutByteOrderMark(line);
@@ -456,6 +464,18 @@ int Batch(const ParsedArgs& p, Io& io) {
             continue;
         }
         const auto [value, given_from, to] = *fields;
+        // A plain number through a pair whose plan is one constant: its number is written
+        // straight into the output, without a result text of its own.
+        if (!number_formats && !options->number.decimal_comma)
+            if (const auto planned = conv.PlanNumber(value, given_from, to)) {
+                if (planned->reciprocal) {
+                    flush();
+                    io.err << "velmora-cli: line " << number << ": reciprocal conversion\n";
+                }
+                engine::AppendNumberText(buffer, planned->number);
+                if (!end_line()) return kUsage;
+                continue;
+            }
         const std::string taken = number_formats ? std::string() : units_taking_from(conv, value, given_from);
         const std::string_view from = taken.empty() ? given_from : std::string_view(taken);
         if (number_formats) ctx.set_texts(std::string(value), std::string(from), std::string(to));
@@ -502,12 +522,7 @@ int Batch(const ParsedArgs& p, Io& io) {
             buffer += result.text;
         else
             buffer += result_line(result, *options);
-        buffer += '\n';
-        if (buffer.size() >= (1 << 16) - 256) {
-            flush();
-            // Output that cannot be written ends the run: main names the reason.
-            if (!io.out.flush()) return kUsage;
-        }
+        if (!end_line()) return kUsage;
     }
     flush();
     if (io.in.bad()) {

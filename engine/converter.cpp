@@ -1061,8 +1061,26 @@ Converter::PairPlan Converter::PlanOf(std::string_view from, std::string_view to
         out.kind = PairPlan::Kind::Constant;
         out.factor = plan.factor;
         out.reciprocal = plan.reciprocal;
+        out.walk = plan.road == Road::Walk;
     }
     return out;
+}
+
+std::optional<Converter::PlannedNumber> Converter::PlanNumber(const Value& value, std::string_view from,
+                                                              std::string_view to) {
+    if (ctx_.category() == kNumberFormats) return std::nullopt;
+    const std::optional<double> x = plain_number(value);
+    if (!x || !std::isfinite(*x)) return std::nullopt;
+    const PairPlan plan = PlanOf(from, to);
+    if (plan.kind != PairPlan::Kind::Constant) return std::nullopt;
+    const std::optional<double> y = by_constant(plan.factor, plan.reciprocal, *x);
+    if (!y) return std::nullopt;
+    // As apply_plan leaves the converter.
+    ctx_.hide_status();
+    full_.reset();
+    if (plan.walk) full_ = *y;
+    if (!in_scale_) scale_note_.clear();
+    return PlannedNumber{*y, plan.reciprocal};
 }
 
 std::optional<ConversionResult> Converter::Planned(Value value, std::string_view from, std::string_view to) {

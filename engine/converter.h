@@ -199,8 +199,18 @@ public:
         Kind kind = Kind::Unknown;
         double factor = 0;
         bool reciprocal = false;
+        bool walk = false;  // Constant: the walk's, not the dimensions'
     };
     PairPlan PlanOf(std::string_view from, std::string_view to);
+
+    // A plain value and a pair whose plan is one constant: the result's number and whether it
+    // is a reciprocal one, as Convert would give them, for a caller that writes the number
+    // itself; nullopt where Planned or Convert must answer.
+    struct PlannedNumber {
+        double number = 0;
+        bool reciprocal = false;
+    };
+    std::optional<PlannedNumber> PlanNumber(const Value& value, std::string_view from, std::string_view to);
     // Changes whenever a plan may no longer hold (the table's rates, the switches, the
     // scale settings): what a caller that keeps PlanOf's answers keys them on.
     std::uint64_t plans_generation() const { return plans_generation_ + table_.revision(); }

@@ -30,7 +30,11 @@ struct Fifteen {
 // (the power of ten is not exact, or the digits lie near one half): the caller takes the long
 // way.
 std::optional<Fifteen> fifteen_digits(double m) {
-    int k = 14 - static_cast<int>(std::floor(std::log10(m)));
+    // m lies in [2^(e-1), 2^e): its decimal exponent is floor((e - 1) log10 2) or one more,
+    // which the scaling below corrects.
+    int e = 0;
+    std::frexp(m, &e);
+    int k = 14 - static_cast<int>(std::floor((e - 1) * 0.30102999566398120));
     const auto scaled = [&](int power) { return power >= 0 ? m * kTen[power] : m / kTen[-power]; };
     if (k < -22 || k > 22) return std::nullopt;
     double s = scaled(k);
@@ -39,7 +43,7 @@ std::optional<Fifteen> fifteen_digits(double m) {
     const double whole = std::floor(s);
     const double part = s - whole;
     // Half a unit in the last place of s: 1/128 near 1e14, 1/16 near 1e15.
-    const double half_ulp = (std::nextafter(s, 2 * s) - s) / 2;
+    const double half_ulp = s < 0x1p47 ? 0x1p-7 : s < 0x1p48 ? 0x1p-6 : s < 0x1p49 ? 0x1p-5 : 0x1p-4;
     if (!(s >= 1e14 && s < 1e15) || std::fabs(part - 0.5) <= half_ulp) return std::nullopt;
     return Fifteen{static_cast<std::uint64_t>(part > 0.5 ? whole + 1 : whole), k};
 }
