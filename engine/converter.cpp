@@ -334,6 +334,22 @@ std::optional<double> read_plain(std::string_view text, const NumberOptions& opt
     return value;
 }
 
+// ReadValueNotation with the last text kept, for the same reason.
+std::optional<double> read_notation(std::string_view text) {
+    struct Last {
+        bool used = false;
+        std::string text;
+        std::optional<double> value;
+    };
+    thread_local Last last;
+    if (last.used && last.text == text) return last.value;
+    const std::optional<double> value = ReadValueNotation(text);
+    last.used = true;
+    last.text.assign(text);
+    last.value = value;
+    return value;
+}
+
 // A plan's constant applied to x (factor / x for a reciprocal), or nullopt where only the whole
 // conversion can tell: 0 against a reciprocal, a result that leaves the number range.
 std::optional<double> by_constant(double factor, bool reciprocal, double x) {
@@ -370,6 +386,47 @@ const ValueReading& read_value_text(const UnitTable& table, ConversionContext& c
             options.decimal_comma,
             std::move(reading)};
     return last.reading;
+}
+
+// How a value text reads for a conversion from `from`.
+ValueRead value_read_of(const UnitTable& table, ConversionContext& ctx, const Value& value, std::string_view from) {
+    if (ctx.category() == kNumberFormats) return ValueRead::Digits;
+    if (value.is_number() || read_plain(value.text(), ctx.number_options()) || read_notation(value.text()))
+        return ValueRead::Number;
+    switch (read_value_text(table, ctx, value.text(), from).kind) {
+        case ValueReading::Kind::Number: return ValueRead::Number;
+        case ValueReading::Kind::Partial: return ValueRead::Partial;
+        case ValueReading::Kind::NoNumber: return ValueRead::NoNumber;
+        case ValueReading::Kind::Refused: return ValueRead::Refused;
+        case ValueReading::Kind::WithUnits: return ValueRead::WithUnits;
+        case ValueReading::Kind::Quantity: return ValueRead::Quantity;
+    }
+    return ValueRead::Number;
+}
+
+// What kept a conversion from a result, in the order the window's status line tells them:
+// the value's form, the units missing, arithmetic, a parameter, digits, the value's number,
+// the names, the range.
+FailureKind failure_kind_of(const ConversionResult& r, const Value& value, std::string_view from, std::string_view to) {
+    if (r.ok) return FailureKind::None;
+    if (r.value_read == ValueRead::Refused) return FailureKind::ValueRefused;
+    if (Trimmed(to).empty()) return FailureKind::NoUnitTo;
+    if (r.value_read == ValueRead::Quantity) return FailureKind::Quantity;
+    if (Trimmed(from).empty() && r.value_read != ValueRead::WithUnits) return FailureKind::NoUnitFrom;
+    if (r.needs != Needed::None) return FailureKind::ParameterNeeded;
+    if (r.value_read == ValueRead::Digits || r.digits) return FailureKind::NumberFormat;
+    if (value.is_number()) {
+        if (!std::isfinite(value.number())) return FailureKind::ValueBeyondRange;
+    } else if (const FailureKind v = ValueFailure(value.text()); v != FailureKind::None) {
+        return v;
+    }
+    switch (r.failure) {
+        case Failure::Names: return FailureKind::Units;
+        case Failure::Range: return FailureKind::OutOfRange;
+        case Failure::Value: return FailureKind::ValueRefused;
+        case Failure::None: break;
+    }
+    return FailureKind::NoConversion;
 }
 
 // A value computed from quantities ("60 mph * 2 h") in the to-expression's terms.
@@ -578,7 +635,7 @@ ConversionResult after_walk(const UnitTable& table, ConversionContext& ctx, Valu
     if (!value.is_number()) {
         if (const std::optional<double> plain = read_plain(value.text(), ctx.number_options())) {
             value = *plain;
-        } else if (!ReadValueNotation(value.text())) {
+        } else if (!read_notation(value.text())) {
             const ValueReading& v = read_value_text(table, ctx, value.text(), from);
             switch (v.kind) {
                 case ValueReading::Kind::Refused:
@@ -611,6 +668,7 @@ ConversionResult after_walk(const UnitTable& table, ConversionContext& ctx, Valu
         if (!reason.empty()) trace.failure([&] { return std::move(reason); });
         // A failure the value caused here is no longer the names' alone.
         if (r.failure != Failure::Names) failed.failure = r.failure;
+        failed.needs = r.needs;
         return failed;
     }
     trace.reached(std::move(reason));
@@ -775,7 +833,9 @@ ConversionResult ApplyDimensionalReading(Value value, const DimensionalReading& 
     }
     if (!d.ok) {
         say(d.reason);
-        return none(Failure::Names);
+        ConversionResult r = none(Failure::Names);
+        if (!d.bridge.empty()) r.needs = d.bridge == "a diameter" ? Needed::Diameter : Needed::Density;
+        return r;
     }
     if (d.from_scale) {
         std::optional<std::string> text = ConvertTemperature(*read, d.from_scale, d.to_scale);
@@ -811,7 +871,7 @@ ValueReading Converter::ReadValue(std::string_view text, std::string_view from) 
     // A number and nothing else needs no unit looked up; a power of ten ("2.5x10^5") reads
     // whole, as Convert reads it.
     std::optional<double> plain = read_plain(text, ctx_.number_options());
-    if (!plain && ctx_.category() != kNumberFormats) plain = ReadValueNotation(text);
+    if (!plain && ctx_.category() != kNumberFormats) plain = read_notation(text);
     if (plain) {
         ValueReading r;
         r.kind = ValueReading::Kind::Number;
@@ -850,7 +910,7 @@ std::optional<double> Converter::plain_number(const Value& value) const {
     if (value.is_number()) return value.number();
     if (!ctx_.number_options().decimal_comma)
         if (const std::optional<double> x = simple_decimal(value.text())) return x;
-    if (std::optional<double> n = ReadValueNotation(value.text())) return n;
+    if (std::optional<double> n = read_notation(value.text())) return n;
     return read_plain(value.text(), ctx_.number_options());
 }
 
@@ -905,7 +965,7 @@ std::optional<ConversionResult> Converter::apply_plan(Plan plan, double x, Value
         case Road::Scale: {
             // The walk fails on these names: the steps after it read the value.
             if (!value.is_number())
-                if (const std::optional<double> n = ReadValueNotation(value.text())) value = *n;
+                if (const std::optional<double> n = read_notation(value.text())) value = *n;
             ctx_.hide_status();
             full_.reset();
             ConversionResult failed{" 0", false};
@@ -915,11 +975,14 @@ std::optional<ConversionResult> Converter::apply_plan(Plan plan, double x, Value
             ConversionResult after =
                 after_failed_walk(value, from, to, none, std::move(failed), nullptr, scale_answered);
             after.plain_value = true;
+            after.failure_kind = failure_kind_of(after, value, from, to);
             return after;
         }
         case Road::None:
             r = {" 0", false};
             r.failure = Failure::Names;
+            r.needs = plan.needs;
+            r.failure_kind = failure_kind_of(r, value, from, to);
             ctx_.hide_status();
             full_.reset();
             break;
@@ -944,6 +1007,7 @@ void Converter::keep_plan(const ConversionResult& result, double x, bool scale_a
         plan.to_scale = result.to_scale;
     } else if (result.failure == Failure::Names) {
         plan.road = Road::None;
+        plan.needs = result.needs;
     } else {
         return;
     }
@@ -958,7 +1022,7 @@ std::optional<double> Converter::ReadNumber(const Value& value, std::string_view
     // read, not the text's leading digits.
     if (const std::optional<double> plain = read_plain(value.text(), ctx_.number_options())) return plain;
     if (ctx_.category() != kNumberFormats)
-        if (const std::optional<double> n = ReadValueNotation(value.text())) return n;
+        if (const std::optional<double> n = read_notation(value.text())) return n;
     const ValueReading& r = read_value_text(table_, ctx_, value.text(), from);
     if (r.kind == ValueReading::Kind::Number || r.kind == ValueReading::Kind::Partial) return r.number;
     return value.read();
@@ -1009,7 +1073,11 @@ ConversionResult Converter::after_failed_walk(Value value, std::string_view from
                     } else if (scale) {
                         trace.failure([&] { return scale->note; });
                     }
-                    if (scale) scale_note_ = std::move(scale->note);
+                    if (scale) {
+                        // Assigned, the member keeps its memory for the next note.
+                        scale_note_.assign(scale->note);
+                        result.basis_note = std::move(scale->note);
+                    }
                 }
                 break;
             case RequestStep::Dimension:
@@ -1114,10 +1182,13 @@ ConversionResult Converter::Convert(Value value, std::string_view from, std::str
             full_.reset();
             scale_note_.clear();
             trace.verdict(radix->ok);
+            radix->value_read = ValueRead::Digits;
+            if (!radix->ok) radix->failure_kind = FailureKind::NumberFormat;
             return std::move(*radix);
         }
+    const ValueRead read = plain_value ? ValueRead::Number : value_read_of(table_, ctx_, value, from);
     if (!value.is_number() && !number_formats)
-        if (const std::optional<double> n = ReadValueNotation(value.text())) value = *n;
+        if (const std::optional<double> n = read_notation(value.text())) value = *n;
     full_.reset();
     ConversionResult result = walk(table_, ctx_, value, from, to, trace, full_);
     // What comes after the walk is the same for every value only when the walk failed on the names.
@@ -1129,6 +1200,8 @@ ConversionResult Converter::Convert(Value value, std::string_view from, std::str
         scale_note_.clear();
     trace.verdict(result.ok);
     result.plain_value = plain_value;
+    result.value_read = read;
+    result.failure_kind = failure_kind_of(result, value, from, to);
     // The key again: a scale's own legs have used it meanwhile.
     if (keyed && plannable && (!front || result.road == Road::Walk || result.road == Road::Temperature) &&
         plan_key(from, to))
@@ -1148,7 +1221,7 @@ ConversionResult Converter::ConvertByDimensionOnly(Value value, std::string_view
     const Request request(*this);
     Trace trace(nullptr);
     if (!value.is_number() && ctx_.category() != kNumberFormats)
-        if (const std::optional<double> n = ReadValueNotation(value.text())) value = *n;
+        if (const std::optional<double> n = read_notation(value.text())) value = *n;
     return after_walk(table_, ctx_, value, from, to, trace, {" 0", false});
 }
 

@@ -16,6 +16,7 @@
 #include "engine/unit_table.h"
 #include "engine/value.h"
 #include "engine/value_text.h"
+#include "engine/wording.h"
 
 namespace velmora::engine {
 
@@ -98,6 +99,20 @@ enum class Failure : unsigned char {
     Range,  // the result leaves the number range
 };
 
+// How the value text read, as the conversion took it.
+enum class ValueRead : unsigned char {
+    Number,     // a number, however written ("1,000", "1 1/2", "2.5x10^5")
+    Partial,    // a leading number, the rest of the text not read
+    NoNumber,   // no number at all, the empty text too
+    Refused,    // a way of writing a number that is refused
+    WithUnits,  // a number with units of its own ("5 ft 3 in")
+    Quantity,   // arithmetic on quantities ("60 mph * 2 h")
+    Digits,     // a number format's digits ("FF", "MCMXCIV")
+};
+
+// The parameter a conversion waits for: two dimensions a density or a diameter would bridge.
+enum class Needed : unsigned char { None, Density, Diameter };
+
 // A conversion's text and whether it is a result at all: a failed conversion
 // and a true zero share the text " 0", only ok tells them apart.
 struct ConversionResult {
@@ -122,6 +137,13 @@ struct ConversionResult {
     // The value read as a finite number and nothing else (a number, a power of ten, a plain
     // text): it has no note of its own.
     bool plain_value = false;
+    ValueRead value_read = ValueRead::Number;
+    // No result: what kept it from one, in the kinds every front end words (wording.h); its
+    // details (the units' reason, the nearest names) are the explanation's.
+    FailureKind failure_kind = FailureKind::None;
+    Needed needs = Needed::None;
+    // A scale's basis ("gauge, against 101.325 kPa"), or why the scale refused.
+    std::string basis_note = {};
 };
 
 class Trace;
@@ -284,6 +306,7 @@ private:
         bool reciprocal = false;
         char from_scale = 0;  // Temperature: the two scales' letters
         char to_scale = 0;
+        Needed needs = Needed::None;  // None: the parameter that would bridge the names
     };
     struct PlanHash {
         using is_transparent = void;

@@ -419,6 +419,7 @@ DimensionalReading ReadConversion(const UnitTable& table, std::string_view from,
             if (const std::string_view bridge = MissingBridge(a.dimension, b.dimension); !bridge.empty()) {
                 r.reason = quoted(from) + " is " + a.dimension.text() + " and " + quoted(to) + " is " +
                            b.dimension.text() + ": converting them needs " + std::string(bridge);
+                r.bridge = bridge;
                 return r;
             }
     // Both dimensions as the first readings make them, then the other readings tried.

@@ -34,6 +34,9 @@ struct DimensionalReading {
     bool reciprocal = false;
     std::string how;     // the readings taken, for an explanation
     std::string reason;  // why not, when !ok
+    // !ok: the parameter that would bridge the two dimensions, "a density" or "a diameter";
+    // empty when none would.
+    std::string_view bridge;
 };
 // Without `describe`, a result leaves `how` empty and an unknown name's reason names no
 // nearest names.

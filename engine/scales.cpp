@@ -450,6 +450,28 @@ std::optional<Scale> find_scale(Converter& conv, std::string_view expression, st
     return read.scale;
 }
 
+// The scales two expressions name, the last pair kept: a scale converted again names the
+// same two texts, and reading each asks the kept readings anew.
+struct ScalesOfPair {
+    const UnitTable* table = nullptr;
+    std::uint64_t revision = 0;
+    std::string from, to;
+    std::optional<Scale> a, b;
+    std::string gauge;  // a gauge's number written in from ("AWG 12")
+};
+
+const ScalesOfPair& scales_of(Converter& conv, std::string_view from, std::string_view to) {
+    thread_local ScalesOfPair last;
+    const UnitTable& table = conv.table();
+    if (last.table == &table && last.revision == table.revision() && last.from == from && last.to == to) return last;
+    // Reading may convert (a time unit under a standard volume), which may read another pair.
+    ScalesOfPair read{&table, table.revision(), std::string(from), std::string(to), {}, {}, {}};
+    read.a = find_scale(conv, from, &read.gauge);
+    read.b = find_scale(conv, to, nullptr);
+    last = std::move(read);
+    return last;
+}
+
 // ---- Each scale to and from its SI quantity ------------------------------------------
 
 constexpr double kAwgZero = 0.005 * kInch;  // the diameter of 36 AWG, m
@@ -903,10 +925,16 @@ std::string no_leg_reason(const Scale& s, std::string_view unit, bool gas_missin
     return "\"" + std::string(unit) + "\" is no unit of " + quantity_name(s.quantity) + ", which " + s.name + " is";
 }
 
-std::string join(std::string a, const std::string& b) {
-    if (a.empty() || a == b) return b.empty() ? a : b;
-    if (b.empty()) return a;
-    return a + "; " + b;
+// Adds b to the note a, once: two scales with one basis state it once.
+void join(std::string& a, const std::string& b) {
+    if (b.empty() || a == b) return;
+    if (a.empty()) {
+        a = b;
+        return;
+    }
+    a.reserve(a.size() + 2 + b.size());
+    a += "; ";
+    a += b;
 }
 
 // A power and a voltage meet in a resistance: P = V^2 / R.
@@ -1010,10 +1038,11 @@ std::optional<ScaleValueText> SplitScaleValue(std::string_view text) {
 
 std::optional<ScaleConversion> ConvertScale(Converter& conv, std::string_view value_text, std::optional<double> value,
                                             std::string_view from, std::string_view to, const ScaleSettings& settings) {
-    std::string gauge;
-    std::optional<Scale> a = find_scale(conv, from, &gauge);
-    std::optional<Scale> b = find_scale(conv, to, nullptr);
-    if (!a && !b) return std::nullopt;
+    const ScalesOfPair& pair = scales_of(conv, from, to);
+    if (!pair.a && !pair.b) return std::nullopt;
+    std::string gauge = pair.gauge;
+    std::optional<Scale> a = pair.a;
+    std::optional<Scale> b = pair.b;
     // A bare SG against a scale that defines its own reference is that scale's SG: the Brix
     // table's is 20/20 °C. Against the oil and hydrometer scales it stays 60/60 °F.
     const auto own_reference = [](std::optional<Scale>& sg, const std::optional<Scale>& other) {
@@ -1086,7 +1115,7 @@ std::optional<ScaleConversion> ConvertScale(Converter& conv, std::string_view va
         const Step s = from_si(*b, q, settings);
         if (!s.value) return fail(s.reason);
         out.value = *s.value;
-        note = join(note, basis_note(*b, settings));
+        join(note, basis_note(*b, settings));
         // A size given as a diameter or area: the nearest standard gauge and its size.
         if (from_leg && (b->kind == Kind::Awg || b->kind == Kind::Swg)) {
             const bool awg = b->kind == Kind::Awg;
@@ -1114,9 +1143,9 @@ std::optional<ScaleConversion> ConvertScale(Converter& conv, std::string_view va
             return fail(impedance_missing(a->name, std::string(to)));
         if (!v.value) return fail(no_leg_reason(*a, to, v.gas_missing));
         out.value = *v.value;
-        if (v.leg && v.leg->needs_gas) note = join(note, "mass with " + settings.gas);
+        if (v.leg && v.leg->needs_gas) join(note, "mass with " + settings.gas);
     }
-    if (through_impedance) note = join(note, impedance_note(settings.impedance));
+    if (through_impedance) join(note, impedance_note(settings.impedance));
     if (!std::isfinite(out.value)) return fail("the result leaves the number range");
     // Absolute pressures among themselves and plain pressure units meet by their factors alone,
     // as the dimensions read psia and bara: there is no basis to state.

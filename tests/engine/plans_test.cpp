@@ -69,11 +69,16 @@ struct Seen {
     bool digits;
     std::string scale_note;
     std::string bridged;  // a chain over the result, which goes on from its unrounded number
+    velmora::engine::FailureKind failure_kind;
+    velmora::engine::ValueRead value_read;
+    velmora::engine::Needed needs;
+    std::string basis_note;
 };
 
 Seen convert(Converter& conv, const char* value, const Pair& p) {
     const ConversionResult r = conv.Convert(value, p.from, p.to);
-    Seen s{r.text, r.ok, r.written, r.reciprocal, r.digits, conv.scale_note(), {}};
+    Seen s{r.text, r.ok,           r.written,    r.reciprocal, r.digits,    conv.scale_note(),
+           {},     r.failure_kind, r.value_read, r.needs,      r.basis_note};
     s.bridged = conv.GetResult2(value, p.from, p.to, 2.5, "m", "ft", "#");
     return s;
 }
@@ -86,6 +91,10 @@ void expect_same(const Seen& planned, const Seen& whole, const std::string& what
     EXPECT_EQ(planned.digits, whole.digits) << what;
     EXPECT_EQ(planned.scale_note, whole.scale_note) << what;
     EXPECT_EQ(planned.bridged, whole.bridged) << what;
+    EXPECT_EQ(planned.failure_kind, whole.failure_kind) << what;
+    EXPECT_EQ(planned.value_read, whole.value_read) << what;
+    EXPECT_EQ(planned.needs, whole.needs) << what;
+    EXPECT_EQ(planned.basis_note, whole.basis_note) << what;
 }
 
 struct Setting {

@@ -1,0 +1,81 @@
+// What a conversion reports besides its text: the road that answered, how the value read,
+// the parameter it waits for, the scale's basis and the kind of failure every front end words.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/context.h"
+#include "engine/converter.h"
+#include "engine/unit_table.h"
+
+namespace velmora::engine {
+namespace {
+
+struct Case {
+    const char* category;
+    const char* value;
+    const char* from;
+    const char* to;
+    Road road;
+    FailureKind kind;
+    ValueRead read;
+    Needed needs = Needed::None;
+    const char* basis = "";  // a part of the scale's note; "" for none
+};
+
+// As velmora-cli's convert runs a request: by dimension after the walk, scales included.
+const Case kCases[] = {
+    {"Density", "1000", "kg/m^3", "lb/ft^3", Road::Walk, FailureKind::None, ValueRead::Number},
+    {"", "60", "mph", "km/h", Road::Dimension, FailureKind::None, ValueRead::Number},
+    {"", "98.6", "F", "C", Road::Temperature, FailureKind::None, ValueRead::Number},
+    {"", "1,000", "psig", "kPa", Road::Scale, FailureKind::None, ValueRead::Number, Needed::None, "gauge"},
+    {"Density", "35", "API", "kg/m^3", Road::Scale, FailureKind::None, ValueRead::Number, Needed::None, "API"},
+    // A gauge as wire tables write it is no number ("0 below the line"): the scale reads it.
+    {"", "4/0", "AWG", "mm", Road::Scale, FailureKind::None, ValueRead::Refused, Needed::None, "AWG"},
+    {"", "5 ft 3 in", "", "cm", Road::Walk, FailureKind::None, ValueRead::WithUnits},
+    {"", "60 mph * 2 h", "", "km", Road::Quantity, FailureKind::None, ValueRead::Quantity},
+    {"", "2.5x10^5", "Pa", "bar", Road::Walk, FailureKind::None, ValueRead::Number},
+    // Failures, in the kinds the status line, velmora-cli and the search word.
+    {"", "", "m", "ft", Road::None, FailureKind::NoValue, ValueRead::NoNumber},
+    {"", "abc", "m", "ft", Road::None, FailureKind::NoNumber, ValueRead::NoNumber},
+    {"", "5", "ft", "", Road::None, FailureKind::NoUnitTo, ValueRead::Number},
+    {"", "5", "", "ft", Road::None, FailureKind::NoUnitFrom, ValueRead::Number},
+    {"", "5", "ft", "kg", Road::None, FailureKind::Units, ValueRead::Number},
+    {"", "1", "furlongz", "m", Road::None, FailureKind::Units, ValueRead::Number},
+    {"", "1", "cP", "m^2/s", Road::None, FailureKind::ParameterNeeded, ValueRead::Number, Needed::Density},
+    {"", "1", "kg/s", "m^3/s", Road::None, FailureKind::ParameterNeeded, ValueRead::Number, Needed::Density},
+    {"", "1E308", "m", "pm", Road::None, FailureKind::OutOfRange, ValueRead::Number},
+    {"", "1E999", "m", "ft", Road::None, FailureKind::ValueBeyondRange, ValueRead::Number},
+    {"", "0", "L/100 km", "mpg", Road::None, FailureKind::ValueRefused, ValueRead::Number},
+    {"", "-10", "psia", "kPa", Road::None, FailureKind::Units, ValueRead::Number, Needed::None, "vacuum"},
+    {"", "MCMXCIVQ", "Roman", "Decimal", Road::Radix, FailureKind::NumberFormat, ValueRead::Digits},
+};
+
+TEST(Outcome, EachRequestReportsItsRoadReadingAndFailure) {
+    UnitTable table;
+    for (const bool plans : {true, false})
+        for (const Case& c : kCases) {
+            FixedContext ctx(c.category);
+            ctx.set_texts(c.value, c.from, c.to);
+            Converter conv(table, ctx);
+            conv.set_by_dimension(true);
+            conv.set_plans(plans);
+            const std::string what = std::string(c.value) + " | " + c.from + " -> " + c.to;
+            // Twice: the second time a plan may answer, and must report the same.
+            for (int round = 0; round < 2; ++round) {
+                const ConversionResult r = conv.Convert(c.value, c.from, c.to);
+                EXPECT_EQ(r.ok, c.kind == FailureKind::None) << what;
+                EXPECT_EQ(r.road, c.road) << what;
+                EXPECT_EQ(r.failure_kind, c.kind) << what;
+                EXPECT_EQ(r.value_read, c.read) << what;
+                EXPECT_EQ(r.needs, c.needs) << what;
+                if (*c.basis == '\0')
+                    EXPECT_EQ(r.basis_note, "") << what;
+                else
+                    EXPECT_NE(r.basis_note.find(c.basis), std::string::npos) << what << ": " << r.basis_note;
+            }
+        }
+}
+
+}  // namespace
+}  // namespace velmora::engine
