@@ -28,7 +28,8 @@ constexpr std::array kTable{
     FailureWords{K::NoUnitFrom, "no unit from", "No result: there is no unit to convert from", "{reason}"},
     FailureWords{K::Quantity, "quantity", "No result: {reason}", "{reason}"},
     FailureWords{K::ParameterNeeded, "parameter needed",
-                 "No result: this conversion needs a {parameter}; click the status label to enter one", ""},
+                 "No result: this conversion needs a {parameter}; click the status label to enter one", "",
+                 "No result: this conversion needs a {parameter}; open it to enter one"},
     FailureWords{K::NumberFormat, "number format", "No conversion from \"{from}\" to \"{to}\" for \"{value}\"",
                  "{reason}"},
     FailureWords{K::Units, "units", "No conversion from \"{from}\" to \"{to}\": {reason}", "{reason}"},
@@ -76,7 +77,12 @@ const FailureWords& WordsOf(FailureKind kind) {
 
 std::string WordFailure(FailureKind kind, Audience audience, const FailureDetails& details) {
     const FailureWords& row = WordsOf(kind);
-    return fill(audience == Audience::StatusLine ? row.status_line : row.cli, details);
+    switch (audience) {
+        case Audience::StatusLine: return fill(row.status_line, details);
+        case Audience::Cli: return fill(row.cli, details);
+        case Audience::Search: return fill(row.search.empty() ? row.status_line : row.search, details);
+    }
+    return {};
 }
 
 FailureKind ValueFailure(std::string_view value) {

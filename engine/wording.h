@@ -28,8 +28,9 @@ enum class FailureKind : unsigned char {
 };
 
 // Who reads the words: the window's status line (its tip says the same, with the
-// explanation's details), or velmora-cli's stderr and its JSON warnings.
-enum class Audience : unsigned char { StatusLine, Cli };
+// explanation's details), velmora-cli's stderr and its JSON warnings, or the line under a
+// desktop search's answer.
+enum class Audience : unsigned char { StatusLine, Cli, Search };
 
 // What a failure's words name.
 struct FailureDetails {
@@ -43,12 +44,13 @@ struct FailureDetails {
 
 // One row of the table: the kind, its short name, and its words for each audience with the
 // details in braces ({value}, {from}, {to}, {reason}, {parameter}, {size}). Empty words: the
-// audience says nothing of its own for the kind.
+// audience says nothing of its own for the kind; the search, empty, says the status line's.
 struct FailureWords {
     FailureKind kind;
     std::string_view name;
     std::string_view status_line;
     std::string_view cli;
+    std::string_view search = {};
 };
 
 std::span<const FailureWords> FailureTable();

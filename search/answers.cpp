@@ -11,6 +11,7 @@
 #include "engine/context.h"
 #include "engine/converter.h"
 #include "engine/dimensional.h"
+#include "engine/explain.h"
 #include "engine/notation.h"
 #include "engine/number_text.h"
 #include "engine/result_format.h"
@@ -19,12 +20,14 @@
 #include "engine/value_expression.h"
 #include "engine/value_reading.h"
 #include "engine/value_text.h"
+#include "engine/wording.h"
 #include "platform/std_file_system.h"
 #include "reference/currency_rates.h"
 #include "reference/rates_update.h"
 #include "reference/shared_values.h"
 #include "search/common_units.h"
 #include "window/calculation_record.h"
+#include "window/presenter.h"
 #include "window/status_line.h"
 
 namespace velmora::search {
@@ -252,6 +255,51 @@ std::optional<Answer> Answerer::convert(std::string_view value, std::string_view
     return a;
 }
 
+std::optional<Answer> Answerer::refusal(std::string_view value, std::string_view from, std::string_view to) const {
+    // A failure of words no table reads is no request of ours: other searches may want them.
+    if (!whole_value(value)) return std::nullopt;
+    // Nor is arithmetic ("60 mph * 2 h in kg"): a number is no unit word.
+    for (const std::string_view expression : {from, to}) {
+        if (engine::NamesScale(expression)) continue;
+        if (!engine::ReadConversion(table_, expression, expression, false).ok) return std::nullopt;
+        for (const std::string& word : split_words(expression))
+            if (whole_value(word)) return std::nullopt;
+    }
+    // As convert ran it, with the steps recorded for the reason.
+    engine::FixedContext ctx;
+    ctx.set_texts(std::string(value), std::string(from), std::string(to));
+    engine::Converter conv(table_, ctx);
+    conv.set_by_dimension(true);
+    engine::Explanation steps;
+    const engine::ConversionResult result = conv.Convert(value, from, to, &steps);
+    if (result.ok || result.failure_kind == engine::FailureKind::None) return std::nullopt;
+
+    engine::FailureDetails details;
+    details.value = std::string(trim(value));
+    details.from = std::string(trim(from));
+    details.to = std::string(trim(to));
+    details.reason = !result.basis_note.empty() ? result.basis_note : engine::FailureReason(table_, steps);
+    details.diameter = result.needs == engine::Needed::Diameter;
+    if (result.failure_kind == engine::FailureKind::OutOfRange) {
+        // Too small when the exact result lies below 1: its magnitude is the value's and the
+        // factor's together.
+        const engine::DimensionalReading d = engine::ReadConversion(table_, from, to, false);
+        const std::optional<double> x = engine::ReadLeadingNumber(value);
+        details.too_small = d.ok && x && std::log10(std::fabs(*x)) + std::log10(std::fabs(d.factor)) < 0;
+    }
+    Answer a;
+    a.kind = Answer::Kind::Conversion;
+    a.refused = true;
+    a.value = value;
+    a.from = from;
+    a.to = to;
+    a.category = category_of(from, to);
+    a.id = make_id({kConvertId, value, from, to});
+    a.name = std::string(window::kNoResult);
+    a.description = engine::WordFailure(result.failure_kind, engine::Audience::Search, details);
+    return a;
+}
+
 // The units a bare "VALUE UNIT" is offered in, and the category they are named by: the
 // quantity's most used units, else the unit file's category of the unit's dimension. A
 // scale, or a name of no dimension, keeps the first category listing it (an empty offer).
@@ -431,8 +479,10 @@ std::vector<Answer> Answerer::answer(std::string_view query) const {
         const std::string& value = split->first;
         const std::vector<std::string>& rest = split->second;
         // VALUE FROM <word> TO, at the first word that makes a conversion.
+        std::optional<std::size_t> first_separator;
         for (std::size_t i = 1; i + 1 < rest.size(); ++i) {
             if (!separator(rest[i])) continue;
+            if (!first_separator) first_separator = i;
             if (auto a = convert(value, join(rest, 0, i), join(rest, i + 1, rest.size()))) return {std::move(*a)};
         }
         // VALUE FROM TO: units of several words ("US Dollar") split where they convert.
@@ -441,6 +491,11 @@ std::vector<Answer> Answerer::answer(std::string_view query) const {
         if (!rest.empty()) {
             std::vector<Answer> offered = targets(value, join(rest, 0, rest.size()));
             if (!offered.empty()) return offered;
+        }
+        // A request in the form VALUE FROM <word> TO that nothing converts: why not.
+        if (first_separator) {
+            const std::size_t i = *first_separator;
+            if (auto a = refusal(value, join(rest, 0, i), join(rest, i + 1, rest.size()))) return {std::move(*a)};
         }
     }
     // A value of one unit that splitting did not read: 6" to mm.
@@ -463,6 +518,7 @@ std::optional<Answer> Answerer::resolve(std::string_view id) const {
     }
     if (parts.size() == 4 && parts[0] == kConvertId) {
         std::optional<Answer> a = convert(parts[1], parts[2], parts[3]);
+        if (!a) return refusal(parts[1], parts[2], parts[3]);
         // The category a "VALUE FROM" answer was offered in, when the unit has several.
         if (a) {
             for (const Answer& offered : targets(parts[1], parts[2]))

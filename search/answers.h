@@ -31,6 +31,9 @@ struct Answer {
     std::string value, from, to, category;
     // The result is k / value: the two units measure reciprocal quantities (s and Hz).
     bool reciprocal = false;
+    // No result: the name says so and the description why; activating it opens the window
+    // on the request, where a density or another value can be entered, and copies nothing.
+    bool refused = false;
 };
 
 // The words a request is split at, in the order tried: VALUE FROM <word> TO.
@@ -69,6 +72,9 @@ private:
     // the first whose lists hold both units.
     std::optional<Answer> convert(std::string_view value, std::string_view from, std::string_view to,
                                   std::string_view category = {}) const;
+    // "VALUE FROM to TO" that gives no result though both sides name units: why, in the
+    // words the window's status line uses; nullopt for anything else.
+    std::optional<Answer> refusal(std::string_view value, std::string_view from, std::string_view to) const;
     struct Offer {
         std::string category;
         std::vector<std::string> units;

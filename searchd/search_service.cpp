@@ -83,6 +83,14 @@ void SearchService::copy(const search::Answer& answer) {
     holder.startDetached();
 }
 
+void SearchService::activate(const search::Answer& answer) {
+    // No result has no number to copy: the window shows why, and takes a missing parameter.
+    if (answer.refused)
+        open(answer);
+    else
+        copy(answer);
+}
+
 void SearchService::open(const std::optional<search::Answer>& answer) {
     touch();
     // The window beside this program, else the one on the path; a test names its own.
@@ -122,7 +130,7 @@ ResultMetas ShellSearchProvider::GetResultMetas(const QStringList& identifiers) 
         meta.insert(QStringLiteral("id"), id);
         meta.insert(QStringLiteral("name"), q(a->name));
         meta.insert(QStringLiteral("description"), q(a->description));
-        meta.insert(QStringLiteral("clipboardText"), q(a->copy_text));
+        if (!a->copy_text.empty()) meta.insert(QStringLiteral("clipboardText"), q(a->copy_text));
         // "gicon" is the icon's name, which shells have long read; "icon" the serialized GIcon the
         // interface documents.
         meta.insert(QStringLiteral("gicon"), QString::fromLatin1(kIconName));
@@ -135,7 +143,7 @@ ResultMetas ShellSearchProvider::GetResultMetas(const QStringList& identifiers) 
 }
 
 void ShellSearchProvider::ActivateResult(const QString& identifier, const QStringList& /*terms*/, uint /*timestamp*/) {
-    if (const std::optional<search::Answer> a = service_->resolve(identifier)) service_->copy(*a);
+    if (const std::optional<search::Answer> a = service_->resolve(identifier)) service_->activate(*a);
 }
 
 void ShellSearchProvider::LaunchSearch(const QStringList& terms, uint /*timestamp*/) {
@@ -176,7 +184,7 @@ void Runner::Run(const QString& match_id, const QString& action_id) {
     if (action_id == QLatin1String(kOpenAction))
         service_->open(a);
     else if (action_id.isEmpty())
-        service_->copy(*a);
+        service_->activate(*a);
 }
 
 }  // namespace velmora::searchd

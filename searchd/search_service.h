@@ -36,6 +36,8 @@ public:
     void copy(const search::Answer& answer);
     // Starts the window on the answer's conversion; the window alone for a definition.
     void open(const std::optional<search::Answer>& answer);
+    // What choosing an answer does: copies its number, or opens the window on a refusal.
+    void activate(const search::Answer& answer);
 
 private:
     void touch();

@@ -237,7 +237,7 @@ TEST(Answers, WhatIsNotAConversionOrATermHasNoAnswer) {
                               "5",
                               "5 *",
                               "5 ft to",
-                              "5 ft to kg",
+                              "5 ft to furlongz",
                               "5 furlongs and more",
                               "6 ft 2",  // a number is no unit word: not 6 of "ft 2"
                               "define",
@@ -248,9 +248,33 @@ TEST(Answers, WhatIsNotAConversionOrATermHasNoAnswer) {
                               "3,5 ft to m",
                               "5.5.5 ft to m",
                               "ft 5 m",
-                              "x5 ft to m",
-                              "1e999 ft to m"}) {
+                              "x5 ft to m"}) {
         EXPECT_TRUE(answerer().answer(query).empty()) << '"' << query << '"';
+    }
+}
+
+// A conversion of two units that gives no result is answered with why: "no result", the
+// status line's sentence, nothing to copy, and its id names it again.
+TEST(Answers, AConversionWithoutAResultSaysWhy) {
+    struct Case {
+        const char* query;
+        const char* description;
+    };
+    for (const Case& c : {
+             Case{"5 ft to kg",
+                  "No conversion from \"ft\" to \"kg\": \"ft\" is m and \"kg\" is kg: different dimensions"},
+             Case{"1e999 ft to m", "No result: the value \"1e999\" is beyond the number range"},
+             Case{"1 kg/s in m^3/s", "No result: this conversion needs a density; open it to enter one"},
+         }) {
+        const std::vector<Answer> answers = answerer().answer(c.query);
+        ASSERT_EQ(answers.size(), 1u) << c.query;
+        EXPECT_TRUE(answers[0].refused) << c.query;
+        EXPECT_EQ(answers[0].name, "no result") << c.query;
+        EXPECT_EQ(answers[0].description, c.description) << c.query;
+        EXPECT_EQ(answers[0].copy_text, "") << c.query;
+        const std::optional<Answer> again = answerer().resolve(answers[0].id);
+        ASSERT_TRUE(again.has_value()) << c.query;
+        EXPECT_EQ(again->description, c.description);
     }
 }
 
@@ -273,7 +297,7 @@ TEST(Answers, IdsNameTheirAnswerAgain) {
             EXPECT_EQ(again->category, a.category);
         }
     }
-    for (const char* id : {"", "convert", "convert\t5\tft", "convert\t5\tft\tkg", "define\tno such term", "x\ty"})
+    for (const char* id : {"", "convert", "convert\t5\tft", "convert\t5\tft\tfurlongz", "define\tno such term", "x\ty"})
         EXPECT_FALSE(answerer().resolve(id).has_value()) << id;
 }
 

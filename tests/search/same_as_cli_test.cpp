@@ -128,6 +128,57 @@ INSTANTIATE_TEST_SUITE_P(
         Request{"60 mph * 2 h in km", {"60 mph * 2 h", "km"}, "60 mph * 2 h", 120 * kMile / 1000},
         Request{"100 US Dollar to Euro", {"100", "US Dollar", "Euro"}, "100 US Dollar", kCompareOnly}));
 
+struct Refusal {
+    const char* query;
+    std::vector<std::string> convert;
+    const char* words;  // the search's sentence; "{reason}" where convert's stderr reason stands
+};
+
+class SearchRefusesAsConvertDoes : public ::testing::TestWithParam<Refusal> {};
+
+// A request both sides of which name units, but which gives no result: the search says why in
+// the status line's words, with the reason convert gives, and opening it opens the window.
+TEST_P(SearchRefusesAsConvertDoes, NoResultWithConvertsReason) {
+    const Refusal& r = GetParam();
+    const CliRun cli = Convert(r.convert);
+    ASSERT_EQ(cli.status, 1) << r.query << ": " << cli.out;
+    const std::string prefix = "velmora-cli: ";
+    ASSERT_TRUE(cli.err.starts_with(prefix)) << cli.err;
+    std::string reason = cli.err.substr(prefix.size());
+    reason.pop_back();  // the newline
+    std::string expected = r.words;
+    if (const std::size_t at = expected.find("{reason}"); at != std::string::npos) expected.replace(at, 8, reason);
+
+    const std::vector<Answer> answers = answerer().answer(r.query);
+    ASSERT_EQ(answers.size(), 1u) << r.query;
+    const Answer& a = answers[0];
+    EXPECT_TRUE(a.refused) << r.query;
+    EXPECT_EQ(a.name, "no result");
+    EXPECT_EQ(a.description, expected) << "convert said: " << cli.err;
+    EXPECT_TRUE(a.copy_text.empty()) << a.copy_text;
+    const std::optional<Answer> again = answerer().resolve(a.id);
+    ASSERT_TRUE(again.has_value()) << a.id;
+    EXPECT_EQ(again->description, a.description);
+    EXPECT_TRUE(again->refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EngineersRequests, SearchRefusesAsConvertDoes,
+    ::testing::Values(
+        Refusal{"5 ft to kg", {"5", "ft", "kg"}, "No conversion from \"ft\" to \"kg\": {reason}"},
+        Refusal{
+            "1 cP to m^2/s", {"1", "cP", "m^2/s"}, "No result: this conversion needs a density; open it to enter one"},
+        Refusal{"0 L/100 km to mpg", {"0", "L/100 km", "mpg"}, "No result: {reason}"},
+        Refusal{"-10 psia to kPa", {"-10", "psia", "kPa"}, "No conversion from \"psia\" to \"kPa\": {reason}"},
+        Refusal{"1E308 m to pm", {"1E308", "m", "pm"}, "No result: 1E308 m is too large to convert to pm"},
+        Refusal{"1E-300 pm to ly", {"1E-300", "pm", "ly"}, "No result: 1E-300 pm is too small to convert to ly"}));
+
+// Words no table reads are no request of ours: the desktop's other searches keep them.
+TEST(SearchRefuses, NothingForWordsThatAreNoUnits) {
+    for (const char* query : {"3 ways to cook rice", "5 ft to furlongz", "10 reasons in a list", "2 in to"})
+        EXPECT_TRUE(answerer().answer(query).empty()) << query;
+}
+
 // What a bare "VALUE UNIT" offers is what convert gives for each offered unit.
 TEST(SearchOffers, EachOfferedNumberIsConvertsNumber) {
     for (const char* query : {"100 km/h", "60 mph", "150 psi", "5 ft", "5 ft 3 in", "1 N-m", "20 ms", "1 cP", "100 C",

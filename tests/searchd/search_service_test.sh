@@ -39,9 +39,16 @@ same "(['convert\\t100\\tUS Dollar\\tEuro'],)" \
   "$(call $shell.GetInitialResultSet "['100', 'US', 'Dollar', 'Euro']")" "a currency"
 same "(['define\\tReynolds number'],)" \
   "$(call $shell.GetInitialResultSet "['define', 'Reynolds', 'number']")" "a term"
-for terms in "['firefox']" "['2+2']" "['5']" "['5', 'ft', 'to', 'kg']" "[]"; do
+for terms in "['firefox']" "['2+2']" "['5']" "['5', 'ft', 'to', 'furlongz']" "[]"; do
   same "(@as [],)" "$(call $shell.GetInitialResultSet "$terms")" "no result for $terms"
 done
+# A request of two units that do not convert is answered with why, and copies nothing.
+same "(['convert\\t5\\tft\\tkg'],)" "$(call $shell.GetInitialResultSet "['5', 'ft', 'to', 'kg']")" "a refusal"
+metas=$(call $shell.GetResultMetas "['convert\\t5\\tft\\tkg']")
+grep -qF "'name': <'no result'>" <<<"$metas" || fail "refusal name: $metas"
+grep -qF "'description': <'No conversion from \"ft\" to \"kg\": \"ft\" is m and \"kg\" is kg: different dimensions'>" \
+  <<<"$metas" || fail "refusal description: $metas"
+! grep -qF "clipboardText" <<<"$metas" || fail "a refusal offers a copy: $metas"
 same "(['convert\\t5\\tft\\tcm'],)" \
   "$(call $shell.GetSubsearchResultSet "['convert\\t5\\tft\\tm']" "['5', 'ft', 'to', 'cm']")" "a subsearch"
 same "(['convert\\t150\\tpsi\\tkilo_Pa', 'convert\\t150\\tpsi\\tmega_Pa', 'convert\\t150\\tpsi\\tbar'],)" \
@@ -60,6 +67,12 @@ same 2 "$(grep -o "'id':" <<<"$metas" | wc -l)" "metas for the two known ids"
 # ActivateResult copies the number as Copy number writes it (fifteen significant digits).
 call $shell.ActivateResult 'convert\t5\tft\tm' "['5', 'ft', 'to', 'm']" 0 > /dev/null
 same "1.524" "$(tail -n1 "$tmp/copied")" "the copied number"
+# Activating a refusal opens the window on it, where the reason shows, and copies nothing.
+call $shell.ActivateResult 'convert\t5\tft\tkg' "['5', 'ft', 'to', 'kg']" 0 > /dev/null
+for _ in $(seq 100); do [ -s "$tmp/opened" ] && break; sleep 0.1; done
+same "--convert|5|ft|kg|--category|Length|" "$(tail -n1 "$tmp/opened")" "the window opened on a refusal"
+same "1.524" "$(tail -n1 "$tmp/copied")" "nothing copied for a refusal"
+: > "$tmp/opened"
 # LaunchSearch opens the window on the first answer.
 call $shell.LaunchSearch "['150', 'psi']" 0 > /dev/null
 for _ in $(seq 100); do [ -s "$tmp/opened" ] && break; sleep 0.1; done
