@@ -968,12 +968,11 @@ std::optional<ConversionResult> Converter::apply_plan(Plan plan, double x, Value
                 if (const std::optional<double> n = read_notation(value.text())) value = *n;
             ctx_.hide_status();
             full_.reset();
-            ConversionResult failed{" 0", false};
-            failed.failure = Failure::Names;
+            ConversionResult after{" 0", false};
+            after.failure = Failure::Names;
             Trace none(nullptr);
             bool scale_answered = false;
-            ConversionResult after =
-                after_failed_walk(value, from, to, none, std::move(failed), nullptr, scale_answered);
+            after_failed_walk(value, from, to, none, after, nullptr, scale_answered);
             after.plain_value = true;
             after.failure_kind = failure_kind_of(after, value, from, to);
             return after;
@@ -1028,8 +1027,8 @@ std::optional<double> Converter::ReadNumber(const Value& value, std::string_view
     return value.read();
 }
 
-ConversionResult Converter::after_failed_walk(Value value, std::string_view from, std::string_view to, Trace& trace,
-                                              ConversionResult result, Explanation* explanation, bool& scale_answered) {
+void Converter::after_failed_walk(const Value& value, std::string_view from, std::string_view to, Trace& trace,
+                                  ConversionResult& result, Explanation* explanation, bool& scale_answered) {
     // A front end's steps belong to its request alone, not to the conversions they run inside.
     const FrontSteps* front = depth_ == 1 ? front_ : nullptr;
     const bool number_formats = ctx_.category() == kNumberFormats;
@@ -1045,7 +1044,7 @@ ConversionResult Converter::after_failed_walk(Value value, std::string_view from
             case RequestStep::Across:
                 if (const FrontStep* own = front ? front->at(step) : nullptr) {
                     const StepOutcome outcome = (*own)(StepRequest{value, from, to, *walk}, result);
-                    if (outcome == StepOutcome::Stop) return result;
+                    if (outcome == StepOutcome::Stop) return;
                     if (outcome == StepOutcome::Answered) {
                         result.ok = true;
                         result.failure = Failure::None;
@@ -1086,7 +1085,6 @@ ConversionResult Converter::after_failed_walk(Value value, std::string_view from
                 break;
         }
     }
-    return result;
 }
 
 Converter::NumberStep Converter::ConvertNumber(double x, std::string_view from, std::string_view to) {
@@ -1195,7 +1193,7 @@ ConversionResult Converter::Convert(Value value, std::string_view from, std::str
     const bool plannable = result.ok || result.failure == Failure::Names;
     bool scale_answered = false;
     if (!result.ok)
-        result = after_failed_walk(value, from, to, trace, std::move(result), explanation, scale_answered);
+        after_failed_walk(value, from, to, trace, result, explanation, scale_answered);
     else if (!in_scale_)
         scale_note_.clear();
     trace.verdict(result.ok);

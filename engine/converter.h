@@ -325,9 +325,9 @@ private:
     std::optional<ConversionResult> apply_plan(Plan plan, double x, Value value, std::string_view from,
                                                std::string_view to);
     void keep_plan(const ConversionResult& result, double x, bool scale_answered);
-    // The steps after a walk that failed on the names: the scale step, then by dimension.
-    ConversionResult after_failed_walk(Value value, std::string_view from, std::string_view to, Trace& trace,
-                                       ConversionResult result, Explanation* explanation, bool& scale_answered);
+    // The steps after a failed walk, on its result in place: the scale step, then by dimension.
+    void after_failed_walk(const Value& value, std::string_view from, std::string_view to, Trace& trace,
+                           ConversionResult& result, Explanation* explanation, bool& scale_answered);
 
     // The last conversion's number at double precision when its factor path gave one, else
     // the number its text shows.
