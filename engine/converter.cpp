@@ -864,6 +864,7 @@ ConversionResult ApplyDimensionalReading(Value value, const DimensionalReading& 
     r.reciprocal = d.reciprocal;
     r.road = Road::Dimension;
     r.factor = d.factor;
+    if (!d.chosen.empty()) r.readings = std::make_shared<const std::vector<std::string>>(d.chosen);
     return r;
 }
 
@@ -946,6 +947,7 @@ std::optional<ConversionResult> Converter::apply_plan(Plan plan, double x, Value
             r.road = plan.road;
             r.factor = plan.factor;
             r.reciprocal = plan.reciprocal;
+            r.readings = plan.readings;
             ctx_.hide_status();
             full_.reset();
             if (plan.road == Road::Walk) full_ = y;
@@ -1004,6 +1006,7 @@ void Converter::keep_plan(const ConversionResult& result, double x, bool scale_a
         plan.reciprocal = result.reciprocal;
         plan.from_scale = result.from_scale;
         plan.to_scale = result.to_scale;
+        plan.readings = result.readings;
     } else if (result.failure == Failure::Names) {
         plan.road = Road::None;
         plan.needs = result.needs;

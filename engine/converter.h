@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -144,6 +145,9 @@ struct ConversionResult {
     Needed needs = Needed::None;
     // A scale's basis ("gauge, against 101.325 kPa"), or why the scale refused.
     std::string basis_note = {};
+    // By dimension: the reading taken of each name that has several ("C as electric charge");
+    // null when no name had a choice.
+    std::shared_ptr<const std::vector<std::string>> readings = {};
 };
 
 class Trace;
@@ -306,7 +310,8 @@ private:
         bool reciprocal = false;
         char from_scale = 0;  // Temperature: the two scales' letters
         char to_scale = 0;
-        Needed needs = Needed::None;  // None: the parameter that would bridge the names
+        Needed needs = Needed::None;                               // None: the parameter that would bridge the names
+        std::shared_ptr<const std::vector<std::string>> readings;  // Dimension: the readings taken
     };
     struct PlanHash {
         using is_transparent = void;

@@ -195,6 +195,16 @@ std::vector<Quantity> combinations(const SideReading& side, int tier) {
     return out;
 }
 
+// The readings a product took, each "C as electric charge", for the names that have more
+// than one; added to out.
+void chosen_readings(const SideReading& side, int tier, std::size_t index, std::vector<std::string>& out) {
+    for (const TermReadings& t : side.terms) {
+        const auto& list = t.tier(tier);
+        if (list.size() > 1) out.push_back(t.text + " as " + std::string(list[index % list.size()].what));
+        index /= list.size();
+    }
+}
+
 // The readings a product took, for the names that have more than one.
 std::string choices(const SideReading& side, int tier, std::size_t index) {
     std::string out;
@@ -359,6 +369,8 @@ DimensionalReading ReadConversion(const UnitTable& table, std::string_view from,
             if (m.size() == 1) {
                 r.ok = true;
                 r.factor = m[0].factor;
+                chosen_readings(f, tier, m[0].from_index, r.chosen);
+                chosen_readings(t, tier, m[0].to_index, r.chosen);
                 if (!describe) return r;
                 std::string how = choices(f, tier, m[0].from_index);
                 const std::string to_how = choices(t, tier, m[0].to_index);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/dimensions.h"
 #include "engine/unit_table.h"
@@ -32,7 +33,9 @@ struct DimensionalReading {
     // Dimensions that are exact reciprocals (L/100 km and mpg, s and Hz): the result is
     // factor / value.
     bool reciprocal = false;
-    std::string how;     // the readings taken, for an explanation
+    std::string how;  // the readings taken, for an explanation
+    // The reading taken of each name that has several ("C as electric charge"), from then to.
+    std::vector<std::string> chosen;
     std::string reason;  // why not, when !ok
     // !ok: the parameter that would bridge the two dimensions, "a density" or "a diameter";
     // empty when none would.

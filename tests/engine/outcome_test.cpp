@@ -20,13 +20,15 @@ struct Case {
     FailureKind kind;
     ValueRead read;
     Needed needs = Needed::None;
-    const char* basis = "";  // a part of the scale's note; "" for none
+    const char* basis = "";     // a part of the scale's note; "" for none
+    const char* readings = "";  // the readings taken of names with several, joined by ", "
 };
 
 // As velmora-cli's convert runs a request: by dimension after the walk, scales included.
 const Case kCases[] = {
     {"Density", "1000", "kg/m^3", "lb/ft^3", Road::Walk, FailureKind::None, ValueRead::Number},
-    {"", "60", "mph", "km/h", Road::Dimension, FailureKind::None, ValueRead::Number},
+    // h is the hour here, not the Planck constant.
+    {"", "60", "mph", "km/h", Road::Dimension, FailureKind::None, ValueRead::Number, Needed::None, "", "h as time"},
     {"", "98.6", "F", "C", Road::Temperature, FailureKind::None, ValueRead::Number},
     {"", "1,000", "psig", "kPa", Road::Scale, FailureKind::None, ValueRead::Number, Needed::None, "gauge"},
     {"Density", "35", "API", "kg/m^3", Road::Scale, FailureKind::None, ValueRead::Number, Needed::None, "API"},
@@ -35,6 +37,11 @@ const Case kCases[] = {
     {"", "5 ft 3 in", "", "cm", Road::Walk, FailureKind::None, ValueRead::WithUnits},
     {"", "60 mph * 2 h", "", "km", Road::Quantity, FailureKind::None, ValueRead::Quantity},
     {"", "2.5x10^5", "Pa", "bar", Road::Walk, FailureKind::None, ValueRead::Number},
+    // C is a temperature interval in the table and the coulomb by dimension; s the second of
+    // time and of arc.
+    {"", "1", "C/s", "A", Road::Dimension, FailureKind::None, ValueRead::Number, Needed::None, "",
+     "C as electric charge, s as time"},
+    {"", "1", "ft", "m", Road::Walk, FailureKind::None, ValueRead::Number},
     // Failures, in the kinds the status line, velmora-cli and the search word.
     {"", "", "m", "ft", Road::None, FailureKind::NoValue, ValueRead::NoNumber},
     {"", "abc", "m", "ft", Road::None, FailureKind::NoNumber, ValueRead::NoNumber},
@@ -69,6 +76,13 @@ TEST(Outcome, EachRequestReportsItsRoadReadingAndFailure) {
                 EXPECT_EQ(r.failure_kind, c.kind) << what;
                 EXPECT_EQ(r.value_read, c.read) << what;
                 EXPECT_EQ(r.needs, c.needs) << what;
+                std::string readings;
+                if (r.readings)
+                    for (const std::string& reading : *r.readings) readings += (readings.empty() ? "" : ", ") + reading;
+                EXPECT_EQ(readings, c.readings) << what;
+                if (r.readings) {
+                    EXPECT_FALSE(r.readings->empty()) << what;
+                }
                 if (*c.basis == '\0')
                     EXPECT_EQ(r.basis_note, "") << what;
                 else

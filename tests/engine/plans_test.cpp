@@ -73,12 +73,15 @@ struct Seen {
     velmora::engine::ValueRead value_read;
     velmora::engine::Needed needs;
     std::string basis_note;
+    std::vector<std::string> readings;
 };
 
 Seen convert(Converter& conv, const char* value, const Pair& p) {
     const ConversionResult r = conv.Convert(value, p.from, p.to);
-    Seen s{r.text, r.ok,           r.written,    r.reciprocal, r.digits,    conv.scale_note(),
-           {},     r.failure_kind, r.value_read, r.needs,      r.basis_note};
+    Seen s{r.text,       r.ok,           r.written,
+           r.reciprocal, r.digits,       conv.scale_note(),
+           {},           r.failure_kind, r.value_read,
+           r.needs,      r.basis_note,   r.readings ? *r.readings : std::vector<std::string>{}};
     s.bridged = conv.GetResult2(value, p.from, p.to, 2.5, "m", "ft", "#");
     return s;
 }
@@ -95,6 +98,7 @@ void expect_same(const Seen& planned, const Seen& whole, const std::string& what
     EXPECT_EQ(planned.value_read, whole.value_read) << what;
     EXPECT_EQ(planned.needs, whole.needs) << what;
     EXPECT_EQ(planned.basis_note, whole.basis_note) << what;
+    EXPECT_EQ(planned.readings, whole.readings) << what;
 }
 
 struct Setting {
