@@ -42,11 +42,31 @@ public:
     explicit CliContext(std::ostream& err) : err_(err) {}
     void show_message(std::string_view text) override {
         engine::FixedContext::show_message(text);
-        err_ << "message: " << text << '\n';
+        std::string line = "message: " + std::string(text) + '\n';
+        if (holding_)
+            held_ += line;
+        else
+            err_ << line;
+    }
+    // Messages wait until said or dropped: a conversion tried before the rates are read
+    // shows its messages only when it stands.
+    void hold() {
+        holding_ = true;
+        held_.clear();
+    }
+    void say_held() {
+        err_ << held_;
+        drop_held();
+    }
+    void drop_held() {
+        holding_ = false;
+        held_.clear();
     }
 
 private:
     std::ostream& err_;
+    bool holding_ = false;
+    std::string held_;
 };
 
 // The conversion convert and batch run, built one way for both: the unit table with the rates
@@ -61,11 +81,13 @@ struct CliConverter {
     engine::Converter conv;
 };
 
-// nullptr after a usage error in the scale options, which it reports.
+// nullptr after a usage error in the scale options, which it reports. Without rates, the
+// table keeps the built-in currency group until LoadRates fills it.
 std::unique_ptr<CliConverter> MakeConverter(std::string_view verb, const ParsedArgs& p, Io& io,
-                                            const std::string& category, const ValueOptions& options) {
+                                            const std::string& category, const ValueOptions& options,
+                                            bool rates = true) {
     auto c = std::make_unique<CliConverter>(io.err);
-    c->rates = LoadRates(c->table, io.env, io.err);
+    if (rates) c->rates = LoadRates(c->table, io.env, io.err);
     c->ctx.set_category(category);
     c->ctx.set_number_options(options.number);
     c->ctx.set_inch_fraction(options.inch_fraction);
@@ -117,6 +139,26 @@ bool touches_currencies(const engine::UnitTable& table, const engine::Explanatio
             for (const auto& [group, slot] : table.places(*name))
                 if (group == engine::kCurrencyGroup) return true;
     return false;
+}
+
+// Whether a value may be written with units: they take letters or marks, while "1000" and
+// "2.5E3" carry none.
+bool may_carry_units(std::string_view value) {
+    return std::any_of(value.begin(), value.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x80 || c == '\'' || c == '"' ||
+               (engine::AsciiUpper(c) >= 'A' && engine::AsciiUpper(c) <= 'Z' && engine::AsciiUpper(c) != 'E');
+    });
+}
+
+// Whether convert may try its conversion before reading the rates: a number, FROM and TO
+// with no option that reads units or names the rates. The rates are then read only when
+// that conversion fails or reaches a currency, which the rates file may rename or add.
+bool may_try_before_rates(const ParsedArgs& p) {
+    if (p.positional.size() != 3 || may_carry_units(p.positional[0])) return false;
+    for (const std::string_view option : {"--category", "--json", "--explain", "--atmosphere", "--gas", "--impedance"})
+        if (p.has(option)) return false;
+    return true;
 }
 
 // Why a conversion that just failed gave no result, as the conversion records it;
@@ -230,13 +272,8 @@ std::optional<BatchLine> SplitUnitsLine(std::string_view l, engine::Converter& c
 // converts from them, and a FROM that differs is not used. The units taken, or empty.
 std::string units_taking_from(engine::Converter& conv, std::string_view value, std::string_view from) {
     if (engine::Trimmed(from).empty()) return {};
-    // Units are written with letters or marks: "1000" and "2.5E3" carry none, told without a reading.
-    const bool may_carry = std::any_of(value.begin(), value.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u >= 0x80 || c == '\'' || c == '"' ||
-               (engine::AsciiUpper(c) >= 'A' && engine::AsciiUpper(c) <= 'Z' && engine::AsciiUpper(c) != 'E');
-    });
-    if (!may_carry) return {};
+    // A value without letters or marks carries no units, told without a reading.
+    if (!may_carry_units(value)) return {};
     const engine::ValueReading r = conv.ReadValue(value, from);
     if (r.kind != engine::ValueReading::Kind::WithUnits || r.clock || engine::SameUnits(from, r.units())) return {};
     return r.units();
@@ -313,9 +350,12 @@ int Convert(const ParsedArgs& p, Io& io) {
     if (!options) return kUsage;
     const bool number_formats = *category == kNumberFormats;
 
-    const auto converter = MakeConverter("convert", p, io, *category, *options);
+    // Reading and checking the rates is most of a one-conversion run: a conversion that can
+    // go without them is tried first.
+    const bool try_first = may_try_before_rates(p);
+    const auto converter = MakeConverter("convert", p, io, *category, *options, !try_first);
     if (!converter) return kUsage;
-    const engine::UnitTable& table = converter->table;
+    engine::UnitTable& table = converter->table;
     const reference::RatesInUse& rates = converter->rates;
     CliContext& ctx = converter->ctx;
     engine::Converter& conv = converter->conv;
@@ -350,7 +390,31 @@ int Convert(const ParsedArgs& p, Io& io) {
     // The explanation is what this very conversion recorded on its way.
     const bool explain = (p.has("--explain") || p.has("--json")) && !number_formats;
     engine::Explanation steps;
-    const engine::ConversionResult result = conv.Convert(value, from, to, &steps);
+    engine::ConversionResult result;
+    // Whether the names reach a currency, so that the age of the rates is said.
+    std::optional<bool> names_reach_currencies;
+    const auto reach_currencies = [&] {
+        if (!names_reach_currencies)
+            names_reach_currencies = touches_currencies(table, engine::ExplainConversion(table, *category, from, to));
+        return *names_reach_currencies;
+    };
+    if (try_first) {
+        // Nothing is said before the conversion: read now, the rates' problems come first as
+        // they would have.
+        ctx.hold();
+        result = conv.Convert(value, from, to, &steps);
+        if (result.ok && !touches_currencies(table, steps) && !reach_currencies()) {
+            ctx.say_held();
+        } else {
+            ctx.drop_held();
+            converter->rates = LoadRates(table, io.env, io.err);
+            names_reach_currencies.reset();
+            steps.clear();
+            result = conv.Convert(value, from, to, &steps);
+        }
+    } else {
+        result = conv.Convert(value, from, to, &steps);
+    }
     const std::string& scale = conv.scale_note();
     // Two number formats convert as radices in any category: the result is digits.
     const bool digits = number_formats || result.digits;
@@ -376,9 +440,7 @@ int Convert(const ParsedArgs& p, Io& io) {
         io.err << "velmora-cli: " << engine::FailureReason(table, steps) << '\n';
     }
 
-    if (result.ok && !number_formats &&
-        (*category == engine::kCurrencies ||
-         touches_currencies(table, engine::ExplainConversion(table, *category, from, to))))
+    if (result.ok && !number_formats && (*category == engine::kCurrencies || reach_currencies()))
         if (const std::string old = OldRatesLine(rates); !old.empty()) io.err << old << '\n';
 
     if (p.has("--json")) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 namespace velmora::cli {
 
@@ -49,6 +50,19 @@ std::streamsize FdStreamBuf::xsputn(const char* s, std::streamsize n) {
         done += take;
     }
     return error_ == 0 ? done : 0;
+}
+
+FdInStreamBuf::int_type FdInStreamBuf::underflow() {
+    constexpr std::size_t size = 1 << 16;
+    if (!buffer_) buffer_ = std::make_unique<char[]>(size);
+    ssize_t n;
+    do {
+        n = ::read(fd_, buffer_.get(), size);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) throw std::system_error(errno, std::generic_category(), "read");
+    if (n == 0) return traits_type::eof();
+    setg(buffer_.get(), buffer_.get(), buffer_.get() + n);
+    return traits_type::to_int_type(buffer_[0]);
 }
 
 std::string WriteErrorText(int error) { return std::string("velmora-cli: write error: ") + std::strerror(error); }

@@ -1,7 +1,8 @@
-// An output stream buffer on a file descriptor that remembers why a write
-// failed, so the tool can name the reason ("No space left on device").
+// Stream buffers on file descriptors. The output one remembers why a write failed, so the
+// tool can name the reason ("No space left on device").
 #pragma once
 
+#include <memory>
 #include <streambuf>
 #include <string>
 
@@ -28,6 +29,22 @@ private:
     int fd_;
     int error_ = 0;
     char buffer_[1 << 16];
+};
+
+// An input stream buffer on a file descriptor. A failed read throws, which the stream
+// reading turns into badbit, as a file stream does.
+class FdInStreamBuf : public std::streambuf {
+public:
+    explicit FdInStreamBuf(int fd) : fd_(fd) {}
+    FdInStreamBuf(const FdInStreamBuf&) = delete;
+    FdInStreamBuf& operator=(const FdInStreamBuf&) = delete;
+
+protected:
+    int_type underflow() override;
+
+private:
+    int fd_;
+    std::unique_ptr<char[]> buffer_;  // made by the first read: most runs read no input
 };
 
 // "velmora-cli: write error: REASON" for an errno.

@@ -1,5 +1,7 @@
 #include <filesystem>
-#include <iostream>
+#include <istream>
+#include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,20 +12,32 @@
 #include "reference/rates_update.h"
 
 int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
     std::vector<std::string_view> args(argv + 1, argv + argc);
     velmora::cli::Environment env;
-    std::error_code ec;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    env.program_folder = ec ? std::filesystem::path(argv[0]).parent_path().string() : self.parent_path().string();
-    env.user_data_folder = velmora::reference::UserDataFolder().string();
+    // The folder of the executable's own absolute path, cut at its last separator: a short
+    // run builds no path for it.
+    char self[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self);
+    if (n > 0 && static_cast<std::size_t>(n) < sizeof self && self[0] == '/') {
+        const std::string_view exe(self, static_cast<std::size_t>(n));
+        const std::size_t last = exe.rfind('/');
+        env.program_folder = std::string(exe.substr(0, last == 0 ? 1 : last));
+    } else {
+        std::error_code ec;
+        const auto linked = std::filesystem::read_symlink("/proc/self/exe", ec);
+        env.program_folder = ec ? std::filesystem::path(argv[0]).parent_path().string() : linked.parent_path().string();
+    }
+    env.user_data_folder = velmora::reference::UserDataFolderText();
 
-    // Our own buffers on the descriptors, so a failed write is noticed with its reason.
+    // Our own buffers on the descriptors, so a failed write is noticed with its reason. The
+    // standard streams stay unused: setting them up is a good part of a short run.
+    velmora::cli::FdInStreamBuf in_buffer(STDIN_FILENO);
+    std::istream in(&in_buffer);
     velmora::cli::FdStreamBuf out_buffer(STDOUT_FILENO);
     velmora::cli::FdStreamBuf err_buffer(STDERR_FILENO);
     std::ostream out(&out_buffer);
     std::ostream err(&err_buffer);
-    int status = velmora::cli::run(args, std::cin, out, err, env);
+    int status = velmora::cli::run(args, in, out, err, env);
     out.flush();
     if (const int e = out_buffer.error()) {
         err << velmora::cli::WriteErrorText(e) << '\n';

@@ -1,10 +1,13 @@
 // Groups A and B of the definition table: units and constants placed first, the SI prefix words.
 #include "dictionary/definition_groups.h"
 
+#include <iterator>
+#include <vector>
+
 namespace velmora::dictionary::detail {
 namespace {
 
-constexpr Definition kUnitsPlacedFirst[] = {
+constexpr Definition kUnitsPlacedFirstWritten[] = {
     {{"EARTH'S MASS"}, kUpper, "Earth's mass : The mass of the planet Earth, 5.972E+24 kg, 1.317E+25 lb"},
     {{"EARTH'S RADIUS"},
      kUpper,
@@ -73,9 +76,11 @@ constexpr Definition kUnitsPlacedFirst[] = {
      "68947.6 poise"},
     {{"MG"}, kUpper, "Milligram (mg): A unit of mass. 1 mg = 1/1000 gram"},
 };
+constexpr PackedDefinitions<TotalLength(kUnitsPlacedFirstWritten), std::size(kUnitsPlacedFirstWritten)>
+    kUnitsPlacedFirst(kUnitsPlacedFirstWritten);
 
 // "Exa (e)" matches the line of the prefix table: change both or neither.
-constexpr Definition kPrefixWords[] = {
+constexpr Definition kPrefixWordsWritten[] = {
     {{"DECI"}, kUpper, "Deci (d): 1/10, 0.1, Standard SI Prefix"},
     {{"CENTI"}, kUpper, "Centi (c): 1/100, 0.01, Standard SI Prefix"},
     {{"MILLI"}, kUpper, "Milli (m): 1/1000, 0.001, Standard SI Prefix"},
@@ -97,10 +102,12 @@ constexpr Definition kPrefixWords[] = {
     {{"ZETTA"}, kUpper, "Zetta (Z): 1E+21, Standard SI Prefix"},
     {{"YOTTA"}, kUpper, "Yotta (Y): 1E+24, Standard SI Prefix"},
 };
+constexpr PackedDefinitions<TotalLength(kPrefixWordsWritten), std::size(kPrefixWordsWritten)> kPrefixWords(
+    kPrefixWordsWritten);
 
 }  // namespace
 
-std::span<const Definition> units_placed_first() { return kUnitsPlacedFirst; }
-std::span<const Definition> prefix_words() { return kPrefixWords; }
+void units_placed_first(std::vector<Definition>& out) { kUnitsPlacedFirst.append_to(out); }
+void prefix_words(std::vector<Definition>& out) { kPrefixWords.append_to(out); }
 
 }  // namespace velmora::dictionary::detail

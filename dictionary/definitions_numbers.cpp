@@ -1,10 +1,13 @@
 // Groups D and E of the definition table: dimensionless numbers and physical constants.
 #include "dictionary/definition_groups.h"
 
+#include <iterator>
+#include <vector>
+
 namespace velmora::dictionary::detail {
 namespace {
 
-constexpr Definition kDimensionlessNumbers[] = {
+constexpr Definition kDimensionlessNumbersWritten[] = {
     {{"ALFVEN NUMBER", "AL"},
      kUpper,
      "Alfven number: A dimensionless number for a steady fluid flow past an obstacle in a uniform "
@@ -118,8 +121,10 @@ constexpr Definition kDimensionlessNumbers[] = {
      "Weber number (We): A dimensionless number associated with surface tension waves, the ratio of "
      "inertia forces to surface tension forces. We = Density * Velocity^2 * Length / Surface_Tension"},
 };
+constexpr PackedDefinitions<TotalLength(kDimensionlessNumbersWritten), std::size(kDimensionlessNumbersWritten)>
+    kDimensionlessNumbers(kDimensionlessNumbersWritten);
 
-constexpr Definition kPhysicalConstants[] = {
+constexpr Definition kPhysicalConstantsWritten[] = {
     {{"ACC. DUE TO GRAVITY"},
      kUpper,
      "Acceleration due to gravity (g): The standard acceleration of free fall, 9.80665 m/s^2, 32.174 "
@@ -160,10 +165,12 @@ constexpr Definition kPhysicalConstants[] = {
     {{"STEFAN-BOLTZMANN CONSTANT", "SIGMA"}, kUpper, "Stefan-Boltzmann constant (sigma): 5.670374419E-08 W/m^2-K^4"},
     {{"UNIVERSAL GAS CONSTANT", "GAS CONSTANT"}, kUpper, "Universal gas constant (R): 8.314 J/mole-K"},
 };
+constexpr PackedDefinitions<TotalLength(kPhysicalConstantsWritten), std::size(kPhysicalConstantsWritten)>
+    kPhysicalConstants(kPhysicalConstantsWritten);
 
 }  // namespace
 
-std::span<const Definition> dimensionless_numbers() { return kDimensionlessNumbers; }
-std::span<const Definition> physical_constants() { return kPhysicalConstants; }
+void dimensionless_numbers(std::vector<Definition>& out) { kDimensionlessNumbers.append_to(out); }
+void physical_constants(std::vector<Definition>& out) { kPhysicalConstants.append_to(out); }
 
 }  // namespace velmora::dictionary::detail

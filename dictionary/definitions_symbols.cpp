@@ -2,11 +2,14 @@
 // and the SI prefix table.
 #include "dictionary/definition_groups.h"
 
+#include <iterator>
+#include <vector>
+
 namespace velmora::dictionary::detail {
 namespace {
 
 // The four single letters whose meaning changes with their case match exactly as typed.
-constexpr Definition kSharedSymbols[] = {
+constexpr Definition kSharedSymbolsWritten[] = {
     {{"g"},
      kExact,
      "(1)Gram (g): The unit of mass in CGS system. 1 g = 1/1000 kg\r\n"
@@ -45,8 +48,10 @@ constexpr Definition kSharedSymbols[] = {
      "(2)Weber number (Wb): A dimensionless number associated with surface tension waves, and analogous "
      "to Froude number. Wb = Density * Velocity^2 * Length / Surface_Tension"},
 };
+constexpr PackedDefinitions<TotalLength(kSharedSymbolsWritten), std::size(kSharedSymbolsWritten)> kSharedSymbols(
+    kSharedSymbolsWritten);
 
-constexpr Definition kFurtherUnits[] = {
+constexpr Definition kFurtherUnitsWritten[] = {
     {{"HOGSHEAD"}, kUpper, "Hogshead (hhd): A unit of volume for liquids. 1 US hogshead = 63 US gal, 238.481 litre"},
     {{"LINK"},
      kUpper,
@@ -80,6 +85,8 @@ constexpr Definition kFurtherUnits[] = {
     {{"CENTARE"}, kUpper, "Centare (ca): A metric unit of area, 1/100 are. 1 centare = 1 m^2, 10.7639 sq ft"},
     {{"ELL"}, kUpper, "Ell : An old unit of length for cloth. 1 English ell = 45 in, 1.143 m"},
 };
+constexpr PackedDefinitions<TotalLength(kFurtherUnitsWritten), std::size(kFurtherUnitsWritten)> kFurtherUnits(
+    kFurtherUnitsWritten);
 
 // Shown in a fixed-pitch font: the inner blanks line the columns up.
 constexpr std::string_view kSiPrefixLines =
@@ -107,14 +114,16 @@ constexpr std::string_view kSiPrefixLines =
     "(9)zetta (Z) : 1E+21\r\n"
     "(10)yotta (Y) : 1E+24";
 
-constexpr Definition kPrefixTable[] = {
+constexpr Definition kPrefixTableWritten[] = {
     {{"SI PREFIXES", "PREFIXES"}, kUpper, kSiPrefixLines},
 };
+constexpr PackedDefinitions<TotalLength(kPrefixTableWritten), std::size(kPrefixTableWritten)> kPrefixTable(
+    kPrefixTableWritten);
 
 }  // namespace
 
-std::span<const Definition> shared_symbols() { return kSharedSymbols; }
-std::span<const Definition> further_units() { return kFurtherUnits; }
-std::span<const Definition> prefix_table() { return kPrefixTable; }
+void shared_symbols(std::vector<Definition>& out) { kSharedSymbols.append_to(out); }
+void further_units(std::vector<Definition>& out) { kFurtherUnits.append_to(out); }
+void prefix_table(std::vector<Definition>& out) { kPrefixTable.append_to(out); }
 
 }  // namespace velmora::dictionary::detail

@@ -1,10 +1,13 @@
 // Group C of the definition table: units and a few other quantities, mostly in alphabetical order.
 #include "dictionary/definition_groups.h"
 
+#include <iterator>
+#include <vector>
+
 namespace velmora::dictionary::detail {
 namespace {
 
-constexpr Definition kUnits[] = {
+constexpr Definition kUnitsWritten[] = {
     {{"ABAMPERE", "ABAMP"}, kUpper, "Abampere (abamp): The unit of current in the CGS electromagnetic system."},
     {{"ACRE"}, kUpper, "Acre : A unit of land area. 1 acre = 43560 sq ft, 4840 sq yard, 4046.86 m^2"},
     {{"AMERICAN WIRE GAUGE", "AWG"},
@@ -563,9 +566,10 @@ constexpr Definition kUnits[] = {
     {{"YARD"}, kUpper, "Yard (yd): A unit of length. 1 yard = 3 ft, 36 in, 0.9144 m"},
     {{"YEAR"}, kUpper, "Year (yr): A unit of time. 1 year = 365.25 days (Julian year), 8766 hr, 3.15576E+07 s"},
 };
+constexpr PackedDefinitions<TotalLength(kUnitsWritten), std::size(kUnitsWritten)> kUnits(kUnitsWritten);
 
 }  // namespace
 
-std::span<const Definition> units() { return kUnits; }
+void units(std::vector<Definition>& out) { kUnits.append_to(out); }
 
 }  // namespace velmora::dictionary::detail

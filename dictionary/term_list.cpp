@@ -2,11 +2,14 @@
 
 #include <iterator>
 #include <string_view>
+#include <vector>
+
+#include "engine/packed_strings.h"
 
 namespace velmora::dictionary {
 namespace {
 
-constexpr std::string_view kTerms[] = {
+constexpr std::string_view kTermsWritten[] = {
     "a",
     "a.m.u.",
     "a.u.",
@@ -409,10 +412,20 @@ constexpr std::string_view kTerms[] = {
     "Zetta",
 };
 
-static_assert(std::size(kTerms) == 400);
+static_assert(std::size(kTermsWritten) == 400);
+constexpr engine::PackedStrings<engine::TotalLength(kTermsWritten), std::size(kTermsWritten)> kTerms(kTermsWritten);
 
 }  // namespace
 
-std::span<const std::string_view> DictionaryTerms() { return kTerms; }
+std::span<const std::string_view> DictionaryTerms() {
+    // Unpacked on first use, at run time: the packed list holds no pointer to relocate at start.
+    static const std::vector<std::string_view> terms = [] {
+        std::vector<std::string_view> all;
+        all.reserve(kTerms.size());
+        for (std::size_t i = 0; i < kTerms.size(); ++i) all.push_back(kTerms[i]);
+        return all;
+    }();
+    return terms;
+}
 
 }  // namespace velmora::dictionary

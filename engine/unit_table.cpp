@@ -889,6 +889,60 @@ constexpr std::initializer_list<Row> kGroups[kGroupCount + 1] = {
      {"MGD", 86400 / (1E+06 * kGallon / 1000)}},
 };
 
+// The groups as the program reads them: the names' characters in one array with their
+// offsets, and the factors. kGroups holds a pointer per name, which a position-independent
+// program would relocate, page by page, at every start; it is only read here, at compile time.
+constexpr std::size_t kRowTotal = [] {
+    std::size_t n = 0;
+    for (int g = 1; g <= kGroupCount; ++g) n += kGroups[g].size();
+    return n;
+}();
+constexpr std::size_t kNameChars = [] {
+    std::size_t n = 0;
+    for (int g = 1; g <= kGroupCount; ++g)
+        for (const Row& row : kGroups[g]) n += std::string_view(row.name).size();
+    return n;
+}();
+static_assert(kNameChars < 65536 && kRowTotal < 65536, "offsets are 16 bits");
+
+struct BuiltInRows {
+    std::array<char, kNameChars> chars{};
+    std::array<std::uint16_t, kRowTotal + 1> name_start{};  // a row's name: name_start[r] .. name_start[r + 1]
+    std::array<double, kRowTotal> factor{};
+    std::array<std::uint16_t, kGroupCount + 2> first{};  // a group's rows: first[g] .. first[g + 1]
+
+    constexpr std::size_t size(int group) const {
+        return static_cast<std::size_t>(first[static_cast<std::size_t>(group) + 1] -
+                                        first[static_cast<std::size_t>(group)]);
+    }
+    // Slot s (from 1) of a group, which holds at least s rows.
+    constexpr std::size_t row(int group, int slot) const {
+        return first[static_cast<std::size_t>(group)] + static_cast<std::size_t>(slot) - 1;
+    }
+    constexpr std::string_view name(int group, int slot) const {
+        const std::size_t r = row(group, slot);
+        return {chars.data() + name_start[r], static_cast<std::size_t>(name_start[r + 1] - name_start[r])};
+    }
+};
+
+constexpr BuiltInRows kRows = [] {
+    BuiltInRows rows{};
+    std::size_t r = 0;
+    std::size_t at = 0;
+    for (int g = 1; g <= kGroupCount; ++g) {
+        rows.first[static_cast<std::size_t>(g)] = static_cast<std::uint16_t>(r);
+        for (const Row& row : kGroups[g]) {
+            rows.name_start[r] = static_cast<std::uint16_t>(at);
+            for (const char c : std::string_view(row.name)) rows.chars[at++] = c;
+            rows.factor[r++] = row.factor;
+        }
+    }
+    rows.name_start[r] = static_cast<std::uint16_t>(at);
+    rows.first[static_cast<std::size_t>(kGroupCount) + 1] = static_cast<std::uint16_t>(r);
+    rows.first[0] = 0;
+    return rows;
+}();
+
 // The built-in names indexed at compile time: an open-addressing hash over the names (and
 // the currencies' ISO 4217 codes) to each name's places in scan order, so a table starts
 // without building a string or an index entry per name.
@@ -921,7 +975,7 @@ static_assert(kSlotCount < 128 && kGroupCount < 256 && kKeyTotal < kCodeKey, "a 
 constexpr std::uint16_t slot_key(int group, int slot) { return static_cast<std::uint16_t>(group << 7 | slot); }
 constexpr std::string_view key_text(std::uint16_t key) {
     if (key & kCodeKey) return currency_detail::kCurrencyNames[key & ~kCodeKey].code;
-    return kGroups[key >> 7].begin()[(key & 0x7F) - 1].name;
+    return kRows.name(key >> 7, key & 0x7F);
 }
 constexpr std::optional<std::uint16_t> code_key(std::string_view name) {
     std::uint16_t k = 0;
@@ -1021,9 +1075,9 @@ const std::string& built_in_name_string(int group, int slot) {
     static std::array<std::unique_ptr<std::string[]>, kGroupCount + 1> names;
     const auto g = static_cast<std::size_t>(group);
     std::call_once(made[g], [g] {
-        names[g] = std::make_unique<std::string[]>(kGroups[g].size());
-        std::size_t s = 0;
-        for (const Row& row : kGroups[g]) names[g][s++] = row.name;
+        const std::size_t size = kRows.size(static_cast<int>(g));
+        names[g] = std::make_unique<std::string[]>(size);
+        for (std::size_t s = 0; s < size; ++s) names[g][s] = kRows.name(static_cast<int>(g), static_cast<int>(s) + 1);
     });
     return names[g][static_cast<std::size_t>(slot) - 1];
 }
@@ -1079,7 +1133,7 @@ std::optional<double> BuiltInCurrencyRate(std::string_view name_upper) {
     const auto* place = kIndex.places.data() + kIndex.first[static_cast<std::size_t>(k)];
     const auto* end = kIndex.places.data() + kIndex.first[static_cast<std::size_t>(k) + 1];
     for (; place != end; ++place)
-        if (place->group == kCurrencyGroup) return kGroups[kCurrencyGroup].begin()[place->slot - 1].factor;
+        if (place->group == kCurrencyGroup) return kRows.factor[kRows.row(kCurrencyGroup, place->slot)];
     return std::nullopt;
 }
 
@@ -1091,8 +1145,8 @@ const UnitTable::OwnGroup* UnitTable::own_group(int group) const {
 UnitTable::OwnGroup& UnitTable::own(int group) {
     if (own_at_[static_cast<std::size_t>(group)] < 0) {
         OwnGroup copy;
-        int s = 1;
-        for (const Row& row : kGroups[group]) copy.factors[static_cast<std::size_t>(s++)] = row.factor;
+        const int size = static_cast<int>(kRows.size(group));
+        for (int s = 1; s <= size; ++s) copy.factors[static_cast<std::size_t>(s)] = kRows.factor[kRows.row(group, s)];
         own_at_[static_cast<std::size_t>(group)] = static_cast<std::int8_t>(own_.size());
         own_.push_back(std::move(copy));
     }
@@ -1106,7 +1160,7 @@ bool UnitTable::renamed(int group, int slot) const {
 
 namespace {
 std::string_view built_in_name(int group, int slot) {
-    return static_cast<std::size_t>(slot) <= kGroups[group].size() ? kGroups[group].begin()[slot - 1].name : "";
+    return static_cast<std::size_t>(slot) <= kRows.size(group) ? kRows.name(group, slot) : std::string_view();
 }
 }  // namespace
 
@@ -1116,7 +1170,7 @@ std::string_view UnitTable::name_view(int group, int slot) const {
 
 int UnitTable::group_size(int group) const {
     if (group < 1 || group > kGroupCount) return 0;
-    if (own_group(group) == nullptr) return static_cast<int>(kGroups[group].size());
+    if (own_group(group) == nullptr) return static_cast<int>(kRows.size(group));
     int last = 0;
     for (int s = 1; s <= kSlotCount; ++s)
         if (!name_view(group, s).empty()) last = s;
@@ -1127,13 +1181,13 @@ const std::string& UnitTable::name(int group, int slot) const {
     static const std::string empty;
     if (!in_table(group, slot)) return empty;
     if (renamed(group, slot)) return own_group(group)->names[static_cast<std::size_t>(slot)];
-    return static_cast<std::size_t>(slot) <= kGroups[group].size() ? built_in_name_string(group, slot) : empty;
+    return static_cast<std::size_t>(slot) <= kRows.size(group) ? built_in_name_string(group, slot) : empty;
 }
 
 double UnitTable::factor(int group, int slot) const {
     if (!in_table(group, slot)) return 0;
     if (const OwnGroup* own = own_group(group)) return own->factors[static_cast<std::size_t>(slot)];
-    return static_cast<std::size_t>(slot) <= kGroups[group].size() ? kGroups[group].begin()[slot - 1].factor : 0;
+    return static_cast<std::size_t>(slot) <= kRows.size(group) ? kRows.factor[kRows.row(group, slot)] : 0;
 }
 
 void UnitTable::set_unit(int group, int slot, std::string_view name, double factor) {

@@ -7,7 +7,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include <pugixml.hpp>
@@ -320,16 +323,22 @@ std::optional<AppliedRates> ApplyReferenceRates(const RatesFileContent& current,
     return applied;
 }
 
-fs::path UserDataFolder() {
-    const auto absolute = [](const char* name) -> std::optional<fs::path> {
+std::string UserDataFolderText() {
+    // A separator is added only where the variable's value does not end with one.
+    const auto under = [](const char* name, std::string_view rest) -> std::optional<std::string> {
         const char* value = std::getenv(name);
         if (value == nullptr || value[0] != '/') return std::nullopt;
-        return fs::path(value);
+        std::string folder = value;
+        if (folder.back() != '/') folder += '/';
+        folder += rest;
+        return folder;
     };
-    if (const auto data_home = absolute("XDG_DATA_HOME")) return *data_home / "velmora";
-    if (const auto home = absolute("HOME")) return *home / ".local" / "share" / "velmora";
+    if (auto data_home = under("XDG_DATA_HOME", "velmora")) return std::move(*data_home);
+    if (auto home = under("HOME", ".local/share/velmora")) return std::move(*home);
     return {};
 }
+
+fs::path UserDataFolder() { return UserDataFolderText(); }
 
 fs::path RatesFolderInEffect(const RatesPlaces& places, const platform::FileSystem& files) {
     if (!places.user_folder.empty() && files.find_ignoring_case(places.user_folder, kRatesFileName))

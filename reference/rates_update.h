@@ -72,6 +72,9 @@ struct RatesPlaces {
 // The user's own data folder: $XDG_DATA_HOME/velmora, else $HOME/.local/share/velmora;
 // empty when neither variable is set to an absolute path.
 std::filesystem::path UserDataFolder();
+// The same as a text, joined as a path joins ("/x/" and "velmora" give "/x/velmora"), for a
+// short run that would otherwise build a path only to print it.
+std::string UserDataFolderText();
 
 // The folder whose rates file is in effect: the user's when it holds one, else the data
 // folder.

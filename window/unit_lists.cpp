@@ -1,6 +1,13 @@
 // The built-in unit lists by category, in block order.
 #include "window/unit_lists.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
+#include "engine/packed_strings.h"
 #include "reference/compared_texts.h"
 
 namespace velmora::window {
@@ -284,7 +291,7 @@ constexpr std::string_view kUnits46[] = {
     "Saudi Riyal",
 };
 
-constexpr UnitBlock kBlocks[] = {
+constexpr UnitBlock kBlocksWritten[] = {
     {"Acceleration", {}, kUnits0},
     {"Angle", {}, kUnits1},
     {"Angular momentum", {}, kUnits2},
@@ -334,8 +341,52 @@ constexpr UnitBlock kBlocks[] = {
     {reference::kCurrencies, {}, kUnits46},
 };
 
+// Every block's name, second name and units, in order: the blocks as texts.
+constexpr std::size_t kBlockTexts = [] {
+    std::size_t n = 0;
+    for (const UnitBlock& b : kBlocksWritten) n += 2 + b.units.size();
+    return n;
+}();
+constexpr std::array<std::string_view, kBlockTexts> block_texts() {
+    std::array<std::string_view, kBlockTexts> texts{};
+    std::size_t at = 0;
+    for (const UnitBlock& b : kBlocksWritten) {
+        texts[at++] = b.name;
+        texts[at++] = b.second_name;
+        for (const std::string_view u : b.units) texts[at++] = u;
+    }
+    return texts;
+}
+// Stored packed (engine/packed_strings.h): the lists hold no pointer to relocate at start.
+constexpr engine::PackedStrings<engine::TotalLength(block_texts()), kBlockTexts> kBlockTextsPacked(block_texts());
+constexpr std::array<std::uint16_t, std::size(kBlocksWritten)> kBlockSizes = [] {
+    std::array<std::uint16_t, std::size(kBlocksWritten)> sizes{};
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        sizes[i] = static_cast<std::uint16_t>(kBlocksWritten[i].units.size());
+    return sizes;
+}();
+
 }  // namespace
 
-std::span<const UnitBlock> BuiltInUnitBlocks() { return kBlocks; }
+std::span<const UnitBlock> BuiltInUnitBlocks() {
+    // Unpacked on first use: the texts first, then the blocks, whose lists point into them.
+    struct Unpacked {
+        std::vector<std::string_view> texts;
+        std::vector<UnitBlock> blocks;
+    };
+    static const Unpacked unpacked = [] {
+        Unpacked u;
+        u.texts.reserve(kBlockTexts);
+        for (std::size_t i = 0; i < kBlockTexts; ++i) u.texts.push_back(kBlockTextsPacked[i]);
+        std::size_t at = 0;
+        for (const std::uint16_t size : kBlockSizes) {
+            const std::span<const std::string_view> units(u.texts.data() + at + 2, size);
+            u.blocks.push_back({u.texts[at], u.texts[at + 1], units});
+            at += 2 + size;
+        }
+        return u;
+    }();
+    return unpacked.blocks;
+}
 
 }  // namespace velmora::window

@@ -318,6 +318,30 @@ TEST_F(CurrencyTest, DamagedUserRatesAreSaidAndTheNextSourceServes) {
     }
 }
 
+// The rates are read for the conversions that reach a currency: a currency that only the
+// user's file names converts at its rate, and a damaged file is said for a currency but not
+// for a length, which converts as without it.
+TEST_F(CurrencyTest, RatesAreReadWhenAConversionReachesACurrency) {
+    const std::string head = "h1\nh2\nh3\nh4\nh5\n\"Hand edited\"\n";
+    // 1 Saudi Riyal = 0.001 Testcoin, so 2 Testcoin = 2000 Saudi Riyal.
+    write_user_rates(head + "Saudi Riyal,1\nTestcoin,0.001\n");
+    const Outcome coin = cli({"convert", "2", "Testcoin", "Saudi Riyal"});
+    EXPECT_EQ(coin.status, 0) << coin.err;
+    EXPECT_NEAR(std::strtod(coin.out.c_str(), nullptr), 2000, 2000 * 1e-12);
+    EXPECT_EQ(cli({"convert", "2", "Testcoin", "km"}).status, 1);
+
+    write_user_rates(head + "Saudi Riyal,1\nUS Dollar,abc\n");
+    const std::string said = "velmora-cli: " + (user.path() / "velmora" / "Currency.txt").string() +
+                             ":8: US Dollar: the rate \"abc\" is not a number; the built-in rate is used\n";
+    EXPECT_EQ(cli({"convert", "100", "USD", "SAR"}).err.substr(0, said.size()), said);
+    const Outcome length = cli({"convert", "1", "km", "m"});
+    EXPECT_EQ(length.status, 0);
+    EXPECT_NEAR(std::strtod(length.out.c_str(), nullptr), 1000, 1e-9);
+    EXPECT_EQ(length.err, "");
+    // Asked for by name, the rates are read and their problems said.
+    EXPECT_EQ(cli({"convert", "--explain", "1", "km", "m"}).err.substr(0, said.size()), said);
+}
+
 // After an update the codes still name the currencies, now at the reference rates: units per
 // euro, USD 1.0800, JPY 162.50, GBP 0.84250, CHF 0.9402 in the test document.
 TEST_F(CurrencyTest, CodesSurviveAnUpdateAndEveryFrontEndUsesIt) {

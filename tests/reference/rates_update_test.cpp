@@ -455,11 +455,18 @@ TEST(UserDataFolderTest, FollowsTheXdgVariables) {
     ::setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
     ::setenv("HOME", "/home/a", 1);
     EXPECT_EQ(UserDataFolder(), fs::path("/tmp/xdg/velmora"));
+    EXPECT_EQ(UserDataFolderText(), "/tmp/xdg/velmora");
+    ::setenv("XDG_DATA_HOME", "/tmp/xdg/", 1);  // one separator, as a path joins them
+    EXPECT_EQ(UserDataFolderText(), "/tmp/xdg/velmora");
+    ::setenv("XDG_DATA_HOME", "/", 1);
+    EXPECT_EQ(UserDataFolderText(), "/velmora");
     ::setenv("XDG_DATA_HOME", "relative", 1);  // not absolute: ignored
     EXPECT_EQ(UserDataFolder(), fs::path("/home/a/.local/share/velmora"));
+    EXPECT_EQ(UserDataFolderText(), "/home/a/.local/share/velmora");
     ::unsetenv("XDG_DATA_HOME");
     ::unsetenv("HOME");
     EXPECT_EQ(UserDataFolder(), fs::path());
+    EXPECT_EQ(UserDataFolderText(), "");
     if (saved_data) ::setenv("XDG_DATA_HOME", data_value.c_str(), 1);
     if (saved_home) ::setenv("HOME", home_value.c_str(), 1);
 }
