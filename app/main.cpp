@@ -34,8 +34,9 @@ bool display_available() {
 }
 
 // bench/startup.sh: with VELMORA_STARTUP_PROBE set, the program reports the moment its
-// main window is first shown on the screen (CLOCK_REALTIME, nanoseconds), its resident
-// memory and the processor time it took until then, on stderr, and quits.
+// main window is first shown on the screen (CLOCK_REALTIME, nanoseconds) and the processor
+// time it took until then, on stderr, and quits. Its resident memory is read once that first
+// expose is painted and the event loop has nothing left to do: the window mapped and idle.
 class StartupProbe : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -43,18 +44,22 @@ public:
         if (event->type() != QEvent::Expose || window == nullptr || !window->isExposed()) return false;
         timespec now{};
         clock_gettime(CLOCK_REALTIME, &now);
-        std::string rss = "?";
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);)
-            if (line.rfind("VmRSS:", 0) == 0) rss = std::to_string(std::strtol(line.c_str() + 6, nullptr, 10));
         rusage used{};
         getrusage(RUSAGE_SELF, &used);
         const long long cpu_us =
             (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1000000LL + used.ru_utime.tv_usec + used.ru_stime.tv_usec;
-        std::fprintf(stderr, "velmora-startup: mapped_ns=%lld rss_kib=%s cpu_us=%lld\n",
-                     static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, rss.c_str(), cpu_us);
+        const long long mapped_ns = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
         window->removeEventFilter(this);
-        QCoreApplication::exit(0);
+        // The expose is painted after this filter returns; a zero timer runs once it is done.
+        QTimer::singleShot(0, [mapped_ns, cpu_us] {
+            std::string rss = "?";
+            std::ifstream status("/proc/self/status");
+            for (std::string line; std::getline(status, line);)
+                if (line.rfind("VmRSS:", 0) == 0) rss = std::to_string(std::strtol(line.c_str() + 6, nullptr, 10));
+            std::fprintf(stderr, "velmora-startup: mapped_ns=%lld rss_kib=%s cpu_us=%lld\n", mapped_ns, rss.c_str(),
+                         cpu_us);
+            QCoreApplication::exit(0);
+        });
         return false;
     }
 };
