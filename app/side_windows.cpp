@@ -102,7 +102,8 @@ QWidget* BuildDensityWindow(reference::frmDensity& d, Binder& b, QWidget* parent
     b.bind(d.Command1, new QPushButton(w));
     b.bind(d.Command2, new QPushButton(w));
     b.bind(d.Command3, new QPushButton(w));
-    d.choose_pipe = [w, pipes = reference::PipeTable::Load(data_folder)] { return ask_pipe(pipes, w); };
+    // The table is read when the dialog opens, not held from the start for a rare question.
+    d.choose_pipe = [w, data_folder] { return ask_pipe(reference::PipeTable::Load(data_folder), w); };
     b.bind_form(d.form, w, kDialogFrame);
     // The frame's close button is refused, as the prompt asks; Cancel hides it.
     b.on_close_request = [&d] { return !d.Form_QueryUnload(); };

@@ -107,8 +107,7 @@ std::optional<std::string> AskLocalSocket(const fs::path& path, std::string_view
     }
 }
 
-LocalConnection::LocalConnection(LocalConnection&& other) noexcept
-    : fd_(other.fd_), line_(std::move(other.line_)) {
+LocalConnection::LocalConnection(LocalConnection&& other) noexcept : fd_(other.fd_), line_(std::move(other.line_)) {
     other.fd_ = -1;
 }
 
@@ -152,7 +151,7 @@ bool LocalConnection::answer(std::string_view answer, std::chrono::milliseconds 
 }
 
 std::optional<LocalListener> LocalListener::Listen(const fs::path& path, std::string& error) {
-    struct stat there{};
+    struct stat there {};
     if (::lstat(path.c_str(), &there) == 0 && !S_ISSOCK(there.st_mode)) {
         error = "cannot listen on " + path.string() + ": it is not a socket";
         return std::nullopt;
@@ -186,7 +185,7 @@ std::optional<LocalListener> LocalListener::Listen(const fs::path& path, std::st
         failure = errno;
         step = "cannot listen on";
     }
-    struct stat mine{};
+    struct stat mine {};
     if (failure == 0 && ::stat(bound.c_str(), &mine) != 0) {
         failure = errno;
         step = "cannot read the socket for";
@@ -221,7 +220,7 @@ LocalListener& LocalListener::operator=(LocalListener&& other) noexcept {
 LocalListener::~LocalListener() {
     if (fd_ < 0) return;
     ::close(fd_);
-    struct stat there{};
+    struct stat there {};
     if (::lstat(path_.c_str(), &there) == 0 && there.st_dev == device_ && there.st_ino == inode_)
         ::unlink(path_.c_str());
 }

@@ -144,7 +144,7 @@ TEST(LocalSocket, ListeningTakesOverASocketFileLeftBehindForItsUserOnly) {
     leave_socket_file(path);
     std::optional<LocalListener> listener = listen_on(path);
     ASSERT_TRUE(listener);
-    struct stat file{};
+    struct stat file {};
     ASSERT_EQ(::stat(path.c_str(), &file), 0);
     EXPECT_TRUE(S_ISSOCK(file.st_mode));
     EXPECT_EQ(file.st_mode & 0777, 0600u);
