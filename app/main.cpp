@@ -4,6 +4,9 @@
 #include <ctime>
 
 #include <sys/resource.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <fstream>
 #include <optional>
 #include <string>
@@ -33,30 +36,48 @@ bool display_available() {
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
-// bench/startup.sh: with VELMORA_STARTUP_PROBE set, the program reports the moment its
-// main window is first shown on the screen (CLOCK_REALTIME, nanoseconds), its resident
-// memory and the processor time it took until then, on stderr, and quits.
-class StartupProbe : public QObject {
+// Once the main window's first frame is painted and the event loop has nothing left to do,
+// the memory freed while building and painting it goes back to the system: glibc keeps freed
+// heap for reuse, and a window that then sits idle for hours would hold it for nothing.
+//
+// bench/startup.sh: with VELMORA_STARTUP_PROBE set, the program also reports the moment its
+// main window is first shown on the screen (CLOCK_REALTIME, nanoseconds) and the processor
+// time it took until then, on stderr, and quits. Its resident memory is read at that idle
+// moment: the window mapped and idle.
+class FirstFrame : public QObject {
 public:
+    explicit FirstFrame(bool probe) : probe_(probe) {}
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* window = qobject_cast<QWindow*>(watched);
         if (event->type() != QEvent::Expose || window == nullptr || !window->isExposed()) return false;
         timespec now{};
         clock_gettime(CLOCK_REALTIME, &now);
-        std::string rss = "?";
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);)
-            if (line.rfind("VmRSS:", 0) == 0) rss = std::to_string(std::strtol(line.c_str() + 6, nullptr, 10));
         rusage used{};
         getrusage(RUSAGE_SELF, &used);
         const long long cpu_us =
             (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1000000LL + used.ru_utime.tv_usec + used.ru_stime.tv_usec;
-        std::fprintf(stderr, "velmora-startup: mapped_ns=%lld rss_kib=%s cpu_us=%lld\n",
-                     static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, rss.c_str(), cpu_us);
+        const long long mapped_ns = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
         window->removeEventFilter(this);
-        QCoreApplication::exit(0);
+        // The expose is painted after this filter returns; a zero timer runs once it is done.
+        QTimer::singleShot(0, [probe = probe_, mapped_ns, cpu_us] {
+#ifdef __GLIBC__
+            malloc_trim(0);
+#endif
+            if (!probe) return;
+            std::string rss = "?";
+            std::ifstream status("/proc/self/status");
+            for (std::string line; std::getline(status, line);)
+                if (line.rfind("VmRSS:", 0) == 0) rss = std::to_string(std::strtol(line.c_str() + 6, nullptr, 10));
+            std::fprintf(stderr, "velmora-startup: mapped_ns=%lld rss_kib=%s cpu_us=%lld\n", mapped_ns, rss.c_str(),
+                         cpu_us);
+            QCoreApplication::exit(0);
+        });
         return false;
     }
+
+private:
+    bool probe_;
 };
 
 }  // namespace
@@ -106,11 +127,9 @@ int main(int argc, char** argv) {
     instance.claim();
     if (options.convert && !velmora::window::EnterConversion(app.main(), *options.convert))
         std::fprintf(stderr, "velmora: no category \"%s\" in the side list\n", options.convert->category.c_str());
-    StartupProbe probe;
-    if (std::getenv("VELMORA_STARTUP_PROBE") != nullptr) {
-        view.main_window()->winId();  // the native window exists before it is shown
-        view.main_window()->windowHandle()->installEventFilter(&probe);
-    }
+    FirstFrame first_frame(std::getenv("VELMORA_STARTUP_PROBE") != nullptr);
+    view.main_window()->winId();  // the native window exists before it is shown
+    view.main_window()->windowHandle()->installEventFilter(&first_frame);
     view.show();
     // The lists are read once the window is up, so a long history never delays it.
     QTimer::singleShot(0, [&remember] { remember.load_lists(); });

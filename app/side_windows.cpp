@@ -102,8 +102,8 @@ QWidget* BuildDensityWindow(reference::frmDensity& d, Binder& b, QWidget* parent
     b.bind(d.Command1, new QPushButton(w));
     b.bind(d.Command2, new QPushButton(w));
     b.bind(d.Command3, new QPushButton(w));
-    d.choose_pipe = [w, pipes = reference::PipeTable::Load(data_folder)] { return ask_pipe(pipes, w); };
-    b.bind_form(d.form, w, kDialogFrame);
+    // The table is read when the dialog opens, not held from the start for a rare question.
+    d.choose_pipe = [w, data_folder] { return ask_pipe(reference::PipeTable::Load(data_folder), w); };
     // The frame's close button is refused, as the prompt asks; Cancel hides it.
     b.on_close_request = [&d] { return !d.Form_QueryUnload(); };
     // The amount is named as the prompt asks for it: "Please specify Density and its Units:".
@@ -119,6 +119,8 @@ QWidget* BuildDensityWindow(reference::frmDensity& d, Binder& b, QWidget* parent
     b.set_accessible_name(d.Combo2[0], QStringLiteral("Material"));
     b.set_accessible_name(d.Combo2[1], QStringLiteral("Density of the material"));
     b.apply_tab_order();
+    // Bound last: made as the prompt shows, the window appears with its names and order in place.
+    b.bind_form(d.form, w, kDialogFrame);
     return w;
 }
 

@@ -71,8 +71,9 @@ View::View(window::Application& app) : app_(app), context_(std::make_unique<QObj
         f.form.unload();
         return true;
     };
-    density_ = BuildDensityWindow(app_.prompt(), density_binder_, main_.get(), app_.data_folder(), hint_watch_);
-    new FocusReturn(density_, main_.get());
+    prompt_shown_ = app_.prompt().form.observe([this](platform::Property p) {
+        if (p == platform::Property::Visible && app_.prompt().form.visible()) density_window();
+    });
 
     app_.on_search_opened = [this](reference::Form4& s) { open_search(s); };
     app_.on_search_closing = [this](reference::Form4&) { close_search(); };
@@ -97,6 +98,14 @@ View::View(window::Application& app) : app_(app), context_(std::make_unique<QObj
     add_term_completion();
     if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgramIcon());
     main_->setWindowIcon(QApplication::windowIcon());
+}
+
+QWidget* View::density_window() {
+    if (density_ == nullptr) {
+        density_ = BuildDensityWindow(app_.prompt(), density_binder_, main_.get(), app_.data_folder(), hint_watch_);
+        new FocusReturn(density_, main_.get());
+    }
+    return density_;
 }
 
 // A calculation writes its result box several times on the way to the text it shows, and one
@@ -166,6 +175,7 @@ View::~View() {
     delete help_.data();
     delete about_.data();
     hint_watch_.clear();
+    prompt_shown_.reset();
     search_binder_.unbind();
     density_binder_.unbind();
     main_binder_.unbind();

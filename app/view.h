@@ -32,7 +32,9 @@ public:
     void show();
 
     QMainWindow* main_window() const { return main_.get(); }
-    QWidget* density_window() const { return density_; }
+    // The prompt's window: made when the prompt is first shown (most sessions never show it),
+    // or here on asking.
+    QWidget* density_window();
     // The search window while it is open, else nullptr.
     QWidget* search_window() const { return search_; }
     // The bindings of the main window, the prompt and the search window (none while it is closed).
@@ -82,6 +84,7 @@ private:
     std::unique_ptr<ValueFormatMenu> value_formats_;
     std::unique_ptr<MainWindowMemory> memory_;
     std::vector<platform::Subscription> hint_watch_;
+    platform::Subscription prompt_shown_;
     std::unique_ptr<QObject> context_;
     bool activated_once_ = false;
     bool came_from_own_window_ = false;

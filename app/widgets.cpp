@@ -292,10 +292,24 @@ void PicturePanel::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), palette().color(QPalette::Window));
     if (picture_.isNull()) return;
     const QRect target(QPoint((width() - covered.width()) / 2, (height() - covered.height()) / 2), covered);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // The light picture multiplies the dark window colour: its lines stay, its light goes.
     if (IsDarkPalette(QApplication::palette(this))) painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-    painter.drawPixmap(target, picture_);
+    // Decoded at the size shown, the picture is copied pixel for pixel. The painter hands a
+    // copy of a hundred rows or so (fewer where the controls over the panel cut the rows) to
+    // worker threads, which it starts for the purpose and keeps: copied in bands of a few
+    // rows, the picture costs the idle window no threads. Only a panel larger than the
+    // picture itself stretches it, smoothly.
+    const double ratio = devicePixelRatioF();
+    if (picture_.size() == (QSizeF(covered) * ratio).toSize()) {
+        picture_.setDevicePixelRatio(ratio);
+        constexpr int band = 8;
+        for (int y = 0; y < picture_.height(); y += band)
+            painter.drawPixmap(QPointF(target.left(), target.top() + y / ratio), picture_,
+                               QRectF(0, y, picture_.width(), std::min(band, picture_.height() - y)));
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(target, picture_);
+    }
 }
 
 QColor PicturePanel::backdrop() const {

@@ -1,24 +1,27 @@
 // The running window on the session bus and on its local socket.
 #include "app/window_instance.h"
-#include "app/qt_text.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <memory>
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 
 #include "app/qt_text.h"
+#include "platform/local_socket.h"
 
 namespace velmora::app {
 namespace {
 
-// How long a start waits for the running window's answer before it opens its own.
+// How long a start waits for the running window's answer before it opens its own, and how
+// long the window waits for room to write its answer.
 constexpr int kAnswerMs = 5000;
+constexpr std::chrono::milliseconds kAnswerTime{kAnswerMs};
 
 QString escaped(const QString& field) {
     QString out;
@@ -63,18 +66,9 @@ QString joined(const QStringList& parts) {
 std::optional<QStringList> ask_socket(const QStringList& request) {
     const std::string path = WindowSocketPath();
     if (path.empty()) return std::nullopt;
-    QLocalSocket socket;
-    socket.connectToServer(qs(path));
-    if (!socket.waitForConnected(kAnswerMs)) return std::nullopt;
-    socket.write((joined(request) + QLatin1Char('\n')).toUtf8());
-    if (!socket.waitForBytesWritten(kAnswerMs)) return std::nullopt;
-    QByteArray line;
-    while (!line.endsWith('\n')) {
-        if (!socket.waitForReadyRead(kAnswerMs)) return std::nullopt;
-        line += socket.readAll();
-    }
-    line.chop(1);
-    return fields(QString::fromUtf8(line));
+    const std::optional<std::string> line = platform::AskLocalSocket(path, joined(request).toStdString(), kAnswerTime);
+    if (!line) return std::nullopt;
+    return fields(QString::fromStdString(*line));
 }
 
 bool bus_window_running() {
@@ -94,7 +88,7 @@ std::string WindowSocketPath() {
 WindowInstance::WindowInstance(window::Application& app, QWidget* window) : app_(app), window_(window) {}
 
 WindowInstance::~WindowInstance() {
-    if (server_ != nullptr) server_->close();
+    delete waiting_;  // before the descriptor it watches is closed
 }
 
 bool WindowInstance::claim() {
@@ -110,32 +104,28 @@ bool WindowInstance::claim() {
     // A socket left by a window that died answers nobody: it is taken over. One that answers
     // belongs to a running window (it was asked before this one opened).
     if (ask_socket({QStringLiteral("shown")})) return on_bus;
-    QLocalServer::removeServer(qs(path));
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(qs(path))) {
-        delete server_;
-        server_ = nullptr;
-        return on_bus;
-    }
-    connect(server_, &QLocalServer::newConnection, this, [this] { serve_socket(); });
+    std::string error;
+    std::optional<platform::LocalListener> listener = platform::LocalListener::Listen(path, error);
+    if (!listener) return on_bus;
+    listener_ = std::make_unique<platform::LocalListener>(std::move(*listener));
+    waiting_ = new QSocketNotifier(listener_->fd(), QSocketNotifier::Read, this);
+    connect(waiting_, &QSocketNotifier::activated, this, [this] { serve_socket(); });
     return true;
 }
 
 void WindowInstance::serve_socket() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-            if (!socket->canReadLine()) {
-                // A request longer than any conversion is no request.
-                if (socket->bytesAvailable() > 64 * 1024) socket->abort();
-                return;
-            }
-            QByteArray line = socket->readLine();
-            line.chop(1);
-            socket->write((answer(QString::fromUtf8(line)) + QLatin1Char('\n')).toUtf8());
-            socket->flush();
-            socket->disconnectFromServer();
+    while (std::optional<platform::LocalConnection> accepted = listener_->accept()) {
+        auto connection = std::make_shared<platform::LocalConnection>(std::move(*accepted));
+        auto* arrived = new QSocketNotifier(connection->fd(), QSocketNotifier::Read, this);
+        connect(arrived, &QSocketNotifier::activated, arrived, [this, connection, arrived] {
+            const platform::LocalConnection::Read read = connection->read();
+            if (read == platform::LocalConnection::Read::kMore) return;
+            // Answered or ended, the connection is done: the notifier goes first, then the
+            // connection's descriptor with the last copy of it.
+            arrived->setEnabled(false);
+            if (read == platform::LocalConnection::Read::kLine)
+                connection->answer(answer(QString::fromStdString(connection->line())).toStdString(), kAnswerTime);
+            arrived->deleteLater();
         });
     }
 }

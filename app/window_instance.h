@@ -3,6 +3,7 @@
 // user's runtime folder.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,7 +14,11 @@
 #include "window/application.h"
 #include "window/enter_conversion.h"
 
-class QLocalServer;
+class QSocketNotifier;
+
+namespace velmora::platform {
+class LocalListener;
+}
 
 namespace velmora::app {
 
@@ -55,7 +60,8 @@ private:
 
     window::Application& app_;
     QWidget* window_;
-    QLocalServer* server_ = nullptr;
+    std::unique_ptr<platform::LocalListener> listener_;
+    QSocketNotifier* waiting_ = nullptr;  // on listener_: a connection waits
 };
 
 // Hands the start over to the running window: with a conversion it is entered there, without

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of the desktop program: ten starts under a private Xvfb, each timed from the
-# exec to the moment the main window is shown on the screen, with the resident memory and
-# the processor time then (which a busy machine disturbs less than the wall time).
+# exec to the moment the main window is shown on the screen, with the processor time then
+# (which a busy machine disturbs less than the wall time) and the resident memory once that
+# first frame is painted and the window idles.
 # Prints every run and the medians. With "history" the user's data folder holds a history of
 # 10,000 entries, 20 recent conversions and 20 favourites, and the last session is restored.
 #   bench/startup.sh [build-dir] [runs] [history]

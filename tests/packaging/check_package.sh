@@ -49,6 +49,8 @@ echo "Depends: $depends"
 for lib in libc6 libstdc++6 libqt6widgets6 libqt6dbus6; do
   [[ $depends == *"$lib "* || $depends == *"$lib" || $depends == *"$lib,"* ]] || fail "Depends lacks $lib"
 done
+# The one window per user speaks over a socket of its own, without Qt Network.
+[[ $depends != *libqt6network6* ]] || fail "Depends names libqt6network6"
 # The rates download opens libcurl at run time, out of dpkg-shlibdeps' sight.
 [ "$(dpkg-deb -f "$deb" Recommends)" = libcurl4 ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
