@@ -1,8 +1,10 @@
 // convert and batch: the engine's conversion, its result text verbatim.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <istream>
 #include <memory>
@@ -472,6 +474,48 @@ int Convert(const ParsedArgs& p, Io& io) {
     return result.ok ? kSuccess : kFailed;
 }
 
+namespace {
+
+// The plans of the pairs a batch met last, by their texts: a file of conversions repeats a few
+// pairs, and a pair found here costs two short comparisons instead of the plans' key.
+class RecentPairs {
+public:
+    engine::Converter::PairPlan plan_of(engine::Converter& conv, std::string_view from, std::string_view to) {
+        // FNV-1a over both texts; each pair has two places, so that two pairs rarely take
+        // turns at one.
+        std::uint32_t h = 2166136261u;
+        for (const std::string_view text : {from, to})
+            for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        const std::uint64_t generation = conv.plans_generation();
+        Slot* places[] = {&slots_[h % kSlots], &slots_[(h >> 16) % kSlots]};
+        for (Slot* slot : places)
+            if (slot->known && slot->generation == generation && slot->from == from && slot->to == to)
+                return slot->plan;
+        const engine::Converter::PairPlan plan = conv.PlanOf(from, to);
+        // Only what the plans know: a pair not yet converted is asked again next time.
+        if (plan.kind == engine::Converter::PairPlan::Kind::Unknown) return plan;
+        Slot& slot = places[0]->known && !places[1]->known ? *places[1] : *places[0];
+        slot.known = true;
+        slot.generation = conv.plans_generation();
+        slot.from.assign(from);
+        slot.to.assign(to);
+        slot.plan = plan;
+        return plan;
+    }
+
+private:
+    static constexpr std::size_t kSlots = 256;
+    struct Slot {
+        bool known = false;
+        std::uint64_t generation = 0;
+        std::string from, to;
+        engine::Converter::PairPlan plan;
+    };
+    std::array<Slot, kSlots> slots_;
+};
+
+}  // namespace
+
 int Batch(const ParsedArgs& p, Io& io) {
     if (!p.positional.empty()) return UsageError("batch", "reads its conversions from standard input", io.err);
     const auto category = resolve_category("batch", p, io);
@@ -492,6 +536,7 @@ int Batch(const ParsedArgs& p, Io& io) {
     buffer.reserve(1 << 16);
     engine::Explanation steps;
     KnownFailures known;
+    RecentPairs recent;
     long long number = 0;
     bool any_failed = false;
     // Reasons wait with the results before them, so a failing line costs no write of its own.
@@ -529,7 +574,7 @@ int Batch(const ParsedArgs& p, Io& io) {
         // A plain number through a pair whose plan is one constant: its number is written
         // straight into the output, without a result text of its own.
         if (!number_formats && !options->number.decimal_comma)
-            if (const auto planned = conv.PlanNumber(value, given_from, to)) {
+            if (const auto planned = conv.PlanNumber(value, recent.plan_of(conv, given_from, to))) {
                 if (planned->reciprocal) {
                     flush();
                     io.err << "velmora-cli: line " << number << ": reciprocal conversion\n";

@@ -1138,10 +1138,13 @@ Converter::PairPlan Converter::PlanOf(std::string_view from, std::string_view to
 std::optional<Converter::PlannedNumber> Converter::PlanNumber(const Value& value, std::string_view from,
                                                               std::string_view to) {
     if (ctx_.category() == kNumberFormats) return std::nullopt;
+    return PlanNumber(value, PlanOf(from, to));
+}
+
+std::optional<Converter::PlannedNumber> Converter::PlanNumber(const Value& value, const PairPlan& plan) {
+    if (plan.kind != PairPlan::Kind::Constant || ctx_.category() == kNumberFormats) return std::nullopt;
     const std::optional<double> x = plain_number(value);
     if (!x || !std::isfinite(*x)) return std::nullopt;
-    const PairPlan plan = PlanOf(from, to);
-    if (plan.kind != PairPlan::Kind::Constant) return std::nullopt;
     const std::optional<double> y = by_constant(plan.factor, plan.reciprocal, *x);
     if (!y) return std::nullopt;
     // As apply_plan leaves the converter.

@@ -237,6 +237,8 @@ public:
         bool reciprocal = false;
     };
     std::optional<PlannedNumber> PlanNumber(const Value& value, std::string_view from, std::string_view to);
+    // The same with the pair's plan as PlanOf gave it under this plans_generation().
+    std::optional<PlannedNumber> PlanNumber(const Value& value, const PairPlan& plan);
     // Changes whenever a plan may no longer hold (the table's rates, the switches, the
     // scale settings): what a caller that keeps PlanOf's answers keys them on.
     std::uint64_t plans_generation() const { return plans_generation_ + table_.revision(); }

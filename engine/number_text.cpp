@@ -55,11 +55,25 @@ void append_fifteen(std::string& out, bool negative, Fifteen f) {
         f.digits /= 10;
         --f.k;
     }
-    char d[15];
-    for (int i = 14; i >= 0; --i) {
-        d[i] = static_cast<char>('0' + f.digits % 10);
-        f.digits /= 10;
-    }
+    // Two digits at a time from a table, in two 32-bit halves: seven digits and eight.
+    static constexpr std::array<char, 200> kPairs = [] {
+        std::array<char, 200> t{};
+        for (int i = 0; i < 100; ++i) {
+            t[2 * i] = static_cast<char>('0' + i / 10);
+            t[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+        return t;
+    }();
+    char d[16];
+    const auto put = [&](std::uint32_t v, int end, int count) {  // count digits ending before d[end]
+        for (; count >= 2; count -= 2, end -= 2, v /= 100) {
+            d[end - 2] = kPairs[2 * (v % 100)];
+            d[end - 1] = kPairs[2 * (v % 100) + 1];
+        }
+        if (count == 1) d[end - 1] = static_cast<char>('0' + v);
+    };
+    put(static_cast<std::uint32_t>(f.digits % 100000000), 15, 8);
+    put(static_cast<std::uint32_t>(f.digits / 100000000), 7, 7);
     int last = 14;  // the last digit that is not a trailing zero
     while (last > 0 && d[last] == '0') --last;
     const int exponent = 14 - f.k;  // of the first digit
