@@ -91,6 +91,25 @@ bool whole_value(std::string_view text) {
     return w.kind == engine::WrittenNumber::Kind::Number && w.used == text.size();
 }
 
+// Whether a word of a unit expression is a number: no unit word is ("1 1/2 in" is no 1 of
+// "1/2 in", nor "6 ft 2" 6 of "ft 2"). A scale's name may hold one ("SG 20/20").
+bool holds_number_word(std::string_view expression) {
+    if (engine::NamesScale(expression)) return false;
+    const std::vector<std::string> words = split_words(expression);
+    return std::any_of(words.begin(), words.end(), [](const std::string& w) { return whole_value(w); });
+}
+
+// A conversion as velmora-cli's convert runs it: by dimension after the walk and the scales.
+struct ConvertAsCli {
+    engine::FixedContext ctx;
+    engine::Converter conv;
+    ConvertAsCli(const engine::UnitTable& table, std::string_view value, std::string_view from, std::string_view to)
+        : conv(table, ctx) {
+        ctx.set_texts(std::string(value), std::string(from), std::string(to));
+        conv.set_by_dimension(true);
+    }
+};
+
 bool starts_like_number(std::string_view text) {
     if (text.empty()) return false;
     const char c = text.front();
@@ -193,17 +212,12 @@ std::optional<Answer> Answerer::convert(std::string_view value, std::string_view
     const bool gauge = !computed && !whole_value(value) &&
                        engine::SplitScaleValue(std::string(value) + " " + std::string(from)).has_value();
     if (trim(to).empty()) return std::nullopt;
-    // A number is no unit word: "1 1/2 in" is no 1 of "1/2 in", nor "6 ft 2" 6 of "ft 2". A
-    // scale's name may hold one ("SG 20/20").
+    // A number is no unit word: "1 1/2 in" is no 1 of "1/2 in", nor "6 ft 2" 6 of "ft 2".
     for (const std::string_view expression : {from, to})
-        if (!engine::NamesScale(expression))
-            for (const std::string& word : split_words(expression))
-                if (whole_value(word)) return std::nullopt;
-    // As velmora-cli's convert runs it: by dimension after the walk and the scales.
-    engine::FixedContext ctx;
-    ctx.set_texts(std::string(value), std::string(from), std::string(to));
-    engine::Converter conv(table_, ctx);
-    conv.set_by_dimension(true);
+        if (holds_number_word(expression)) return std::nullopt;
+    ConvertAsCli run(table_, value, from, to);
+    engine::FixedContext& ctx = run.ctx;
+    engine::Converter& conv = run.conv;
     // A value written with the units FROM names ("5 ft 3 in", "ft;in") converts from them.
     bool carried = false;
     if (!computed && !whole_value(value) && !gauge) {
@@ -260,18 +274,14 @@ std::optional<Answer> Answerer::refusal(std::string_view value, std::string_view
     if (!whole_value(value)) return std::nullopt;
     // Nor is arithmetic ("60 mph * 2 h in kg"): a number is no unit word.
     for (const std::string_view expression : {from, to}) {
-        if (engine::NamesScale(expression)) continue;
-        if (!engine::ReadConversion(table_, expression, expression, false).ok) return std::nullopt;
-        for (const std::string& word : split_words(expression))
-            if (whole_value(word)) return std::nullopt;
+        if (holds_number_word(expression)) return std::nullopt;
+        if (!engine::NamesScale(expression) && !engine::ReadConversion(table_, expression, expression, false).ok)
+            return std::nullopt;
     }
     // As convert ran it, with the steps recorded for the reason.
-    engine::FixedContext ctx;
-    ctx.set_texts(std::string(value), std::string(from), std::string(to));
-    engine::Converter conv(table_, ctx);
-    conv.set_by_dimension(true);
+    ConvertAsCli run(table_, value, from, to);
     engine::Explanation steps;
-    const engine::ConversionResult result = conv.Convert(value, from, to, &steps);
+    const engine::ConversionResult result = run.conv.Convert(value, from, to, &steps);
     if (result.ok || result.failure_kind == engine::FailureKind::None) return std::nullopt;
 
     engine::FailureDetails details;
