@@ -14,7 +14,7 @@ struct NameOverride {
     std::string_view name;
     Quantity quantity;
 };
-const NameOverride kOverrides[] = {
+constexpr NameOverride kOverrides[] = {
     {kLuminousFluxGroup, "CD", {1, Dimension::Of({{B::Luminous, 1}})}},
     {kLuminousFluxGroup, "CANDELA", {1, Dimension::Of({{B::Luminous, 1}})}},
 };

@@ -139,7 +139,7 @@ struct Alias {
     double multiplier = 1;
 };
 
-const Alias kAliases[] = {
+constexpr Alias kAliases[] = {
     // Time words in full: the table's SECOND and MINUTE are squares of arc (solid angles).
     {"SECOND", {{{"S", kTimeGroup, 1}}}},
     {"SECS", {{{"S", kTimeGroup, 1}}}},
