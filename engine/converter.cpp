@@ -890,15 +890,31 @@ std::optional<double> simple_decimal(std::string_view t) {
     std::size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
     const std::size_t digits_from = i;
     bool point = false;
+    // The digits as one integer and how many follow the point, while they stay exact.
+    std::uint64_t whole = 0;
+    int decimals = 0;
+    int digits = 0;
     for (; i < t.size(); ++i) {
         const char c = t[i];
         if (c == '.' && !point && i > digits_from && i + 1 < t.size()) {
             point = true;
         } else if (c < '0' || c > '9') {
             return std::nullopt;
+        } else {
+            whole = whole * 10 + static_cast<unsigned>(c - '0');
+            ++digits;
+            if (point) ++decimals;
         }
     }
     if (i == digits_from || t.size() > 40) return std::nullopt;
+    // Up to 15 digits the integer and the power of ten are exact doubles, and one division
+    // rounds correctly: the number the text names, as reading it gives.
+    if (digits <= 15) {
+        static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double x = static_cast<double>(whole) / kPowers[decimals];
+        return digits_from ? -x : x;
+    }
     double x = 0;
     const auto [end, ec] = std::from_chars(t.data() + digits_from, t.data() + t.size(), x);
     if (ec != std::errc{} || end != t.data() + t.size()) return std::nullopt;

@@ -2,6 +2,9 @@
 // the whole conversion converts it, on every road and at every edge of the number range.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -164,6 +167,34 @@ TEST(Plans, AChangedTableOrSettingIsNotAnsweredFromAnOldPlan) {
     table.set_unit(kCurrencyGroup, euro, "Euro", 2 * table.factor(kCurrencyGroup, euro));
     EXPECT_FALSE(conv.Planned("100", "Euro", "US Dollar").has_value());
     EXPECT_NEAR(LeadingNumber(conv.GetResult("100", "Euro", "US Dollar")), before / 2, before * 1e-12);
+}
+
+// A plain decimal read without the general reader is the double the text names, correctly
+// rounded, as std::from_chars reads it: integers, decimals, a minus, leading zeros, and the
+// longest texts of each kind the quick reading takes.
+TEST(Plans, PlainDecimalsReadAsTheNumberTheyName) {
+    UnitTable table;
+    FixedContext ctx("");
+    Converter conv(table, ctx);
+    ASSERT_TRUE(conv.Convert("1", "m", "m").ok);  // the pair's plan: a factor of one
+    std::mt19937_64 random(20261214);
+    for (int i = 0; i < 200000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 17);
+        std::string text = random() % 4 == 0 ? "-" : "";
+        const int point = static_cast<int>(random() % (digits + 1));  // digits before the point
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && d > 0) text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        double expected = 0;
+        const char* first = text.data() + (text[0] == '-' ? 1 : 0);
+        std::from_chars(first, text.data() + text.size(), expected);
+        if (text[0] == '-') expected = -expected;
+        const std::optional<Converter::PlannedNumber> read = conv.PlanNumber(text, "m", "m");
+        ASSERT_TRUE(read.has_value()) << text;
+        EXPECT_EQ(read->number, expected) << text;
+        EXPECT_EQ(std::signbit(read->number), std::signbit(expected)) << text;
+    }
 }
 
 }  // namespace
