@@ -49,6 +49,16 @@ echo "Depends: $depends"
 for lib in libc6 libstdc++6 libqt6widgets6 libqt6dbus6; do
   [[ $depends == *"$lib "* || $depends == *"$lib" || $depends == *"$lib,"* ]] || fail "Depends lacks $lib"
 done
+# A program whose relocations are packed runs only on a loader that reads them (glibc 2.36):
+# the programs ask for that loader by a version that names no symbol, which dpkg-shlibdeps
+# does not count.
+mkdir -p "$tmp/unpacked"
+dpkg-deb -x "$deb" "$tmp/unpacked"
+for program in "$tmp"/unpacked/usr/bin/*; do
+  if readelf -V "$program" | grep -q GLIBC_ABI_DT_RELR; then
+    [[ $depends == *"libc6 (>= 2.36)"* ]] || fail "$(basename "$program") needs glibc 2.36, Depends: $depends"
+  fi
+done
 # The one window per user speaks over a socket of its own, without Qt Network.
 [[ $depends != *libqt6network6* ]] || fail "Depends names libqt6network6"
 # The rates download opens libcurl at run time, out of dpkg-shlibdeps' sight.
