@@ -486,7 +486,7 @@ public:
         std::uint32_t h = 2166136261u;
         for (const std::string_view text : {from, to})
             for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-        const std::uint64_t generation = conv.plans_generation();
+        const engine::Converter::PlansGeneration generation = conv.plans_generation();
         Slot* places[] = {&slots_[h % kSlots], &slots_[(h >> 16) % kSlots]};
         for (Slot* slot : places)
             if (slot->known && slot->generation == generation && slot->from == from && slot->to == to)
@@ -507,7 +507,7 @@ private:
     static constexpr std::size_t kSlots = 256;
     struct Slot {
         bool known = false;
-        std::uint64_t generation = 0;
+        engine::Converter::PlansGeneration generation;
         std::string from, to;
         engine::Converter::PairPlan plan;
     };

@@ -1,5 +1,6 @@
 #include "engine/converter.h"
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -1131,6 +1132,11 @@ Converter::NumberStep Converter::ConvertNumber(double x, std::string_view from, 
         }
     const ConversionResult r = Convert(x, from, to);
     return {r.ok, r.reciprocal, LeadingNumber(r.text)};
+}
+
+std::uint64_t NextPlansGeneration() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
 
 Converter::PairPlan Converter::PlanOf(std::string_view from, std::string_view to) {

@@ -160,6 +160,9 @@ public:
     virtual void conversion_requested() = 0;
 };
 
+// A number no converter's plans have had yet, for Converter::plans_generation.
+std::uint64_t NextPlansGeneration();
+
 // The engine's conversion entry points, bound to a table and a window context.
 class Converter {
 public:
@@ -169,7 +172,7 @@ public:
     // ConvertByDimension); off unless asked for, so paths built on the walk's failures keep them.
     void set_by_dimension(bool on) {
         by_dimension_ = on;
-        ++plans_generation_;
+        plans_generation_ = NextPlansGeneration();
     }
 
     // Who is told of each conversion asked of this converter (Convert, GetResult, GetResult2,
@@ -240,8 +243,15 @@ public:
     // The same with the pair's plan as PlanOf gave it under this plans_generation().
     std::optional<PlannedNumber> PlanNumber(const Value& value, const PairPlan& plan);
     // Changes whenever a plan may no longer hold (the table's rates, the switches, the
-    // scale settings): what a caller that keeps PlanOf's answers keys them on.
-    std::uint64_t plans_generation() const { return plans_generation_ + table_.revision(); }
+    // scale settings): what a caller that keeps PlanOf's answers keys them on. Unique to this
+    // converter's state and its table's revision, so that another converter made later at
+    // the same address never shares it.
+    struct PlansGeneration {
+        std::uint64_t plans = 0;
+        std::uint64_t table = 0;
+        bool operator==(const PlansGeneration&) const = default;
+    };
+    PlansGeneration plans_generation() const { return {plans_generation_, table_.revision()}; }
 
     // Convert's text alone.
     std::string GetResult(Value value, std::string_view from, std::string_view to) {
@@ -277,7 +287,7 @@ public:
     // where the walk fails, unless turned off for a caller that runs them itself.
     void set_scale_step(bool on) {
         scale_step_ = on;
-        ++plans_generation_;
+        plans_generation_ = NextPlansGeneration();
     }
     void set_scale_settings(ScaleSettings settings) {
         scale_settings_ = std::move(settings);
@@ -322,7 +332,7 @@ private:
 
     void forget_plans() {
         plans_.clear();
-        ++plans_generation_;
+        plans_generation_ = NextPlansGeneration();
     }
     // A number and nothing else, as the walk reads it: a number, a power of ten, a plain text.
     std::optional<double> plain_number(const Value& value) const;
@@ -351,7 +361,7 @@ private:
     bool plans_on_ = true;
     std::unordered_map<std::string, Plan, PlanHash, std::equal_to<>> plans_;
     std::uint64_t plans_revision_ = 0;
-    std::uint64_t plans_generation_ = 0;
+    std::uint64_t plans_generation_ = NextPlansGeneration();
     std::string key_;
     ConversionObserver* observer_ = nullptr;
     int depth_ = 0;                      // entry points under way

@@ -816,7 +816,7 @@ Converter::NumberStep leg_convert(Converter& conv, double x, std::string_view fr
 struct KeptLeg {
     const Converter* converter = nullptr;
     const UnitTable* table = nullptr;
-    std::uint64_t generation = 0;
+    Converter::PlansGeneration generation;
     ScaleQuantity quantity{};
     bool to_si = false;
     std::string unit;

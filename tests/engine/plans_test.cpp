@@ -4,12 +4,15 @@
 
 #include <charconv>
 #include <cmath>
+#include <numbers>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/context.h"
 #include "engine/converter.h"
+#include "engine/number_text.h"
 #include "engine/unit_table.h"
 #include "tests/engine/engineer_requests.h"
 
@@ -195,6 +198,32 @@ TEST(Plans, PlainDecimalsReadAsTheNumberTheyName) {
         EXPECT_EQ(read->number, expected) << text;
         EXPECT_EQ(std::signbit(read->number), std::signbit(expected)) << text;
     }
+}
+
+// What a converter keeps of a scale's legs is its own: a converter made later in the same
+// place, over a table changed since, converts by the table as it now is, as one that keeps
+// nothing does.
+TEST(Plans, AScalesLegKeptByOneConverterIsNotAnothers) {
+    UnitTable table;
+    FixedContext ctx("");
+    std::optional<Converter> conv;
+    conv.emplace(table, ctx);
+    conv->set_by_dimension(true);
+    const std::string before = conv->GetResult("4/0", "AWG", "in");
+    EXPECT_EQ(conv->GetResult("4/0", "AWG", "in"), before);  // the second from the kept leg
+    EXPECT_NEAR(LeadingNumber(before), 0.46, 1e-12);         // 4/0 AWG is 0.46 in across
+    conv.reset();
+
+    const auto [group, slot] = table.places("IN").front();
+    table.set_unit(group, slot, "IN", 0.03);
+    conv.emplace(table, ctx);
+    conv->set_by_dimension(true);
+    Converter keeping_nothing(table, ctx);
+    keeping_nothing.set_by_dimension(true);
+    keeping_nothing.set_plans(false);
+    const std::string after = keeping_nothing.GetResult("4/0", "AWG", "in");
+    EXPECT_NE(after, before);
+    EXPECT_EQ(conv->GetResult("4/0", "AWG", "in"), after);
 }
 
 }  // namespace
