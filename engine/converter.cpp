@@ -351,6 +351,14 @@ std::optional<double> read_notation(std::string_view text) {
     return value;
 }
 
+// A value text that is one number and nothing else: a plain number, or outside the number
+// formats a power of ten ("2.5x10^5"), which every step reads whole.
+std::optional<double> read_whole(std::string_view text, const ConversionContext& ctx) {
+    if (const std::optional<double> plain = read_plain(text, ctx.number_options())) return plain;
+    if (ctx.category() == kNumberFormats) return std::nullopt;
+    return read_notation(text);
+}
+
 // A plan's constant applied to x (factor / x for a reciprocal), or nullopt where only the whole
 // conversion can tell: 0 against a reciprocal, a result that leaves the number range.
 std::optional<double> by_constant(double factor, bool reciprocal, double x) {
@@ -392,8 +400,7 @@ const ValueReading& read_value_text(const UnitTable& table, ConversionContext& c
 // How a value text reads for a conversion from `from`.
 ValueRead value_read_of(const UnitTable& table, ConversionContext& ctx, const Value& value, std::string_view from) {
     if (ctx.category() == kNumberFormats) return ValueRead::Digits;
-    if (value.is_number() || read_plain(value.text(), ctx.number_options()) || read_notation(value.text()))
-        return ValueRead::Number;
+    if (value.is_number() || read_whole(value.text(), ctx)) return ValueRead::Number;
     switch (read_value_text(table, ctx, value.text(), from).kind) {
         case ValueReading::Kind::Number: return ValueRead::Number;
         case ValueReading::Kind::Partial: return ValueRead::Partial;
@@ -870,11 +877,8 @@ ConversionResult ApplyDimensionalReading(Value value, const DimensionalReading& 
 }
 
 ValueReading Converter::ReadValue(std::string_view text, std::string_view from) {
-    // A number and nothing else needs no unit looked up; a power of ten ("2.5x10^5") reads
-    // whole, as Convert reads it.
-    std::optional<double> plain = read_plain(text, ctx_.number_options());
-    if (!plain && ctx_.category() != kNumberFormats) plain = read_notation(text);
-    if (plain) {
+    // A number and nothing else needs no unit looked up.
+    if (const std::optional<double> plain = read_whole(text, ctx_)) {
         ValueReading r;
         r.kind = ValueReading::Kind::Number;
         r.number = *plain;
@@ -965,9 +969,7 @@ std::optional<ConversionResult> Converter::apply_plan(Plan plan, double x, Value
             r.factor = plan.factor;
             r.reciprocal = plan.reciprocal;
             r.readings = plan.readings;
-            ctx_.hide_status();
-            full_.reset();
-            if (plan.road == Road::Walk) full_ = y;
+            leave_as_planned(plan.road == Road::Walk ? by_factor : std::nullopt);
             break;
         }
         case Road::Temperature: {
@@ -977,8 +979,7 @@ std::optional<ConversionResult> Converter::apply_plan(Plan plan, double x, Value
             r.road = Road::Temperature;
             r.from_scale = plan.from_scale;
             r.to_scale = plan.to_scale;
-            ctx_.hide_status();
-            full_.reset();
+            leave_as_planned(std::nullopt);
             break;
         }
         case Road::Scale: {
@@ -1001,12 +1002,10 @@ std::optional<ConversionResult> Converter::apply_plan(Plan plan, double x, Value
             r.failure = Failure::Names;
             r.needs = plan.needs;
             r.failure_kind = failure_kind_of(r, value, from, to);
-            ctx_.hide_status();
-            full_.reset();
+            leave_as_planned(std::nullopt);
             break;
         default: return std::nullopt;
     }
-    if (!in_scale_) scale_note_.clear();
     r.plain_value = true;
     return r;
 }
@@ -1039,9 +1038,7 @@ std::optional<double> Converter::ReadNumber(const Value& value, std::string_view
     if (value.is_number()) return value.number();
     // A number written as people write numbers ("½", "1 1/2", "1,000") is the number the walk
     // read, not the text's leading digits.
-    if (const std::optional<double> plain = read_plain(value.text(), ctx_.number_options())) return plain;
-    if (ctx_.category() != kNumberFormats)
-        if (const std::optional<double> n = read_notation(value.text())) return n;
+    if (const std::optional<double> whole = read_whole(value.text(), ctx_)) return whole;
     const ValueReading& r = read_value_text(table_, ctx_, value.text(), from);
     if (r.kind == ValueReading::Kind::Number || r.kind == ValueReading::Kind::Partial) return r.number;
     return value.read();
@@ -1109,29 +1106,27 @@ void Converter::after_failed_walk(const Value& value, std::string_view from, std
 
 Converter::NumberStep Converter::ConvertNumber(double x, std::string_view from, std::string_view to) {
     // As apply_plan answers a walk or a dimension's constant, less the text.
-    if (std::isfinite(x) && ctx_.category() != kNumberFormats && plan_key(from, to))
-        if (const auto it = plans_.find(std::string_view(key_)); it != plans_.end()) {
-            const Plan& plan = it->second;
-            // Nothing answers these names for any plain number.
-            if (plan.road == Road::None) {
-                ctx_.hide_status();
-                full_.reset();
-                if (!in_scale_) scale_note_.clear();
-                return {false, false, 0};
-            }
-            const bool constant = plan.road == Road::Walk || plan.road == Road::Dimension;
-            const bool fraction = plan.road == Road::Walk && IsInchFraction(ctx_.inch_fraction()) && IsInch(to);
-            if (constant && !fraction)
-                if (const std::optional<double> y = by_constant(plan.factor, plan.reciprocal, x)) {
-                    ctx_.hide_status();
-                    full_.reset();
-                    if (plan.road == Road::Walk) full_ = *y;
-                    if (!in_scale_) scale_note_.clear();
-                    return {true, plan.reciprocal, NumberTextValue(*y)};
-                }
+    if (std::isfinite(x)) {
+        const PairPlan plan = PlanOf(from, to);
+        // Nothing answers these names for any plain number.
+        if (plan.kind == PairPlan::Kind::None) {
+            leave_as_planned(std::nullopt);
+            return {false, false, 0};
         }
+        if (plan.kind == PairPlan::Kind::Constant)
+            if (const std::optional<double> y = by_constant(plan.factor, plan.reciprocal, x)) {
+                leave_as_planned(plan.walk ? y : std::nullopt);
+                return {true, plan.reciprocal, NumberTextValue(*y)};
+            }
+    }
     const ConversionResult r = Convert(x, from, to);
     return {r.ok, r.reciprocal, LeadingNumber(r.text)};
+}
+
+void Converter::leave_as_planned(std::optional<double> walk_result) {
+    ctx_.hide_status();
+    full_ = walk_result;
+    if (!in_scale_) scale_note_.clear();
 }
 
 std::uint64_t NextPlansGeneration() {
@@ -1159,7 +1154,6 @@ Converter::PairPlan Converter::PlanOf(std::string_view from, std::string_view to
 
 std::optional<Converter::PlannedNumber> Converter::PlanNumber(const Value& value, std::string_view from,
                                                               std::string_view to) {
-    if (ctx_.category() == kNumberFormats) return std::nullopt;
     return PlanNumber(value, PlanOf(from, to));
 }
 
@@ -1169,11 +1163,7 @@ std::optional<Converter::PlannedNumber> Converter::PlanNumber(const Value& value
     if (!x || !std::isfinite(*x)) return std::nullopt;
     const std::optional<double> y = by_constant(plan.factor, plan.reciprocal, *x);
     if (!y) return std::nullopt;
-    // As apply_plan leaves the converter.
-    ctx_.hide_status();
-    full_.reset();
-    if (plan.walk) full_ = *y;
-    if (!in_scale_) scale_note_.clear();
+    leave_as_planned(plan.walk ? y : std::nullopt);
     return PlannedNumber{*y, plan.reciprocal};
 }
 

@@ -330,6 +330,9 @@ private:
         std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
     };
 
+    // Leaves the converter as a conversion a plan answered leaves it: the status hidden, the
+    // walk's unrounded number (none off the walk), no scale's note.
+    void leave_as_planned(std::optional<double> walk_result);
     void forget_plans() {
         plans_.clear();
         plans_generation_ = NextPlansGeneration();
