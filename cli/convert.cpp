@@ -289,29 +289,28 @@ std::string units_taking_from_note(const std::string& units, std::string_view fr
 // Whether the value's own warning already says why there is no result: every warning but
 // that of a number read in part or of arithmetic on quantities, whose failure has a reason
 // of its own.
-bool value_says_why(engine::Converter& conv, std::string_view note, std::string_view value, std::string_view from) {
-    if (note.empty()) return false;
-    const engine::ValueReading::Kind kind = conv.ReadValue(value, from).kind;
-    return kind != engine::ValueReading::Kind::Partial && kind != engine::ValueReading::Kind::Quantity;
+bool value_says_why(const engine::ConversionResult& result, std::string_view note) {
+    return !note.empty() && result.value_read != engine::ValueRead::Partial &&
+           result.value_read != engine::ValueRead::Quantity;
 }
 
 }  // namespace
 
-// What convert, batch and calc say about a value text on stderr: a part left unread, a
-// form refused, or nothing.
-std::string ValueWarning(engine::Converter& conv, std::string_view value, std::string_view from) {
+// What convert, batch and calc say about a value text on stderr, from the conversion's own
+// reading of it: a part left unread, a form refused, or nothing.
+std::string ValueWarning(const engine::ConversionResult& result, std::string_view value, std::string_view from) {
     using engine::FailureKind;
     const auto words = [](FailureKind kind, std::string reason = {}) {
         engine::FailureDetails details;
         details.reason = std::move(reason);
         return engine::WordFailure(kind, engine::Audience::Cli, details);
     };
-    if (engine::Trimmed(value).empty()) return words(FailureKind::NoValue);
-    if (const auto read = engine::ReadLeadingNumber(value); read && !std::isfinite(*read))
-        return words(FailureKind::ValueBeyondRange);
-    // A power of ten ("2.5x10^5") is read whole by the conversion.
-    if (engine::ReadValueNotation(value)) return {};
-    const engine::ValueReading r = conv.ReadValue(value, from);
+    if (const FailureKind kind = engine::ValueFailure(value);
+        kind == FailureKind::NoValue || kind == FailureKind::ValueBeyondRange)
+        return words(kind);
+    // A number and nothing else (a power of ten "2.5x10^5" too) has no reading of its own.
+    if (!result.value_reading) return {};
+    const engine::ValueReading& r = *result.value_reading;
     if (r.kind == engine::ValueReading::Kind::Quantity) {
         if (engine::Trimmed(from).empty()) return {};
         return "it carries its own units, so the from-unit \"" + std::string(from) + "\" is not used";
@@ -422,8 +421,9 @@ int Convert(const ParsedArgs& p, Io& io) {
     const bool digits = number_formats || result.digits;
 
     // A scale reads its value whole ("4/0" AWG): no note on how the number was read.
-    std::string note =
-        digits || result.plain_value || (!scale.empty() && result.ok) ? std::string() : ValueWarning(conv, value, from);
+    std::string note = digits || result.plain_value || (!scale.empty() && result.ok)
+                           ? std::string()
+                           : ValueWarning(result, value, from);
     if (note.empty() && !taken.empty()) note = units_taking_from_note(taken, p.positional[1]);
     if (!note.empty()) io.err << "velmora-cli: value \"" << value << "\": " << note << '\n';
     // A scale's refusal is the reason: said once.
@@ -438,7 +438,7 @@ int Convert(const ParsedArgs& p, Io& io) {
         explanation.push_back("rates: " + reference::DescribeRatesInUse(rates));
     if (p.has("--explain"))
         for (const std::string& line : explanation) io.err << line << '\n';
-    if (!result.ok && !scale_said && (!taken.empty() || !value_says_why(conv, note, value, from))) {
+    if (!result.ok && !scale_said && (!taken.empty() || !value_says_why(result, note))) {
         io.err << "velmora-cli: " << engine::FailureReason(table, steps) << '\n';
     }
 
@@ -596,7 +596,7 @@ int Batch(const ParsedArgs& p, Io& io) {
         // A scale reads its value whole ("4/0" AWG).
         std::string note = digits || result.plain_value || (!scale.empty() && result.ok)
                                ? std::string()
-                               : ValueWarning(conv, value, from);
+                               : ValueWarning(result, value, from);
         if (note.empty() && !taken.empty()) note = units_taking_from_note(taken, given_from);
         if (!digits) {
             if (!note.empty()) {
@@ -612,7 +612,7 @@ int Batch(const ParsedArgs& p, Io& io) {
                 io.err << "velmora-cli: line " << number << ": reciprocal conversion\n";
             }
         }
-        if (!result.ok && scale.empty() && (!taken.empty() || !value_says_why(conv, note, value, from))) {
+        if (!result.ok && scale.empty() && (!taken.empty() || !value_says_why(result, note))) {
             reasons += "velmora-cli: line ";
             reasons += std::to_string(number);
             reasons += ": ";

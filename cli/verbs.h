@@ -71,7 +71,7 @@ std::optional<ValueOptions> ReadValueOptions(std::string_view verb, const Parsed
 
 // What a verb says on stderr about a value text read from `from`: a part left
 // unread, a form refused, units that leave FROM unused; empty when all is read.
-std::string ValueWarning(engine::Converter& conv, std::string_view value, std::string_view from);
+std::string ValueWarning(const engine::ConversionResult& result, std::string_view value, std::string_view from);
 
 // The verbs, each given its words as ParseArgs read them with the verb's options.
 int Convert(const ParsedArgs& p, Io& io);

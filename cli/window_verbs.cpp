@@ -196,7 +196,8 @@ int Calc(const ParsedArgs& p, Io& io) {
     // The value's own units took the from box's place, as in the window: the note tells what was
     // read against the from-unit used.
     const std::string used_from = form.Text2.text();
-    std::string note = radix_digits || scale_read ? std::string() : ValueWarning(form.converter(), value, used_from);
+    std::string note =
+        radix_digits || scale_read ? std::string() : ValueWarning(form.last_calculation().outcome, value, used_from);
     if (note.empty() && !radix_digits && !from.empty() && used_from != from)
         note = "it carries its own units (" + used_from + "), which take the place of the from-unit \"" + from + "\"";
     if (!note.empty()) io.err << "velmora-cli: value \"" << value << "\": " << note << '\n';

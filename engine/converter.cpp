@@ -370,15 +370,16 @@ std::optional<double> by_constant(double factor, bool reciprocal, double x) {
 
 // ReadValueText with the conversion's own unit checks, the last reading kept: a conversion
 // that goes past the walk reads the same value text again (by dimension, the scale step), and
-// reading it asks the table for every word in it. The reading holds until the next one.
-const ValueReading& read_value_text(const UnitTable& table, ConversionContext& ctx, std::string_view text,
-                                    std::string_view from) {
+// reading it asks the table for every word in it. The reading is shared with the conversion's
+// outcome, which keeps it past the next one.
+const std::shared_ptr<const ValueReading>& shared_value_reading(const UnitTable& table, ConversionContext& ctx,
+                                                                std::string_view text, std::string_view from) {
     struct Last {
         const UnitTable* table = nullptr;
         std::uint64_t revision = 0;
         std::string category, text, from;
         bool decimal_comma = false;
-        ValueReading reading;
+        std::shared_ptr<const ValueReading> reading;
     };
     thread_local Last last;
     const NumberOptions options = ctx.number_options();
@@ -386,7 +387,7 @@ const ValueReading& read_value_text(const UnitTable& table, ConversionContext& c
         last.text == text && last.from == from && last.category == ctx.category())
         return last.reading;
     const UnitChecks checks = unit_checks(table, ctx);
-    ValueReading reading = ReadValueText(text, options, &checks, from);
+    auto reading = std::make_shared<const ValueReading>(ReadValueText(text, options, &checks, from));
     last = {&table,
             table.revision(),
             std::string(ctx.category()),
@@ -397,19 +398,30 @@ const ValueReading& read_value_text(const UnitTable& table, ConversionContext& c
     return last.reading;
 }
 
-// How a value text reads for a conversion from `from`.
-ValueRead value_read_of(const UnitTable& table, ConversionContext& ctx, const Value& value, std::string_view from) {
-    if (ctx.category() == kNumberFormats) return ValueRead::Digits;
-    if (value.is_number() || read_whole(value.text(), ctx)) return ValueRead::Number;
-    switch (read_value_text(table, ctx, value.text(), from).kind) {
-        case ValueReading::Kind::Number: return ValueRead::Number;
-        case ValueReading::Kind::Partial: return ValueRead::Partial;
-        case ValueReading::Kind::NoNumber: return ValueRead::NoNumber;
-        case ValueReading::Kind::Refused: return ValueRead::Refused;
-        case ValueReading::Kind::WithUnits: return ValueRead::WithUnits;
-        case ValueReading::Kind::Quantity: return ValueRead::Quantity;
+const ValueReading& read_value_text(const UnitTable& table, ConversionContext& ctx, std::string_view text,
+                                    std::string_view from) {
+    return *shared_value_reading(table, ctx, text, from);
+}
+
+// How a value text reads for a conversion from `from`: the kind, and the reading itself when
+// the text is more than one number.
+struct ReadOfValue {
+    ValueRead kind = ValueRead::Number;
+    std::shared_ptr<const ValueReading> reading;
+};
+ReadOfValue read_of_value(const UnitTable& table, ConversionContext& ctx, const Value& value, std::string_view from) {
+    if (ctx.category() == kNumberFormats) return {ValueRead::Digits, nullptr};
+    if (value.is_number() || read_whole(value.text(), ctx)) return {};
+    ReadOfValue r{ValueRead::Number, shared_value_reading(table, ctx, value.text(), from)};
+    switch (r.reading->kind) {
+        case ValueReading::Kind::Number: r.kind = ValueRead::Number; break;
+        case ValueReading::Kind::Partial: r.kind = ValueRead::Partial; break;
+        case ValueReading::Kind::NoNumber: r.kind = ValueRead::NoNumber; break;
+        case ValueReading::Kind::Refused: r.kind = ValueRead::Refused; break;
+        case ValueReading::Kind::WithUnits: r.kind = ValueRead::WithUnits; break;
+        case ValueReading::Kind::Quantity: r.kind = ValueRead::Quantity; break;
     }
-    return ValueRead::Number;
+    return r;
 }
 
 // What kept a conversion from a result, in the order the window's status line tells them:
@@ -1199,10 +1211,13 @@ ConversionResult Converter::Convert(Value value, std::string_view from, std::str
             scale_note_.clear();
             trace.verdict(radix->ok);
             radix->value_read = ValueRead::Digits;
+            // Digits refused are also told as the text reads as a number ("abc": no number).
+            radix->value_reading = read_of_value(table_, ctx_, value, from).reading;
             if (!radix->ok) radix->failure_kind = FailureKind::NumberFormat;
             return std::move(*radix);
         }
-    const ValueRead read = plain_value ? ValueRead::Number : value_read_of(table_, ctx_, value, from);
+    // How the value reads, before a power of ten is taken as its number.
+    ReadOfValue read = plain_value ? ReadOfValue{} : read_of_value(table_, ctx_, value, from);
     if (!value.is_number() && !number_formats)
         if (const std::optional<double> n = read_notation(value.text())) value = *n;
     full_.reset();
@@ -1216,7 +1231,8 @@ ConversionResult Converter::Convert(Value value, std::string_view from, std::str
         scale_note_.clear();
     trace.verdict(result.ok);
     result.plain_value = plain_value;
-    result.value_read = read;
+    result.value_read = read.kind;
+    result.value_reading = std::move(read.reading);
     result.failure_kind = failure_kind_of(result, value, from, to);
     // The key again: a scale's own legs have used it meanwhile.
     if (keyed && plannable && (!front || result.road == Road::Walk || result.road == Road::Temperature) &&

@@ -139,6 +139,10 @@ struct ConversionResult {
     // text): it has no note of its own.
     bool plain_value = false;
     ValueRead value_read = ValueRead::Number;
+    // The value text's reading when it was more than one number ("1 1/2", "5 ft 3 in", "12abc"):
+    // its note, its parts and units. Null for a plain number or a power of ten, and in the
+    // number formats.
+    std::shared_ptr<const ValueReading> value_reading = {};
     // No result: what kept it from one, in the kinds every front end words (wording.h); its
     // details (the units' reason, the nearest names) are the explanation's.
     FailureKind failure_kind = FailureKind::None;

@@ -86,7 +86,9 @@ struct CalculationRecord {
     // The result before the display format: the engine's number text, or a number
     // format's digits.
     std::string raw;
-    bool ok = false;                         // raw is a result, not the failure signal
+    bool ok = false;  // raw is a result, not the failure signal
+    // What the request's steps reported: the road, how the value read, the failure's kind.
+    engine::ConversionResult outcome;
     engine::Road road = engine::Road::None;  // the step of the request that answered
     bool digits = false;                     // raw is a number format's digits though the category is another
     bool reciprocal = false;                 // raw is k / value: the dimensions were exact reciprocals

@@ -137,7 +137,9 @@ void DescribeHints(const Form2& f, const engine::UnitTable& table, CalculationFa
     facts.note_value = f.value_for_reading();
     facts.note_from = f.Text2.text();
     facts.note_comma = f.decimal_comma_chosen();
-    facts.value_note = read_value_note(f, table);
+    // The value as this Calculate's conversion read it.
+    const engine::ConversionResult& outcome = f.last_calculation().outcome;
+    facts.value_note = outcome.value_reading ? engine::ValueNote(*outcome.value_reading) : std::string();
 }
 
 ConversionHints ReadConversionHints(const Form2& form, const engine::UnitTable& table,

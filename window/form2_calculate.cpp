@@ -190,6 +190,7 @@ void Form2::Command1_Click() {
     weight_ended_ = false;
     across_answered_ = false;
     engine::ConversionResult result = converter_.Run(steps_, value_for_reading(), Text2.text(), Text4.text());
+    record_.outcome = result;
     const bool by_walk = result.road != engine::Road::Chain && result.road != engine::Road::Derived &&
                          result.road != engine::Road::Scale && result.road != engine::Road::Dimension;
     record_.written = result.ok && by_walk ? result.written : std::string();

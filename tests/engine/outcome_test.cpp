@@ -91,5 +91,37 @@ TEST(Outcome, EachRequestReportsItsRoadReadingAndFailure) {
         }
 }
 
+// The value's reading travels with the outcome, so a front end tells the user what was read
+// without reading the text again; it stays the same after later conversions.
+TEST(Outcome, CarriesTheValuesReadingWhenItIsMoreThanOneNumber) {
+    UnitTable table;
+    FixedContext ctx("");
+    Converter conv(table, ctx);
+    conv.set_by_dimension(true);
+    EXPECT_EQ(conv.Convert("1000", "kg", "lb").value_reading, nullptr);
+    EXPECT_EQ(conv.Convert("2.5x10^5", "Pa", "bar").value_reading, nullptr);
+    EXPECT_EQ(conv.Convert("1 1/2", "in", "mm").value_reading, nullptr);
+
+    const ConversionResult computed = conv.Convert("150*1.5", "psi", "kPa");
+    const ConversionResult partial = conv.Convert("12abc", "m", "ft");
+    const ConversionResult units = conv.Convert("5 ft 3 in", "", "cm");
+    const ConversionResult none = conv.Convert("abc", "m", "ft");
+    conv.Convert("7 lb 2 oz", "", "kg");  // a later reading replaces the converter's own
+    ASSERT_NE(computed.value_reading, nullptr);
+    EXPECT_EQ(computed.value_reading->kind, ValueReading::Kind::Number);
+    EXPECT_TRUE(computed.value_reading->computed);
+    EXPECT_EQ(computed.value_reading->number, 225);
+    ASSERT_NE(partial.value_reading, nullptr);
+    EXPECT_EQ(partial.value_reading->kind, ValueReading::Kind::Partial);
+    EXPECT_EQ(partial.value_reading->number, 12);
+    EXPECT_NE(partial.value_reading->note.find("\"abc\" ignored"), std::string::npos) << partial.value_reading->note;
+    ASSERT_NE(units.value_reading, nullptr);
+    EXPECT_EQ(units.value_reading->units(), "ft;in");
+    EXPECT_EQ(units.value_reading->parts.size(), 2u);
+    ASSERT_NE(none.value_reading, nullptr);
+    EXPECT_EQ(none.value_reading->kind, ValueReading::Kind::NoNumber);
+    EXPECT_FALSE(none.value_reading->note.empty());
+}
+
 }  // namespace
 }  // namespace velmora::engine
