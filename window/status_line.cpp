@@ -145,6 +145,38 @@ engine::Explanation explain_units(const CalculationRecord& r, const engine::Unit
     return e;
 }
 
+// Whether the request's own run read the units past the walk's failure, by their dimensions,
+// and failed for another cause: a value refused (0 against reciprocals), a result out of the
+// number range, or a density or diameter no path of the category takes. The walk's reading
+// of a pair ("unknown unit name "MPG"") would then name a cause that is not one.
+bool failed_past_the_units(const CalculationRecord& r) {
+    using engine::FailureKind;
+    switch (r.outcome.failure_kind) {
+        case FailureKind::ValueRefused: return r.outcome.failure == engine::Failure::Value;
+        case FailureKind::OutOfRange: return true;
+        case FailureKind::ParameterNeeded: return r.parameter == Parameter::None;
+        default: return false;
+    }
+}
+
+// That failure as the units' dimensions tell it: a result out of range is told as one, too
+// large or too small; any other failure by the reason velmora-cli gives.
+void read_by_dimension(const CalculationRecord& r, const engine::UnitTable& table, CalculationFacts& f) {
+    const engine::DimensionalReading d = engine::ReadConversion(table, r.from, r.to, true);
+    const engine::Value value = r.value_number ? engine::Value(*r.value_number) : engine::Value(r.value);
+    if (r.outcome.failure_kind == engine::FailureKind::OutOfRange && d.ok && !d.from_scale) {
+        const double x = engine::LeadingNumber(r.value);
+        const double y = d.reciprocal ? d.factor / x : x * d.factor;
+        f.unit_reason.clear();
+        f.out_of_range = true;
+        f.too_small = std::isfinite(y);
+        return;
+    }
+    std::string reason;
+    engine::ApplyDimensionalReading(value, d, &reason);
+    if (!reason.empty()) f.unit_reason = std::move(reason);
+}
+
 }  // namespace
 
 std::string ReasonBeyondParameter(const engine::UnitTable& table, std::string_view from, std::string_view to,
@@ -197,7 +229,10 @@ CalculationFacts DescribeCalculation(const CalculationRecord& r, const engine::U
     }
     if (number_formats(r) || engine::ValueFailure(r.value) != engine::FailureKind::None || !e) return f;
     f.unit_reason = unit_reason(*e, table);
-    if (f.unit_reason.empty()) read_range(r, table, observer, f);
+    if (f.unit_reason.empty())
+        read_range(r, table, observer, f);
+    else if (failed_past_the_units(r))
+        read_by_dimension(r, table, f);
     return f;
 }
 

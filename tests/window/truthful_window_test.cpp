@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/context.h"
+#include "engine/converter.h"
+#include "engine/explain.h"
 #include "engine/number_text.h"
 #include "tests/support/fake_services.h"
 #include "tests/window/window_fixture.h"
@@ -294,6 +297,45 @@ TEST_F(TruthfulWindowTest, TheStatusSentenceSaysWhatTheResultIs) {
     calculate();
     EXPECT_EQ(sentence(), "10 Decimal = 1010 Binary");
     EXPECT_EQ(window::SpreadsheetNumber(f().last_calculation()), "1010");
+}
+
+// A failure the request's own run took past the units, by their dimensions, is told by that
+// cause, in velmora-cli's words: never by the walk's reading of a pair, which would call a
+// unit the run read unknown.
+TEST_F(TruthfulWindowTest, AFailurePastTheUnitsIsToldByItsCause) {
+    struct Case {
+        const char* value;
+        const char* from;
+        const char* to;
+        const char* sentence;  // "" for: "No conversion from ...: " and convert's own reason
+    };
+    const Case cases[] = {
+        {"0", "L/100 km", "mpg", ""},
+        {"1", "cP", "m^2/s", ""},
+        {"1", "kg/s", "Lit/s", ""},
+        {"1E308", "m", "pm", "No result: 1E308 m is too large to convert to pm"},
+        {"1E-300", "m", "Ym", "No result: 1E-300 m is too small to convert to Ym"},
+    };
+    category("Length");
+    for (const Case& c : cases) {
+        type(f().Text2, c.from);
+        type(f().Text4, c.to);
+        type(f().Text1, c.value);
+        calculate();
+        const std::string what = std::string(c.value) + " " + c.from + " -> " + c.to;
+        ASSERT_FALSE(f().last_result_ok()) << what;
+        // As velmora-cli's convert runs it: by dimension after the walk, its steps recorded.
+        engine::FixedContext context("Length");
+        engine::Converter converter(app->table(), context);
+        converter.set_by_dimension(true);
+        engine::Explanation steps;
+        ASSERT_FALSE(converter.Convert(std::string(c.value), c.from, c.to, &steps).ok) << what;
+        const std::string expected = *c.sentence != '\0'
+                                         ? std::string(c.sentence)
+                                         : "No conversion from \"" + std::string(c.from) + "\" to \"" + c.to +
+                                               "\": " + engine::FailureReason(app->table(), steps);
+        EXPECT_EQ(window::StatusSentence(f().last_calculation(), app->table(), app->shared()), expected) << what;
+    }
 }
 
 TEST_F(TruthfulWindowTest, SpreadsheetNumbersKeepFullPrecision) {
