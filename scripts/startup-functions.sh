@@ -53,7 +53,8 @@ for line in open(profile):
         table[m.group(1)] = m.group(2)
     if key == "ob":
         current = table[m.group(1)]
-    elif key == "fn" and current == program:
+    elif key == "fn" and current in (program, "???"):
+        # Code in a section of its own name is seen as of no object, but keeps its name.
         ran.add(re.sub(r"'\d+$", "", table[m.group(1)]))
 
 # Every name of a function (constructors and destructors have two at one address) and, for a
@@ -69,8 +70,8 @@ for name in ran:
     if not name.startswith("_Z"):
         continue
     for n in [name] + [("_Z" + m.group(1)) for m in [re.match(r"_ZT[hv](?:n?\d+_)+(.*)$", name)] if m]:
-        out.add(n)
-        out |= at.get(address.get(n), set())
+        if n in address:
+            out |= at[address[n]]
 print("\n".join(sorted(out)))
 EOF
 echo "app/startup_functions.txt: $(wc -l <app/startup_functions.txt) functions"
