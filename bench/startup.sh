@@ -27,23 +27,9 @@ settings=$(mktemp -d)
 data=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true; rm -rf "$settings" "$data"' EXIT
 if [ "$case" = history ]; then
-  mkdir -p "$data/velmora" "$settings/Velmora"
-  lines() {  # $1: the list's name, $2: how many entries
-    echo "velmora $1 1"
-    awk -v n="$2" -v fav="$([ "$1" = favourites ] && echo 1 || echo 0)" 'BEGIN {
-      for (i = 0; i < n; ++i) {
-        v = fav ? "" : i % 997 + 1
-        r = fav ? "" : " " v * 0.3048
-        t = fav ? "" : sprintf("2026-12-%02d %02d:%02d:%02d", i % 28 + 1, i % 24, i % 60, i % 60)
-        printf "%s\tLength\t%s\tft\tm\t\t\t\t%s\t\n", t, v, r
-      }
-    }'
-  }
-  lines history 10000 >"$data/velmora/history.tsv"
-  lines recent 20 >"$data/velmora/recent.tsv"
-  lines favourites 20 >"$data/velmora/favourites.tsv"
-  printf '[session]\ncategory=Length\nfrom=ft\nlayout=normal\nmode=converter\nto=m\nvalue=12\n' \
-    >"$settings/Velmora/velmora.conf"
+  # shellcheck source=bench/history_data.sh
+  . "$(dirname "$0")/history_data.sh"
+  write_history_data "$data" "$settings"
 fi
 export XDG_DATA_HOME="$data"
 
