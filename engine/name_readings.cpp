@@ -16,18 +16,21 @@ void table_names(const UnitTable& table, std::string_view upper, std::vector<Nam
 void symbols(std::string_view name, std::vector<NameReading>& out) {
     std::vector<Candidate> found;
     SymbolReadings(name, found);
-    for (const Candidate& c : found) out.push_back({ReadingKind::Symbol, std::string(name), 0, c.quantity, c.what});
+    for (const Candidate& c : found) out.push_back({ReadingKind::Symbol, name, 0, c.quantity, c.what});
 }
 
 void further_name(const UnitTable& table, std::string_view upper, std::vector<NameReading>& out) {
     if (const std::optional<FurtherName> f = FindFurtherName(table, upper))
-        out.push_back({ReadingKind::FurtherName, std::string(f->name), f->group, f->quantity, GroupQuantityName(f->group)});
+        out.push_back({ReadingKind::FurtherName, f->name, f->group, f->quantity, GroupQuantityName(f->group)});
 }
 
+// The temperature letters as names the table holds.
+constexpr std::string_view kLetters = "CFKR";
+
 void temperature_word(const UnitTable& table, std::string_view upper, std::vector<NameReading>& out) {
-    const char letter = ScaleOfName(upper);
-    if (!letter) return;
-    NameReading r{ReadingKind::TemperatureWord, std::string(1, letter), kTemperatureGroup, std::nullopt,
+    const std::size_t at = kLetters.find(ScaleOfName(upper));
+    if (at == std::string_view::npos) return;
+    NameReading r{ReadingKind::TemperatureWord, kLetters.substr(at, 1), kTemperatureGroup, std::nullopt,
                   GroupQuantityName(kTemperatureGroup)};
     for (const auto& [g, s] : table.places(r.name))
         if (g == kTemperatureGroup) {
@@ -37,18 +40,32 @@ void temperature_word(const UnitTable& table, std::string_view upper, std::vecto
     out.push_back(std::move(r));
 }
 
-// A scale; with `unit_only`, only one whose name stands for a unit inside an expression.
-void scale(const UnitTable& table, std::string_view name, std::string_view upper, bool unit_only,
-           std::vector<NameReading>& out) {
-    const std::optional<ScaleName> s = FindScaleName(name);
-    if (!s) return;
-    // The unit is read for the name exactly as the row writes it, not for its other
-    // spellings ("psi (a)").
-    const bool unit = !s->unit.empty() && upper == s->key;
-    if (unit_only && !unit) return;
-    NameReading r{ReadingKind::Scale, std::string(s->name), 0, std::nullopt, s->kind};
+// The unit a scale's name stands for inside an expression: only for the name exactly as the
+// row writes it, not for its other spellings ("psi (a)").
+bool stands_for_unit(const ScaleName& s, std::string_view upper) { return !s.unit.empty() && upper == s.key; }
+
+// The scales whose names stand for a unit inside an expression, found once in the scale table:
+// a unit expression asks for every name it reads.
+const std::vector<ScaleName>& unit_scales() {
+    static const std::vector<ScaleName> kScales = [] {
+        std::vector<ScaleName> out;
+        for (std::string_view key : ScaleNames())
+            if (const std::optional<ScaleName> s = FindScaleName(key); s && stands_for_unit(*s, key)) out.push_back(*s);
+        return out;
+    }();
+    return kScales;
+}
+
+const ScaleName* unit_scale(std::string_view upper) {
+    for (const ScaleName& s : unit_scales())
+        if (s.key == upper) return &s;
+    return nullptr;
+}
+
+void scale(const UnitTable& table, const ScaleName& s, bool unit, std::vector<NameReading>& out) {
+    NameReading r{ReadingKind::Scale, s.name, 0, std::nullopt, s.kind};
     if (unit)
-        for (const auto& [g, slot] : table.places(s->unit))
+        for (const auto& [g, slot] : table.places(s.unit))
             if (g == kPressureGroup) {
                 r.group = g;
                 r.quantity = SlotQuantity(table, g, slot);
@@ -67,17 +84,25 @@ std::vector<NameReading> NameReadings(const UnitTable& table, std::string_view n
     further_name(table, upper, out);
     temperature_word(table, upper, out);
     if (const std::string_view unit = UnitForName(name); unit != name)
-        out.push_back({ReadingKind::ValueAlias, std::string(unit), 0, std::nullopt, {}});
-    scale(table, name, upper, false, out);
+        out.push_back({ReadingKind::ValueAlias, unit, 0, std::nullopt, {}});
+    if (const std::optional<ScaleName> s = FindScaleName(name)) scale(table, *s, stands_for_unit(*s, upper), out);
     return out;
 }
 
-std::vector<NameReading> CaseBlindNameReadings(const UnitTable& table, std::string_view upper) {
-    std::vector<NameReading> out;
+void CaseBlindNameReadings(const UnitTable& table, std::string_view upper, std::vector<NameReading>& out) {
     table_names(table, upper, out);
     further_name(table, upper, out);
     temperature_word(table, upper, out);
-    scale(table, upper, upper, true, out);
+    if (const ScaleName* s = unit_scale(upper)) scale(table, *s, true, out);
+}
+
+bool HasCaseBlindReading(const UnitTable& table, std::string_view upper) {
+    return table.find_pair(upper, upper) || IsFurtherName(upper) || ScaleOfName(upper) || unit_scale(upper);
+}
+
+std::vector<std::string_view> ScaleNamesStandingForUnits() {
+    std::vector<std::string_view> out;
+    for (const ScaleName& s : unit_scales()) out.push_back(s.key);
     return out;
 }
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,8 +26,9 @@ struct NameReading {
     ReadingKind kind;
     // The name the reading's table gives: the table's name ("PSI"), the symbol as written,
     // the further name's row, the temperature's letter, the unit a value alias stands for,
-    // the scale's name as notes write it ("psia").
-    std::string name;
+    // the scale's name as notes write it ("psia"). A view into the table or the text read,
+    // valid while both stay as they are.
+    std::string_view name;
     // The group whose quantity this is: the table's group, the first part's group of a
     // further name, the temperature group, the pressure group of a scale that stands for
     // a unit inside an expression; 0 for none.
@@ -43,7 +43,14 @@ std::vector<NameReading> NameReadings(const UnitTable& table, std::string_view n
 
 // The readings of an exact upper-case name that a unit expression reads case-blind: the
 // table's names, the further name, the temperature word, and the scale whose name also
-// stands for a unit inside an expression ("PSIA" in psia/s), in that order.
-std::vector<NameReading> CaseBlindNameReadings(const UnitTable& table, std::string_view upper);
+// stands for a unit inside an expression ("PSIA" in psia/s), in that order; added to out.
+void CaseBlindNameReadings(const UnitTable& table, std::string_view upper, std::vector<NameReading>& out);
+
+// Whether CaseBlindNameReadings finds any reading, without working out the quantities.
+bool HasCaseBlindReading(const UnitTable& table, std::string_view upper);
+
+// The names of the scales that also stand for a unit inside an expression, as their rows
+// write them ("PSIA", "BARA").
+std::vector<std::string_view> ScaleNamesStandingForUnits();
 
 }  // namespace velmora::engine

@@ -10,7 +10,6 @@
 #include "engine/ascii_case.h"
 #include "engine/grammar.h"
 #include "engine/name_readings.h"
-#include "engine/scales.h"
 #include "engine/text_match.h"
 
 namespace velmora::engine {
@@ -337,7 +336,11 @@ void add(std::vector<Candidate>& out, const Candidate& c) {
 
 // The quantities one exact upper-case name reads as case-blind.
 void direct_readings(const UnitTable& table, std::string_view upper, std::vector<Candidate>& out) {
-    for (const NameReading& r : CaseBlindNameReadings(table, upper))
+    // One buffer, as a name is read many times over while an expression is read.
+    thread_local std::vector<NameReading> readings;
+    readings.clear();
+    CaseBlindNameReadings(table, upper, readings);
+    for (const NameReading& r : readings)
         if (r.quantity) add(out, {*r.quantity, GroupQuantityName(r.group)});
 }
 
@@ -506,6 +509,8 @@ std::optional<FurtherName> FindFurtherName(const UnitTable& table, std::string_v
     return FurtherName{a->name, a->parts[0].group, alias_quantity(table, *a)};
 }
 
+bool IsFurtherName(std::string_view upper) { return find_alias(upper) != nullptr; }
+
 std::vector<std::string_view> FurtherNames() {
     std::vector<std::string_view> out;
     for (const Alias& a : kAliases) out.push_back(a.name);
@@ -513,7 +518,7 @@ std::vector<std::string_view> FurtherNames() {
 }
 
 bool IsKnownName(const UnitTable& table, std::string_view upper) {
-    if (!CaseBlindNameReadings(table, upper).empty()) return true;
+    if (HasCaseBlindReading(table, upper)) return true;
     if (upper.find(' ') == std::string_view::npos) return false;
     // A phrase: its plural or other spelling.
     std::vector<Candidate> found;
@@ -535,10 +540,10 @@ std::vector<std::string> NearestNames(const UnitTable& table, std::string_view t
             const int size = table.group_size(g);
             for (int s = 1; s <= size; ++s) names.push_back(table.name(g, s));
         }
+        // Of names equally near a typo, the marked pressures (psia, bara) are offered before the
+        // further names: they are units the pressure categories list.
+        for (std::string_view scale : ScaleNamesStandingForUnits()) names.emplace_back(scale);
         for (const Alias& a : kAliases) names.emplace_back(a.name);
-        for (std::string_view scale : ScaleNames())
-            if (const std::optional<ScaleName> s = FindScaleName(scale); s && !s->unit.empty())
-                names.emplace_back(scale);
         built.index.emplace(names);
         built.stamp = table.names_stamp();
     }

@@ -38,6 +38,9 @@ struct FurtherName {
 // The further name an exact upper-case name is; nullopt for none.
 std::optional<FurtherName> FindFurtherName(const UnitTable& table, std::string_view upper);
 
+// Whether an exact upper-case name is a further name, without reading its parts.
+bool IsFurtherName(std::string_view upper);
+
 // Every further name, in the rows' order.
 std::vector<std::string_view> FurtherNames();
 

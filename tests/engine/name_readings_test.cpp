@@ -2,6 +2,7 @@
 // name read by a scale is no further name as well.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -63,7 +64,8 @@ TEST(NameReadings, GathersEveryTableThatReadsTheName) {
         {"BARA", {{K::Scale, "bara", "absolute pressure", 1E+05, kPressure}}},
         {"psig", {{K::Scale, "psig", "gauge pressure", 0, {}}}},
         {"kPaa", {{K::Scale, "kPaa", "absolute pressure", 0, {}}}},
-        {"bar", {{K::TableName, "BAR", "pressure", 1E+05, kPressure}, {K::Symbol, "bar", "pressure", 1E+05, kPressure}}},
+        {"bar",
+         {{K::TableName, "BAR", "pressure", 1E+05, kPressure}, {K::Symbol, "bar", "pressure", 1E+05, kPressure}}},
         {"h",
          {{K::TableName, "H", "time", 3600, kTime},
           {K::TableName, "H", "inductance", 1,
@@ -75,9 +77,12 @@ TEST(NameReadings, GathersEveryTableThatReadsTheName) {
            Dimension::Of({{B::Length, -2}, {B::Mass, -1}, {B::Time, 4}, {B::Current, 2}})}}},
         {"ton",
          {{K::TableName, "TON", "mass", 1000, Dimension::Of({{B::Mass, 1}})},
-          {K::FurtherName, "TON", "power", kTonOfRefrigeration, Dimension::Of({{B::Length, 2}, {B::Mass, 1}, {B::Time, -3}})}}},
+          {K::FurtherName, "TON", "power", kTonOfRefrigeration,
+           Dimension::Of({{B::Length, 2}, {B::Mass, 1}, {B::Time, -3}})}}},
         {"MD", {{K::FurtherName, "MD", "area", kDarcy * 1E-03, kArea}}},
-        {"mD", {{K::Symbol, "mD", "permeability", kDarcy * 1E-03, kArea}, {K::FurtherName, "MD", "area", kDarcy * 1E-03, kArea}}},
+        {"mD",
+         {{K::Symbol, "mD", "permeability", kDarcy * 1E-03, kArea},
+          {K::FurtherName, "MD", "area", kDarcy * 1E-03, kArea}}},
         {"degrees Celsius", {{K::TemperatureWord, "C", "temperature interval", 1, kKelvin}}},
         {"st", {{K::ValueAlias, "stone", "", 0, {}}}},
         {"awg", {{K::Scale, "AWG", "wire gauge", 0, {}}}},
@@ -123,12 +128,26 @@ TEST(NameReadings, AScaleStandingForAUnitNamesOneTheTableHas) {
         ASSERT_TRUE(scale) << key;
         if (scale->unit.empty()) continue;
         ++standing;
-        const std::vector<NameReading> readings = CaseBlindNameReadings(table, key);
+        std::vector<NameReading> readings;
+        CaseBlindNameReadings(table, key, readings);
         ASSERT_EQ(readings.size(), 1U) << key;
         ASSERT_TRUE(readings[0].quantity) << key;
         EXPECT_EQ(readings[0].quantity->dimension, kPressure) << key;
     }
     EXPECT_EQ(standing, 2);  // psia and bara
+}
+
+// A name one letter from psia or bara is offered them, as it is offered the table's names.
+TEST(NameReadings, TyposOfMarkedPressuresAreOfferedThem) {
+    const UnitTable table;
+    const struct {
+        const char* typed;
+        const char* offered;
+    } rows[] = {{"psiaa", "PSIA"}, {"bsra", "BARA"}, {"psiz", "PSIA"}};
+    for (const auto& r : rows) {
+        const std::vector<std::string> near = NearestNames(table, r.typed);
+        EXPECT_NE(std::find(near.begin(), near.end(), r.offered), near.end()) << r.typed;
+    }
 }
 
 // The marked pressures alone go by the scale; inside a larger expression psia and bara read
