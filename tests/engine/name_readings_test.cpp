@@ -110,12 +110,16 @@ TEST(NameReadings, GathersEveryTableThatReadsTheName) {
     }
 }
 
-// A name a scale reads is no further name too: two rows for one name could one day say
-// different things, and the step that runs first would decide which is heard.
-TEST(NameReadings, NoNameIsBothAFurtherNameAndAScale) {
+// A name a scale reads is no further name and no table name too: two rows for one name
+// could one day say different things, and the step that runs first would decide which is
+// heard.
+TEST(NameReadings, NoScaleNameIsAFurtherNameOrATableName) {
     const UnitTable table;
     for (std::string_view further : FurtherNames()) EXPECT_FALSE(FindScaleName(further)) << further;
-    for (std::string_view scale : ScaleNames()) EXPECT_FALSE(FindFurtherName(table, scale)) << scale;
+    for (std::string_view scale : ScaleNames()) {
+        EXPECT_FALSE(FindFurtherName(table, scale)) << scale;
+        EXPECT_TRUE(table.places(scale).empty()) << scale;
+    }
 }
 
 // A scale that stands for a unit inside an expression names a unit the table has, so that
