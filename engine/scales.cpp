@@ -227,6 +227,10 @@ struct NamedPressure {
     double pascal;
     bool gauge;
     const char* name;
+    // The table's pressure unit the name also reads as inside a larger expression: an
+    // absolute pressure is a pressure, so "psia/s" is psi/s. Only the marks that have
+    // always read so name one.
+    std::string_view unit = {};
 };
 constexpr std::array kPressures{
     NamedPressure{"PSIG", kPsiPa, true, "psig"},
@@ -236,8 +240,8 @@ constexpr std::array kPressures{
     NamedPressure{"KG/CM2G", 98066.5, true, "kg/cm^2 g"},
     NamedPressure{"KGF/CM^2G", 98066.5, true, "kg/cm^2 g"},
     NamedPressure{"KGF/CM2G", 98066.5, true, "kg/cm^2 g"},
-    NamedPressure{"PSIA", kPsiPa, false, "psia"},
-    NamedPressure{"BARA", 1E+05, false, "bara"},
+    NamedPressure{"PSIA", kPsiPa, false, "psia", "PSI"},
+    NamedPressure{"BARA", 1E+05, false, "bara", "BAR"},
     NamedPressure{"KPAA", 1E+03, false, "kPaa"},
     NamedPressure{"KG/CM^2A", 98066.5, false, "kg/cm^2 a"},
     NamedPressure{"KG/CM2A", 98066.5, false, "kg/cm^2 a"},
@@ -1022,6 +1026,70 @@ bool NamesScale(std::string_view expression) {
     static Converter conv(table, context);
     std::string gauge;
     return find_scale(conv, expression, &gauge).has_value();
+}
+
+namespace {
+
+std::string_view kind_name(Kind kind) {
+    switch (kind) {
+        case Kind::Awg:
+        case Kind::Swg: return "wire gauge";
+        case Kind::DbM:
+        case Kind::DbW: return "power level";
+        case Kind::DbV:
+        case Kind::DbU:
+        case Kind::DbMv:
+        case Kind::DbUv: return "voltage level";
+        case Kind::Db:
+        case Kind::Np: return "level";
+        case Kind::PowerRatio: return "power ratio";
+        case Kind::FieldRatio: return "field ratio";
+        case Kind::Sg:
+        case Kind::Sg20: return "specific gravity";
+        case Kind::Api:
+        case Kind::BaumeHeavy:
+        case Kind::BaumeLight:
+        case Kind::Twaddell:
+        case Kind::Brix: return "density scale";
+        case Kind::Sus:
+        case Kind::Sfs: return "Saybolt viscosity";
+        case Kind::Gauge: return "gauge pressure";
+        case Kind::Absolute: return "absolute pressure";
+        case Kind::StdVolume: return "standard gas volume";
+        case Kind::StdFlow: return "standard gas flow";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::optional<ScaleName> FindScaleName(std::string_view name) {
+    const std::string key = normalise(name);
+    if (key.empty() || !may_name_scale(key)) return std::nullopt;
+    if (key == "AWG" || key == "SWG") {
+        const std::string_view wire = key == "AWG" ? "AWG" : "SWG";
+        return ScaleName{wire, wire, kind_name(Kind::Awg), {}};
+    }
+    for (const NamedScale& s : kNamedScales)
+        if (key == s.key) return ScaleName{s.key, s.name, kind_name(s.kind), {}};
+    const std::string pressure = pressure_key(key);
+    for (const NamedPressure& p : kPressures)
+        if (pressure == p.key)
+            return ScaleName{p.key, p.name, kind_name(p.gauge ? Kind::Gauge : Kind::Absolute), p.unit};
+    for (const NamedFlow& f : kStdFlows)
+        if (key == f.key) return ScaleName{f.key, f.name, kind_name(Kind::StdFlow), {}};
+    for (const NamedVolume& v : kStdVolumes)
+        if (key == v.key) return ScaleName{v.key, v.name, kind_name(Kind::StdVolume), {}};
+    return std::nullopt;
+}
+
+std::vector<std::string_view> ScaleNames() {
+    std::vector<std::string_view> out{"AWG", "SWG"};
+    for (const NamedScale& s : kNamedScales) out.push_back(s.key);
+    for (const NamedPressure& p : kPressures) out.push_back(p.key);
+    for (const NamedFlow& f : kStdFlows) out.push_back(f.key);
+    for (const NamedVolume& v : kStdVolumes) out.push_back(v.key);
+    return out;
 }
 
 std::optional<ScaleValueText> SplitScaleValue(std::string_view text) {

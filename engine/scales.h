@@ -74,6 +74,24 @@ std::optional<ScaleConversion> ConvertAcross(Converter& converter, double value,
 // Whether an expression names a scale (for lists and completion).
 bool NamesScale(std::string_view expression);
 
+// A scale a name stands for by itself, as its table row gives it.
+struct ScaleName {
+    std::string_view key;   // the row's name as compared: "PSIA", "AWG", "API"
+    std::string_view name;  // as notes write it: "psia", "AWG", "°API"
+    std::string_view kind;  // what kind of scale: "absolute pressure", "wire gauge"
+    // The pressure unit of the unit table (in the pressure group) the name also stands for
+    // inside a larger expression ("psia/s" reads as psi/s); empty for none.
+    std::string_view unit;
+};
+
+// The scale a name written alone stands for ("psia", "AWG", "dBm", "SCFM"), compared as
+// scale names are (any case, blanks and degree signs left out); nullopt for any other.
+// Unlike NamesScale it reads no gauge number and no volume over a time.
+std::optional<ScaleName> FindScaleName(std::string_view name);
+
+// Every name of the scale tables, as they are compared (upper case, no blanks).
+std::vector<std::string_view> ScaleNames();
+
 // A value written with a scale's name after it ("4/0 AWG", "35 API", "20 dBm"): the value's
 // text and the scale's name, views into text. nullopt unless the words after the first name
 // a scale and the first starts like a number or a gauge ("#12").

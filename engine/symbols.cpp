@@ -9,6 +9,7 @@
 
 #include "engine/ascii_case.h"
 #include "engine/grammar.h"
+#include "engine/name_readings.h"
 #include "engine/text_match.h"
 
 namespace velmora::engine {
@@ -163,12 +164,10 @@ constexpr Alias kAliases[] = {
     {"KMH", {{{"KM", kLengthGroup, 1}, {"HR", kTimeGroup, -1}}}},
     {"KMPH", {{{"KM", kLengthGroup, 1}, {"HR", kTimeGroup, -1}}}},
     {"KTS", {{{"KNOT", kSpeedGroup, 1}}}},
-    {"PSIA", {{{"PSI", kPressureGroup, 1}}}},
     {"PSF", {{{"LBF", kForceGroup, 1}, {"FT", kLengthGroup, -2}}}},
     {"BTUH", {{{"BTU", kEnergyGroup, 1}, {"HR", kTimeGroup, -1}}}},
     {"MBH", {{{"BTU", kEnergyGroup, 1}, {"HR", kTimeGroup, -1}}}, 1000},
     {"LBM", {{{"LB", kMassGroup, 1}}}},
-    {"BARA", {{{"BAR", kPressureGroup, 1}}}},
     {"INCHES OF WATER", {{{"INCHWATER", kPressureGroup, 1}}}},
     {"INCH OF WATER", {{{"INCHWATER", kPressureGroup, 1}}}},
     {"IN H2O", {{{"INCHWATER", kPressureGroup, 1}}}},
@@ -335,16 +334,14 @@ void add(std::vector<Candidate>& out, const Candidate& c) {
     out.push_back(c);
 }
 
-// The table, the further names and the scale words, for one exact upper-case name.
+// The quantities one exact upper-case name reads as case-blind.
 void direct_readings(const UnitTable& table, std::string_view upper, std::vector<Candidate>& out) {
-    for (const auto& [g, s] : table.places(upper))
-        if (const auto q = SlotQuantity(table, g, s)) add(out, {*q, GroupQuantityName(g)});
-    if (const Alias* a = find_alias(upper))
-        if (const auto q = alias_quantity(table, *a)) add(out, {*q, GroupQuantityName(a->parts[0].group)});
-    if (const char letter = ScaleOfName(upper))
-        for (const auto& [g, s] : table.places(std::string(1, letter)))
-            if (g == kTemperatureGroup)
-                if (const auto q = SlotQuantity(table, g, s)) add(out, {*q, GroupQuantityName(g)});
+    // One buffer, as a name is read many times over while an expression is read.
+    thread_local std::vector<NameReading> readings;
+    readings.clear();
+    CaseBlindNameReadings(table, upper, readings);
+    for (const NameReading& r : readings)
+        if (r.quantity) add(out, {*r.quantity, GroupQuantityName(r.group)});
 }
 
 // Plurals and the -re/-er spellings.
@@ -506,9 +503,22 @@ void SymbolReadings(std::string_view text, std::vector<Candidate>& out) {
     }
 }
 
+std::optional<FurtherName> FindFurtherName(const UnitTable& table, std::string_view upper) {
+    const Alias* a = find_alias(upper);
+    if (!a) return std::nullopt;
+    return FurtherName{a->name, a->parts[0].group, alias_quantity(table, *a)};
+}
+
+bool IsFurtherName(std::string_view upper) { return find_alias(upper) != nullptr; }
+
+std::vector<std::string_view> FurtherNames() {
+    std::vector<std::string_view> out;
+    for (const Alias& a : kAliases) out.push_back(a.name);
+    return out;
+}
+
 bool IsKnownName(const UnitTable& table, std::string_view upper) {
-    // A name in the table pairs with itself.
-    if (table.find_pair(upper, upper) || find_alias(upper) || ScaleOfName(upper)) return true;
+    if (HasCaseBlindReading(table, upper)) return true;
     if (upper.find(' ') == std::string_view::npos) return false;
     // A phrase: its plural or other spelling.
     std::vector<Candidate> found;
@@ -530,6 +540,9 @@ std::vector<std::string> NearestNames(const UnitTable& table, std::string_view t
             const int size = table.group_size(g);
             for (int s = 1; s <= size; ++s) names.push_back(table.name(g, s));
         }
+        // Of names equally near a typo, the marked pressures (psia, bara) are offered before the
+        // further names: they are units the pressure categories list.
+        for (std::string_view scale : ScaleNamesStandingForUnits()) names.emplace_back(scale);
         for (const Alias& a : kAliases) names.emplace_back(a.name);
         built.index.emplace(names);
         built.stamp = table.names_stamp();

@@ -2,6 +2,7 @@
 // with the spellings engineers add, and the SI symbols read as written.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,23 @@ void CaseBlindReadings(const UnitTable& table, std::string_view upper, std::vect
 // The readings of a name as SI symbols, case as written: a symbol ("kN" is no knot)
 // with a prefix symbol (Y..y, da, u for micro) where the symbol takes one.
 void SymbolReadings(std::string_view text, std::vector<Candidate>& out);
+
+// A further name: a product of the table's names in given groups ("CFM" is CFT/MIN),
+// read from the table so that its factors flow through.
+struct FurtherName {
+    std::string_view name;             // as the row writes it, upper case
+    int group = 0;                     // the group of its first part, which says what it measures
+    std::optional<Quantity> quantity;  // nullopt when the table lacks one of its parts
+};
+
+// The further name an exact upper-case name is; nullopt for none.
+std::optional<FurtherName> FindFurtherName(const UnitTable& table, std::string_view upper);
+
+// Whether an exact upper-case name is a further name, without reading its parts.
+bool IsFurtherName(std::string_view upper);
+
+// Every further name, in the rows' order.
+std::vector<std::string_view> FurtherNames();
 
 // Whether an upper-case word or phrase names one unit case-blind.
 bool IsKnownName(const UnitTable& table, std::string_view upper);
