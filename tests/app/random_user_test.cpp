@@ -881,6 +881,11 @@ void RandomUser::check_truth() {
     }
     ref.set_digits(f.digits());
     ref.Check1.set_value(f.Check1.value());
+    // A from box still showing the units an earlier value carried gets back what it showed
+    // before them: the reference's earlier comparisons must not decide this one's from-unit.
+    ref.Text1.set_text("");
+    ref.Text2.set_text("");
+    ref.Command1.press();
     ref.Text1.set_text(in.value);
     ref.Text2.set_text(in.from);
     ref.Text4.set_text("");
