@@ -424,29 +424,24 @@ ReadOfValue read_of_value(const UnitTable& table, ConversionContext& ctx, const 
     return r;
 }
 
-// What kept a conversion from a result, in the order the window's status line tells them:
-// the value's form, the units missing, arithmetic, a parameter, digits, the value's number,
-// the names, the range.
+// What kept a conversion from a result, in the kinds every front end words.
 FailureKind failure_kind_of(const ConversionResult& r, const Value& value, std::string_view from, std::string_view to) {
     if (r.ok) return FailureKind::None;
-    if (r.value_read == ValueRead::Refused) return FailureKind::ValueRefused;
-    if (Trimmed(to).empty()) return FailureKind::NoUnitTo;
-    if (r.value_read == ValueRead::Quantity) return FailureKind::Quantity;
-    if (Trimmed(from).empty() && r.value_read != ValueRead::WithUnits) return FailureKind::NoUnitFrom;
-    if (r.needs != Needed::None) return FailureKind::ParameterNeeded;
-    if (r.value_read == ValueRead::Digits || r.digits) return FailureKind::NumberFormat;
-    if (value.is_number()) {
-        if (!std::isfinite(value.number())) return FailureKind::ValueBeyondRange;
-    } else if (const FailureKind v = ValueFailure(value.text()); v != FailureKind::None) {
-        return v;
-    }
-    switch (r.failure) {
-        case Failure::Names: return FailureKind::Units;
-        case Failure::Range: return FailureKind::OutOfRange;
-        case Failure::Value: return FailureKind::ValueRefused;
-        case Failure::None: break;
-    }
-    return FailureKind::NoConversion;
+    FailureFacts f;
+    f.value_refused = r.value_read == ValueRead::Refused;
+    f.no_unit_to = Trimmed(to).empty();
+    f.quantity = r.value_read == ValueRead::Quantity;
+    f.no_unit_from = Trimmed(from).empty() && r.value_read != ValueRead::WithUnits;
+    f.parameter_needed = r.needs != Needed::None;
+    f.number_format = r.value_read == ValueRead::Digits || r.digits;
+    if (value.is_number())
+        f.value = std::isfinite(value.number()) ? FailureKind::None : FailureKind::ValueBeyondRange;
+    else
+        f.value = ValueFailure(value.text());
+    f.units = r.failure == Failure::Names;
+    f.out_of_range = r.failure == Failure::Range;
+    f.refused_for_value = r.failure == Failure::Value;
+    return ClassifyFailure(f);
 }
 
 // A value computed from quantities ("60 mph * 2 h") in the to-expression's terms.

@@ -94,4 +94,21 @@ FailureKind ValueFailure(std::string_view value) {
     return K::None;
 }
 
+FailureKind ClassifyFailure(const FailureFacts& f) {
+    if (f.message) return K::Message;
+    if (f.value_refused) return K::ValueRefused;
+    if (f.no_unit_to) return K::NoUnitTo;
+    if (f.quantity) return K::Quantity;
+    if (f.no_unit_from) return K::NoUnitFrom;
+    // Past the parameter, the units' own failure is told; a value with no number says that first.
+    if (f.beyond_parameter) return f.value != K::None ? f.value : K::Units;
+    if (f.parameter_needed) return K::ParameterNeeded;
+    if (f.number_format) return K::NumberFormat;
+    if (f.value != K::None) return f.value;
+    if (f.units) return K::Units;
+    if (f.out_of_range) return K::OutOfRange;
+    if (f.refused_for_value) return K::ValueRefused;
+    return K::NoConversion;
+}
+
 }  // namespace velmora::engine

@@ -65,4 +65,26 @@ std::string WordFailure(FailureKind kind, Audience audience, const FailureDetail
 // convert, no number at its start, a number beyond the range; None otherwise.
 FailureKind ValueFailure(std::string_view value);
 
+// What a reader knows of a conversion that gave no result. The engine tells these of its own
+// run; the window adds what only it knows (a message it showed, the density or diameter a
+// path of its category took).
+struct FailureFacts {
+    bool message = false;        // a message was shown (a number format's limit)
+    bool value_refused = false;  // the value is written in a way that is refused
+    bool no_unit_to = false;
+    bool quantity = false;  // arithmetic on quantities that gives none
+    bool no_unit_from = false;
+    bool beyond_parameter = false;          // the units fail past what a stored density or diameter bridges
+    bool parameter_needed = false;          // a density or diameter would bridge the units
+    bool number_format = false;             // digits that do not convert between two formats
+    FailureKind value = FailureKind::None;  // ValueFailure of the value, or of its number
+    bool units = false;                     // the units do not convert
+    bool out_of_range = false;              // the result leaves the number range
+    bool refused_for_value = false;         // the units convert, but not this value (0 against reciprocals)
+};
+
+// The kind of a failure, in the one order every reader tells them: the value's form, the
+// units missing, arithmetic, a parameter, digits, the value's number, the units, the range.
+FailureKind ClassifyFailure(const FailureFacts& facts);
+
 }  // namespace velmora::engine

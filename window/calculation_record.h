@@ -28,6 +28,8 @@ struct CalculationFacts {
     std::string unit_reason;
     bool out_of_range = false;
     bool too_small = false;
+    // The units convert by their dimensions, but not this value (0 against reciprocals).
+    std::string value_reason;
     // The explanation's lines on the parts that did not convert, each after a line break.
     std::string details;
     bool used_rates = false;  // the conversion converted money

@@ -160,7 +160,8 @@ bool failed_past_the_units(const CalculationRecord& r) {
 }
 
 // That failure as the units' dimensions tell it: a result out of range is told as one, too
-// large or too small; any other failure by the reason velmora-cli gives.
+// large or too small, a value refused as one; a density still needed by the reason
+// velmora-cli gives.
 void read_by_dimension(const CalculationRecord& r, const engine::UnitTable& table, CalculationFacts& f) {
     const engine::DimensionalReading d = engine::ReadConversion(table, r.from, r.to, true);
     const engine::Value value = r.value_number ? engine::Value(*r.value_number) : engine::Value(r.value);
@@ -174,7 +175,13 @@ void read_by_dimension(const CalculationRecord& r, const engine::UnitTable& tabl
     }
     std::string reason;
     engine::ApplyDimensionalReading(value, d, &reason);
-    if (!reason.empty()) f.unit_reason = std::move(reason);
+    if (reason.empty()) return;
+    if (r.outcome.failure_kind == engine::FailureKind::ValueRefused) {
+        f.unit_reason.clear();
+        f.value_reason = std::move(reason);
+    } else {
+        f.unit_reason = std::move(reason);
+    }
 }
 
 }  // namespace
@@ -246,48 +253,40 @@ engine::FailureKind ReadFailure(const CalculationRecord& r, const reference::Sha
     d.value = engine::Trimmed(r.value);
     d.from = engine::Trimmed(r.from);
     d.to = engine::Trimmed(r.to);
-    if (!r.message.empty()) {
-        d.reason = r.message;
-        return FailureKind::Message;
-    }
-    if (!r.value_refusal.empty()) {
-        d.reason = r.value_refusal;
-        return FailureKind::ValueRefused;
-    }
-    if (d.to.empty()) return FailureKind::NoUnitTo;
-    // Arithmetic on quantities carries its own units: the reason is its own, not the from-unit's.
-    if (!facts.quantity_reason.empty()) {
-        d.reason = facts.quantity_reason;
-        return FailureKind::Quantity;
-    }
-    if (d.from.empty()) return FailureKind::NoUnitFrom;
-    // A derived path ran, but the units themselves tell why: a name not known, or two
-    // dimensions no density or diameter bridges. Only a bridge still missing asks for one. A
-    // scale (SCFM, psig) is no name of the table: the parameter it waits for is the reason.
+    // The engine's facts as Calculate read them, and what only the window knows: a message it
+    // showed, and the density or diameter a path of its category took. Arithmetic on
+    // quantities carries its own units: its reason is its own, not the from-unit's. A derived
+    // path that ran is told by the units themselves (a name not known, two dimensions no
+    // density or diameter bridges); only a bridge still missing asks for one. A scale (SCFM,
+    // psig) is no name of the table: the parameter it waits for is the reason.
+    engine::FailureFacts f;
+    f.message = !r.message.empty();
+    f.value_refused = !r.value_refusal.empty();
+    f.no_unit_to = d.to.empty();
+    f.quantity = !facts.quantity_reason.empty();
+    f.no_unit_from = d.from.empty();
     if (r.parameter != Parameter::None) {
         const bool density = r.parameter == Parameter::Density;
         const double given = engine::LeadingNumber(density ? shared.gDensity : shared.gDiameter);
-        if (!facts.beyond_parameter.empty()) {
-            if (const FailureKind value = engine::ValueFailure(r.value); value != FailureKind::None) return value;
-            d.reason = facts.beyond_parameter;
-            return FailureKind::Units;
-        }
-        if (given == 0 && !facts.units_convert) {
-            d.diameter = !density;
-            return FailureKind::ParameterNeeded;
-        }
+        f.beyond_parameter = !facts.beyond_parameter.empty();
+        f.parameter_needed = given == 0 && !facts.units_convert;
     }
-    if (number_formats(r)) return FailureKind::NumberFormat;
-    if (const FailureKind value = engine::ValueFailure(r.value); value != FailureKind::None) return value;
-    if (!facts.unit_reason.empty()) {
-        d.reason = facts.unit_reason;
-        return FailureKind::Units;
+    f.number_format = number_formats(r);
+    f.value = engine::ValueFailure(r.value);
+    f.units = !facts.unit_reason.empty();
+    f.out_of_range = facts.out_of_range;
+    f.refused_for_value = !facts.value_reason.empty();
+    const FailureKind kind = engine::ClassifyFailure(f);
+    switch (kind) {
+        case FailureKind::Message: d.reason = r.message; break;
+        case FailureKind::ValueRefused: d.reason = f.value_refused ? r.value_refusal : facts.value_reason; break;
+        case FailureKind::Quantity: d.reason = facts.quantity_reason; break;
+        case FailureKind::Units: d.reason = f.beyond_parameter ? facts.beyond_parameter : facts.unit_reason; break;
+        case FailureKind::ParameterNeeded: d.diameter = r.parameter == Parameter::Diameter; break;
+        case FailureKind::OutOfRange: d.too_small = facts.too_small; break;
+        default: break;
     }
-    if (facts.out_of_range) {
-        d.too_small = facts.too_small;
-        return FailureKind::OutOfRange;
-    }
-    return FailureKind::NoConversion;
+    return kind;
 }
 
 std::string FailureSentence(const CalculationRecord& r, const engine::UnitTable& /*table*/,

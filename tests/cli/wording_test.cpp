@@ -46,6 +46,11 @@ const Request kRequests[] = {
     {"1", "m", "furlongx", FailureKind::Units, "unknown unit name \"FURLONGX\"", "unknown unit \"furlongx\""},
     {"1", "m", "kg", FailureKind::Units, "\"M\" and \"KG\" are in different unit groups", "different dimensions"},
     {"1", "m", "", FailureKind::NoUnitTo, "", ""},
+    // The units convert by their dimensions, the value does not: the walk's reading of the
+    // pair ("unknown unit name "MPG"") is no reason.
+    {"0", "L/100 km", "mpg", FailureKind::ValueRefused, "the dimensions are reciprocals, and 0 has no reciprocal",
+     "the dimensions are reciprocals, and 0 has no reciprocal"},
+    {"1E308", "m", "pm", FailureKind::OutOfRange, "", "the result leaves the number range"},
 };
 
 struct CliRun {
@@ -113,6 +118,8 @@ TEST_F(WordingTest, EachReaderSaysTheRowOfTheKind) {
         calculate(r);
         const std::string status = app->presenter().StatusText.caption();
         EXPECT_EQ(window::ReadFailure(f().last_calculation(), app->shared()), r.kind) << request;
+        // The same kind the conversion's own outcome reports.
+        EXPECT_EQ(f().last_calculation().outcome.failure_kind, r.kind) << request;
         if (*r.reason == '\0') {
             EXPECT_EQ(status, engine::WordFailure(r.kind, Audience::StatusLine, details)) << request;
         } else {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/context.h"
@@ -307,10 +308,12 @@ TEST_F(TruthfulWindowTest, AFailurePastTheUnitsIsToldByItsCause) {
         const char* value;
         const char* from;
         const char* to;
-        const char* sentence;  // "" for: "No conversion from ...: " and convert's own reason
+        // "" for "No conversion from ...: " and convert's own reason; ending in a blank, that
+        // beginning and the reason; else the whole sentence.
+        const char* sentence;
     };
     const Case cases[] = {
-        {"0", "L/100 km", "mpg", ""},
+        {"0", "L/100 km", "mpg", "No result: "},
         {"1", "cP", "m^2/s", ""},
         {"1", "kg/s", "Lit/s", ""},
         {"1E308", "m", "pm", "No result: 1E308 m is too large to convert to pm"},
@@ -330,10 +333,12 @@ TEST_F(TruthfulWindowTest, AFailurePastTheUnitsIsToldByItsCause) {
         converter.set_by_dimension(true);
         engine::Explanation steps;
         ASSERT_FALSE(converter.Convert(std::string(c.value), c.from, c.to, &steps).ok) << what;
-        const std::string expected = *c.sentence != '\0'
-                                         ? std::string(c.sentence)
-                                         : "No conversion from \"" + std::string(c.from) + "\" to \"" + c.to +
-                                               "\": " + engine::FailureReason(app->table(), steps);
+        const std::string reason = engine::FailureReason(app->table(), steps);
+        const std::string_view sentence = c.sentence;
+        const std::string expected =
+            sentence.empty() ? "No conversion from \"" + std::string(c.from) + "\" to \"" + c.to + "\": " + reason
+            : sentence.back() == ' ' ? std::string(sentence) + reason
+                                     : std::string(sentence);
         EXPECT_EQ(window::StatusSentence(f().last_calculation(), app->table(), app->shared()), expected) << what;
     }
 }
