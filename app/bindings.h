@@ -181,7 +181,6 @@ private:
     platform::ComboBox& combo_;
     QComboBox* box_;
     std::vector<std::string> shown_items_;
-    bool items_waiting_ = false;  // the model's items and index wait for the box to be shown
 };
 
 // A check box or an option button: a caption and a value the user flips.

@@ -328,17 +328,6 @@ void ComboBinding::apply_index() {
 }
 
 void ComboBinding::sync(Property p) {
-    // A box the model hides (the term box outside Dictionary mode) takes its items, and the
-    // index among them, when the model first shows it: a thousand terms as items of a box
-    // were some 100 KB the converter never shows.
-    if ((p == Property::Items || p == Property::ListIndex) && !combo_.visible()) {
-        items_waiting_ = true;
-        return;
-    }
-    if (p == Property::Visible && items_waiting_ && combo_.visible()) {
-        items_waiting_ = false;
-        sync_items(Property::Items, box_, shown_items_, combo_, [this] { apply_index(); });
-    }
     if (p == Property::Text)
         apply_text();
     else if (!sync_items(p, box_, shown_items_, combo_, [this] { apply_index(); }))
