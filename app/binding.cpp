@@ -1,10 +1,13 @@
 // What every binding does alike: visibility, geometry, colours, font, tool tip, accessible
 // name and focus; and the model's fonts and captions as Qt wants them.
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -50,6 +53,26 @@ QStringList fixed_pitch_families() {
     return families;
 }
 
+// Runs an action once, when the widget it watches is next shown, and goes.
+class OnFirstShow : public QObject {
+public:
+    OnFirstShow(QWidget* widget, std::function<void()> action) : QObject(widget), action_(std::move(action)) {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            action_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
 }  // namespace
 
 QFont to_qfont(const platform::Font& font) {
@@ -88,6 +111,8 @@ QColor to_qcolor(platform::Color c) {
 
 Binding::Binding(BindingHost& host, platform::Control& m, QWidget* w, const platform::Captioned* captioned)
     : host_(host), control_(m), widget_(w), captioned_(captioned) {}
+
+Binding::~Binding() { delete font_on_show_.data(); }
 
 void Binding::sync(Property p) { sync_common(p); }
 
@@ -141,7 +166,15 @@ void Binding::apply_tool_tip() {
 
 void Binding::apply_font() {
     if (widget_ == nullptr) return;
-    const QFont f = to_qfont(control_.font());
+    QFont f = to_qfont(control_.font());
+    // A bold face is a font file of its own, read with its glyphs once the box lays out its
+    // text: a box not shown (the normal layout's result while the compact layout is) is bold
+    // from when it is next shown, and until then of its window's weight.
+    if (f.bold() && !widget_->isVisible()) {
+        if (font_on_show_ == nullptr) font_on_show_ = new OnFirstShow(widget_, [this] { apply_font(); });
+        f.setBold(false);
+        f.setResolveMask(f.resolveMask() & ~QFont::WeightResolved);
+    }
     if (widget_->font() != f || f.resolveMask() == 0) widget_->setFont(f);
 }
 

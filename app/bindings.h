@@ -64,7 +64,7 @@ class Binding {
 public:
     // captioned: the model as a captioned control, when it is one (its accessible name then).
     Binding(BindingHost& host, platform::Control& m, QWidget* w, const platform::Captioned* captioned = nullptr);
-    virtual ~Binding() = default;
+    virtual ~Binding();
     Binding(const Binding&) = delete;
     Binding& operator=(const Binding&) = delete;
 
@@ -122,7 +122,8 @@ protected:
     platform::Control& control_;
     QPointer<QWidget> widget_;
     const platform::Captioned* captioned_;
-    int user_edit_ = 0;  // a user's edit is being handed to the model: leave the widget alone
+    int user_edit_ = 0;               // a user's edit is being handed to the model: leave the widget alone
+    QPointer<QObject> font_on_show_;  // applies the font when the widget is first shown
 };
 
 // A one-line (QLineEdit) or several-line (QPlainTextEdit) text box.

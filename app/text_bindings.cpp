@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QTextCursor>
 
 #include "app/bindings.h"
@@ -278,6 +279,9 @@ QObject* ListBinding::repeat_pick_on_click() {
 
 ComboBinding::ComboBinding(BindingHost& host, platform::ComboBox& m, QComboBox* w)
     : Binding(host, m, w), combo_(m), box_(w) {
+    // The box's items are texts only: held as a list of texts, a thousand terms take a third
+    // of what an item model of their own keeps for them.
+    w->setModel(new QStringListModel(w));
     w->setEditable(m.editable());
     w->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     w->setMaxVisibleItems(16);

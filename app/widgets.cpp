@@ -4,6 +4,7 @@
 #include "app/theme.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include <QApplication>
@@ -281,32 +282,52 @@ void PicturePanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // Cover the panel, keeping the picture's proportions; the overflow is cut evenly.
     const QSize covered = source_size_.scaled(size(), Qt::KeepAspectRatioByExpanding);
+    const QRect target(QPoint((width() - covered.width()) / 2, (height() - covered.height()) / 2), covered);
     // The full picture decoded is some megabytes; at the size shown, a fraction of that.
-    const QSize pixels = (QSizeF(covered) * devicePixelRatioF()).toSize().boundedTo(source_size_);
-    if (has_picture() && decoded_size_ != pixels) {
+    const double ratio = devicePixelRatioF();
+    const QSize shown = (QSizeF(covered) * ratio).toSize();
+    const QSize pixels = shown.boundedTo(source_size_);
+    // The painter hands a copy of a hundred rows or so (fewer where the controls over the
+    // panel cut the rows) to worker threads, which it starts for the purpose and keeps: copied
+    // in bands of a few rows, the picture costs the idle window no threads.
+    constexpr int band = 8;
+    // Decoded at the size shown, the picture is copied pixel for pixel, and only its rows the
+    // panel shows are kept, from the band the first of them is in: the rows cut off above and
+    // below were a quarter of the picture of the compact layout.
+    int top = 0;
+    int bottom = pixels.height();
+    if (pixels == shown) {
+        const double above = target.top() * ratio;
+        top = std::clamp(static_cast<int>(std::floor(-above)), 0, pixels.height()) / band * band;
+        bottom = std::clamp(static_cast<int>(std::ceil(height() * ratio - above)) + 1, top, pixels.height());
+    }
+    if (has_picture() && (decoded_size_ != pixels || top < kept_top_ || bottom > kept_bottom_)) {
         QImageReader reader(path_);
         reader.setScaledSize(pixels);
-        picture_ = QPixmap::fromImage(reader.read());
+        QImage image = reader.read();
+        decoded_whole_ = image.size() == pixels;
+        if (!decoded_whole_ || pixels != shown) {
+            top = 0;
+            bottom = image.height();
+        } else if (top > 0 || bottom < image.height()) {
+            image = image.copy(0, top, image.width(), bottom - top);
+        }
+        picture_ = QPixmap::fromImage(image);
         decoded_size_ = pixels;
+        kept_top_ = top;
+        kept_bottom_ = bottom;
     }
     painter.fillRect(rect(), palette().color(QPalette::Window));
     if (picture_.isNull()) return;
-    const QRect target(QPoint((width() - covered.width()) / 2, (height() - covered.height()) / 2), covered);
     // The light picture multiplies the dark window colour: its lines stay, its light goes.
     if (IsDarkPalette(QApplication::palette(this))) painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-    // Decoded at the size shown, the picture is copied pixel for pixel. The painter hands a
-    // copy of a hundred rows or so (fewer where the controls over the panel cut the rows) to
-    // worker threads, which it starts for the purpose and keeps: copied in bands of a few
-    // rows, the picture costs the idle window no threads. Only a panel larger than the
-    // picture itself stretches it, smoothly.
-    const double ratio = devicePixelRatioF();
-    if (picture_.size() == (QSizeF(covered) * ratio).toSize()) {
+    if (decoded_whole_ && pixels == shown) {
         picture_.setDevicePixelRatio(ratio);
-        constexpr int band = 8;
-        for (int y = 0; y < picture_.height(); y += band)
+        for (int y = kept_top_; y < kept_bottom_; y += band)
             painter.drawPixmap(QPointF(target.left(), target.top() + y / ratio), picture_,
-                               QRectF(0, y, picture_.width(), std::min(band, picture_.height() - y)));
+                               QRectF(0, y - kept_top_, picture_.width(), std::min(band, kept_bottom_ - y)));
     } else {
+        // Only a panel larger than the picture itself stretches it, smoothly.
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(target, picture_);
     }

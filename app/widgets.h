@@ -129,10 +129,13 @@ protected:
 
 private:
     QString path_;
-    QSize source_size_;    // empty when there is no readable picture
-    QPixmap picture_;      // decoded at the size last painted
-    QSize decoded_size_;   // the size asked of the last decoding, also when it failed
-    mutable QColor mean_;  // the average colour of the picture, read on first asking
+    QSize source_size_;           // empty when there is no readable picture
+    QPixmap picture_;             // decoded at the size last painted, the rows the panel shows
+    QSize decoded_size_;          // the size asked of the last decoding, also when it failed
+    int kept_top_ = 0;            // the first row of the decoded picture that picture_ holds
+    int kept_bottom_ = 0;         // and the row past its last
+    bool decoded_whole_ = false;  // the decoding gave the size asked
+    mutable QColor mean_;         // the average colour of the picture, read on first asking
 };
 
 // A several-line text box for results, read-only but selectable. Ctrl+C with nothing or
