@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Lists the desktop program's own functions that run from its start until the main window is
-# painted and idle (a first start, and one that restores a session with long lists) into
-# app/startup_functions.txt. The link places them side by side ahead of the rest of the code,
+# Lists the functions of our own that run at start: the desktop program's, from its start until
+# the main window is painted and idle (a first start, and one that restores a session with long
+# lists), into app/startup_functions.txt; velmora-cli's, for a few one-conversion runs, into
+# cli/startup_functions.txt. The link places them side by side ahead of the rest of the code,
 # so a start maps those pages and not every page of the program: the system maps a program's
 # code in blocks around each page it runs, and functions scattered over the whole program made
 # a start map all of it.
-# A function missing from the list still runs, only from a page further away; rerun this when
+# A function missing from a list still runs, only from a page further away; rerun this when
 # start-up changes much. Needs valgrind and Xvfb.
 #   scripts/startup-functions.sh [build-dir]
 set -euo pipefail
@@ -13,7 +14,10 @@ cd "$(dirname "$0")/.."
 
 build=${1:-build}
 program="$build/bin/velmora"
-[ -x "$program" ] || { echo "no $program: build the velmora target first" >&2; exit 2; }
+cli="$build/bin/velmora-cli"
+for p in "$program" "$cli"; do
+  [ -x "$p" ] || { echo "no $p: build the velmora and velmora-cli targets first" >&2; exit 2; }
+done
 
 work=$(mktemp -d)
 display=99
@@ -42,8 +46,12 @@ for case in first history; do
   profiles+=("$profile")
 done
 
-nm --defined-only "$program" | awk '$2 ~ /^[tTwW]$/ { print $1, $3 }' >"$work/symbols"
-python3 - "$work/symbols" "$(realpath "$program")" "${profiles[@]}" >app/startup_functions.txt <<'EOF'
+# The functions of a program that ran in the profiles given, by every name they have.
+list_functions() {
+  local binary=$1
+  shift
+  nm --defined-only "$binary" | awk '$2 ~ /^[tTwW]$/ { print $1, $3 }' >"$work/symbols"
+  python3 - "$work/symbols" "$(realpath "$binary")" "$@" <<'EOF'
 import collections, re, sys
 
 symbols, program = sys.argv[1:3]
@@ -85,4 +93,15 @@ for name in ran:
             out |= at[address[n]]
 print("\n".join(sorted(out)))
 EOF
+}
+list_functions "$program" "${profiles[@]}" >app/startup_functions.txt
 echo "app/startup_functions.txt: $(wc -l <app/startup_functions.txt) functions"
+
+# velmora-cli: one conversion through the walk, one by dimension, one written as JSON.
+for args in "convert 1 km m" "convert 1000 kg/m^3 lb/ft^3" "convert --json 60 mph km/h"; do
+  # shellcheck disable=SC2086
+  valgrind --tool=callgrind --demangle=no --callgrind-out-file="$work/cli.%p" "$cli" $args >/dev/null 2>"$work/log" ||
+    { cat "$work/log" >&2; exit 1; }
+done
+list_functions "$cli" "$work"/cli.* >cli/startup_functions.txt
+echo "cli/startup_functions.txt: $(wc -l <cli/startup_functions.txt) functions"
