@@ -937,10 +937,14 @@ std::optional<double> simple_decimal(std::string_view t) {
 
 std::optional<double> Converter::plain_number(const Value& value) const {
     if (value.is_number()) return value.number();
+    return plain_number(value.text());
+}
+
+std::optional<double> Converter::plain_number(std::string_view text) const {
     if (!ctx_.number_options().decimal_comma)
-        if (const std::optional<double> x = simple_decimal(value.text())) return x;
-    if (std::optional<double> n = read_notation(value.text())) return n;
-    return read_plain(value.text(), ctx_.number_options());
+        if (const std::optional<double> x = simple_decimal(text)) return x;
+    if (std::optional<double> n = read_notation(text)) return n;
+    return read_plain(text, ctx_.number_options());
 }
 
 bool Converter::plan_key(std::string_view from, std::string_view to) {
@@ -1166,7 +1170,15 @@ std::optional<Converter::PlannedNumber> Converter::PlanNumber(const Value& value
 
 std::optional<Converter::PlannedNumber> Converter::PlanNumber(const Value& value, const PairPlan& plan) {
     if (plan.kind != PairPlan::Kind::Constant || ctx_.category() == kNumberFormats) return std::nullopt;
-    const std::optional<double> x = plain_number(value);
+    return planned_number(plain_number(value), plan);
+}
+
+std::optional<Converter::PlannedNumber> Converter::PlanNumber(std::string_view value, const PairPlan& plan) {
+    if (plan.kind != PairPlan::Kind::Constant || ctx_.category() == kNumberFormats) return std::nullopt;
+    return planned_number(plain_number(value), plan);
+}
+
+std::optional<Converter::PlannedNumber> Converter::planned_number(std::optional<double> x, const PairPlan& plan) {
     if (!x || !std::isfinite(*x)) return std::nullopt;
     const std::optional<double> y = by_constant(plan.factor, plan.reciprocal, *x);
     if (!y) return std::nullopt;

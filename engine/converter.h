@@ -244,8 +244,10 @@ public:
         bool reciprocal = false;
     };
     std::optional<PlannedNumber> PlanNumber(const Value& value, std::string_view from, std::string_view to);
-    // The same with the pair's plan as PlanOf gave it under this plans_generation().
+    // The same with the pair's plan as PlanOf gave it under this plans_generation(), for a
+    // value or a value's text (read in place, not copied).
     std::optional<PlannedNumber> PlanNumber(const Value& value, const PairPlan& plan);
+    std::optional<PlannedNumber> PlanNumber(std::string_view value, const PairPlan& plan);
     // Changes whenever a plan may no longer hold (the table's rates, the switches, the
     // scale settings): what a caller that keeps PlanOf's answers keys them on. Unique to this
     // converter's state and its table's revision, so that another converter made later at
@@ -343,6 +345,8 @@ private:
     }
     // A number and nothing else, as the walk reads it: a number, a power of ten, a plain text.
     std::optional<double> plain_number(const Value& value) const;
+    std::optional<double> plain_number(std::string_view text) const;
+    std::optional<PlannedNumber> planned_number(std::optional<double> x, const PairPlan& plan);
     // The key of (from, to) under the present switches in key_; false when not kept.
     bool plan_key(std::string_view from, std::string_view to);
     // The plan's answer for x, or nullopt where only the whole conversion can tell.
