@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -370,6 +371,37 @@ ResultBox::ResultBox(QWidget* parent) : PlainTextEdit(parent) {
     setTabChangesFocus(true);
     // Read-only: there is nothing to undo, and a replaced text need not be kept.
     document()->setUndoRedoEnabled(false);
+    // The document's own signal: the binding writes the text with the box's signals blocked.
+    connect(document(), &QTextDocument::contentsChanged, this, &ResultBox::fit_figure);
+}
+
+void ResultBox::resizeEvent(QResizeEvent* event) {
+    PlainTextEdit::resizeEvent(event);
+    fit_figure();
+}
+
+void ResultBox::changeEvent(QEvent* event) {
+    PlainTextEdit::changeEvent(event);  // a new font is the document's again
+    if (event->type() == QEvent::FontChange) fit_figure();
+}
+
+void ResultBox::fit_figure() {
+    QFont f = font();
+    const QString text = toPlainText();
+    // Words (a definition, "5 ft 8.8976 in") wrap between them as they should; a figure may
+    // have a blank before it where a sign would stand.
+    const QString word = text.trimmed();
+    const bool figure = !word.isEmpty() && !word.contains(QLatin1Char(' ')) && !word.contains(QLatin1Char('\n'));
+    const qreal room = viewport()->width() - 2 * document()->documentMargin() - cursorWidth() - 1;
+    const qreal wide = figure ? QFontMetricsF(f).horizontalAdvance(text) : 0;
+    if (figure && room > 0 && wide > room) {
+        const qreal scale = std::max(0.5, room / wide);
+        if (f.pointSizeF() > 0)
+            f.setPointSizeF(f.pointSizeF() * scale);
+        else if (f.pixelSize() > 0)
+            f.setPixelSize(std::max(1, static_cast<int>(f.pixelSize() * scale)));
+    }
+    if (document()->defaultFont() != f) document()->setDefaultFont(f);
 }
 
 void ResultBox::replace_text(const QString& text) {

@@ -159,8 +159,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // A figure wider than the box is drawn smaller, down to half, so it stays on the one line
+    // the box shows: wrapped, "3.28083989501312E+296" would show without its exponent.
+    void fit_figure();
+
     bool decimal_comma_ = false;
 };
 

@@ -21,6 +21,7 @@ private slots:
     void f2_switches_to_the_normal_layout_and_back();
     void picking_length_km_m_shows_1000();
     void typing_a_value_and_pressing_calculate();
+    void a_long_figure_stays_whole_on_the_result_line();
     void a_wire_gauge_converts_and_the_status_label_states_its_basis();
     void the_diameter_prompt_offers_pipe_sizes();
     void the_compact_layout_converts_through_its_own_boxes();

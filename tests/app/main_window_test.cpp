@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -106,6 +107,33 @@ void AppTest::typing_a_value_and_pressing_calculate() {
     QCOMPARE(fx_->form().Text1.text(), std::string("2.5"));
     QTest::mouseClick(fx_->find<QPushButton>("Command1"), Qt::LeftButton);
     QCOMPARE(Trimmed(fx_->find<QPlainTextEdit>("Text3")->toPlainText()), QStringLiteral("2500.000"));
+}
+
+// A figure wider than the one-line result box is drawn smaller, whole on the line: wrapped,
+// 1E308 pm in ft (3.28E+296) would show without its exponent. A figure that fits keeps the
+// box's font.
+void AppTest::a_long_figure_stays_whole_on_the_result_line() {
+    QTest::keyClick(fx_->main(), Qt::Key_F2);
+    QVERIFY(ClickRow(fx_->find<QListWidget>("List1"), "Length"));
+    auto* result = fx_->find<QPlainTextEdit>("Text3");
+    const auto fits = [result] {
+        const qreal room = result->viewport()->width() - 2 * result->document()->documentMargin();
+        return QFontMetricsF(result->document()->defaultFont()).horizontalAdvance(result->toPlainText()) <= room;
+    };
+    TypeInto(fx_->find<QLineEdit>("Text2"), "pm");
+    TypeInto(fx_->find<QLineEdit>("Text4"), "ft");
+    TypeInto(fx_->find<QLineEdit>("Text1"), "1E308");
+    QTest::mouseClick(fx_->find<QPushButton>("Command1"), Qt::LeftButton);
+    QVERIFY(result->toPlainText().contains(QStringLiteral("E+296")));
+    QVERIFY(fits());
+    QVERIFY(result->document()->defaultFont().pointSizeF() < result->font().pointSizeF());
+
+    TypeInto(fx_->find<QLineEdit>("Text1"), "12");
+    TypeInto(fx_->find<QLineEdit>("Text2"), "m");
+    QTest::mouseClick(fx_->find<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(Trimmed(result->toPlainText()), QStringLiteral("39.370"));
+    QVERIFY(fits());
+    QCOMPARE(result->document()->defaultFont(), result->font());
 }
 
 // 4/0 AWG is 0.46 in by definition: pi/4 (11.684 mm)^2 = 107.219 mm^2.
