@@ -64,6 +64,24 @@ std::optional<double> one_unit(const engine::UnitTable& table, const std::string
     return factor;
 }
 
+// The constant Calculate's own conversion multiplied by, for the unit boxes on show: the tip
+// then tells the path the result took (a walk of the table, or the units' dimensions). None
+// where the result came another way (a chain, a scale, several units, a reciprocal) or the
+// value carried units of its own.
+std::optional<double> taken_factor(const CalculationRecord& r, std::string_view from, std::string_view to) {
+    const engine::ConversionResult& o = r.outcome;
+    if (!r.ok || !o.ok || r.road != o.road || (o.road != engine::Road::Walk && o.road != engine::Road::Dimension))
+        return std::nullopt;
+    if (o.reciprocal || o.digits || !o.written.empty() || engine::Trimmed(r.from) != from ||
+        engine::Trimmed(r.to) != to)
+        return std::nullopt;
+    using Kind = engine::ValueReading::Kind;
+    if (o.value_reading && (o.value_reading->kind == Kind::WithUnits || o.value_reading->kind == Kind::Quantity))
+        return std::nullopt;
+    if (o.factor == 0 || !std::isfinite(o.factor) || !std::isfinite(1 / o.factor)) return std::nullopt;
+    return o.factor;
+}
+
 // Whether the result box's tip has anything to say of the inputs on show.
 bool result_tip_shown(const Form2& f) {
     if (!f.converter_mode()) return false;
@@ -122,7 +140,8 @@ void DescribeHints(const Form2& f, const engine::UnitTable& table, CalculationFa
     facts.tip_to = engine::Trimmed(f.Text4.text());
     facts.one_unit.reset();
     facts.tip_read = result_tip_shown(f);
-    if (facts.tip_read) {
+    if (facts.tip_read) facts.one_unit = taken_factor(f.last_calculation(), facts.tip_from, facts.tip_to);
+    if (facts.tip_read && !facts.one_unit) {
         const std::optional<double>* factor =
             kept ? kept->find(table.revision(), facts.tip_category, facts.tip_from, facts.tip_to) : nullptr;
         facts.one_unit =

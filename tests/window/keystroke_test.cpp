@@ -94,9 +94,9 @@ TEST_F(KeystrokeTest, EachKeystrokeInTheCompactLayoutConvertsOnce) {
     EXPECT_EQ(p().StatusText.caption(), "304.8 m = 1000 ft");
 }
 
-// A new pair of units costs the conversion and, once, what describes them: the explanation
-// of the units (which the status line reads for money and failures) and one unit's factor for
-// the result's tip. Picking the unit sets the box and calculates in one go: the presenter
+// A new pair of units costs the conversion and, once, the explanation of the units (which
+// the status line reads for money and failures). The result's tip takes the factor of the
+// conversion itself. Picking the unit sets the box and calculates in one go: the presenter
 // reads the result once it is there.
 TEST_F(KeystrokeTest, NewUnitsAreDescribedOnce) {
     pick(f().List1, "Length");
@@ -104,9 +104,23 @@ TEST_F(KeystrokeTest, NewUnitsAreDescribedOnce) {
     pick(f().List4, "ft");
     f().Text1.set_text("3");
     f().Command1.press();
-    EXPECT_EQ(runs_of([&] { pick(f().List4, "km"); }), 3);
+    EXPECT_EQ(runs_of([&] { pick(f().List4, "km"); }), 2);
     EXPECT_EQ(p().result_tip(), "1 m = 0.001 km; 1 km = 1000 m");
     EXPECT_EQ(runs_of([&] { f().Command1.press(); }), 1);
+}
+
+// The result's tip tells the path the result took: units the table's walk does not join,
+// converted by their dimensions, have their factor there too (a mile is 1609.344 m: 1 mph is
+// 1.609344 km/h, and 1 km/h is 1 / 1.609344 = 0.621371192237334 mph).
+TEST_F(KeystrokeTest, TheResultTipIsThePathTaken) {
+    pick(f().List1, "Length");
+    f().Text1.set_text("10");
+    f().Text2.set_text("mph");
+    f().Text4.set_text("km/h");
+    EXPECT_EQ(runs_of([&] { f().Command1.press(); }), 2);
+    EXPECT_EQ(f().last_calculation().road, engine::Road::Dimension);
+    EXPECT_EQ(p().StatusText.caption(), "10 mph = 16.09344 km/h");
+    EXPECT_EQ(p().result_tip(), "1 mph = 1.609344 km/h; 1 km/h = 0.621371192237334 mph");
 }
 
 // A failure is described once too: its reasons are read when Calculate ends, and the status
