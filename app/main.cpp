@@ -21,6 +21,7 @@
 #include "app/rates_update_dialog.h"
 #include "app/remember.h"
 #include "app/view.h"
+#include "app/widgets.h"
 #include "app/window_instance.h"
 #include "engine/version.h"
 #include "window/application.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
     }
     QApplication qt(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmora"));
+    velmora::app::DeferStyleIcons();
     // Ties the windows to the installed desktop entry (its name and icon) on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
     // One window per user: a start while one runs hands over to it (raised, and with the

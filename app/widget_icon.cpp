@@ -45,7 +45,10 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         const auto* file = best(size);
         if (file == nullptr) return {};
-        QImageReader reader(file->second);
+        // PNG is read by Qt itself: left to guess, the reader would load every image plugin
+        // to ask each whether it reads the format.
+        QImageReader reader(file->second, "png");
+        reader.setAutoDetectImageFormat(false);
         QPixmap picture = QPixmap::fromImage(reader.read());
         const QSize actual = actualSize(size, mode, state);
         if (!picture.isNull() && picture.size() != actual)

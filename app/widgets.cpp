@@ -15,12 +15,15 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -28,6 +31,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QTableView>
 #include <QTextCursor>
@@ -507,6 +511,60 @@ private:
 };
 
 }  // namespace
+
+namespace {
+
+// A style icon asked of the style when first needed.
+class DeferredStyleIcon : public QIconEngine {
+public:
+    DeferredStyleIcon(QStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new DeferredStyleIcon(style_, which_); }
+
+private:
+    const QIcon& icon() {
+        // The style may have been replaced since: the application's own then answers.
+        if (!read_) icon_ = (style_ ? style_.data() : QApplication::style())->standardIcon(which_);
+        read_ = true;
+        return icon_;
+    }
+
+    QPointer<QStyle> style_;
+    QStyle::StandardPixmap which_;
+    QIcon icon_;
+    bool read_ = false;
+};
+
+class DeferringStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new DeferredStyleIcon(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+}  // namespace
+
+void DeferStyleIcons() {
+    // The style chosen for the application (its -style option included), wrapped.
+    if (QStyle* chosen = QStyleFactory::create(QApplication::style()->name()))
+        QApplication::setStyle(new DeferringStyle(chosen));
+}
 
 void TipCutRows(QAbstractItemView* view) { view->viewport()->installEventFilter(new CutRowTips(view)); }
 

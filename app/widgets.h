@@ -178,6 +178,11 @@ void TipCutRows(QAbstractItemView* view);
 // others.
 QIcon picture_icon(const QString& name, const QColor& ink);
 
+// Gives the application its style wrapped so that the icons the style reads from picture
+// files (the menu bar's overflow button takes one when it is built) are read when first
+// painted: reading one such file loads every image plugin to ask which of them reads it.
+void DeferStyleIcons();
+
 // The colour that lies behind w's text: the base of a box, a button's face, the picture of
 // the panel it stands on, or else the window.
 QColor Backdrop(const QWidget* w);

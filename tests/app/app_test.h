@@ -22,6 +22,7 @@ private slots:
     void picking_length_km_m_shows_1000();
     void typing_a_value_and_pressing_calculate();
     void a_long_figure_stays_whole_on_the_result_line();
+    void style_icons_read_when_painted_are_the_styles_own();
     void a_wire_gauge_converts_and_the_status_label_states_its_basis();
     void the_diameter_prompt_offers_pipe_sizes();
     void the_compact_layout_converts_through_its_own_boxes();

@@ -1,16 +1,21 @@
 // The main window: start-up, the layout switch, conversions through the real widgets, and
 // proof that one user action runs each handler once.
 #include <functional>
+#include <memory>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include "app/widgets.h"
 #include "tests/app/app_test.h"
@@ -134,6 +139,28 @@ void AppTest::a_long_figure_stays_whole_on_the_result_line() {
     QCOMPARE(Trimmed(result->toPlainText()), QStringLiteral("39.370"));
     QVERIFY(fits());
     QCOMPARE(result->document()->defaultFont(), result->font());
+}
+
+// The style's overflow icons, read from their picture files only when painted, look as the
+// style's own.
+void AppTest::style_icons_read_when_painted_are_the_styles_own() {
+    const QString chosen = QApplication::style()->name();
+    app::DeferStyleIcons();
+    const std::unique_ptr<QStyle> own(QStyleFactory::create(chosen));
+    QVERIFY(own != nullptr);
+    const auto* wrapped = qobject_cast<QProxyStyle*>(QApplication::style());
+    QVERIFY(wrapped != nullptr);
+    QCOMPARE(wrapped->baseStyle()->name(), chosen);
+    for (const QStyle::StandardPixmap which :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon deferred = QApplication::style()->standardIcon(which);
+        const QIcon expected = own->standardIcon(which);
+        QVERIFY(!expected.isNull());
+        QCOMPARE(deferred.actualSize(QSize(32, 32)), expected.actualSize(QSize(32, 32)));
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+            QCOMPARE(deferred.pixmap(QSize(16, 16), mode).toImage(), expected.pixmap(QSize(16, 16), mode).toImage());
+    }
+    QApplication::setStyle(chosen);
 }
 
 // 4/0 AWG is 0.46 in by definition: pi/4 (11.684 mm)^2 = 107.219 mm^2.
