@@ -9,6 +9,7 @@
 
 #include "engine/ascii_case.h"
 #include "engine/grammar.h"
+#include "engine/inline_text.h"
 #include "engine/name_readings.h"
 #include "engine/text_match.h"
 
@@ -130,12 +131,12 @@ constexpr PrefixSymbol kPrefixNames[] = {
 // A further name: a product of table names in given groups, so the table's factors
 // flow through.
 struct Part {
-    std::string_view name;
+    InlineText<12> name;
     int group;
     int power;
 };
 struct Alias {
-    std::string_view name;
+    InlineText<24> name;
     std::array<Part, 2> parts;
     double multiplier = 1;
 };

@@ -10,6 +10,7 @@
 
 #include "engine/constants.h"
 #include "engine/dimension.h"
+#include "engine/inline_text.h"
 
 namespace velmora::engine {
 
@@ -22,16 +23,16 @@ enum class GroupKind : std::uint8_t {
 struct UnitGroup {
     int number;
     // What the group measures, in explanations and dimension readings ("pressure").
-    std::string_view name;
+    InlineText<32> name;
     // Its heading in the valid-units file ("Pressure").
-    std::string_view title;
+    InlineText<64> title;
     // The name whose factor is 1 in the built-in table: every factor of the group counts
     // how many of its unit make one of these. Empty for the number formats.
-    std::string_view base;
+    InlineText<16> base;
     Dimension dimension;
     // A name of the group whose size in coherent SI is known by definition (anchor_si);
     // empty: the base unit is the group's own SI unit.
-    std::string_view anchor;
+    InlineText<16> anchor;
     double anchor_si;
     GroupKind kind;
 };
