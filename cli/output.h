@@ -29,8 +29,8 @@ public:
             write(v);
         } else if constexpr (std::is_same_v<T, char>) {
             write(std::string_view(&v, 1));
-        } else if constexpr ((std::is_array_v<T> && std::is_same_v<Char, char>) ||
-                             std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
+        } else if constexpr ((std::is_array_v<T> && std::is_same_v<Char, char>) || std::is_same_v<T, const char*> ||
+                             std::is_same_v<T, char*>) {
             write(std::string_view(v));
         } else {
             // signed and unsigned char are characters to a stream, bool a 0 or 1: none is used.
