@@ -2,9 +2,6 @@
 #include "cli/cli.h"
 
 #include <algorithm>
-#include <istream>
-#include <ostream>
-#include <sstream>
 #include <string>
 
 #include "cli/json_output.h"
@@ -414,8 +411,7 @@ std::vector<std::string_view> HelpTexts() {
 
 namespace {
 
-int run_verb(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err,
-             const Environment& env);
+int run_verb(std::span<const std::string_view> args, Input& in, Output& out, Output& err, const Environment& env);
 
 // --json among the options (before "--"), in any form the options take.
 bool wants_json(std::span<const std::string_view> args) {
@@ -432,13 +428,12 @@ bool wants_json(std::span<const std::string_view> args) {
 
 }  // namespace
 
-int run(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err,
-        const Environment& env) {
+int run(std::span<const std::string_view> args, Input& in, Output& out, Output& err, const Environment& env) {
     if (!wants_json(args)) return run_verb(args, in, out, err, env);
     // With --json every outcome is one JSON object on stdout: an outcome the verb wrote no
     // object for (bad usage, an unknown name, missing data) gets one holding its status
     // and the lines said on stderr, which still go there.
-    std::ostringstream verb_out, verb_err;
+    StringOutput verb_out, verb_err;
     const int status = run_verb(args, in, verb_out, verb_err, env);
     err << verb_err.str();
     if (!verb_out.str().empty() || status == kSuccess) {
@@ -446,16 +441,20 @@ int run(std::span<const std::string_view> args, std::istream& in, std::ostream& 
         return status;
     }
     nlohmann::ordered_json errors = nlohmann::ordered_json::array();
-    std::istringstream said(verb_err.str());
-    for (std::string line; std::getline(said, line);) errors.push_back(line);
+    // One entry a line; a last line without its line end counts too.
+    const std::string_view said = verb_err.str();
+    for (std::size_t start = 0; start < said.size();) {
+        const std::size_t end = std::min(said.find('\n', start), said.size());
+        errors.push_back(said.substr(start, end - start));
+        start = end + 1;
+    }
     WriteJson({{"ok", false}, {"status", status}, {"errors", errors}}, out);
     return status;
 }
 
 namespace {
 
-int run_verb(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err,
-             const Environment& env) {
+int run_verb(std::span<const std::string_view> args, Input& in, Output& out, Output& err, const Environment& env) {
     if (args.empty()) {
         err << "velmora-cli: missing verb (see velmora-cli --help)\n";
         return kUsage;

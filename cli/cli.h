@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/output.h"
+
 namespace velmora::cli {
 
 struct Environment {
@@ -17,6 +19,9 @@ struct Environment {
 
 // Runs one command line (without the program name). Returns the exit status:
 // 0 success, 1 a failed conversion or a missing definition, 2 usage errors.
+int run(std::span<const std::string_view> args, Input& in, Output& out, Output& err, const Environment& env);
+// The same over standard streams, for callers that hold them. The program itself does not
+// use it, so the stream classes stay out of it.
 int run(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err,
         const Environment& env);
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
-#include <ostream>
 
 #include "cli/verbs.h"
 #include "engine/ascii_case.h"
@@ -68,8 +67,7 @@ std::optional<std::string_view> ParsedArgs::value(std::string_view name) const {
     return found;
 }
 
-std::optional<ParsedArgs> ParseArgs(std::string_view verb, Args args, std::span<const OptionSpec> specs,
-                                    std::ostream& err) {
+std::optional<ParsedArgs> ParseArgs(std::string_view verb, Args args, std::span<const OptionSpec> specs, Output& err) {
     constexpr std::string_view kHelpOption = "--help";
     ParsedArgs parsed;
     std::string error;  // the first one; reported unless help was asked for
@@ -137,13 +135,13 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
     return text;
 }
 
-int UsageError(std::string_view verb, std::string_view text, std::ostream& err) {
+int UsageError(std::string_view verb, std::string_view text, Output& err) {
     err << "velmora-cli " << verb << ": " << text << " (see velmora-cli " << verb << " --help)\n";
     return kUsage;
 }
 
 std::optional<engine::ScaleSettings> ReadScaleOptions(std::string_view verb, const ParsedArgs& p,
-                                                      engine::Converter& converter, std::ostream& err) {
+                                                      engine::Converter& converter, Output& err) {
     engine::ScaleSettings settings;
     if (const auto atmosphere = p.value("--atmosphere")) {
         const std::optional<double> pa = engine::ReadAtmosphere(converter, *atmosphere);
@@ -173,7 +171,7 @@ std::optional<engine::ScaleSettings> ReadScaleOptions(std::string_view verb, con
     return settings;
 }
 
-std::optional<std::string> RequireDataFolder(const Environment& env, std::ostream& err) {
+std::optional<std::string> RequireDataFolder(const Environment& env, Output& err) {
     if (auto folder = window::LocateDataFolder(platform::StdFileSystem(), env.program_folder)) return folder;
     err << "velmora-cli: no data folder: units.txt is in none of the folders searched:\n";
     for (const std::string& folder : window::DataFolderCandidates(env.program_folder))
@@ -185,7 +183,7 @@ std::vector<std::string> ReadCategoryNames(const std::string& data_folder) {
     return reference::UnitCatalog::Read(platform::StdFileSystem(), data_folder).names();
 }
 
-reference::RatesInUse LoadRates(engine::UnitTable& table, const Environment& env, std::ostream& err) {
+reference::RatesInUse LoadRates(engine::UnitTable& table, const Environment& env, Output& err) {
     const platform::StdFileSystem files;
     const std::string data = window::LocateDataFolder(files, env.program_folder).value_or("");
     reference::RatesInUse rates = reference::LoadRatesInEffect(table, {env.user_data_folder, data}, files);
@@ -193,7 +191,7 @@ reference::RatesInUse LoadRates(engine::UnitTable& table, const Environment& env
     return rates;
 }
 
-void SayRatesProblems(const reference::RatesInUse& rates, std::ostream& err) {
+void SayRatesProblems(const reference::RatesInUse& rates, Output& err) {
     for (const std::string& problem : rates.problems) err << "velmora-cli: " << problem << '\n';
 }
 
@@ -245,7 +243,7 @@ CategoryMatch MatchCategory(std::string_view wanted, const std::vector<std::stri
 }
 
 std::optional<std::string> ResolveCategory(std::string_view verb, std::string_view wanted,
-                                           const std::vector<std::string>& names, std::ostream& err) {
+                                           const std::vector<std::string>& names, Output& err) {
     CategoryMatch match = MatchCategory(wanted, names);
     if (match.name) return std::move(match.name);
     err << "velmora-cli " << verb << ": no category \"" << wanted << "\"";
@@ -259,7 +257,7 @@ std::optional<std::string> ResolveCategory(std::string_view verb, std::string_vi
 
 namespace velmora::cli {
 
-bool AppendLog(std::string_view path, const reference::SavedConversion& c, std::ostream& err) {
+bool AppendLog(std::string_view path, const reference::SavedConversion& c, Output& err) {
     std::string error;
     platform::StdFileSystem files;
     if (reference::AppendToLog(files, std::filesystem::path(std::string(path)), c, error)) return true;

@@ -6,10 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <istream>
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -41,7 +39,7 @@ using engine::kNumberFormats;
 // The texts the window would hold, for the number-format path and messages.
 class CliContext : public engine::FixedContext {
 public:
-    explicit CliContext(std::ostream& err) : err_(err) {}
+    explicit CliContext(Output& err) : err_(err) {}
     void show_message(std::string_view text) override {
         engine::FixedContext::show_message(text);
         std::string line = "message: " + std::string(text) + '\n';
@@ -66,7 +64,7 @@ public:
     }
 
 private:
-    std::ostream& err_;
+    Output& err_;
     bool holding_ = false;
     std::string held_;
 };
@@ -76,7 +74,7 @@ private:
 // conversion by dimension on. Held in one place, as the converter refers to the table and
 // the context.
 struct CliConverter {
-    explicit CliConverter(std::ostream& err) : ctx(err), conv(table, ctx) {}
+    explicit CliConverter(Output& err) : ctx(err), conv(table, ctx) {}
     engine::UnitTable table;
     reference::RatesInUse rates;
     CliContext ctx;
@@ -203,11 +201,11 @@ private:
     std::unordered_map<std::string, std::string> reasons_;
 };
 
-// The lines of a stream as getline gives them, read a block at a time: a batch of short
-// lines costs no stream call and no copy per line. A line is valid until the next call.
+// The lines of an input as getline gives them, read a block at a time: a batch of short
+// lines costs no call and no copy per line. A line is valid until the next call.
 class LineReader {
 public:
-    explicit LineReader(std::istream& in) : in_(in), block_(1 << 16, '\0') {}
+    explicit LineReader(Input& in) : in_(in), block_(1 << 16, '\0') {}
 
     bool next(std::string_view& line) {
         carry_.clear();
@@ -238,19 +236,21 @@ public:
     }
 
 private:
+    // False at the end of the input, which is not read again (a terminal would wait).
     bool fill() {
-        if (!in_) return false;
-        in_.read(block_.data(), static_cast<std::streamsize>(block_.size()));
+        if (ended_) return false;
         pos_ = 0;
-        end_ = static_cast<std::size_t>(in_.gcount());
-        return end_ > 0;
+        end_ = in_.read(block_.data(), block_.size());
+        ended_ = end_ == 0;
+        return !ended_;
     }
 
-    std::istream& in_;
+    Input& in_;
     std::string block_;
     std::string carry_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
+    bool ended_ = false;
 };
 
 // Whether a value carries its units ("5 ft 3 in", "60 mph * 2 h"), so that it needs no FROM.
@@ -328,7 +328,7 @@ std::string ValueWarning(const engine::ConversionResult& result, std::string_vie
 }
 
 // --decimal-comma and --fraction N, as convert, batch and calc read them; nullopt after a usage error.
-std::optional<ValueOptions> ReadValueOptions(std::string_view verb, const ParsedArgs& p, std::ostream& err) {
+std::optional<ValueOptions> ReadValueOptions(std::string_view verb, const ParsedArgs& p, Output& err) {
     ValueOptions o;
     o.number.decimal_comma = p.has("--decimal-comma");
     if (const auto f = p.value("--fraction")) {
@@ -542,10 +542,10 @@ int Batch(const ParsedArgs& p, Io& io) {
     // Reasons wait with the results before them, so a failing line costs no write of its own.
     std::string reasons;
     const auto flush = [&] {
-        io.out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        io.out.write(buffer);
         buffer.clear();
         io.out.flush();
-        io.err.write(reasons.data(), static_cast<std::streamsize>(reasons.size()));
+        io.err.write(reasons);
         reasons.clear();
     };
     // Ends the line's result; false when output can no longer be written, which ends the run
@@ -554,7 +554,7 @@ int Batch(const ParsedArgs& p, Io& io) {
         buffer += '\n';
         if (buffer.size() < (1 << 16) - 256) return true;
         flush();
-        return static_cast<bool>(io.out.flush());
+        return io.out.flush();
     };
     while (lines.next(line)) {
         ++number;

@@ -1,6 +1,5 @@
 // define and terms: the built-in dictionary, which needs no data folder.
 #include <algorithm>
-#include <ostream>
 #include <string>
 #include <vector>
 

@@ -2,13 +2,14 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-#include <ostream>
+
+#include "cli/output.h"
 
 namespace velmora::cli {
 
 // Texts typed on the command line need not be UTF-8: such bytes become U+FFFD
 // instead of stopping the program.
-inline void WriteJson(const nlohmann::ordered_json& j, std::ostream& out) {
+inline void WriteJson(const nlohmann::ordered_json& j, Output& out) {
     out << j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
 

@@ -1,6 +1,4 @@
 #include <filesystem>
-#include <istream>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,7 +6,6 @@
 #include <unistd.h>
 
 #include "cli/cli.h"
-#include "cli/fd_stream.h"
 #include "reference/rates_update.h"
 
 int main(int argc, char** argv) {
@@ -31,19 +28,14 @@ int main(int argc, char** argv) {
 
     // Our own buffers on the descriptors, so a failed write is noticed with its reason. The
     // standard streams stay unused: setting them up is a good part of a short run.
-    velmora::cli::FdInStreamBuf in_buffer(STDIN_FILENO);
-    std::istream in(&in_buffer);
-    velmora::cli::FdStreamBuf out_buffer(STDOUT_FILENO);
-    velmora::cli::FdStreamBuf err_buffer(STDERR_FILENO);
-    std::ostream out(&out_buffer);
-    std::ostream err(&err_buffer);
+    velmora::cli::FdInput in(STDIN_FILENO);
+    velmora::cli::FdOutput out(STDOUT_FILENO);
+    velmora::cli::FdOutput err(STDERR_FILENO);
     int status = velmora::cli::run(args, in, out, err, env);
-    out.flush();
-    if (const int e = out_buffer.error()) {
-        err << velmora::cli::WriteErrorText(e) << '\n';
+    if (!out.flush()) {
+        err << velmora::cli::WriteErrorText(out.error()) << '\n';
         status = 2;
     }
-    err.flush();
-    if (err_buffer.error()) status = 2;
+    if (!err.flush()) status = 2;
     return status;
 }

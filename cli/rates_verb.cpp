@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <ostream>
 #include <string>
 
 #include "platform/std_file_system.h"
@@ -17,7 +16,7 @@ namespace {
 constexpr std::string_view kVerb = "rates";
 constexpr std::string_view kPrefix = "velmora-cli rates: ";
 
-int report(const reference::RatesReport& result, std::ostream& out, std::ostream& err) {
+int report(const reference::RatesReport& result, Output& out, Output& err) {
     const std::size_t width = 79 - (result.ok ? 0 : kPrefix.size());
     for (const std::string& line : reference::DescribeRatesReport(result, width)) {
         if (result.ok)
@@ -36,7 +35,7 @@ reference::RatesReport failure(std::string why) {
 
 // Where the rates are read and written; nullopt after an error when neither the user's folder
 // holds a rates file nor is there a data folder.
-std::optional<reference::RatesPlaces> places(const Environment& env, std::ostream& err) {
+std::optional<reference::RatesPlaces> places(const Environment& env, Output& err) {
     const std::optional<std::string> data = window::LocateDataFolder(platform::StdFileSystem(), env.program_folder);
     reference::RatesPlaces where{env.user_data_folder, data.value_or("")};
     if (data || (!where.user_folder.empty() &&

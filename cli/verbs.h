@@ -1,13 +1,13 @@
-// What the verbs of velmora-cli share: their streams, option reading, the data
+// What the verbs of velmora-cli share: their input and output, option reading, the data
 // folder and category names. Each verb is one function in the table of cli.cpp.
 #pragma once
 
-#include <iosfwd>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+#include "cli/output.h"
 
 #include "cli/cli.h"
 #include "cli/json_output.h"
@@ -27,9 +27,9 @@ namespace velmora::cli {
 using Args = std::span<const std::string_view>;
 
 struct Io {
-    std::istream& in;
-    std::ostream& out;
-    std::ostream& err;
+    Input& in;
+    Output& out;
+    Output& err;
     const Environment& env;
 };
 
@@ -57,8 +57,7 @@ struct ParsedArgs {
 // "--help" is an option of every verb and wins over any error in the other
 // words, also where an option's value would stand. nullopt after a usage error
 // on err.
-std::optional<ParsedArgs> ParseArgs(std::string_view verb, Args args, std::span<const OptionSpec> specs,
-                                    std::ostream& err);
+std::optional<ParsedArgs> ParseArgs(std::string_view verb, Args args, std::span<const OptionSpec> specs, Output& err);
 
 // How values are read and results written, as --decimal-comma and --fraction ask.
 struct ValueOptions {
@@ -67,7 +66,7 @@ struct ValueOptions {
 };
 
 // --decimal-comma and --fraction N; nullopt after a usage error.
-std::optional<ValueOptions> ReadValueOptions(std::string_view verb, const ParsedArgs& p, std::ostream& err);
+std::optional<ValueOptions> ReadValueOptions(std::string_view verb, const ParsedArgs& p, Output& err);
 
 // What a verb says on stderr about a value text read from `from`: a part left
 // unread, a form refused, units that leave FROM unused; empty when all is read.
@@ -84,30 +83,30 @@ int Terms(const ParsedArgs& p, Io& io);
 int All(const ParsedArgs& p, Io& io);
 
 // Appends c to the CSV log at path (--log); false after a line on err saying why.
-bool AppendLog(std::string_view path, const reference::SavedConversion& c, std::ostream& err);
+bool AppendLog(std::string_view path, const reference::SavedConversion& c, Output& err);
 
 // Drops a UTF-8 byte order mark at the start of a text, as editors on some systems write it.
 void SkipByteOrderMark(std::string& text);
 std::string_view WithoutByteOrderMark(std::string_view text);
 
 // Writes "velmora-cli VERB: TEXT (see velmora-cli VERB --help)" and returns kUsage.
-int UsageError(std::string_view verb, std::string_view text, std::ostream& err);
+int UsageError(std::string_view verb, std::string_view text, Output& err);
 
 // The scale options (--atmosphere, --gas) read into settings; nullopt after a usage error.
 std::optional<engine::ScaleSettings> ReadScaleOptions(std::string_view verb, const ParsedArgs& p,
-                                                      engine::Converter& converter, std::ostream& err);
+                                                      engine::Converter& converter, Output& err);
 
 // The data folder, or nullopt after an error naming every folder searched.
-std::optional<std::string> RequireDataFolder(const Environment& env, std::ostream& err);
+std::optional<std::string> RequireDataFolder(const Environment& env, Output& err);
 
 // The category names the side list shows, read from the data folder's unit file.
 std::vector<std::string> ReadCategoryNames(const std::string& data_folder);
 
 // Reads the rates in effect into table, as the window does at start-up: the user's rates file,
 // else the data folder's, else the built-in rates stay.
-reference::RatesInUse LoadRates(engine::UnitTable& table, const Environment& env, std::ostream& err);
+reference::RatesInUse LoadRates(engine::UnitTable& table, const Environment& env, Output& err);
 // Each line of the rates files that could not be used, on stderr.
-void SayRatesProblems(const reference::RatesInUse& rates, std::ostream& err);
+void SayRatesProblems(const reference::RatesInUse& rates, Output& err);
 
 // The rates as a JSON object: "source" ("user", "data folder", "built-in"), "file", "caption"
 // and "modified" (the file's day, "YYYY-MM-DD"); the last three null for the built-in table.
@@ -126,6 +125,6 @@ CategoryMatch MatchCategory(std::string_view wanted, const std::vector<std::stri
 
 // The category meant by `wanted`, or nullopt after an error listing the nearest names.
 std::optional<std::string> ResolveCategory(std::string_view verb, std::string_view wanted,
-                                           const std::vector<std::string>& names, std::ostream& err);
+                                           const std::vector<std::string>& names, Output& err);
 
 }  // namespace velmora::cli

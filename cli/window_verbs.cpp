@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,7 +30,7 @@ namespace {
 // questions are answered as the safe choice, nothing is started.
 class CliDialogs : public platform::Dialogs {
 public:
-    explicit CliDialogs(std::ostream& err) : err_(err) {}
+    explicit CliDialogs(Output& err) : err_(err) {}
     // OK lets the corrosion question fall back to converting here.
     bool ask_ok_cancel(const std::string& text, const std::string&, platform::MessageIcon) override {
         say(text);
@@ -50,7 +49,7 @@ private:
         err_ << "message: " << text << '\n';
         said.push_back(text);
     }
-    std::ostream& err_;
+    Output& err_;
 };
 
 class NoLauncher : public platform::Launcher {
@@ -72,7 +71,7 @@ public:
 
 // The whole program over the data folder, started as the desktop program starts.
 struct Headless {
-    Headless(std::ostream& err, std::string data_folder, std::string user_data_folder)
+    Headless(Output& err, std::string data_folder, std::string user_data_folder)
         : dialogs(err), app(window::ApplicationServices{dialogs, launcher, files, screen, process},
                             std::move(data_folder), std::move(user_data_folder)) {
         app.start();
@@ -81,7 +80,7 @@ struct Headless {
         if (app.main().compact_layout()) app.main().mnuCompact.click();
     }
     // Picks the category meant by `wanted` in the side list; false after an error.
-    bool pick_category(std::string_view verb, std::string_view wanted, std::ostream& err) {
+    bool pick_category(std::string_view verb, std::string_view wanted, Output& err) {
         platform::ListBox& list = app.main().List1;
         const auto name = ResolveCategory(verb, wanted, list.items(), err);
         if (!name) return false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 
 #include "engine/ascii_case.h"
 #include "engine/number_text.h"
@@ -25,10 +24,11 @@ std::vector<std::string> split(std::string_view line, char by) {
 PipeTable PipeTable::Read(std::string_view text) {
     PipeTable table;
     bool header = true;
-    std::istringstream in{std::string(text)};
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty() || line[0] == '#') continue;
         if (header) {
             header = false;

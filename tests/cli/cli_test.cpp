@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/verbs.h"
@@ -715,6 +716,55 @@ TEST(Cli, BatchKeepsOneLinePerInputLine) {
     const Outcome nf =
         run_cli({"batch", "--category", "Number formats"}, "10\tDecimal\tBinary\nFF\tHexadecimal\tDecimal\n");
     EXPECT_EQ(nf.out, "1010\n255\n");
+}
+
+// Input handed out as a pipe or a terminal hands it out: a few bytes a read, then reads that
+// give nothing (or fail).
+class TrickleInput final : public Input {
+public:
+    TrickleInput(std::string text, std::size_t step, bool fails_at_end = false)
+        : text_(std::move(text)), step_(step), fails_at_end_(fails_at_end) {}
+    std::size_t read(char* into, std::size_t size) override {
+        const std::size_t n = std::min({size, step_, text_.size() - pos_});
+        if (n == 0) {
+            ++reads_at_end;
+            failed_ = fails_at_end_;
+            return 0;
+        }
+        text_.copy(into, n, pos_);
+        pos_ += n;
+        return n;
+    }
+    bool bad() const override { return failed_; }
+
+    int reads_at_end = 0;
+
+private:
+    std::string text_;
+    std::size_t pos_ = 0;
+    std::size_t step_;
+    bool fails_at_end_;
+    bool failed_ = false;
+};
+
+TEST(Cli, BatchReadsLinesHandedOutAFewBytesAtATime) {
+    const std::vector<std::string_view> args{"batch"};
+    for (const std::size_t step : {1, 2, 5, 64}) {
+        // The last line has no line end; after the end of the input nothing is read again,
+        // as a terminal would wait for another end.
+        TrickleInput in("1\tft\tin\n3\tkm\tm\r\n-1\tC\tF", step);
+        StringOutput out, err;
+        EXPECT_EQ(run(args, in, out, err, Environment{}), 0) << step;
+        EXPECT_EQ(out.str(), " 12\n 3000\n 30.2\n") << step;
+        EXPECT_EQ(err.str(), "") << step;
+        EXPECT_EQ(in.reads_at_end, 1) << step;
+    }
+    // A failed read ends the input: what was read before it is converted, and the status says so.
+    TrickleInput broken("1\tft\tin\n", 3, true);
+    StringOutput out, err;
+    EXPECT_EQ(run(args, broken, out, err, Environment{}), 2);
+    EXPECT_EQ(out.str(), " 12\n");
+    EXPECT_NE(err.str().find("velmora-cli batch: error reading standard input\n"), std::string::npos) << err.str();
 }
 
 TEST(Cli, UsageErrorsExitNonZero) {
