@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/inline_text.h"
+
 namespace velmora::engine {
 namespace currency_detail {
 
 struct Named {
-    std::string_view name;  // upper case
-    std::string_view code;
+    InlineText<24> name;  // upper case
+    InlineText<3> code;
 };
 
 inline constexpr Named kCurrencyNames[] = {

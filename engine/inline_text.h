@@ -31,13 +31,15 @@ public:
     constexpr bool empty() const { return size_ == 0; }
     constexpr const char* data() const { return text_; }
     constexpr char front() const { return text_[0]; }
+    constexpr char back() const { return text_[size_ - 1]; }
 
     friend constexpr bool operator==(const InlineText& a, std::string_view b) { return a.view() == b; }
 
     // Written as its text, on any stream that writes a string view.
     template <class Stream>
-    friend Stream& operator<<(Stream& out, const InlineText& t)
-        requires requires { out << t.view(); }
+    friend Stream& operator<<(Stream& out, const InlineText& t) requires requires {
+        out << t.view();
+    }
     {
         out << t.view();
         return out;

@@ -4,14 +4,16 @@
 #include <span>
 #include <string_view>
 
+#include "engine/inline_text.h"
+
 namespace velmora::reference {
 
 // One row of a density table: the display name and its density in kg/m^3,
 // kept as the decimal text the prompt puts into its amount field ("2700",
 // "0.0851"). The text is converted only when the prompt's OK runs.
 struct MaterialDensity {
-    std::string_view name;
-    std::string_view density;
+    engine::InlineText<24> name;
+    engine::InlineText<8> density;
 };
 
 // The unit every density text is written in; a material pick puts it into the
