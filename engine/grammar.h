@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/ascii_case.h"
+#include "engine/inline_text.h"
 
 namespace velmora::engine {
 
@@ -33,8 +34,8 @@ struct SplitExpression {
 SplitExpression SplitUnitExpression(std::string_view expression);
 
 struct PrefixWord {
-    std::string_view word;  // "KILO_"
-    double value;           // 1E+03
+    InlineText<8> word;  // "KILO_"
+    double value;        // 1E+03
 };
 inline constexpr std::array<PrefixWord, 20> kPrefixWords{{
     {"DECI_", 1E-01}, {"CENTI_", 1E-02}, {"MILLI_", 1E-03}, {"MICRO_", 1E-06}, {"NANO_", 1E-09},

@@ -32,6 +32,7 @@ public:
     constexpr const char* data() const { return text_; }
     constexpr char front() const { return text_[0]; }
     constexpr char back() const { return text_[size_ - 1]; }
+    constexpr char operator[](std::size_t i) const { return text_[i]; }
 
     friend constexpr bool operator==(const InlineText& a, std::string_view b) { return a.view() == b; }
 

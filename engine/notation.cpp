@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/ascii_case.h"
+#include "engine/inline_text.h"
 #include "engine/number_text.h"
 #include "engine/text_match.h"
 
@@ -15,8 +16,8 @@ namespace velmora::engine {
 namespace {
 
 struct Spelling {
-    std::string_view utf8;
-    std::string_view ascii;
+    InlineText<4> utf8;
+    InlineText<8> ascii;
     bool superscript = false;
 };
 

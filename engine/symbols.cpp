@@ -111,7 +111,7 @@ const std::vector<Symbol>& symbols() {
 }
 
 struct PrefixSymbol {
-    std::string_view text;
+    InlineText<8> text;
     double value;
 };
 constexpr PrefixSymbol kPrefixSymbols[] = {
@@ -378,7 +378,11 @@ void spelling_readings(const UnitTable& table, std::string_view upper, std::vect
 // their reading.
 // ML and GB stay the millilitre and the gilbert that the table and the definitions
 // write in capitals.
-constexpr std::pair<std::string_view, std::string_view> kExactCase[] = {
+struct ExactCase {
+    InlineText<4> written;
+    InlineText<12> name;
+};
+constexpr ExactCase kExactCase[] = {
     {"Mm", "MEGA_M"},       {"Mg", "MEGA_G"},    {"MA", "MEGA_A"},     {"MV", "MEGA_V"},     {"Mbar", "MEGA_BAR"},
     {"MAh", "MEGA_AH"},     {"kN", "KILO_N"},    {"mPa", "MILLI_PA"},  {"mJ", "MILLI_J"},    {"mW", "MILLI_W"},
     {"mHz", "MILLI_HZ"},    {"meV", "MILLI_EV"}, {"nT", "NANO_TESLA"}, {"pT", "PICO_TESLA"}, {"pA", "PICO_A"},
