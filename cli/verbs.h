@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include "cli/output.h"
 
 #include "cli/cli.h"
 #include "cli/json_output.h"
+#include "cli/output.h"
 #include "engine/scales.h"
 #include "engine/unit_table.h"
 #include "reference/currency_rates.h"

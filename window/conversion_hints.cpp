@@ -70,8 +70,7 @@ std::optional<double> one_unit(const engine::UnitTable& table, const std::string
 // value carried units of its own.
 std::optional<double> taken_factor(const CalculationRecord& r, std::string_view from, std::string_view to) {
     const engine::ConversionResult& o = r.outcome;
-    if (!r.ok || !o.ok || r.road != o.road || (o.road != engine::Road::Walk && o.road != engine::Road::Dimension))
-        return std::nullopt;
+    if (!r.ok || !o.ok || (o.road != engine::Road::Walk && o.road != engine::Road::Dimension)) return std::nullopt;
     if (o.reciprocal || o.digits || !o.written.empty() || engine::Trimmed(r.from) != from ||
         engine::Trimmed(r.to) != to)
         return std::nullopt;
